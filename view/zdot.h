@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QBrush>
+#include <QGraphicsObject>
+#include <QPen>
+#include <QPointer>
+#include <QRectF>
+
+class Z_Object;
+
+// An insertion and selection dot of an icon: a 12 by 12 circle, hidden until
+// the chart offers it, painted in the colour of its role.
+class ZDot : public QGraphicsObject
+{
+    Q_OBJECT
+public:
+    // Side codes of locAtMaster.
+    enum Side { SideNone = 0, SideRight = 1, SideLeft = 2, SideBelow = 3, SideAbove = 4 };
+
+    explicit ZDot(Z_Object* master);
+
+    Z_Object* master() const;
+    void setMaster(Z_Object* master);
+    int locAtMaster() const;
+    void setLocAtMaster(int code);
+    int role() const;
+    int setRole(int role);
+    bool isMarked() const;
+    void setMarked(bool marked);
+    bool isPressed() const;
+    void setPressed(bool pressed);
+    void setRect(const QRectF& rect);
+    QPen pen() const;
+    QBrush brush() const;
+
+    // The fill colour paint uses for a role.
+    static QColor roleColor(int role);
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
+               QWidget* widget) override;
+    QRectF boundingRect() const override;
+    virtual void setDotVisible(bool visible);
+
+    // Writes the block that ends at this dot to the clipboard; a cut then
+    // deletes it.
+    void copyOrCut(bool releasedInside, bool shiftOnly);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+
+private:
+    QPen m_pen;
+    QBrush m_brush;
+    QRectF m_rect;
+    bool m_pressed = false;
+    QPointer<Z_Object> m_master;
+    bool m_marked = false;
+    int m_locAtMaster = 0;
+    int m_role = 0;
+};
