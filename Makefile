@@ -1,0 +1,31 @@
+# Two entry points: `make run` and `make test`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+DEPS = cmake make g++ qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools \
+       fonts-dejavu-core xvfb xauth
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: deps build run test clean
+
+deps:
+	@missing=""; for p in $(DEPS); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARVIX_TESTS=OFF
+	cmake --build build -j $(JOBS)
+
+run: build
+	cd build && if [ -n "$$DISPLAY" ]; then ./tarvix; else xvfb-run -a ./tarvix; fi
+
+test: deps
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DTARVIX_SANITIZE=ON -DTARVIX_TESTS=ON
+	cmake --build build-test -j $(JOBS)
+	cd build-test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf build build-test

@@ -1,0 +1,79 @@
+#include "model/report.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace {
+ReportRecorder* currentRecorder = nullptr;
+}
+
+ReportRecorder::ReportRecorder()
+    : previous(currentRecorder)
+{
+    currentRecorder = this;
+}
+
+ReportRecorder::~ReportRecorder()
+{
+    currentRecorder = previous;
+}
+
+bool ReportRecorder::contains(const QString& title, const QString& text) const
+{
+    for (const auto& r : records) {
+        if (r.title == title && r.text == text)
+            return true;
+    }
+    return false;
+}
+
+QStringList ReportRecorder::titles() const
+{
+    QStringList all;
+    for (const auto& r : records)
+        all << r.title;
+    return all;
+}
+
+QStringList ReportRecorder::texts() const
+{
+    QStringList all;
+    for (const auto& r : records)
+        all << r.text;
+    return all;
+}
+
+static QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons buttons)
+{
+    for (uint flag = QMessageBox::FirstButton; flag <= QMessageBox::LastButton; flag <<= 1) {
+        if (buttons & flag)
+            return QMessageBox::StandardButton(flag);
+    }
+    return QMessageBox::NoButton;
+}
+
+int report(const QString& title, const QString& text, ReportKind kind,
+           QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
+           QWidget* parent)
+{
+    if (currentRecorder) {
+        currentRecorder->records.append({title, text, kind, buttons});
+        if (!currentRecorder->answers.isEmpty())
+            return currentRecorder->answers.takeFirst();
+        return defaultButton != QMessageBox::NoButton ? defaultButton : firstButton(buttons);
+    }
+
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    switch (kind) {
+    case ReportKind::Information: icon = QMessageBox::Information; break;
+    case ReportKind::Warning: icon = QMessageBox::Warning; break;
+    case ReportKind::Critical: icon = QMessageBox::Critical; break;
+    case ReportKind::Question: icon = QMessageBox::Question; break;
+    }
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return box.exec();
+}

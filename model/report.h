@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+enum class ReportKind { Information, Warning, Critical, Question };
+
+// Every message box of the program is shown through this one function. It
+// returns the button the user pressed (a QMessageBox::StandardButton).
+int report(const QString& title, const QString& text,
+           ReportKind kind = ReportKind::Critical,
+           QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+           QWidget* parent = nullptr);
+
+struct ReportRecord {
+    QString title;
+    QString text;
+    ReportKind kind;
+    QMessageBox::StandardButtons buttons;
+};
+
+// While one exists, report() shows nothing: it records each call and answers
+// with the next queued answer, else the default button, else the first one.
+class ReportRecorder
+{
+public:
+    ReportRecorder();
+    ~ReportRecorder();
+    ReportRecorder(const ReportRecorder&) = delete;
+    ReportRecorder& operator=(const ReportRecorder&) = delete;
+
+    void queueAnswer(QMessageBox::StandardButton answer) { answers.append(answer); }
+    int count() const { return records.size(); }
+    bool contains(const QString& title, const QString& text) const;
+    QStringList titles() const;
+    QStringList texts() const;
+    void clear() { records.clear(); }
+
+    QList<ReportRecord> records;
+    QList<QMessageBox::StandardButton> answers;
+
+private:
+    friend int report(const QString&, const QString&, ReportKind,
+                      QMessageBox::StandardButtons, QMessageBox::StandardButton, QWidget*);
+    ReportRecorder* previous;
+};
