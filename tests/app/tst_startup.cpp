@@ -246,7 +246,7 @@ void TstStartup::versionLineAndPictures()
     const QImage rus(QStringLiteral(":/images/tarvix_splash_rus.png"));
     const QImage eng(QStringLiteral(":/images/tarvix_splash_eng.png"));
     QVERIFY(!rus.isNull() && !eng.isNull());
-    QCOMPARE(picture->pixmap()->toImage().convertToFormat(rus.format()), rus);
+    QCOMPARE(picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(rus.format()), rus);
 
     splash.setEng();
     QCOMPARE(Defs::instance()->lang, Defs::langEnglish);
@@ -254,7 +254,7 @@ void TstStartup::versionLineAndPictures()
              QStringLiteral("<FONT COLOR=#FFFFFF>Tarvix v0.1b r001 (c) The Tarvix developers 2015</FONT>"));
     QVERIFY(!splash.findChild<QPushButton*>(QStringLiteral("btnRus"))->isVisible());
     QVERIFY(!splash.findChild<QPushButton*>(QStringLiteral("btnExit"))->isVisible());
-    QCOMPARE(picture->pixmap()->toImage().convertToFormat(eng.format()), eng);
+    QCOMPARE(picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(eng.format()), eng);
 
     splash.updateClock();
     splash.updateClock();
