@@ -1,0 +1,525 @@
+#include "model/z_object.h"
+
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/report.h"
+#include "model/z_gtext.h"
+#include "model/z_textbox.h"
+#include "view/zdot.h"
+
+#include <QGraphicsLineItem>
+#include <QGraphicsSceneMouseEvent>
+#include <QStringList>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+
+const QString whiteColorText = QStringLiteral("255 255 255 255");
+
+bool isBlank(const Z_GText* text)
+{
+    return text->toPlainText().trimmed().isEmpty();
+}
+
+} // namespace
+
+Z_Object::Z_Object(QGraphicsItem* parent)
+    : ZPrimaObject(parent)
+{
+    setAkaIcon();
+
+    m_lineItem = new QGraphicsLineItem(0, 0, 10, 0, this);
+    m_lineItem->setPen(QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+
+    setAllowedControls(true, true, true, true, true);
+    setKindObject(0);
+
+    text_tl = makeBlock();
+    text_tcl = makeBlock();
+    text_tcr = makeBlock();
+    text_tr = makeBlock();
+    text_cr = makeBlock();
+    text_br = makeBlock();
+    text_bcr = makeBlock();
+    text_bcl = makeBlock();
+    text_bl = makeBlock();
+    for (Z_Textbox* block : outerBlocks())
+        block->setUpperOff(true);
+
+    text_icon = makeBlock();
+    text_icon2 = makeBlock();
+    text_icon2->setEnabled(false);
+    text_icon2->setVisible(false);
+    text_icon3 = makeBlock();
+    text_icon3->setEnabled(false);
+    text_icon3->setVisible(false);
+    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3}) {
+        block->upText()->setVisible(false);
+        block->upText()->setMainText(true);
+        block->baseText()->setMainText(true);
+    }
+
+    const QList<Z_Textbox*> blocks = outerBlocks() + QList<Z_Textbox*>{text_icon, text_icon2, text_icon3};
+    for (Z_Textbox* block : blocks) {
+        for (Z_GText* text : {block->baseText(), block->upText()}) {
+            connect(text, &Z_GText::onChangedText, this, &Z_Object::reactOnTextChanged);
+            connect(text, &Z_GText::onEditBegin, this, &Z_Object::reactOnEditBegin);
+            connect(text, &Z_GText::onEditEnd, this, &Z_Object::reactOnEditEnd);
+        }
+        connect(block->baseText(), &Z_GText::onChangedTextCursor, this,
+                &Z_Object::reactOnChangedTextCursor);
+    }
+
+    pen = QPen(QBrush(Qt::black), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    brushColorText = whiteColorText;
+    brush = QBrush(QColor(255, 255, 255, 255), Qt::SolidPattern);
+
+    setAcceptHoverEvents(true);
+    setFlag(ItemIsFocusable, true);
+    setFlag(ItemIsSelectable, true);
+    setFlag(ItemIsMovable, false);
+
+    Z_Object::setSideTextsOff(true);
+
+    dotUp = new ZDot(this);
+    dotUp->setLocAtMaster(ZDot::SideAbove);
+    dotUp->setDotVisible(false);
+    dotDown = new ZDot(this);
+    dotDown->setLocAtMaster(ZDot::SideBelow);
+    dotDown->setDotVisible(false);
+    dotLeft = new ZDot(this);
+    dotLeft->setLocAtMaster(ZDot::SideLeft);
+    dotLeft->setDotVisible(false);
+    dotRight = new ZDot(this);
+    dotRight->setLocAtMaster(ZDot::SideRight);
+    dotRight->setDotVisible(false);
+
+    rightObjRName = QLatin1String("");
+    leftObjLName = QLatin1String("");
+
+    setBound(QRectF(-minWidth / 2, 0, minWidth, 25));
+}
+
+Z_Object::~Z_Object()
+{
+    // The texts outlive this part of the icon for a moment: nothing they
+    // emit while going may reach a half-destroyed icon.
+    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3, text_tl, text_tcl, text_tcr,
+                             text_tr, text_cr, text_br, text_bcr, text_bcl, text_bl}) {
+        if (block) {
+            disconnect(block->baseText(), nullptr, this, nullptr);
+            disconnect(block->upText(), nullptr, this, nullptr);
+        }
+    }
+    for (ZDot** dot : {&dotRight, &dotLeft, &dotDown, &dotUp}) {
+        delete *dot;
+        *dot = nullptr;
+    }
+    for (Z_Textbox** block : {&text_icon3, &text_icon2, &text_icon, &text_bl, &text_bcr,
+                              &text_bcl, &text_br, &text_cr, &text_tr, &text_tcr, &text_tcl,
+                              &text_tl}) {
+        delete *block;
+        *block = nullptr;
+    }
+    delete m_lineItem;
+    m_lineItem = nullptr;
+}
+
+Z_Textbox* Z_Object::makeBlock()
+{
+    auto* block = new Z_Textbox(this);
+    block->setOwner(this);
+    return block;
+}
+
+QList<Z_Textbox*> Z_Object::outerBlocks() const
+{
+    return {text_tl, text_tcl, text_tcr, text_tr, text_cr, text_br, text_bcr, text_bcl, text_bl};
+}
+
+QColor Z_Object::getBrushColor()
+{
+    const QStringList parts = brushColorText.split(QLatin1Char(' '), Qt::KeepEmptyParts);
+    bool valid = parts.size() == 4;
+    int components[4] = {255, 255, 255, 255};
+    for (int i = 0; valid && i < 4; ++i) {
+        bool ok = false;
+        components[i] = parts.at(i).toInt(&ok, 10);
+        valid = ok && components[i] >= 0 && components[i] <= 255;
+    }
+    if (valid)
+        return QColor(components[0], components[1], components[2], components[3]);
+    // Reset before the box: a repaint while it is up must not parse again.
+    brushColorText = whiteColorText;
+    report(QStringLiteral("Z_Object::getBrushColor"), QStringLiteral("BAD color"));
+    return QColor(255, 255, 255, 255);
+}
+
+void Z_Object::setBrushColor(const QString& colour, bool undoable)
+{
+    Q_UNUSED(undoable)
+    brushColorText = colour;
+    brush.setColor(getBrushColor());
+    update();
+}
+
+QString Z_Object::colorToString(const QColor& colour)
+{
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alpha());
+}
+
+void Z_Object::setAllowedControls(bool left, bool right, bool down, bool move, bool body)
+{
+    m_allowedControls.left = left;
+    m_allowedControls.right = right;
+    m_allowedControls.down = down;
+    m_allowedControls.move = move;
+    m_allowedControls.body = body;
+}
+
+void Z_Object::addWidth(double dw)
+{
+    const QRectF r = boundingRect();
+    const double w = r.width() + dw;
+    if (w < minWidth)
+        return;
+    setBound(QRectF(r.x(), r.y(), w, r.height()));
+}
+
+Z_GText* Z_Object::focusedText() const
+{
+    QList<Z_GText*> texts;
+    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3})
+        texts << block->baseText() << block->upText();
+    for (Z_Textbox* block : outerBlocks())
+        texts << block->baseText();
+    for (Z_GText* text : qAsConst(texts)) {
+        if (text->hasFocus())
+            return text;
+    }
+    return nullptr;
+}
+
+void Z_Object::selectInGrabber()
+{
+    GXChart* chart = masterChart();
+    GXRep* rep = chart ? chart->rep() : nullptr;
+    if (!rep || !rep->grabber())
+        return;
+    // The handles controller is not part of the model yet: the attach call
+    // joins here together with it.
+}
+
+void Z_Object::normalizeBound()
+{
+    const QRectF r = boundingRect();
+    const double w = r.width();
+    const double h = r.height();
+    if (kindObject() == 1) {
+        if (r.x() >= 0) {
+            setBound(QRectF(-w / 2, 0, w, h));
+            setPos(0, 0);
+        }
+    } else if (r.x() < 0) {
+        setBound(QRectF(0, 0, w, h));
+    }
+}
+
+QRectF Z_Object::rectWithTexts() const
+{
+    const QRectF r = boundingRect();
+    double left = r.left();
+    double top = r.top();
+    double right = r.right();
+    double bottom = r.bottom();
+
+    enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+    const QList<QPair<Z_Textbox*, int>> reach = {
+        {text_tl, Left | Top},     {text_tcl, Left | Top},     {text_tcr, Right | Top},
+        {text_tr, Right | Top},    {text_cr, Right | Top},     {text_br, Right | Bottom},
+        {text_bcr, Right | Bottom}, {text_bcl, Left | Bottom}, {text_bl, Left | Bottom}};
+    for (const auto& entry : reach) {
+        Z_Textbox* block = entry.first;
+        if (block->isEmpty())
+            continue;
+        const QRectF b = block->mapRectToItem(this, block->boundingRect());
+        if (entry.second & Left)
+            left = std::min(left, b.left());
+        if (entry.second & Top)
+            top = std::min(top, b.top());
+        if (entry.second & Right)
+            right = std::max(right, b.right());
+        if (entry.second & Bottom)
+            bottom = std::max(bottom, b.bottom());
+    }
+    return QRectF(QPointF(std::min(left, r.left() - 10.0), std::min(top, r.top() - 12.0)),
+                  QPointF(std::max(right, r.right() + 10.0), std::max(bottom, r.bottom() + 12.0)));
+}
+
+void Z_Object::writeXml(QString& out, int level, bool asItem)
+{
+    ZPrimaObject::writeXml(out, level, asItem);
+}
+
+bool Z_Object::isOwnTag(const QString& tag)
+{
+    return ZPrimaObject::isOwnTag(tag);
+}
+
+void Z_Object::hideDots()
+{
+}
+
+void Z_Object::setNumberText(Z_GText* text, bool on)
+{
+    Q_UNUSED(text)
+    Q_UNUSED(on)
+}
+
+bool Z_Object::isTextTag(const QString& tag)
+{
+    Q_UNUSED(tag)
+    return false;
+}
+
+bool Z_Object::editMainText()
+{
+    return false;
+}
+
+void Z_Object::copyTextsTo(Z_Object* target)
+{
+    if (!target || target == this)
+        return;
+    QList<QPair<Z_GText*, Z_GText*>> pairs;
+    const QList<Z_Textbox*> from = outerBlocks();
+    const QList<Z_Textbox*> to = target->outerBlocks();
+    for (int i = 0; i < from.size(); ++i)
+        pairs.append(qMakePair(from.at(i)->baseText(), to.at(i)->baseText()));
+    const Z_Textbox* mainFrom[] = {text_icon, text_icon2, text_icon3};
+    const Z_Textbox* mainTo[] = {target->text_icon, target->text_icon2, target->text_icon3};
+    for (int i = 0; i < 3; ++i) {
+        pairs.append(qMakePair(mainFrom[i]->baseText(), mainTo[i]->baseText()));
+        pairs.append(qMakePair(mainFrom[i]->upText(), mainTo[i]->upText()));
+    }
+    for (const auto& pair : qAsConst(pairs)) {
+        if (pair.first->toPlainText().isEmpty())
+            continue;
+        pair.second->setHtml(pair.first->toHtml());
+        pair.second->setVisible(true);
+    }
+    target->setBound(boundingRect());
+    target->setMinHeight(minHeight());
+}
+
+void Z_Object::showDotsForLeft()
+{
+}
+
+void Z_Object::showDotsForRight()
+{
+}
+
+QSizeF Z_Object::inset() const
+{
+    if (!m_hasInset)
+        return QSizeF(0, 0);
+    const double h = boundingRect().height();
+    return QSizeF(std::min(h / 2, 20.0), h / 2);
+}
+
+void Z_Object::geometry()
+{
+    splitY1 = 0;
+    splitY2 = 0;
+    const double insetWidth = inset().width();
+    const QRectF r = boundingRect();
+    const double left = m_hasInset ? r.x() + 0.75 * insetWidth : r.x();
+    const double width = m_hasInset ? r.width() - 1.5 * insetWidth : r.width();
+
+    text_icon->setPos(left, 0);
+    text_icon->setWidth(width);
+    const double h1 = text_icon->boundingRect().height();
+    splitY1 = h1 + 1;
+    double content = h1;
+
+    if (text_icon2->isVisibleTo(this)) {
+        text_icon2->setWidth(width);
+        text_icon2->setPos(left, h1 + 1);
+        const double h2 = text_icon2->boundingRect().height();
+        splitY2 = h1 + 1 + h2 + 1;
+        content = h1 + 1 + h2;
+    }
+    if (text_icon3->isVisibleTo(this)) {
+        text_icon3->setWidth(width);
+        text_icon3->setPos(left, splitY2);
+        content = splitY2 + text_icon3->boundingRect().height();
+    }
+    setBound(QRectF(r.x(), r.y(), r.width(), std::max(minHeight(), content)));
+}
+
+void Z_Object::fitLayout()
+{
+    for (Z_Textbox* block : outerBlocks())
+        block->fitLayout();
+    auto width = [](const Z_Textbox* block) { return block->boundingRect().width(); };
+    auto height = [](const Z_Textbox* block) { return block->boundingRect().height(); };
+
+    QRectF r = boundingRect();
+    text_tcl->setPos(-width(text_tcl), -height(text_tcl));
+
+    r = boundingRect();
+    text_tl->setPos(r.x(), r.y() - height(text_tl));
+    double g = text_tcl->x() - (text_tl->x() + width(text_tl)) - 12.0;
+    if (g < 0)
+        text_tl->setX(text_tl->x() + g);
+
+    text_tcr->setPos(0, -height(text_tcr));
+
+    r = boundingRect();
+    text_tr->setPos(r.x() + r.width() - width(text_tr), r.y() - height(text_tr));
+    g = text_tr->x() - 12.0 - width(text_tcr);
+    if (g < 0)
+        text_tr->setX(text_tr->x() - g);
+
+    r = boundingRect();
+    text_cr->setPos(r.x() + r.width(), r.y() + r.height() / 2 - height(text_cr));
+    const double d = text_cr->y() - r.y();
+    if (!text_cr->isEmpty() && text_tr->x() + width(text_tr) > r.x() + r.width() && d < 0) {
+        setBound(QRectF(r.x(), r.y(), r.width(), r.height() + 2 * -d));
+        r = boundingRect();
+        text_cr->setPos(r.x() + r.width(), r.y() + r.height() / 2 - height(text_cr));
+    }
+
+    r = boundingRect();
+    text_bcr->setPos(0, r.height());
+
+    text_br->setPos(r.x() + r.width() - width(text_br), r.y() + r.height());
+    g = text_br->x() - 12.0 - width(text_bcr);
+    if (g < 0)
+        text_br->setX(text_br->x() - g);
+
+    text_bcl->setPos(-width(text_bcl), r.y() + r.height());
+
+    text_bl->setPos(r.x(), r.y() + r.height());
+    g = text_bcl->x() - (text_bl->x() + width(text_bl)) - 12.0;
+    if (g < 0)
+        text_bl->setX(text_bl->x() + g);
+}
+
+bool Z_Object::editTextAt(const QPointF& scenePoint)
+{
+    Q_UNUSED(scenePoint)
+    return false;
+}
+
+void Z_Object::setEditing(bool on)
+{
+    m_editing = on;
+    setSideTextsOff(!on);
+    fitLayout();
+}
+
+void Z_Object::setSideTextsOff(bool off)
+{
+    for (Z_Textbox* block : outerBlocks()) {
+        block->setEnabled(!off);
+        block->baseText()->setVisible(!off || !isBlank(block->baseText()));
+    }
+}
+
+double Z_Object::outlineLeftX() const
+{
+    return boundingRect().x() + inset().width() / 2;
+}
+
+double Z_Object::outlineRightX() const
+{
+    const QRectF r = boundingRect();
+    return r.x() + r.width() - inset().width() / 2;
+}
+
+QPointF Z_Object::topPoint() const
+{
+    return mapToScene(QPointF(0, 0));
+}
+
+QPointF Z_Object::bottomMidPoint() const
+{
+    return QPointF(0, boundingRect().height());
+}
+
+void Z_Object::defaultTexts()
+{
+}
+
+Z_Object* Z_Object::leftObjL() const
+{
+    return m_leftObjL.data();
+}
+
+void Z_Object::setLeftObjL(Z_Object* obj)
+{
+    m_leftObjL = obj;
+}
+
+Z_Object* Z_Object::rightObjR() const
+{
+    return m_rightObjR.data();
+}
+
+void Z_Object::setRightObjR(Z_Object* obj)
+{
+    m_rightObjR = obj;
+}
+
+void Z_Object::reactOnTextChanged(Z_GText* text)
+{
+    Q_UNUSED(text)
+}
+
+void Z_Object::reactOnEditBegin(Z_GText* text)
+{
+    Q_UNUSED(text)
+}
+
+void Z_Object::reactOnEditEnd(Z_GText* text)
+{
+    Q_UNUSED(text)
+}
+
+void Z_Object::reactOnChangedTextCursor(Z_GText* text)
+{
+    Q_UNUSED(text)
+}
+
+void Z_Object::setMasterChart(GXChart* chart)
+{
+    ZPrimaObject::setMasterChart(chart);
+    for (Z_Textbox* block : outerBlocks() + QList<Z_Textbox*>{text_icon, text_icon2, text_icon3}) {
+        block->setOwner(this);
+        block->baseText()->setOwner(this);
+    }
+}
+
+void Z_Object::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    ZPrimaObject::mousePressEvent(event);
+}
+
+void Z_Object::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    hovered = true;
+    ZPrimaObject::hoverEnterEvent(event);
+}
+
+void Z_Object::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    hovered = false;
+    ZPrimaObject::hoverLeaveEvent(event);
+}

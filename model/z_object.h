@@ -1,0 +1,176 @@
+#pragma once
+
+#include "model/zprimaobject.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QPen>
+#include <QPointer>
+#include <QSet>
+#include <QSizeF>
+
+class QGraphicsLineItem;
+class QGraphicsSceneHoverEvent;
+class QGraphicsSceneMouseEvent;
+class ZDot;
+class Z_GText;
+class Z_Textbox;
+
+// The base of every icon: its pen, brush and colour text, hidden text, twelve
+// text blocks, four insertion dots, the palette buttons its dots offer, the
+// values the width, height and shift edits change, and its side attachments.
+class Z_Object : public ZPrimaObject
+{
+    Q_OBJECT
+public:
+    // Which of the five selection handles attach to the icon.
+    struct Controls {
+        bool left = true;
+        bool right = true;
+        bool down = true;
+        bool move = true;
+        bool body = true;
+    };
+
+    explicit Z_Object(QGraphicsItem* parent = nullptr);
+    ~Z_Object() override;
+
+    // Brush colour: "r g b a" with every component 0 to 255.
+    QColor getBrushColor();
+    void setBrushColor(const QString& colour, bool undoable = false);
+    static QString colorToString(const QColor& colour);
+
+    QSet<int> linsDown() const { return m_linsDown; }
+    QSet<int> linsLeft() const { return m_linsLeft; }
+    QSet<int> linsRight() const { return m_linsRight; }
+    QSet<int> leftDotButtons() const { return m_linsLeft; }
+    void setLinsDown(const QSet<int>& buttons) { m_linsDown = buttons; }
+    void setLinsLeft(const QSet<int>& buttons) { m_linsLeft = buttons; }
+    void setLinsRight(const QSet<int>& buttons) { m_linsRight = buttons; }
+
+    void setGap(double value) { m_gap = value; }
+    double gap() const { return m_gap; }
+    void setMinGap(double value) { m_minGap = value; }
+    double minGap() const { return m_minGap; }
+    void setMinHeight(double value) { m_minHeight = value; }
+    double minHeight() const { return m_minHeight; }
+    void setOldMinHeight(double value) { m_oldMinHeight = value; }
+    double oldMinHeight() const { return m_oldMinHeight; }
+    void setOldGap(double value) { m_oldGap = value; }
+    double oldGap() const { return m_oldGap; }
+    void setOldBound(const QRectF& rect) { m_oldBound = rect; }
+    QRectF oldBound() const { return m_oldBound; }
+    void setHasInset(bool on) { m_hasInset = on; }
+    bool hasInset() const { return m_hasInset; }
+    void setKindObject(int kind) { m_kindObject = kind; }
+    int kindObject() const { return m_kindObject; }
+    bool isEditing() const { return m_editing; }
+    QGraphicsLineItem* lineItem() const { return m_lineItem; }
+    const Controls& allowedControls() const { return m_allowedControls; }
+    void setAllowedControls(bool left, bool right, bool down, bool move, bool body);
+
+    // Widens (or narrows) the bound on its right side, never below minWidth.
+    void addWidth(double dw);
+    Z_GText* focusedText() const;
+    void selectInGrabber();
+    void normalizeBound();
+    // The bound grown by the outer texts that are not empty, and a margin.
+    QRectF rectWithTexts() const;
+
+    void writeXml(QString& out, int level, bool asItem) override;
+    bool isOwnTag(const QString& tag) override;
+    void hideDots() override;
+
+    virtual void setNumberText(Z_GText* text, bool on);
+    virtual bool isTextTag(const QString& tag);
+    virtual bool editMainText();
+    virtual void copyTextsTo(Z_Object* target);
+    virtual void placeDots() {}
+    virtual void showDotsForLeft();
+    virtual void showDotsForRight();
+    virtual void showDots() {}
+    virtual Z_Object* nextObject() { return nullptr; }
+    virtual Z_Object* prevObject() { return nullptr; }
+    virtual QSizeF inset() const;
+    virtual void geometry();
+    virtual void fitLayout();
+    virtual bool editTextAt(const QPointF& scenePoint);
+    virtual void setEditing(bool on);
+    virtual void setSideTextsOff(bool off);
+    virtual double outlineLeftX() const;
+    virtual double outlineRightX() const;
+    virtual QPointF topPoint() const;
+    virtual QPointF bottomMidPoint() const;
+    virtual void defaultTexts();
+    virtual Z_Object* leftObjL() const;
+    virtual void setLeftObjL(Z_Object* obj);
+    virtual Z_Object* rightObjR() const;
+    virtual void setRightObjR(Z_Object* obj);
+    virtual void setMarkFlag(bool on) { markFlag = on; }
+
+    QString rightObjRName;
+    QString leftObjLName;
+    QString brushColorText;
+    QPen pen;
+    QBrush brush;
+    QString hiddenText;
+    double minWidth = 100.0;
+    ZDot* dotUp = nullptr;
+    ZDot* dotDown = nullptr;
+    ZDot* dotLeft = nullptr;
+    ZDot* dotRight = nullptr;
+    bool hovered = false;
+    bool markFlag = false;
+    Z_Textbox* text_tl = nullptr;
+    Z_Textbox* text_tcl = nullptr;
+    Z_Textbox* text_tcr = nullptr;
+    Z_Textbox* text_tr = nullptr;
+    Z_Textbox* text_cr = nullptr;
+    Z_Textbox* text_br = nullptr;
+    Z_Textbox* text_bcl = nullptr;
+    Z_Textbox* text_bcr = nullptr;
+    Z_Textbox* text_bl = nullptr;
+    Z_Textbox* text_icon = nullptr;
+    Z_Textbox* text_icon2 = nullptr;
+    Z_Textbox* text_icon3 = nullptr;
+    double splitY1 = 0.0;
+    double splitY2 = 0.0;
+
+public slots:
+    virtual void reactOnTextChanged(Z_GText* text);
+    void reactOnEditBegin(Z_GText* text);
+    virtual void reactOnEditEnd(Z_GText* text);
+    void reactOnChangedTextCursor(Z_GText* text);
+
+public:
+    // Also makes the icon the owner of its texts.
+    void setMasterChart(GXChart* chart) override;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+
+    // The nine blocks around the icon, in the order they are made.
+    QList<Z_Textbox*> outerBlocks() const;
+
+private:
+    Z_Textbox* makeBlock();
+
+    QSet<int> m_linsDown;
+    QSet<int> m_linsLeft;
+    QSet<int> m_linsRight;
+    QPointer<Z_Object> m_rightObjR;
+    QPointer<Z_Object> m_leftObjL;
+    bool m_editing = false;
+    QGraphicsLineItem* m_lineItem = nullptr;
+    Controls m_allowedControls;
+    bool m_hasInset = false;
+    QRectF m_oldBound;
+    double m_gap = 0.0;
+    double m_minGap = 0.0;
+    double m_minHeight = 0.0;
+    double m_oldMinHeight = 0.0;
+    double m_oldGap = 0.0;
+    int m_kindObject = 0;
+};

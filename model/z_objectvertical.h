@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/z_object.h"
+
+#include <QList>
+#include <QPointF>
+#include <QPointer>
+
+class QGraphicsLineItem;
+class Z_VLine;
+
+// The base of every icon that stands on a vertical line. The icons of a line
+// form a doubly linked list through aboveObjV and belowObjV.
+class Z_ObjectVertical : public Z_Object
+{
+    Q_OBJECT
+public:
+    explicit Z_ObjectVertical(QGraphicsItem* parent = nullptr);
+    ~Z_ObjectVertical() override;
+
+    Z_VLine* vLine() const;
+    Z_ObjectVertical* aboveObjV() const;
+    void setAboveObjV(Z_ObjectVertical* obj);
+    Z_ObjectVertical* belowObjV() const;
+    void setBelowObjV(Z_ObjectVertical* obj);
+    QGraphicsLineItem* connector() const { return m_connector; }
+
+    // The rightmost line branching off to the right, or the collector a
+    // question jumps to; null without a right side line.
+    ZPrimaObject* rightmostVLine() const;
+    // The last line of the chain going down-right from the right side line.
+    Z_VLine* lastDownRightVLine() const;
+
+    void setConnectorTo(const QPointF& scenePoint);
+    // In item coordinates; also stores the left and right extents.
+    QRectF rectWithAttachments();
+
+    virtual QString traceText();
+    virtual QString title();
+    virtual Z_ObjectVertical* traceNext();
+    virtual void cloneTo(Z_ObjectVertical* target, bool withAttachments);
+    virtual void showDotsForRouteLink() {}
+    virtual int offsetSide();
+    virtual void keepMargins() {}
+    virtual void layoutAttachments() {}
+    virtual void placeLinkLine() {}
+    virtual QPointF naturalPos();
+
+    QString vLineName;
+    QString aboveObjVName;
+    QString belowObjVName;
+    QString leftlineName;
+    QString rightlineName;
+    // Down collectors that loop back to this icon; rebuilt on every refresh.
+    QList<QPointer<Z_ObjectVertical>> dc;
+    QPointF manual;
+    QPointF oldManual;
+    QPointF natural;
+    QPointer<Z_VLine> leftline;
+    QPointer<ZPrimaObject> rightline;
+    int segmentIndex = -1;
+
+public slots:
+    void setVLine(Z_VLine* line);
+
+private:
+    QPointer<Z_VLine> m_vLine;
+    QGraphicsLineItem* m_connector = nullptr;
+    QPointer<Z_ObjectVertical> m_aboveObjV;
+    QPointer<Z_ObjectVertical> m_belowObjV;
+};
