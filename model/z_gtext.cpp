@@ -210,6 +210,8 @@ void Z_GText::keyReleaseEvent(QKeyEvent* event)
 
 void Z_GText::focusInEvent(QFocusEvent* event)
 {
+    // A main or UP text also releases the repository's selection handles
+    // here once the model has the handles controller.
     QGraphicsTextItem::focusInEvent(event);
 }
 
@@ -224,6 +226,8 @@ void Z_GText::focusOutEvent(QFocusEvent* event)
         m_rightPress = false;
         return;
     }
+    // In Text mode without an attached icon the handles go back to the icon
+    // attached before; that step joins with the handles controller.
     setEditing(false);
 }
 
