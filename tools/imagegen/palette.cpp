@@ -52,7 +52,7 @@ void branch(QPainter& p)
     vline(p, 16, 4, 7);
     shape(p, pointDown(QRectF(7, 7, 18, 11), 4), accentFill);
     vline(p, 16, 18, 21);
-    shape(p, pointUp(QRectF(7, 21, 18, 9), 4));
+    shape(p, pointUp(QRectF(10, 21, 12, 9), 4));
 }
 
 void connector(QPainter& p)
