@@ -25,6 +25,7 @@ bool add(const char* name, Factory make)
 // "-class Name" runs only that class.
 int main(int argc, char** argv)
 {
+    Q_INIT_RESOURCE(resources);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
 
