@@ -1,0 +1,28 @@
+#pragma once
+
+#include "files/xmlwriter.h"
+
+#include <QString>
+
+// Writes an element's item: the start tag, the children of the base part
+// one level deeper, the class's own children, the end tag. Without asItem
+// only the base part's children are written, at the given level.
+template <class Base, class Extras>
+void writeElementItem(Base* self, const QString& itemName, QString& out, int level, bool asItem,
+                      Extras extras)
+{
+    if (!asItem) {
+        self->Base::writeXml(out, level, false);
+        return;
+    }
+    out += xmlIndent(level) + QStringLiteral("<item name=\"") + itemName + QStringLiteral("\">\n");
+    self->Base::writeXml(out, level + 1, false);
+    extras(out, level + 1);
+    out += xmlIndent(level) + QStringLiteral("</item>\n");
+}
+
+template <class Base>
+void writeElementItem(Base* self, const QString& itemName, QString& out, int level, bool asItem)
+{
+    writeElementItem(self, itemName, out, level, asItem, [](QString&, int) {});
+}
