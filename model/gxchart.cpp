@@ -1,6 +1,8 @@
 #include "model/gxchart.h"
 
+#include "elements/z_begin.h"
 #include "model/gxrep.h"
+#include "model/modelshell.h"
 #include "model/z_vline.h"
 
 #include <QDateTime>
@@ -8,13 +10,15 @@
 GXChart::GXChart(GXRep* rep, double x, double y, int unused, const QString& xml)
     : QObject(rep), m_rep(rep)
 {
-    Q_UNUSED(x)
-    Q_UNUSED(y)
     Q_UNUSED(unused)
-    Q_UNUSED(xml)
     header.creationDateTime = QDateTime::currentDateTime().toString(Qt::ISODate);
     header.lastModifyDateTime = header.creationDateTime;
     header.name = objectName();
+    header.kind = 1;
+    // A chart document is read by the chart reader, which joins here with it.
+    if (xml.isEmpty())
+        createPrimitive(x, y);
+    lineBorders = false;
 }
 
 GXChart::~GXChart()
@@ -31,6 +35,43 @@ GXRep* GXChart::rep() const
 Z_VLine* GXChart::startVLine() const
 {
     return m_startVLine.data();
+}
+
+void GXChart::createPrimitive(double x, double y)
+{
+    auto* line = new Z_VLine(nullptr);
+    line->setMasterChart(this);
+
+    auto* begin = new Z_Begin(line);
+    begin->setParent(line);
+    begin->setMasterChart(this);
+    begin->setVLine(line);
+    begin->geometry();
+
+    auto* end = new Z_End(line);
+    end->setParent(line);
+    end->setMasterChart(this);
+    end->setVLine(line);
+    end->geometry();
+
+    line->setFirstObjV(begin);
+    begin->setBelowObjV(end);
+    end->setAboveObjV(begin);
+
+    line->setPos(x, y);
+    setStartVLine(line);
+}
+
+void GXChart::saveStartPos()
+{
+    if (m_startVLine)
+        m_savedStartPos = m_startVLine->pos();
+}
+
+void GXChart::saveViewTransform()
+{
+    if (ModelShell* shell = ModelShell::instance())
+        m_savedViewTransform = shell->curViewTransform();
 }
 
 void GXChart::setLastModifyDateTime()

@@ -1,10 +1,21 @@
 #pragma once
 
+#include <QColor>
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
+#include <QTransform>
 
 class GXRep;
+class ZDot;
+class ZPrimaObject;
+class Z_Address;
+class Z_NameBranch;
+class Z_Object;
+class Z_ObjectVertical;
 class Z_VLine;
 
 // The chart's header record.
@@ -16,24 +27,66 @@ struct ChartHeader {
     QString creationDateTime;
     QString lastModifyDateTime;
     QString name;
+    // 1 is the one kind of chart the program makes and reads.
     int kind = 1;
 };
 
 // One chart of a repository. Its items hang from its start line, a top-level
-// item of the repository's scene.
+// item of the repository's scene; deleting that line deletes them all.
 class GXChart : public QObject
 {
     Q_OBJECT
 public:
+    // With an empty xml a new chart: a line with a Begin above an End at
+    // (x, y). The int is not read.
     GXChart(GXRep* rep, double x, double y, int unused, const QString& xml);
     ~GXChart() override;
 
-    GXRep* rep() const;
-    Z_VLine* startVLine() const;
     int kind() const { return header.kind; }
     void setKind(int kind) { header.kind = kind; }
+    GXRep* rep() const;
+    Z_VLine* startVLine() const;
+
+    // The minimal chart at (x, y); not refreshed.
+    void createPrimitive(double x, double y);
+    // Remembered before a chart move.
+    void saveStartPos();
+    QPointF savedStartPos() const { return m_savedStartPos; }
+    void saveViewTransform();
+    QTransform savedViewTransform() const { return m_savedViewTransform; }
+    void switchLineBorders() { lineBorders = !lineBorders; }
 
     ChartHeader header;
+
+    // Work lists of the layout, valid from one refresh to the next.
+    QList<Z_ObjectVertical*> listObjV;
+    QList<Z_Object*> listObj;
+    QList<Z_VLine*> listAnchorVLines;
+    QList<Z_VLine*> listNewVLines;
+    QList<Z_VLine*> listOrderVLines;
+    QList<QPair<Z_VLine*, Z_VLine*>> listLoopVLinePairs;
+    QList<Z_VLine*> listVLines;
+    QList<Z_ObjectVertical*> listJoinObjV;
+    // Filled by the chart walks; every user empties them before it collects.
+    QList<Z_Object*> listCollectObj;
+    QList<Z_VLine*> listCollectVLines;
+    QList<ZPrimaObject*> listCollectItems;
+    // Kept until the dots are hidden: the view steps through them.
+    QList<QPointer<ZDot>> listShownDots;
+    QList<Z_Address*> listAddresses;
+    QList<QPair<Z_NameBranch*, QList<Z_Address*>>> listBranchAddresses;
+    QList<Z_ObjectVertical*> listSupportObjV;
+    QList<Z_ObjectVertical*> listDownCollectors;
+    QList<QList<Z_ObjectVertical*>> listLoopMembers;
+
+    // Parallel processes are drawn on one line.
+    bool paraOneLine = true;
+    // The brush a trace gives every icon it visits.
+    QColor traceColor = QColor(151, 178, 207, 255);
+    // Icons without a number text show their short id.
+    bool showNumbers = false;
+    bool lineBorders = false;
+    int currentDotIndex = 0;
 
 public slots:
     void setLastModifyDateTime();
@@ -43,5 +96,9 @@ public slots:
 
 private:
     QPointer<Z_VLine> m_startVLine;
+    QPointF m_savedStartPos;
+    QTransform m_savedViewTransform;
+    int m_number = 0;
     QPointer<GXRep> m_rep;
+    bool m_flag = false;
 };

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "files/xmlwriter.h"
 #include "model/defs.h"
 
+#include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QList>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 
+class GXChart;
 class Grabber;
 class MainWindow;
+class QGraphicsRectItem;
 class ZDot;
 
 // The repository's header texts.
@@ -22,7 +28,22 @@ struct RepHeader {
     QString formatVersion;
 };
 
-// One repository: a scene that holds charts side by side.
+// The grey cross that marks the scene's origin.
+class Crosser : public QGraphicsItem
+{
+public:
+    explicit Crosser(QGraphicsItem* parent = nullptr);
+
+    virtual void setRect(const QRectF& rect);
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QRectF m_rect;
+};
+
+// One repository: a scene that holds charts side by side on a large plane,
+// with its selection, its origin mark and its interaction mode.
 class GXRep : public QGraphicsScene
 {
     Q_OBJECT
@@ -33,21 +54,46 @@ public:
     QString name() const { return header.name; }
     Grabber* grabber() const { return m_grabber; }
     MainWindow* mainWindow() const { return m_mainWindow; }
+    Crosser* crosser() const { return m_crosser; }
+    QGraphicsRectItem* selectionFrame() const { return m_selectionFrame; }
+
+    // The charts in order of addition.
+    QList<GXChart*> charts() const;
+    void addChart(GXChart* chart);
+    // Takes every entry of the chart out of the list; the chart stays.
+    void removeChart(GXChart* chart);
+    // The chart of the selected icon, or null.
+    GXChart* selectedChart() const;
+
+    ZDot* selectedDot() const;
+    // Marks the new dot and has the palette follow it; null clears.
+    void setSelectedDot(ZDot* dot);
+
+    // The text, in UTF-8, becomes the clipboard's whole content.
+    static void copyToClipboard(const QString& mime, const QString& text);
 
     RepHeader header;
+    XmlTextBuffer xmlText;
 
 signals:
     void changedRep();
 
 public slots:
     void setName(const QString& name) { header.name = name; }
+    // Deletes every chart.
+    void clearListCharts();
     void setCreationDateTimeAkaCur();
     void setLastModifyDateTimeAkaCur();
+    // Stores the mode as it is: the main window decides which modes are valid.
     void setMode(Defs::RepMode mode) { m_mode = mode; }
     Defs::RepMode mode() const { return Defs::RepMode(m_mode); }
 
 private:
+    QGraphicsRectItem* m_selectionFrame = nullptr;
+    Crosser* m_crosser = nullptr;
+    QList<QPointer<GXChart>> m_charts;
     Grabber* m_grabber = nullptr;
     MainWindow* m_mainWindow = nullptr;
     int m_mode = Defs::rmNotSelected;
+    QPointer<ZDot> m_selectedDot;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QTransform>
 
 class QTextCursor;
+class ZDot;
 class Z_GText;
 
 // What the chart model asks of the main window. The model never includes the
@@ -19,4 +21,12 @@ public:
 
     // The icon text that lost the keyboard focus last, with its cursor.
     virtual void setLastFocusedText(Z_GText* text, const QTextCursor& cursor) = 0;
+
+    // Enables and shows the palette buttons allowed at the selected dot.
+    virtual void enableButtonsForDot(ZDot* dot) = 0;
+    virtual void disableBlockButtons() = 0;
+    // Rebuilds the tree of repositories and their charts.
+    virtual void refreshRepozitories() = 0;
+    // The transform of the current tab's view; the identity without a view.
+    virtual QTransform curViewTransform() const = 0;
 };

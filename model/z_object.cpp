@@ -5,6 +5,7 @@
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
+#include "view/grabber.h"
 #include "view/zdot.h"
 
 #include <QGraphicsLineItem>
@@ -211,8 +212,7 @@ void Z_Object::selectInGrabber()
     GXRep* rep = chart ? chart->rep() : nullptr;
     if (!rep || !rep->grabber())
         return;
-    // The handles controller is not part of the model yet: the attach call
-    // joins here together with it.
+    rep->grabber()->attachZObject(this, true);
 }
 
 void Z_Object::normalizeBound()

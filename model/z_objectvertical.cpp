@@ -1,10 +1,20 @@
 #include "model/z_objectvertical.h"
 
+#include "files/elementfactory.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
 #include "model/report.h"
+#include "model/z_gtext.h"
+#include "model/z_objectleft.h"
+#include "model/z_objectright.h"
+#include "model/z_textbox.h"
 #include "model/z_vline.h"
+#include "view/grabber.h"
+#include "view/zdot.h"
 
 #include <QGraphicsLineItem>
 #include <QSet>
+#include <cmath>
 
 Z_ObjectVertical::Z_ObjectVertical(QGraphicsItem* parent)
     : Z_Object(parent)
@@ -94,30 +104,282 @@ QRectF Z_ObjectVertical::rectWithAttachments()
     return r;
 }
 
+namespace {
+
+// Follows an attachment chain outward, each member once: a chain read from a
+// damaged document may run in a circle.
+QList<Z_Object*> chain(Z_Object* first, Z_Object* (Z_Object::*next)() const)
+{
+    QList<Z_Object*> members;
+    for (Z_Object* member = first; member && !members.contains(member); member = (member->*next)())
+        members.append(member);
+    return members;
+}
+
+// Moves the rectangle sideways, keeping its width.
+QRectF movedTo(const QRectF& r, double x)
+{
+    return QRectF(x, r.y(), r.width(), r.height());
+}
+
+} // namespace
+
+void Z_ObjectVertical::snapToCentre()
+{
+    const QRectF r = boundingRect();
+    const double s = r.x() + (r.x() + r.width());
+    if (s != 0 && std::abs(s) <= 20)
+        setBound(movedTo(r, r.x() - s / 2));
+}
+
+void Z_ObjectVertical::changeWidth(double d, int side)
+{
+    const QRectF r = boundingRect();
+    const double x = r.x();
+    const double right = x + r.width();
+    double left = x;
+    double newRight = right;
+    switch (offsetSide()) {
+    case 1:
+        left = x + d;
+        break;
+    case 2:
+        newRight = right + d;
+        break;
+    default:
+        if (side == 1) {
+            left = x - d;
+            newRight = right + d;
+        } else {
+            left = x + d;
+            newRight = right - d;
+        }
+        break;
+    }
+    const double width = newRight - left;
+    if (width < minWidth)
+        return;
+    setBound(QRectF(left, r.y(), width, r.height()));
+}
+
+void Z_ObjectVertical::hideDots()
+{
+    Z_Object::hideDots();
+    for (Z_Object* left : chain(leftObjL(), &Z_Object::leftObjL)) {
+        if (left->id() == Defs::idVLine)
+            break;
+        left->hideDots();
+    }
+    for (Z_Object* right : chain(rightObjR(), &Z_Object::rightObjR)) {
+        if (right->id() == Defs::idVLine)
+            break;
+        right->hideDots();
+    }
+}
+
+void Z_ObjectVertical::placeDots()
+{
+    bool selected = false;
+    if (GXChart* chart = masterChart()) {
+        GXRep* rep = chart->rep();
+        selected = rep && rep->grabber() && rep->grabber()->zObject() == this;
+    }
+    const QRectF r = boundingRect();
+    const double h = r.height();
+    const double side = selected ? 14 : 8;
+    dotUp->setPos(0, -12);
+    dotDown->setPos(0, h + (selected ? 13 : 12));
+    dotLeft->setPos(r.x() - side, h / 2);
+    dotRight->setPos(r.x() + r.width() + side, h / 2);
+}
+
+Z_Object* Z_ObjectVertical::nextObject()
+{
+    if (Z_Object* right = rightObjR())
+        return right;
+    if (auto* line = qobject_cast<Z_VLine*>(rightline.data()))
+        return line->firstObjV();
+    return nullptr;
+}
+
+Z_Object* Z_ObjectVertical::prevObject()
+{
+    if (Z_Object* left = leftObjL())
+        return left;
+    if (leftline)
+        return leftline->firstObjV();
+    return nullptr;
+}
+
 QString Z_ObjectVertical::traceText()
 {
-    return QString();
+    QString r = title() + QLatin1Char('\n');
+    const QString up = text_icon->upText()->toPlainText().trimmed();
+    if (!up.isEmpty())
+        r += up + QStringLiteral("\n----------\n");
+    const QString base = text_icon->baseText()->toPlainText().trimmed();
+    if (!base.isEmpty())
+        r += base + QLatin1Char('\n');
+    r += QStringLiteral(".\n");
+    // The colour text stays: ending the trace brings the icon's colour back.
+    if (GXChart* chart = masterChart()) {
+        brush.setColor(chart->traceColor);
+        update();
+    }
+    return r;
 }
 
 QString Z_ObjectVertical::title()
 {
-    return QString();
+    const QString number = text_tcl->baseText()->toPlainText().trimmed();
+    const QString id = shortId();
+    if (number.isEmpty() || number == id)
+        return QLatin1Char('<') + id + QLatin1Char('>');
+    return QLatin1Char('[') + number + QLatin1Char(']');
 }
 
 Z_ObjectVertical* Z_ObjectVertical::traceNext()
 {
-    return nullptr;
+    return belowObjV();
 }
 
 void Z_ObjectVertical::cloneTo(Z_ObjectVertical* target, bool withAttachments)
 {
-    Q_UNUSED(target)
-    Q_UNUSED(withAttachments)
+    if (!target || target == this)
+        return;
+    Z_Object::copyTextsTo(target);
+    Z_VLine* line = vLine();
+    target->setParent(line);
+    target->setParentItem(line);
+    if (!withAttachments)
+        return;
+
+    // Two levels on each side: the attachment and the one hanging from it.
+    Z_Object* host = target;
+    Z_Object* source = leftObjL();
+    for (int level = 0; level < 2 && source; ++level) {
+        ZPrimaObject* made = createObject(Defs::tagName(source->id()));
+        auto* copy = qobject_cast<Z_ObjectLeft*>(made);
+        if (!copy) {
+            delete made;
+            break;
+        }
+        source->copyTextsTo(copy);
+        host->setLeftObjL(copy);
+        copy->setRightObj(host);
+        copy->setMasterChart(masterChart());
+        copy->setParent(host);
+        copy->setParentItem(host);
+        host = copy;
+        source = source->leftObjL();
+    }
+    host = target;
+    source = rightObjR();
+    for (int level = 0; level < 2 && source && source->id() != Defs::idVLine; ++level) {
+        ZPrimaObject* made = createObject(Defs::tagName(source->id()));
+        auto* copy = qobject_cast<Z_ObjectRight*>(made);
+        if (!copy) {
+            delete made;
+            break;
+        }
+        source->copyTextsTo(copy);
+        host->setRightObjR(copy);
+        copy->setLeftObj(host);
+        copy->setMasterChart(masterChart());
+        copy->setParent(host);
+        copy->setParentItem(host);
+        host = copy;
+        source = source->rightObjR();
+    }
 }
 
 int Z_ObjectVertical::offsetSide()
 {
-    return 0;
+    const QRectF r = boundingRect();
+    const double x = r.x();
+    const double right = x + r.width();
+    if (std::abs(x + right) > 20)
+        return std::abs(x) > std::abs(right) ? 1 : 2;
+    return allowedControls().left ? 0 : 2;
+}
+
+void Z_ObjectVertical::keepMargins()
+{
+    QRectF r = boundingRect();
+    if (r.x() > -20) {
+        r = movedTo(r, -20);
+        setBound(r);
+    }
+    if (r.x() + r.width() < 20)
+        setBound(movedTo(r, 20 - r.width()));
+}
+
+void Z_ObjectVertical::layoutAttachments()
+{
+    normalizeBound();
+    geometry();
+    fitLayout();
+    for (Z_Object* left : chain(leftObjL(), &Z_Object::leftObjL)) {
+        if (auto* attachment = qobject_cast<Z_ObjectLeft*>(left))
+            attachment->layoutAtHost();
+    }
+    for (Z_Object* right : chain(rightObjR(), &Z_Object::rightObjR)) {
+        if (auto* attachment = qobject_cast<Z_ObjectRight*>(right))
+            attachment->layoutAtHost();
+    }
+    naturalPos();
+    setPos(0, std::max(manual.y(), natural.y()));
+}
+
+void Z_ObjectVertical::placeLinkLine()
+{
+    QGraphicsLineItem* link = lineItem();
+    ZPrimaObject* side = rightline.data();
+    if (!side) {
+        if (link->isVisible())
+            link->setVisible(false);
+        return;
+    }
+    const QRectF r = boundingRect();
+    const QPointF p = mapToScene(QPointF(r.x() + r.width(), r.y()));
+    const QPointF q = side->mapToScene(QPointF(0, 0));
+    link->setLine(0, 0, q.x() - p.x(), 0);
+    link->setPos(r.x() + r.width(), r.height() / 2);
+    if (!link->isVisible())
+        link->setVisible(true);
+}
+
+void Z_ObjectVertical::generateLins()
+{
+    const GXChart* chart = masterChart();
+    const int kind = chart ? chart->kind() : 0;
+    if (kind != 1) {
+        report(QStringLiteral("Z_ObjectVertical::generateLins"),
+               kind == 2 ? QStringLiteral("UNKNOW kind <kcSDL>") : QStringLiteral("UNKNOW kind of chart"),
+               ReportKind::Information);
+        return;
+    }
+    setLinsDown(Defs::verticalBlockIds);
+
+    if (Z_Object* left = leftObjL()) {
+        left->generateLins();
+        setLinsLeft(left->id() == Defs::idCommentLeft ? QSet<int>{Defs::ibAction, Defs::ibPause}
+                                                       : QSet<int>());
+    } else {
+        setLinsLeft({Defs::ibAction, Defs::ibPause, Defs::ibComment});
+    }
+
+    if (Z_Object* right = rightObjR()) {
+        right->generateLins();
+        setLinsRight(right->id() == Defs::idCommentRight ? QSet<int>{Defs::ibParametrs} : QSet<int>());
+    } else {
+        setLinsRight({Defs::ibParametrs, Defs::ibComment});
+    }
+}
+
+void Z_ObjectVertical::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    Z_Object::mousePressEvent(event);
 }
 
 QPointF Z_ObjectVertical::naturalPos()

@@ -35,15 +35,29 @@ public:
     // In item coordinates; also stores the left and right extents.
     QRectF rectWithAttachments();
 
+    // Centres the icon on its line when it is at most 10 off.
+    void snapToCentre();
+    // Widens (d > 0) or narrows the icon at the side it reaches further to,
+    // or at both sides when it is centred; never below the minimum width.
+    void changeWidth(double d, int side);
+
+    void hideDots() override;
+    void placeDots() override;
+    Z_Object* nextObject() override;
+    Z_Object* prevObject() override;
+
     virtual QString traceText();
     virtual QString title();
     virtual Z_ObjectVertical* traceNext();
     virtual void cloneTo(Z_ObjectVertical* target, bool withAttachments);
     virtual void showDotsForRouteLink() {}
+    // 1 when the icon reaches further to the left of its line, 2 further to
+    // the right, 0 when it is centred and may be widened on both sides.
     virtual int offsetSide();
-    virtual void keepMargins() {}
-    virtual void layoutAttachments() {}
-    virtual void placeLinkLine() {}
+    // Keeps the line at least 20 inside both edges of the icon.
+    virtual void keepMargins();
+    virtual void layoutAttachments();
+    virtual void placeLinkLine();
     virtual QPointF naturalPos();
 
     QString vLineName;
@@ -62,6 +76,10 @@ public:
 
 public slots:
     void setVLine(Z_VLine* line);
+    void generateLins() override;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     QPointer<Z_VLine> m_vLine;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QTextCursor>
 
+class ZDot;
 class Z_GText;
 
 // A shell for tests: installs itself for its lifetime and records the calls.
@@ -22,7 +23,16 @@ public:
         lastFocusedCursor = cursor;
     }
 
+    void enableButtonsForDot(ZDot* dot) override { enabledForDots.append(dot); }
+    void disableBlockButtons() override { ++blockButtonsDisabled; }
+    void refreshRepozitories() override { ++repozitoriesRefreshed; }
+    QTransform curViewTransform() const override { return viewTransform; }
+
     QList<Z_GText*> lastFocusedTexts;
+    QList<ZDot*> enabledForDots;
+    int blockButtonsDisabled = 0;
+    int repozitoriesRefreshed = 0;
+    QTransform viewTransform;
     QTextCursor lastFocusedCursor;
 
 private:
