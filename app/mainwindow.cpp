@@ -1,0 +1,242 @@
+#include "app/mainwindow.h"
+
+#include "app/appinfo.h"
+#include "app/dlgtracechoice.h"
+#include "app/dlgtracequestion.h"
+#include "app/dlgtracestart.h"
+#include "model/report.h"
+#include "model/z_gtext.h"
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMimeData>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QUndoStack>
+
+// The pictures live in the core library, whose resource object the linker
+// would otherwise leave out.
+static void loadBuiltInImages()
+{
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace {
+
+// The built-in window layout (QMainWindow::saveState, version 0): the
+// palette above the repository tree on the left, the text panes hidden at
+// the bottom, the tool bars in one line at the top.
+const char defaultLayout[] =
+    "AAAA/wAAAAD9AAAAAgAAAAAAAADHAAAB8/wCAAAAAvsAAAAYAGQAbwBjAGsAVwBpAGQAZwBlAHQA"
+    "XwA0AQAAAEEAAAErAAABKwAH///7AAAAGABkAG8AYwBrAFcAaQBkAGcAZQB0AF8ANQEAAAFyAAAA"
+    "wgAAAF8A////AAAAAwAAAk8AAACu/AEAAAAB+wAAABgAZABvAGMAawBXAGkAZABnAGUAdABfADIA"
+    "AAAAzQAAAk8AAACVAP///wAAAk8AAAHzAAAAAQAAAAIAAAABAAAAAvwAAAABAAAAAgAAAAYAAAAW"
+    "AG0AYQBpAG4AVABvAG8AbABCAGEAcgEAAAAA/////wAAAAAAAAAAAAAAHgB0AG8AbwBsAEIAYQBy"
+    "AFUAbgBkAG8AUgBlAGQAbwEAAABz/////wAAAAAAAAAAAAAADgB0AG8AbwBsAEIAYQByAQAAAMX/"
+    "////AAAAAAAAAAAAAAAiAHQAbwBvAGwAQwBvAG4AdAByAG8AbABzAEYAbwBuAHQAcwEAAAGB////"
+    "/wAAAAAAAAAAAAAAEgB0AG8AbwBsAEMAbwBsAG8AcgEAAAKg/////wAAAAAAAAAAAAAAEgB0AG8A"
+    "bwBsAFQAcgBhAGMAZQEAAALe/////wAAAAAAAAAA";
+
+const QColor traceSwatchColor(200, 255, 200, 255);
+
+void paintSwatch(QLabel* label, const QColor& color)
+{
+    QPixmap swatch(label->size());
+    swatch.fill(color);
+    label->setPixmap(swatch);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::WindowFlags()),
+      ui(new Ui_MainWindow)
+{
+    loadBuiltInImages();
+    setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+
+    ui->setupUi(this);
+    ui->treeReps->setHeaderLabels(QStringList(tr("Contents")));
+
+    arguments = QCoreApplication::arguments();
+    // From here on relative paths, a project named on the command line among
+    // them, resolve against the program's folder.
+    programDir = QCoreApplication::applicationDirPath();
+    QDir::setCurrent(programDir);
+
+    setName(tr("noname"));
+    projectFile.setFileName(programDir + QDir::separator() + projectName
+                            + QStringLiteral(".gxpro"));
+
+    undoStack = new QUndoStack(this);
+    projectHeader.versionFormat = QStringLiteral("0.1");
+
+    createActions();
+
+    const Defs::Lang lang = Defs::instance()->lang;
+    if (lang == Defs::langNone || lang == Defs::langRussian)
+        russian();
+    else if (lang == Defs::langEnglish)
+        english();
+
+    repModeLabel = new QLabel(nullptr, Qt::WindowFlags());
+    progressBar = new QProgressBar(nullptr);
+    statusBar()->addWidget(repModeLabel, 0);
+    statusBar()->addWidget(progressBar, 0);
+
+    fixTabChanges = true;
+    makeRepositoryTree();
+
+    wantToSave = true;
+    emit changedWantToSave(true);
+
+    progressBar->hide();
+    restoreState(QByteArray::fromBase64(QByteArray(defaultLayout)), 0);
+    setGeometry(QRect(QPoint(492, 185), QPoint(1287, 782)));
+
+    makeColorDialog();
+
+    dlgTraceStart = new DlgTraceStart(this, this);
+    dlgTraceStart->rbStartFromBegin->setChecked(true);
+    dlgTraceStart->radioButton->setEnabled(false);
+    paintSwatch(dlgTraceStart->labelColor, traceSwatchColor);
+    connect(dlgTraceStart->pbStartColor, SIGNAL(clicked()), this, SLOT(reactOnDlgTraceStartColor()));
+
+    dlgTraceQuestion = new DlgTraceQuestion(this, this);
+    paintSwatch(dlgTraceQuestion->labelColor, traceSwatchColor);
+    connect(dlgTraceQuestion->pbColor, SIGNAL(clicked()), this, SLOT(reactOnDlgTraceQuestionColor()));
+
+    dlgTraceChoice = new DlgTraceChoice(this, this);
+    paintSwatch(dlgTraceChoice->labelColor, traceSwatchColor);
+    connect(dlgTraceChoice->pbColor, SIGNAL(clicked()), this, SLOT(reactOnDlgTraceChoiceColor()));
+
+    // Opening comes last: the project's saved layout and geometry replace the
+    // defaults above, and opening needs everything built so far.
+    if (arguments.size() > 1)
+        open(arguments.at(1));
+}
+
+MainWindow::~MainWindow()
+{
+    delete dlgTraceChoice;
+    delete dlgTraceQuestion;
+    delete dlgTraceStart;
+    releaseColorDialog();
+    releaseRepositoryTree();
+    // The commands own the chart elements they took out; they go first.
+    undoStack->clear();
+    delete ui;
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!firstShow)
+        return;
+    firstShow = false;
+    // A project opened from the command line stays; otherwise the window
+    // starts with a fresh one, which cannot be undone.
+    if (!hasRepositories())
+        createNewProject(tr("noname"));
+    setRepMode(Defs::rmActual, 0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!promtedToSave()) {
+        event->ignore();
+        return;
+    }
+    // A chart fragment would be pasted into no window: it goes with it.
+    if (isClipboardChartFragment()) {
+        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+        setRepMode(Defs::rmActual, 0);
+    }
+    event->accept();
+}
+
+void MainWindow::setName(const QString& name)
+{
+    projectName = name;
+    defaultProjectName = name == tr("noname");
+    setWindowTitle(AppInfo::instance()->productName() + QStringLiteral(": ") + projectName);
+}
+
+void MainWindow::russian()
+{
+    ui->actionRussian->setChecked(true);
+    ui->actionEnglish->setChecked(false);
+    Defs::instance()->setLanguage(Defs::langRussian);
+    retranslate();
+}
+
+void MainWindow::english()
+{
+    ui->actionRussian->setChecked(false);
+    ui->actionEnglish->setChecked(true);
+    Defs::instance()->setLanguage(Defs::langEnglish);
+    retranslate();
+}
+
+void MainWindow::retranslate()
+{
+    // A project that was never named shows the default name of the language
+    // now in force.
+    if (defaultProjectName)
+        projectName = tr("noname");
+    setWindowTitle(AppInfo::instance()->productName() + QStringLiteral(": ") + projectName);
+    ui->retranslateUi(this);
+}
+
+bool MainWindow::isClipboardChartFragment() const
+{
+    static const char* const fragmentTypes[] = {
+        "text/gx-branch", "text/gx-connector", "text/gx-lsynchro1", "text/gx-lsynchro2",
+        "text/gx-limpact1", "text/gx-limpact2", "text/gx-lcomment", "text/gx-rcomment",
+        "text/gx-vcomment", "text/gx-rwait", "text/gx-rparam1", "text/gx-rparam2",
+        "text/gx-vblock", "text/gx-linepp", "text/gx-schema", "text/gx-variant"};
+
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data)
+        return false;
+    for (const char* type : fragmentTypes) {
+        if (data->hasFormat(QLatin1String(type)))
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::about()
+{
+    const AppInfo* info = AppInfo::instance();
+    const QStringList lines = {
+        info->productName() + QLatin1Char(' ') + info->authorLine(),
+        info->versionLabel() + QLatin1Char(' ') + Defs::version + QStringLiteral("  ")
+            + info->releaseLabel() + QLatin1Char(' ') + Defs::release,
+        QString(),
+        Defs::contact,
+        QString(),
+        info->city(),
+        info->country(),
+        QString(),
+        Defs::year,
+    };
+    report(info->productName(), lines.join(QLatin1Char('\n')), ReportKind::Information,
+           QMessageBox::Ok, QMessageBox::NoButton, this);
+}
+
+void MainWindow::fillingBlock()
+{
+    report(QStringLiteral("fillingBlock"),
+           QStringLiteral("QTY TABS = ") + QString::number(ui->projectTabs->count()),
+           ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+}

@@ -1,0 +1,232 @@
+#pragma once
+
+#include "model/defs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTextCursor>
+
+class DlgTraceChoice;
+class DlgTraceQuestion;
+class DlgTraceStart;
+class QAction;
+class QProgressBar;
+class QUndoStack;
+class Ui_MainWindow;
+class ZColorDialog;
+class ZComboSize;
+class ZFontComboBox;
+class ZRepozitories;
+class Z_GText;
+
+// The header of a project as its description keeps it.
+struct ProjectHeader {
+    QString versionFormat;
+    QString version;
+    QString release;
+    QString editing;
+    QString creationTime;
+    QString lastModifyTime;
+};
+
+// The one main window of the program and the mediator of every edit.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The palette positions, in keyboard order (1 2 3 4 5 6 Q W E ... P J).
+    // A position indexes the key labels; it is not a Defs::IDButton.
+    static constexpr int paletteSize = 33;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The form: the rest of the shell reaches widgets and actions by name.
+    Ui_MainWindow* ui;
+
+    // One key label per palette position, placed on the position's button.
+    QLabel keyLabels[paletteSize];
+
+    DlgTraceQuestion* dlgTraceQuestion = nullptr;
+    DlgTraceChoice* dlgTraceChoice = nullptr;
+    DlgTraceStart* dlgTraceStart = nullptr;
+
+    ZFontComboBox* comboFont = nullptr;
+    ZComboSize* comboSize = nullptr;
+
+    // Tab changes are recorded as undo steps only while this is set.
+    bool fixTabChanges = true;
+    int lastCurTab = -1;
+    bool routeDotsHidden = false;
+
+    QUndoStack* undoStack = nullptr;
+
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
+    QAction* undoTextAction() const { return m_undoTextAction; }
+    QAction* redoTextAction() const { return m_redoTextAction; }
+
+    int curIdButton() const { return m_curIdButton; }
+    void setCurIdButton(Defs::IDButton id) { m_curIdButton = id; }
+
+    QString name() const { return projectName; }
+    QString projectFileName() const { return projectFile.fileName(); }
+
+    // True when the clipboard holds one of the sixteen chart-fragment types.
+    bool isClipboardChartFragment() const;
+
+signals:
+    void changedWantToSave(bool _wantToSave);
+
+public slots:
+    QLabel* stRepMode() { return repModeLabel; }
+    QProgressBar* stProgress() { return progressBar; }
+
+    void setName(const QString& name);
+    void russian();
+    void english();
+    void retranslate();
+
+    void about();
+    void fillingBlock();
+
+    // Project files.
+    void open(const QString& fileName = QString());
+    void save(const QString& fileName = QString());
+    void saveAs();
+    void closePrj();
+    void createNewProject(const QString& name = QString());
+    bool promtedToSave();
+
+    // Repositories and tabs.
+    void cmd_addRepNewWithView();
+    void cmd_deleteRep();
+    void cmd_renameRep();
+    void cmd_addTab();
+    void cmd_deleteTab();
+    void cmd_leftGroupTabs();
+    void cmd_rightGroupTabs();
+    void cmd_fixChangedCurTab(int index);
+
+    // Interaction mode.
+    void setRepMode(Defs::RepMode mode, int = 0);
+
+    // The palette: each slot passes its own button.
+    void reactClickedDlgBlocks(Defs::IDButton id);
+    void clickedCreateDiagram();
+    void clickedConvertToSilhouette();
+    void clickedInsertBranch();
+    void clickedInsertSwitch();
+    void clickedInsertShelf();
+    void clickedInsertAction();
+    void clickedInsertConcurrentProcesses();
+    void clickedInsertConcurrentProcess();
+    void clickedInsertConnector();
+    void clickedInsertHolder();
+    void clickedInsertComment();
+    void clickedInsertFork();
+    void clickedInsertInteraction();
+    void clickedInsertInput();
+    void clickedInsertOutput();
+    void clickedInsertSwitchLoop();
+    void clickedInsertStrictForLoop();
+    void clickedInsertSimpleLoop();
+    void clickedInsertCommentLabel();
+    void clickedInsertLabel();
+    void clickedInsertStart();
+    void clickedInsertPause();
+    void clickedInsertForLoop();
+    void clickedInsertInsertion();
+    void clickedInsertDivergent();
+    void clickedInsertConvergent();
+    void clickedInsertTripleShelf();
+    void clickedInsertStrictDeadline();
+    void clickedInsertDeadline();
+    void clickedInsertParametrs();
+    void clickedInsertParse();
+    void clickedInsertGathering();
+    void clickedInsertFunction();
+
+    // The view buttons: each hands its work to the current chart view.
+    void clickedZoomOut();
+    void clickedZoomIn();
+    void clickedItemToCenter();
+    void clickedToCenterScene();
+    void clickedFitAllCharts();
+    void clickedFitChart();
+    void clickedSaveFilePNG();
+    void clickedSaveClipboardPNG();
+    void clickedModeInsert();
+    void clickedRearrangeStrictDeadline();
+    void clickedEndHideShow();
+    void clickedRearrangeYesNo();
+
+    // Icon text formatting and the icon's fill colour.
+    void reactOnTextBold();
+    void reactOnTextItalic();
+    void reactOnTextUnderline();
+    void reactOnTextLeft();
+    void reactOnTextCenter();
+    void reactOnTextRight();
+    void reactOnTextJust();
+    void reactOnTextBackground();
+    void reactOnTextForeground();
+    void reactOnTextFamily(const QString& family);
+    void reactOnTextSize(const QString& size);
+    void reactOnChangeColorItem();
+
+    // Trace.
+    void reactOnTraceStart();
+    void reactOnTraceStep();
+    void reactOnNumbers();
+    void showGXChartLineBorders();
+    void reactOnDlgTraceStartColor();
+    void reactOnDlgTraceQuestionColor();
+    void reactOnDlgTraceChoiceColor();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createActions();
+
+    // Construction and teardown steps of the repository tree and the colour
+    // dialog, and whether the project holds a repository.
+    void makeRepositoryTree();
+    void releaseRepositoryTree();
+    void makeColorDialog();
+    void releaseColorDialog();
+    bool hasRepositories() const;
+
+    ProjectHeader projectHeader;
+    ZRepozitories* repozitories = nullptr;
+    QFile projectFile;
+    QString programDir;
+    QStringList arguments;
+    // The window layout and geometry read from a project file.
+    QString windowStateText = QStringLiteral("");
+    QRect windowGeometry;
+    ZColorDialog* colorDialog = nullptr;
+    QPointer<Z_GText> lastTextItem;
+    QTextCursor lastTextCursor;
+    QLabel* repModeLabel = nullptr;
+    QProgressBar* progressBar = nullptr;
+    int m_curIdButton = -1;
+    QString projectName;
+    // Whether the project still bears the default name, which then follows
+    // the interface language.
+    bool defaultProjectName = false;
+    bool wantToSave = true;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    QAction* m_undoTextAction = nullptr;
+    QAction* m_redoTextAction = nullptr;
+    bool firstShow = true;
+    QPointer<Z_GText> editedText;
+};
