@@ -1,11 +1,10 @@
 #include "app/startup.h"
 
-#include "app/appinfo.h"
+#include "app/mainwindow.h"
 #include "app/splash.h"
 #include "model/defs.h"
 
 #include <QApplication>
-#include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 
@@ -13,13 +12,7 @@ namespace Startup {
 
 MainWindowFactory programMainWindow()
 {
-    return [] {
-        auto window = std::make_unique<QMainWindow>();
-        window->setWindowTitle(AppInfo::instance()->productName() + QStringLiteral(": ")
-                               + QObject::tr("noname"));
-        window->resize(1024, 700);
-        return std::unique_ptr<QWidget>(std::move(window));
-    };
+    return [] { return std::unique_ptr<QWidget>(std::make_unique<MainWindow>()); };
 }
 
 int run(QApplication& app, const MainWindowFactory& makeMainWindow)
