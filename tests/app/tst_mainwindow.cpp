@@ -333,6 +333,15 @@ void TstMainWindow::freshFormState()
     QCOMPARE(palette->minimumSize(), QSize(199, 299));
     QCOMPARE(palette->maximumSize(), QSize(524287, 524287));
 
+    // Only the dock toggles work from every window and do not repeat.
+    for (QAction* action : window->findChildren<QAction*>(QRegularExpression("^act"))) {
+        const bool toggle = action->objectName() == QLatin1String("actionConstructor")
+                            || action->objectName() == QLatin1String("actionContents")
+                            || action->objectName() == QLatin1String("actionUniversum");
+        QCOMPARE(action->shortcutContext(), toggle ? Qt::ApplicationShortcut : Qt::WindowShortcut);
+        QCOMPARE(action->autoRepeat(), !toggle);
+    }
+
     // The form makes 79 named actions; each has a row in actions().
     QCOMPARE(window->findChildren<QAction*>(QRegularExpression("^act")).size(), 79);
 
