@@ -1,0 +1,62 @@
+#include "editing/chainops.h"
+
+#include "model/report.h"
+#include "model/z_objectvertical.h"
+#include "model/z_vline.h"
+
+#include <QGraphicsScene>
+#include <QSet>
+
+namespace ChainOps {
+
+QList<Z_ObjectVertical*> chainFrom(Z_ObjectVertical* first, Z_ObjectVertical* last)
+{
+    QList<Z_ObjectVertical*> chain;
+    QSet<Z_ObjectVertical*> seen;
+    for (Z_ObjectVertical* icon = first; icon && !seen.contains(icon); icon = icon->belowObjV()) {
+        seen.insert(icon);
+        chain.append(icon);
+        if (icon == last)
+            break;
+    }
+    return chain;
+}
+
+void putInto(ZPrimaObject* element, QGraphicsObject* parent)
+{
+    element->setParent(parent);
+    element->setParentItem(parent);
+    element->setVisible(true);
+}
+
+void putOnLine(Z_ObjectVertical* icon, Z_VLine* line)
+{
+    putInto(icon, line);
+    icon->setVLine(line);
+}
+
+void takeOut(ZPrimaObject* element)
+{
+    if (QGraphicsScene* scene = element->scene())
+        scene->removeItem(element);
+    element->setParentItem(nullptr);
+    element->setParent(nullptr);
+    element->setVisible(false);
+}
+
+void release(const QList<ZPrimaObject*>& elements)
+{
+    QSet<ZPrimaObject*> released;
+    for (ZPrimaObject* element : elements) {
+        if (!element || released.contains(element))
+            continue;
+        if (element->scene() || element->parentItem()) {
+            report(QStringLiteral("ChainOps::release"), QStringLiteral("ELEMENT IN CHART"));
+            continue;
+        }
+        released.insert(element);
+        element->deleteLater();
+    }
+}
+
+} // namespace ChainOps

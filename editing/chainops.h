@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+
+class QGraphicsObject;
+class ZPrimaObject;
+class Z_ObjectVertical;
+class Z_VLine;
+
+// The moves every block command makes with the elements it inserts or
+// removes.
+namespace ChainOps {
+
+// The icons from first down its line to last (to the end of the line when
+// last is null), each once: a chain that loops is cut where it repeats.
+QList<Z_ObjectVertical*> chainFrom(Z_ObjectVertical* first, Z_ObjectVertical* last = nullptr);
+
+// Makes the element a Qt child and child item of parent, and shows it.
+void putInto(ZPrimaObject* element, QGraphicsObject* parent);
+// Puts the icon on the line: child of the line, standing on it, shown.
+void putOnLine(Z_ObjectVertical* icon, Z_VLine* line);
+// Removes the element from its scene, clears its Qt parent and its parent
+// item and hides it; its child items go with it.
+void takeOut(ZPrimaObject* element);
+
+// Deletes later each element that is out of every scene and has no parent
+// item. One that is still inside a chart is reported and left alone: it
+// belongs to the chart, not to whoever asks.
+void release(const QList<ZPrimaObject*>& elements);
+
+} // namespace ChainOps

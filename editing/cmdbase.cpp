@@ -1,0 +1,90 @@
+#include "editing/cmdbase.h"
+
+#include "editing/chainops.h"
+
+#include <QUndoStack>
+
+namespace {
+
+int runningDepth = 0;
+
+// Marks a command's redo or undo as running while it lives.
+class RunningMark
+{
+public:
+    RunningMark() { ++runningDepth; }
+    ~RunningMark() { --runningDepth; }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+};
+
+} // namespace
+
+CmdBase::CmdBase(MainWindow* mainWindow, QUndoCommand* parent)
+    : QUndoCommand(nullptr), m_mainWindow(mainWindow)
+{
+    Q_UNUSED(parent)
+}
+
+CmdBase::~CmdBase() = default;
+
+void CmdBase::redo()
+{
+    RunningMark mark;
+    redoCommand();
+}
+
+void CmdBase::undo()
+{
+    RunningMark mark;
+    undoCommand();
+}
+
+bool CmdBase::mergeWith(const QUndoCommand* other)
+{
+    const auto* later = dynamic_cast<const CmdBase*>(other);
+    if (!later || id() == -1 || later->id() != id())
+        return false;
+    const QObject* target = mergeTarget();
+    if (!target || later->mergeTarget() != target)
+        return false;
+    takeNewValues(later);
+    return true;
+}
+
+bool CmdBase::isRunning()
+{
+    return runningDepth > 0;
+}
+
+bool CmdBase::push(QUndoStack* stack, CmdBase* command)
+{
+    if (!command)
+        return false;
+    if (!stack || isRunning()) {
+        delete command;
+        return false;
+    }
+    stack->push(command);
+    return true;
+}
+
+QList<ZPrimaObject*> CmdBase::ownedElements() const
+{
+    return {};
+}
+
+const QObject* CmdBase::mergeTarget() const
+{
+    return nullptr;
+}
+
+void CmdBase::takeNewValues(const CmdBase* later)
+{
+    Q_UNUSED(later)
+}
+
+void CmdBase::releaseOwned()
+{
+    ChainOps::release(ownedElements());
+}

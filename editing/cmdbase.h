@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QList>
+#include <QUndoCommand>
+
+class MainWindow;
+class QUndoStack;
+class ZPrimaObject;
+
+// The base of every undo command. It keeps the main window the command calls
+// back, knows whether some command's redo or undo is running (nothing may be
+// pushed then: a push would destroy the running command), merges commands of
+// one id that change the same object, and says which elements the command
+// owns in its present state.
+class CmdBase : public QUndoCommand
+{
+public:
+    // The ids of the commands that carry one; every other command keeps -1.
+    enum Id {
+        idWidthObj = 1,
+        idMoveChart = 2,
+        idViewTransform = 4,
+        idViewTranslate = 5,
+        idMinHeightObj = 7,
+        idTextEdit = 8,
+        idObjVerticalShift = 9,
+        idObjGorizontalShift = 10,
+        idInsertBlockDown = 11,
+        idChangeYesNo = 13,
+        idDeleteBlockDown = 15
+    };
+
+    // mainWindow: the main window whose undo stack gets the command (may be
+    // null in tests). parent: accepted and not used; every command is a
+    // top-level entry of the stack.
+    explicit CmdBase(MainWindow* mainWindow, QUndoCommand* parent = nullptr);
+    ~CmdBase() override;
+
+    // Run redoCommand and undoCommand with the running mark set.
+    void redo() final;
+    void undo() final;
+
+    // Merges when the later command has the same id (not -1) and changes the
+    // same object: the older command takes the later one's new values.
+    bool mergeWith(const QUndoCommand* other) override;
+
+    // True while the redo or undo of some command runs.
+    static bool isRunning();
+
+    // Pushes the command unless a command is running; then the command is
+    // destroyed unpushed and false is returned.
+    static bool push(QUndoStack* stack, CmdBase* command);
+
+    // The elements out of the chart that the command owns now and releases
+    // when it is destroyed in this state: the top-level ones only, their
+    // child items go with them.
+    virtual QList<ZPrimaObject*> ownedElements() const;
+
+    MainWindow* mainWindow() const { return m_mainWindow; }
+
+protected:
+    virtual void redoCommand() = 0;
+    virtual void undoCommand() = 0;
+
+    // For commands with an id: the object they change; null never merges.
+    virtual const QObject* mergeTarget() const;
+    // Takes the new values of a later command of the same id and target.
+    virtual void takeNewValues(const CmdBase* later);
+
+    // Releases ownedElements(); each class calls it from its own destructor,
+    // where the call still reaches the class's own list.
+    void releaseOwned();
+
+private:
+    MainWindow* m_mainWindow;
+};
