@@ -9,7 +9,8 @@
 
 namespace {
 
-const double insertionSide = 8.0;
+// The inner sides of the insertion and the function stand 8 inside.
+const double innerSide = 8.0;
 
 // The parse's outline, shared with the function.
 QPolygonF leaningRight(const QRectF& r, double iw)
@@ -73,7 +74,7 @@ void Z_Insertion::writeXml(QString& out, int level, bool asItem)
 
 QSizeF Z_Insertion::inset() const
 {
-    return QSizeF(insertionSide, insertionSide);
+    return QSizeF(innerSide, innerSide);
 }
 
 void Z_Insertion::geometry()
@@ -81,8 +82,8 @@ void Z_Insertion::geometry()
     splitY1 = 0;
     splitY2 = 0;
     const QRectF r = boundingRect();
-    const double left = r.x() + insertionSide;
-    const double width = r.width() - 2 * insertionSide;
+    const double left = r.x() + innerSide;
+    const double width = r.width() - 2 * innerSide;
 
     text_icon->setPos(left, 0);
     text_icon->setWidth(width);
@@ -130,8 +131,8 @@ void Z_Insertion::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
     const double h = r.height();
     painter->drawPolygon(QPolygonF(
         {QPointF(x, y), QPointF(x + w, y), QPointF(x + w, y + h), QPointF(x, y + h)}));
-    painter->drawLine(QPointF(x + insertionSide, y), QPointF(x + insertionSide, y + h));
-    painter->drawLine(QPointF(x + w - insertionSide, y), QPointF(x + w - insertionSide, y + h));
+    painter->drawLine(QPointF(x + innerSide, y), QPointF(x + innerSide, y + h));
+    painter->drawLine(QPointF(x + w - innerSide, y), QPointF(x + w - innerSide, y + h));
 }
 
 Z_Parse::Z_Parse(QGraphicsItem* parent)
@@ -226,6 +227,6 @@ void Z_Function::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     const double y = r.y();
     const double w = r.width();
     const double h = r.height();
-    painter->drawLine(QPointF(x + iw + insertionSide, y), QPointF(x + insertionSide, y + h));
-    painter->drawLine(QPointF(x + w - insertionSide, y), QPointF(x + w - iw - insertionSide, y + h));
+    painter->drawLine(QPointF(x + iw + innerSide, y), QPointF(x + innerSide, y + h));
+    painter->drawLine(QPointF(x + w - innerSide, y), QPointF(x + w - iw - innerSide, y + h));
 }

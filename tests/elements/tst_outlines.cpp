@@ -1,7 +1,9 @@
 #include "tests/common/testregistry.h"
 
 #include "files/elementfactory.h"
+#include "model/z_gtext.h"
 #include "model/z_object.h"
+#include "model/z_textbox.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,6 +19,8 @@ private slots:
     void attachmentOutline_data();
     void attachmentOutline();
     void insertionInsetIsFixed();
+    void insertionTextLayout_data();
+    void insertionTextLayout();
 };
 
 namespace {
@@ -192,6 +196,35 @@ void TstOutlines::insertionInsetIsFixed()
         QCOMPARE(insertion->inset(), QSizeF(8, 8));
         QCOMPARE(parse->inset(), QSizeF(std::min(h / 2, 20.0), h / 2));
     }
+}
+
+void TstOutlines::insertionTextLayout_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("minHeight");
+    QTest::newRow("one line") << QStringLiteral("go") << 0.0;
+    QTest::newRow("wrapping text") << QStringLiteral("one two three four five six seven eight nine ten") << 0.0;
+    QTest::newRow("minimum height above the text") << QStringLiteral("go") << 120.0;
+}
+
+void TstOutlines::insertionTextLayout()
+{
+    QFETCH(QString, text);
+    QFETCH(double, minHeight);
+    std::unique_ptr<Z_Object> insertion = makeIcon(QStringLiteral("insertion"));
+    insertion->setBound(QRectF(-50, 0, 100, 60));
+    insertion->setMinHeight(minHeight);
+    insertion->text_icon->baseText()->setPlainText(text);
+    insertion->geometry();
+
+    // The text stands at the top, between the double sides.
+    QCOMPARE(insertion->text_icon->pos(), QPointF(-42, 0));
+    const QRectF block = insertion->text_icon->boundingRect();
+    QCOMPARE(block.width(), 84.0);
+    const QRectF r = insertion->boundingRect();
+    QCOMPARE(r.x(), -50.0);
+    QCOMPARE(r.width(), 100.0);
+    QCOMPARE(r.height(), std::max(block.height(), minHeight));
 }
 
 TARVIX_TEST(TstOutlines)
