@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -14,15 +15,20 @@
 class DlgTraceChoice;
 class DlgTraceQuestion;
 class DlgTraceStart;
+class GXChart;
+class GXRep;
 class QAction;
+class QTabWidget;
 class QProgressBar;
 class QUndoStack;
 class Ui_MainWindow;
 class ZColorDialog;
 class ZComboSize;
 class ZFontComboBox;
+class Viewer;
 class ZRepozitories;
 class Z_GText;
+class Z_Object;
 
 // The header of a project as its description keeps it.
 struct ProjectHeader {
@@ -80,6 +86,24 @@ public:
     // True when the clipboard holds one of the sixteen chart-fragment types.
     bool isClipboardChartFragment() const;
 
+    // Repositories, tabs and views.
+    ZRepozitories* zRepozitories() const { return repozitories; }
+    QTabWidget* projectTabs() const;
+    // The current tab's page when it is a chart view, else null.
+    QWidget* curView() const;
+    Viewer* curViewer() const;
+    GXRep* curRep() const;
+    // Whether a listed repository bears the name, in any letter case; the
+    // empty name counts as used.
+    bool isRepNameUsed(const QString& name) const;
+    int endOfCurTabGroup() const;
+    int firstOfCurTabGroup() const;
+    int lastOfNextTabGroup() const;
+    int firstOfPrevTabGroup() const;
+    bool checkWantToSave();
+    // Where a chart made from the palette goes.
+    QPointF newChartPos() const;
+
 signals:
     void changedWantToSave(bool _wantToSave);
 
@@ -112,9 +136,35 @@ public slots:
     void cmd_leftGroupTabs();
     void cmd_rightGroupTabs();
     void cmd_fixChangedCurTab(int index);
+    GXRep* cmd_addRep(GXRep* rep = nullptr);
+    void cmd_addViewForRep(GXRep* rep);
+    void setCurTab(int index);
+    void renamingAllTabs();
+    void renamingTabs(const QString& newName, const QString& oldName);
+    void setNameRep(GXRep* rep, const QString& newName);
+    void cmd_deleteTab_cmdRedo(int index, int newCurrent);
+    void cmd_deleteTab_cmdUndo(int index, int newCurrent, Viewer* view);
+    void cmd_leftGroupTabs_cmdRedo(int first, int target, const QString& label);
+    void cmd_leftGroupTabs_cmdUndo(int first, int target, const QString& label);
+    void cmd_rightGroupTabs_cmdRedo(int first, int lastOfNext, const QString& label);
+    void cmd_rightGroupTabs_cmdUndo(int first, int lastOfNext, const QString& label);
+    void setLastModifyDateTimeAkaCur();
+
+    // Whole charts.
+    void cmd_createNewPrimitive(const QPointF& pos);
+    void cmd_deleteCurrentChart();
+    void cmd_insertChartFromClipboard(const QPointF& pos);
+    void cmd_movedChart(GXChart* chart);
+
+    // Undoable view changes.
+    void cmd_commandViewTransform(Viewer* view);
+    void cmd_commandViewTranslate(Viewer* view);
+    void cmd_FitChart(Z_Object* obj);
+    void cmd_FitAllCharts();
 
     // Interaction mode.
     void setRepMode(Defs::RepMode mode, int = 0);
+    void checkButtons();
 
     // The palette: each slot passes its own button.
     void reactClickedDlgBlocks(Defs::IDButton id);
@@ -195,6 +245,9 @@ protected:
 
 private:
     void createActions();
+    // The shared work of the four group-move callbacks.
+    enum class GroupMove { LeftRedo, LeftUndo, RightRedo, RightUndo };
+    void regroupTabs(GroupMove move, int first, int target, const QString& label);
 
     // Construction and teardown steps of the repository tree and the colour
     // dialog, and whether the project holds a repository.

@@ -4,30 +4,18 @@
 // trace. Until then they are wired and do nothing.
 #include "app/mainwindow.h"
 
-void MainWindow::makeRepositoryTree() {}
-void MainWindow::releaseRepositoryTree() {}
 void MainWindow::makeColorDialog() {}
 void MainWindow::releaseColorDialog() {}
-bool MainWindow::hasRepositories() const { return false; }
 
 void MainWindow::open(const QString&) {}
 void MainWindow::save(const QString&) {}
 void MainWindow::saveAs() {}
 void MainWindow::closePrj() {}
-void MainWindow::createNewProject(const QString&) {}
 // With no chart anywhere nothing needs saving.
 bool MainWindow::promtedToSave() { return true; }
 
-void MainWindow::cmd_addRepNewWithView() {}
-void MainWindow::cmd_deleteRep() {}
-void MainWindow::cmd_renameRep() {}
-void MainWindow::cmd_addTab() {}
-void MainWindow::cmd_deleteTab() {}
-void MainWindow::cmd_leftGroupTabs() {}
-void MainWindow::cmd_rightGroupTabs() {}
-void MainWindow::cmd_fixChangedCurTab(int) {}
-
 void MainWindow::setRepMode(Defs::RepMode, int) {}
+void MainWindow::checkButtons() {}
 
 void MainWindow::reactClickedDlgBlocks(Defs::IDButton id)
 {

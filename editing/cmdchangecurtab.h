@@ -1,0 +1,23 @@
+#pragma once
+
+#include "editing/cmdbase.h"
+
+#include <QPointer>
+
+class MainWindow;
+
+// The user's change of the current tab.
+class CmdChangeCurTab : public CmdBase
+{
+public:
+    // from and to: the tab current before and after the change.
+    CmdChangeCurTab(MainWindow* mainWindow, int from, int to, QUndoCommand* parent = nullptr);
+
+protected:
+    void redoCommand() override;
+    void undoCommand() override;
+
+private:
+    int from;
+    int to;
+};

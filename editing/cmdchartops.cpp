@@ -1,0 +1,53 @@
+#include "editing/cmdchartops.h"
+
+#include "app/mainwindow.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/z_vline.h"
+
+namespace CmdChartOps {
+
+void takeOut(GXChart* chart, GXRep* rep)
+{
+    if (!chart)
+        return;
+    if (Z_VLine* line = chart->startVLine()) {
+        line->hide();
+        if (line->scene())
+            line->scene()->removeItem(line);
+        line->setParent(nullptr);
+        line->setParentItem(nullptr);
+    }
+    chart->setRep(nullptr);
+    if (rep)
+        rep->removeChart(chart);
+}
+
+void putIn(GXChart* chart, GXRep* rep)
+{
+    if (!chart || !rep)
+        return;
+    Z_VLine* line = chart->startVLine();
+    if (line) {
+        line->setParent(nullptr);
+        line->setParentItem(nullptr);
+    }
+    chart->setRep(rep);
+    if (line) {
+        if (line->scene() != rep) {
+            if (line->scene())
+                line->scene()->removeItem(line);
+            rep->addItem(line);
+        }
+        line->show();
+    }
+    if (!rep->charts().contains(chart))
+        rep->addChart(chart);
+}
+
+void hideDots(MainWindow* window)
+{
+    Q_UNUSED(window)
+}
+
+} // namespace CmdChartOps

@@ -1,0 +1,43 @@
+#include "editing/cmddeletechart.h"
+
+#include "app/mainwindow.h"
+#include "editing/cmdchartops.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/z_object.h"
+#include "view/grabber.h"
+
+CmdDeleteChart::CmdDeleteChart(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent)
+    : CmdBase(mainWindow, parent), chart(chart), rep(chart ? chart->rep() : nullptr)
+{
+    if (rep)
+        selected = rep->grabber()->zObject();
+    CmdChartOps::hideDots(mainWindow);
+}
+
+void CmdDeleteChart::redoCommand()
+{
+    MainWindow* window = mainWindow();
+    if (rep) {
+        rep->grabber()->detachZObject(false);
+        rep->grabber()->resetPrevZObject();
+    }
+    CmdChartOps::hideDots(window);
+    if (!chart)
+        return;
+    CmdChartOps::takeOut(chart, rep);
+    if (window)
+        window->setRepMode(Defs::rmActual, 0);
+}
+
+void CmdDeleteChart::undoCommand()
+{
+    MainWindow* window = mainWindow();
+    if (!chart || !rep)
+        return;
+    CmdChartOps::putIn(chart, rep);
+    if (selected)
+        rep->grabber()->attachZObject(selected, true);
+    if (window)
+        window->setRepMode(Defs::rmActual, 0);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "editing/cmdbase.h"
+
+#include <QPointer>
+
+class GXChart;
+class GXRep;
+class MainWindow;
+class Z_Object;
+
+// Takes a whole chart out of its repository. The chart stays a Qt child of
+// the repository and is never deleted by the command.
+class CmdDeleteChart : public CmdBase
+{
+public:
+    // The icon selected now is selected again by undo.
+    CmdDeleteChart(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent = nullptr);
+
+protected:
+    void redoCommand() override;
+    void undoCommand() override;
+
+private:
+    QPointer<GXChart> chart;
+    QPointer<Z_Object> selected;
+    QPointer<GXRep> rep;
+};

@@ -1,0 +1,58 @@
+#include "editing/cmdinsertchart.h"
+
+#include "app/mainwindow.h"
+#include "editing/cmdchartops.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/z_objectvertical.h"
+#include "model/z_vline.h"
+#include "view/grabber.h"
+
+CmdInsertChart::CmdInsertChart(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent)
+    : CmdBase(mainWindow, parent), chart(chart), rep(chart ? chart->rep() : nullptr)
+{
+    if (chart && chart->startVLine())
+        firstObj = chart->startVLine()->firstObjV();
+    if (rep) {
+        rep->grabber()->detachZObject(false);
+        rep->grabber()->resetPrevZObject();
+    }
+    CmdChartOps::hideDots(mainWindow);
+}
+
+CmdInsertChart::~CmdInsertChart()
+{
+    if (ownsChart && chart)
+        delete chart.data();
+}
+
+void CmdInsertChart::redoCommand()
+{
+    MainWindow* window = mainWindow();
+    if (!chart || !rep)
+        return;
+    CmdChartOps::putIn(chart, rep);
+    ownsChart = false;
+    if (firstObj)
+        rep->grabber()->attachZObject(firstObj, true);
+    if (window)
+        window->setRepMode(Defs::rmActual, 0);
+    chart->doRefresh(true);
+}
+
+void CmdInsertChart::undoCommand()
+{
+    MainWindow* window = mainWindow();
+    // The chart's own repository, which need not be the current one.
+    if (rep) {
+        rep->grabber()->detachZObject(false);
+        rep->grabber()->resetPrevZObject();
+    }
+    CmdChartOps::hideDots(window);
+    if (!chart)
+        return;
+    CmdChartOps::takeOut(chart, rep);
+    ownsChart = true;
+    if (window)
+        window->setRepMode(Defs::rmActual, 0);
+}

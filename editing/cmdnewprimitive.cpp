@@ -1,0 +1,52 @@
+#include "editing/cmdnewprimitive.h"
+
+#include "app/mainwindow.h"
+#include "editing/cmdchartops.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/z_objectvertical.h"
+#include "model/z_vline.h"
+#include "view/grabber.h"
+
+CmdNewPrimitive::CmdNewPrimitive(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent)
+    : CmdBase(mainWindow, parent), chart(chart), rep(chart ? chart->rep() : nullptr)
+{
+}
+
+CmdNewPrimitive::~CmdNewPrimitive()
+{
+    if (ownsChart && chart)
+        delete chart.data();
+}
+
+void CmdNewPrimitive::redoCommand()
+{
+    MainWindow* window = mainWindow();
+    CmdChartOps::hideDots(window);
+    if (!chart || !rep)
+        return;
+    CmdChartOps::putIn(chart, rep);
+    ownsChart = false;
+    chart->doRefresh(true);
+    Z_VLine* line = chart->startVLine();
+    if (Z_ObjectVertical* begin = line ? line->firstObjV() : nullptr)
+        rep->grabber()->attachZObject(begin, true);
+    if (window)
+        window->setRepMode(Defs::rmActual, 0);
+}
+
+void CmdNewPrimitive::undoCommand()
+{
+    MainWindow* window = mainWindow();
+    if (rep) {
+        rep->grabber()->detachZObject(false);
+        rep->grabber()->resetPrevZObject();
+    }
+    CmdChartOps::hideDots(window);
+    if (!chart)
+        return;
+    CmdChartOps::takeOut(chart, rep);
+    ownsChart = true;
+    if (window)
+        window->setRepMode(Defs::rmActual, 0);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editing/cmdbase.h"
+
+#include <QPointer>
+
+class MainWindow;
+class Viewer;
+
+// The removal of the current tab. While it is in force the command holds
+// the tab's view.
+class CmdTabMinus : public CmdBase
+{
+public:
+    // index: the removed tab; newCurrent: the tab to make current afterwards.
+    CmdTabMinus(MainWindow* mainWindow, int index, int newCurrent, Viewer* view,
+                QUndoCommand* parent = nullptr);
+    ~CmdTabMinus() override;
+
+protected:
+    void redoCommand() override;
+    void undoCommand() override;
+
+private:
+    int index;
+    int newCurrent;
+    QPointer<Viewer> view;
+    bool removed = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "editing/cmdbase.h"
+
+#include <QPointF>
+#include <QPointer>
+
+class MainWindow;
+class Viewer;
+
+// A move of a view made by the view itself before the push: from the centre
+// the view saved to the one it shows now.
+class CmdViewTranslate : public CmdBase
+{
+public:
+    CmdViewTranslate(MainWindow* mainWindow, Viewer* view, QUndoCommand* parent = nullptr);
+
+    int id() const override { return idViewTranslate; }
+
+protected:
+    void redoCommand() override;
+    void undoCommand() override;
+    const QObject* mergeTarget() const override;
+    void takeNewValues(const CmdBase* later) override;
+
+private:
+    bool firstRedo = true;
+    QPointer<Viewer> view;
+    QPointF oldCenter;
+    QPointF newCenter;
+};

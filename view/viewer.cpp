@@ -1,0 +1,117 @@
+#include "view/viewer.h"
+
+#include "app/mainwindow.h"
+#include "model/gxrep.h"
+#include "model/z_object.h"
+#include "view/grabber.h"
+#include "view/zdot.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QtMath>
+
+Viewer::Viewer(const QString& title, MainWindow* mainWindow, QWidget* parent)
+    : QGraphicsView(parent), m_mainWindow(mainWindow)
+{
+    Q_UNUSED(title)
+    horizontalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:horizontal{ border: 0px solid grey; height: 0px; margin: 0px 0px 0 0px; }"));
+    verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical{ border: 0px solid grey; height: 0px; margin: 0px 0px 0 0px; }"));
+    horizontalScrollBar()->setEnabled(false);
+    verticalScrollBar()->setEnabled(false);
+
+    setObjectName(QStringLiteral("view"));
+
+    cursorLabel = new QLabel(QString(), this);
+    cursorLabel->setFixedSize(32, 32);
+
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    setTransformationAnchor(QGraphicsView::AnchorViewCenter);
+    m_savedTransform = transform();
+}
+
+Viewer::~Viewer() = default;
+
+void Viewer::setRep(GXRep* rep)
+{
+    m_rep = rep;
+    setScene(rep);
+}
+
+GXRep* Viewer::rep() const
+{
+    return m_rep.data();
+}
+
+MainWindow* Viewer::mainWindow() const
+{
+    return m_mainWindow.data();
+}
+
+QPointF Viewer::viewCenterInScene() const
+{
+    return mapToScene(QPoint(viewport()->width() / 2, viewport()->height() / 2));
+}
+
+bool Viewer::zoomStep(double factor)
+{
+    const double m = transform().m11();
+    if (factor < 1 && m < minScale)
+        return false;
+    if (factor > 1 && m > maxScale)
+        return false;
+    scale(factor, factor);
+    return true;
+}
+
+void Viewer::zoomAboutItem(bool resetScale, double factor, Z_Object* item)
+{
+    m_savedTransform = transform();
+    const QPointF c = viewCenterInScene();
+    m_savedCenter = c;
+    if (!item)
+        return;
+
+    const QRectF b = item->boundingRect();
+    const QPointF p = item->mapToScene(QPointF(b.x() + 0.5 * b.width(), b.y() + 0.5 * b.height()));
+    const QPoint v = mapFromScene(p);
+
+    if (resetScale) {
+        if (qAbs(transform().m11() - 1) < 0.001)
+            return;
+        resetTransform();
+    } else if (!zoomStep(factor)) {
+        return;
+    }
+
+    const QPointF q = mapToScene(v);
+    centerOn(QPointF(c.x() + p.x() - q.x(), c.y() + p.y() - q.y()));
+    if (m_mainWindow)
+        m_mainWindow->cmd_commandViewTransform(this);
+}
+
+void Viewer::enterInsertMode()
+{
+    GXRep* rep = m_rep.data();
+    if (!rep || !rep->grabber())
+        return;
+    Grabber* grabber = rep->grabber();
+    Z_Object* icon = grabber->zObject();
+    if (!icon)
+        icon = grabber->prevZObject();
+    if (!icon)
+        return;
+
+    if (m_mainWindow)
+        m_mainWindow->setRepMode(Defs::rmInsert, 0);
+    grabber->attachZObject(icon, false);
+
+    for (ZDot* dot : {icon->dotDown, icon->dotLeft, icon->dotRight}) {
+        if (dot && dot->isVisible()) {
+            rep->setSelectedDot(dot);
+            break;
+        }
+    }
+}
