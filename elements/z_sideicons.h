@@ -3,7 +3,8 @@
 #include "model/z_objectleft.h"
 #include "model/z_objectright.h"
 
-// A comment on the left of an icon: a bracket open to the left.
+// A comment on the left of its host: a bracket facing the host, linked to
+// it by a dashed line. Nothing is ever attached further out.
 class Z_CommentLeft : public Z_ObjectLeft
 {
     Q_OBJECT
@@ -12,10 +13,12 @@ public:
     ~Z_CommentLeft() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    void generateLins() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
 
-// An impact: an action on the left of an icon.
+// An impact on the left of its host: a filled rectangle, linked by a solid
+// line; a comment may be attached further out.
 class Z_Impact : public Z_ObjectLeft
 {
     Q_OBJECT
@@ -27,7 +30,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
 
-// A comment on the right of an icon: a bracket open to the right.
+// A comment on the right of its host, the mirror of Z_CommentLeft.
 class Z_CommentRight : public Z_ObjectRight
 {
     Q_OBJECT
@@ -36,10 +39,12 @@ public:
     ~Z_CommentRight() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    void generateLins() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
 
-// Parameters on the right of an icon.
+// The parameters on the right of their host: a filled rounded rectangle,
+// linked by a solid line; a comment may be attached further out.
 class Z_Param : public Z_ObjectRight
 {
     Q_OBJECT
@@ -48,5 +53,6 @@ public:
     ~Z_Param() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    void generateLins() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };

@@ -1,0 +1,106 @@
+#include "model/sidelayout.h"
+
+#include "files/xmlwriter.h"
+#include "model/z_gtext.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/z_object.h"
+#include "model/z_objectleft.h"
+#include "model/z_objectright.h"
+#include "model/z_textbox.h"
+#include "view/grabber.h"
+
+#include <QTextDocument>
+#include <algorithm>
+
+namespace SideLayout {
+
+void fitCornerTexts(Z_Object* icon)
+{
+    for (Z_Textbox* block : {icon->text_tr, icon->text_tl, icon->text_br, icon->text_bl})
+        block->fitLayout();
+    const QRectF b = icon->boundingRect();
+    // The halves are measured from x 0, where a laid-out attachment starts.
+    const double leftEnd = b.width() / 2 - 12;
+    const double rightStart = b.width() / 2 + 12;
+
+    QRectF t = icon->text_tr->boundingRect();
+    icon->text_tr->setPos(std::max(b.x() + b.width() - t.width(), rightStart), b.y() - t.height());
+
+    t = icon->text_tl->boundingRect();
+    icon->text_tl->setPos(t.width() <= leftEnd ? 0.0 : leftEnd - t.width(), -t.height());
+
+    t = icon->text_br->boundingRect();
+    icon->text_br->setPos(std::max(b.x() + b.width() - t.width(), rightStart), b.y() + b.height());
+
+    t = icon->text_bl->boundingRect();
+    icon->text_bl->setPos(t.width() > leftEnd ? leftEnd - t.width() : b.x(), b.y() + b.height());
+}
+
+void hideUnusedBlocks(Z_Object* icon)
+{
+    for (Z_Textbox* block : {icon->text_tcl, icon->text_tcr, icon->text_cr, icon->text_bcr,
+                             icon->text_bcl}) {
+        block->setEnabled(false);
+        block->setVisible(false);
+        block->baseText()->setVisible(false);
+    }
+}
+
+void fillCornerTexts(Z_Object* icon)
+{
+    const QList<QPair<Z_Textbox*, QString>> corners = {{icon->text_tl, QStringLiteral("TL")},
+                                                       {icon->text_tr, QStringLiteral("TR")},
+                                                       {icon->text_br, QStringLiteral("BR")},
+                                                       {icon->text_bl, QStringLiteral("BL")}};
+    for (const auto& corner : corners) {
+        corner.first->baseText()->setHtml(corner.second);
+        corner.first->baseText()->setVisible(true);
+    }
+}
+
+bool isCornerTextTag(const QString& tag)
+{
+    return tag == QLatin1String("text_tl") || tag == QLatin1String("text_tr")
+        || tag == QLatin1String("text_br") || tag == QLatin1String("text_bl");
+}
+
+void writeCornerTexts(Z_Object* icon, QString& out, int level)
+{
+    const QList<QPair<Z_Textbox*, QString>> corners = {{icon->text_tl, QStringLiteral("text_tl")},
+                                                       {icon->text_tr, QStringLiteral("text_tr")},
+                                                       {icon->text_br, QStringLiteral("text_br")},
+                                                       {icon->text_bl, QStringLiteral("text_bl")}};
+    for (const auto& corner : corners) {
+        QTextDocument* doc = corner.first->baseText()->document();
+        if (doc->isEmpty())
+            continue;
+        out += xmlIndent(level) + QLatin1Char('<') + corner.second + QStringLiteral("><![CDATA[")
+            + doc->toHtml() + QStringLiteral("]]></") + corner.second + QStringLiteral(">\n");
+    }
+}
+
+bool isGrabbed(const Z_Object* icon)
+{
+    const GXChart* chart = icon->masterChart();
+    const GXRep* rep = chart ? chart->rep() : nullptr;
+    return rep && rep->grabber() && rep->grabber()->zObject() == icon;
+}
+
+Z_Object* verticalHostOf(Z_Object* host, bool leftSide)
+{
+    if (!host)
+        return nullptr;
+    if (host->kindObject() == 1)
+        return host;
+    Z_Object* next = nullptr;
+    if (leftSide) {
+        if (auto* left = qobject_cast<Z_ObjectLeft*>(host))
+            next = left->rightObj();
+    } else if (auto* right = qobject_cast<Z_ObjectRight*>(host)) {
+        next = right->leftObj();
+    }
+    return next && next->kindObject() == 1 ? next : nullptr;
+}
+
+} // namespace SideLayout
