@@ -278,8 +278,9 @@ void TstVerticalBehaviour::insertionSets_data()
     QTest::addColumn<IdSet>("attachmentRight");
     const IdSet none;
     QTest::newRow("no attachments") << -1 << -1 << IdSet{5, 21, 23} << IdSet{16, 23} << none << none;
+    // A comment never offers anything further out.
     QTest::newRow("comments") << int(Defs::idCommentLeft) << int(Defs::idCommentRight) << IdSet{5, 21}
-                              << IdSet{16} << IdSet{23} << IdSet{23};
+                              << IdSet{16} << none << none;
     QTest::newRow("impact and parameters") << int(Defs::idImpact) << int(Defs::idParam) << none << none
                                            << IdSet{23} << IdSet{23};
     QTest::newRow("synchro and wait") << int(Defs::idSynchro) << int(Defs::idWait) << none << none
