@@ -1048,7 +1048,8 @@ void TstMainWindow::defaultLayout()
     QVERIFY(tree->isVisible());
     QVERIFY(!panes->isVisible());
     QCOMPARE(palette->width(), 199);
-    QCOMPARE(palette->height(), 299);
+    // The dock splitter may settle a pixel either way once the window is exposed.
+    QVERIFY2(qAbs(palette->height() - 299) <= 2, qPrintable(QString::number(palette->height())));
     QCOMPARE(tree->width(), 199);
     QVERIFY(tree->y() > palette->y() + palette->height());
     QVERIFY2(qAbs(tree->height() - 195) <= 2, qPrintable(QString::number(tree->height())));
