@@ -1,24 +1,30 @@
 #include "app/dlgrenamerep.h"
 
 #include "app/mainwindow.h"
+#include "ui_dlgrenamerep.h"
 
 namespace {
 DlgRenameRep::Answer installedAnswer;
 }
 
 DlgRenameRep::DlgRenameRep(MainWindow* mainWindow, QWidget* parent)
-    : QDialog(parent), mainWindow(mainWindow)
+    : QDialog(parent), form(new Ui_DialogRenameRep), mainWindow(mainWindow)
 {
-    form.setupUi(this);
-    connect(form.newName, SIGNAL(textChanged(QString)), this, SLOT(controlNewName(QString)));
+    form->setupUi(this);
+    curName = form->curName;
+    newName = form->newName;
+    okButton = form->okButton;
+    cancelButton = form->cancelButton;
+    connect(newName, SIGNAL(textChanged(QString)), this, SLOT(controlNewName(QString)));
 }
+
+DlgRenameRep::~DlgRenameRep() = default;
 
 void DlgRenameRep::controlNewName(const QString& text)
 {
     const bool used = !mainWindow || mainWindow->isRepNameUsed(text);
-    form.okButton->setEnabled(!used);
-    form.newName->setStyleSheet(used ? QStringLiteral("background-color: rgb(255, 0, 0);")
-                                     : QString());
+    okButton->setEnabled(!used);
+    newName->setStyleSheet(used ? QStringLiteral("background-color: rgb(255, 0, 0);") : QString());
 }
 
 int DlgRenameRep::run()

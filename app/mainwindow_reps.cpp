@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QLineEdit>
 #include <QUndoStack>
 
 void MainWindow::makeRepositoryTree()
@@ -91,11 +92,11 @@ void MainWindow::cmd_renameRep()
         candidate = proposal + QString::number(k);
 
     DlgRenameRep dialog(this, nullptr);
-    dialog.form.curName->setText(rep->name());
-    dialog.form.newName->setText(candidate);
+    dialog.curName->setText(rep->name());
+    dialog.newName->setText(candidate);
     if (dialog.run() != QDialog::Accepted)
         return;
-    const QString newName = dialog.form.newName->text();
+    const QString newName = dialog.newName->text();
     if (isRepNameUsed(newName))
         return;
     auto* command = new CmdRenameCurRepository(this, rep, newName);

@@ -1,13 +1,24 @@
 #include "editing/cmdchartops.h"
 
 #include "app/mainwindow.h"
+#include "app/zrepozitories.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_vline.h"
 
 namespace CmdChartOps {
 
-void takeOut(GXChart* chart, GXRep* rep)
+namespace {
+
+void refreshTree(MainWindow* window)
+{
+    if (window && window->zRepozitories())
+        window->zRepozitories()->refresh();
+}
+
+} // namespace
+
+void takeOut(MainWindow* window, GXChart* chart, GXRep* rep)
 {
     if (!chart)
         return;
@@ -21,9 +32,10 @@ void takeOut(GXChart* chart, GXRep* rep)
     chart->setRep(nullptr);
     if (rep)
         rep->removeChart(chart);
+    refreshTree(window);
 }
 
-void putIn(GXChart* chart, GXRep* rep)
+void putIn(MainWindow* window, GXChart* chart, GXRep* rep)
 {
     if (!chart || !rep)
         return;
@@ -43,6 +55,7 @@ void putIn(GXChart* chart, GXRep* rep)
     }
     if (!rep->charts().contains(chart))
         rep->addChart(chart);
+    refreshTree(window);
 }
 
 void hideDots(MainWindow* window)

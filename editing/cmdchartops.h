@@ -11,9 +11,10 @@ namespace CmdChartOps {
 
 // Hides the start line, takes it out of the scene and the chart out of the
 // repository's list; the chart is told no repository.
-void takeOut(GXChart* chart, GXRep* rep);
+void takeOut(MainWindow* window, GXChart* chart, GXRep* rep);
 // Puts the start line back into the scene, shows it and lists the chart.
-void putIn(GXChart* chart, GXRep* rep);
+// Both rebuild the repository tree.
+void putIn(MainWindow* window, GXChart* chart, GXRep* rep);
 // Hides the offered dots of the current repository's charts.
 void hideDots(MainWindow* window);
 

@@ -25,7 +25,7 @@ void CmdDeleteChart::redoCommand()
     CmdChartOps::hideDots(window);
     if (!chart)
         return;
-    CmdChartOps::takeOut(chart, rep);
+    CmdChartOps::takeOut(window, chart, rep);
     if (window)
         window->setRepMode(Defs::rmActual, 0);
 }
@@ -35,7 +35,7 @@ void CmdDeleteChart::undoCommand()
     MainWindow* window = mainWindow();
     if (!chart || !rep)
         return;
-    CmdChartOps::putIn(chart, rep);
+    CmdChartOps::putIn(window, chart, rep);
     if (selected)
         rep->grabber()->attachZObject(selected, true);
     if (window)

@@ -31,7 +31,7 @@ void CmdInsertChart::redoCommand()
     MainWindow* window = mainWindow();
     if (!chart || !rep)
         return;
-    CmdChartOps::putIn(chart, rep);
+    CmdChartOps::putIn(window, chart, rep);
     ownsChart = false;
     if (firstObj)
         rep->grabber()->attachZObject(firstObj, true);
@@ -51,7 +51,7 @@ void CmdInsertChart::undoCommand()
     CmdChartOps::hideDots(window);
     if (!chart)
         return;
-    CmdChartOps::takeOut(chart, rep);
+    CmdChartOps::takeOut(window, chart, rep);
     ownsChart = true;
     if (window)
         window->setRepMode(Defs::rmActual, 0);

@@ -25,7 +25,7 @@ void CmdNewPrimitive::redoCommand()
     CmdChartOps::hideDots(window);
     if (!chart || !rep)
         return;
-    CmdChartOps::putIn(chart, rep);
+    CmdChartOps::putIn(window, chart, rep);
     ownsChart = false;
     chart->doRefresh(true);
     Z_VLine* line = chart->startVLine();
@@ -45,7 +45,7 @@ void CmdNewPrimitive::undoCommand()
     CmdChartOps::hideDots(window);
     if (!chart)
         return;
-    CmdChartOps::takeOut(chart, rep);
+    CmdChartOps::takeOut(window, chart, rep);
     ownsChart = true;
     if (window)
         window->setRepMode(Defs::rmActual, 0);

@@ -1,0 +1,367 @@
+#include "tests/app/tst_tabs_fixture.h"
+#include "tests/common/testregistry.h"
+
+#include "app/dlgrenamerep.h"
+#include "model/gxchart.h"
+#include "model/report.h"
+#include "model/z_gtext.h"
+#include "model/z_objectvertical.h"
+#include "model/z_textbox.h"
+#include "model/z_vline.h"
+#include "view/grabber.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Answers the rename dialog for as long as it lives.
+struct RenameAnswer {
+    explicit RenameAnswer(const DlgRenameRep::Answer& answer) { DlgRenameRep::setAnswer(answer); }
+    ~RenameAnswer() { DlgRenameRep::setAnswer(DlgRenameRep::Answer()); }
+};
+
+} // namespace
+
+class TstRepozitories : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newNames_data();
+    void newNames();
+    void renameProposal_data();
+    void renameProposal();
+    void dialogCheck_data();
+    void dialogCheck();
+    void renameUndoRedo();
+    void addUndoRedoAndRelease();
+    void deleteWithSeparateTabs();
+    void deleteWithoutRepository();
+    void treeLabelsAndOrder();
+    void chartItems_data();
+    void chartItems();
+    void clickRepositoryItem();
+    void firstShowMakesProject();
+};
+
+void TstRepozitories::newNames_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("none") << QStringList() << "New";
+    QTest::newRow("New") << QStringList({"New"}) << "New1";
+    QTest::newRow("New New1") << QStringList({"New", "New1"}) << "New2";
+    QTest::newRow("other case") << QStringList({"new"}) << "New1";
+    QTest::newRow("gap") << QStringList({"New1"}) << "New";
+}
+
+void TstRepozitories::newNames()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, expected);
+    ShellFixture f;
+    for (const QString& name : existing)
+        f.addRep(name);
+    f.stack->clear();
+
+    f.window->cmd_addRepNewWithView();
+
+    QCOMPARE(f.treeTexts(), existing + QStringList(expected));
+    QCOMPARE(f.labels(), QStringList(expected));
+    QCOMPARE(f.undoTexts(), QStringList({"Add repository " + expected, "Add tab nest " + expected}));
+    QCOMPARE(f.tree->currentItem()->text(0), expected);
+}
+
+void TstRepozitories::renameProposal_data()
+{
+    QTest::addColumn<QStringList>("others");
+    QTest::addColumn<QString>("proposal");
+    QTest::newRow("free") << QStringList() << "New1";
+    QTest::newRow("New1 taken") << QStringList({"New1"}) << "New11";
+    QTest::newRow("New1 New11 taken") << QStringList({"New1", "New11"}) << "New12";
+    QTest::newRow("taken in other case") << QStringList({"NEW1"}) << "New11";
+}
+
+void TstRepozitories::renameProposal()
+{
+    QFETCH(QStringList, others);
+    QFETCH(QString, proposal);
+    ShellFixture f;
+    GXRep* rep = f.addRep(QStringLiteral("New"));
+    for (const QString& name : others)
+        f.addRep(name);
+    f.setTabs({rep}, 0);
+
+    QString shownCurrent;
+    QString shownNew;
+    bool okEnabled = false;
+    QString style;
+    RenameAnswer answer([&](DlgRenameRep* dialog) {
+        shownCurrent = dialog->curName->text();
+        shownNew = dialog->newName->text();
+        okEnabled = dialog->okButton->isEnabled();
+        style = dialog->newName->styleSheet();
+        return int(QDialog::Rejected);
+    });
+    f.window->cmd_renameRep();
+
+    QCOMPARE(shownCurrent, QStringLiteral("New"));
+    QCOMPARE(shownNew, proposal);
+    QVERIFY(okEnabled);
+    QCOMPARE(style, QString());
+    QCOMPARE(f.stack->count(), 0);
+    QCOMPARE(rep->name(), QStringLiteral("New"));
+}
+
+void TstRepozitories::dialogCheck_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("free") << "Plans" << true;
+    QTest::newRow("own name") << "Main" << false;
+    QTest::newRow("own name in other case") << "MAIN" << false;
+    QTest::newRow("other's name") << "Spare" << false;
+    QTest::newRow("other's name in other case") << "spare" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("free with a prefix") << "Spare2" << true;
+}
+
+void TstRepozitories::dialogCheck()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    ShellFixture f;
+    f.addRep(QStringLiteral("Main"));
+    f.addRep(QStringLiteral("Spare"));
+
+    DlgRenameRep dialog(f.window.get());
+    dialog.newName->setText(QStringLiteral("Something else"));
+    dialog.newName->setText(typed);
+
+    QCOMPARE(dialog.okButton->isEnabled(), accepted);
+    QCOMPARE(dialog.newName->styleSheet(),
+             accepted ? QString() : QStringLiteral("background-color: rgb(255, 0, 0);"));
+    QCOMPARE(f.window->isRepNameUsed(typed), !accepted);
+}
+
+void TstRepozitories::renameUndoRedo()
+{
+    ShellFixture f;
+    GXRep* a = f.addRep(QStringLiteral("A"));
+    GXRep* b = f.addRep(QStringLiteral("B"));
+    f.setTabs({a, a, b}, 1);
+
+    RenameAnswer answer([](DlgRenameRep* dialog) {
+        dialog->newName->setText(QStringLiteral("Z"));
+        return int(QDialog::Accepted);
+    });
+    f.window->cmd_renameRep();
+
+    const QStringList renamed = {"1:Z", "2:Z", "B"};
+    const QStringList original = {"1:A", "2:A", "B"};
+    QCOMPARE(f.undoTexts(), QStringList({"Rename repository"}));
+    QCOMPARE(a->name(), QStringLiteral("Z"));
+    QCOMPARE(f.labels(), renamed);
+    QCOMPARE(f.treeTexts(), QStringList({"Z", "B"}));
+
+    f.stack->undo();
+    QCOMPARE(a->name(), QStringLiteral("A"));
+    QCOMPARE(f.labels(), original);
+    QCOMPARE(f.treeTexts(), QStringList({"A", "B"}));
+
+    f.stack->redo();
+    QCOMPARE(f.labels(), renamed);
+    QCOMPARE(f.treeTexts(), QStringList({"Z", "B"}));
+
+    // A single tab takes the bare name.
+    f.window->setCurTab(2);
+    RenameAnswer toC([](DlgRenameRep* dialog) {
+        dialog->newName->setText(QStringLiteral("C"));
+        return int(QDialog::Accepted);
+    });
+    f.window->cmd_renameRep();
+    QCOMPARE(f.labels(), QStringList({"1:Z", "2:Z", "C"}));
+}
+
+void TstRepozitories::addUndoRedoAndRelease()
+{
+    ShellFixture f;
+    f.window->cmd_addRepNewWithView();
+    QPointer<GXRep> rep = f.window->curRep();
+    QPointer<Viewer> view = f.viewAt(0);
+    QVERIFY(rep && view);
+
+    f.stack->undo();
+    f.stack->undo();
+    QCOMPARE(f.tabs->count(), 0);
+    QCOMPARE(f.treeTexts(), QStringList());
+    QVERIFY(f.window->zRepozitories()->reps().isEmpty());
+
+    f.stack->redo();
+    f.stack->redo();
+    QCOMPARE(f.treeTexts(), QStringList({"New"}));
+    QCOMPARE(f.viewAt(0), view.data());
+    QCOMPARE(f.window->curRep(), rep.data());
+    QCOMPARE(f.labels(), QStringList({"New"}));
+
+    // Undone and then replaced by a new step, the repository and its view go.
+    f.stack->undo();
+    f.stack->undo();
+    f.window->cmd_addRepNewWithView();
+    ShellFixture::flushDeletes();
+    QVERIFY(!rep);
+    QVERIFY(!view);
+    QCOMPARE(f.treeTexts(), QStringList({"New"}));
+}
+
+void TstRepozitories::deleteWithSeparateTabs()
+{
+    ShellFixture f;
+    GXRep* a = f.addRep(QStringLiteral("A"));
+    GXRep* b = f.addRep(QStringLiteral("B"));
+    f.setTabs({a, b, a}, 2);
+    QPointer<Viewer> first = f.viewAt(0);
+    QPointer<Viewer> middle = f.viewAt(1);
+    QPointer<Viewer> last = f.viewAt(2);
+    QCOMPARE(f.labels(), QStringList({"A", "B", "A"}));
+
+    f.window->cmd_deleteRep();
+    QCOMPARE(f.undoTexts(), QStringList({"Remove repository A"}));
+    QCOMPARE(f.tabs->count(), 1);
+    QCOMPARE(f.viewAt(0), middle.data());
+    QCOMPARE(f.treeTexts(), QStringList({"B"}));
+
+    f.stack->undo();
+    QCOMPARE(f.tabs->count(), 3);
+    QCOMPARE(f.viewAt(0), first.data());
+    QCOMPARE(f.viewAt(1), middle.data());
+    QCOMPARE(f.viewAt(2), last.data());
+    QCOMPARE(f.labels(), QStringList({"A", "B", "A"}));
+    QCOMPARE(f.tabs->currentIndex(), 2);
+    QCOMPARE(f.treeTexts(), QStringList({"A", "B"}));
+    QCOMPARE(f.tree->currentItem()->text(0), QStringLiteral("A"));
+
+    f.stack->redo();
+    QCOMPARE(f.tabs->count(), 1);
+    QCOMPARE(f.treeTexts(), QStringList({"B"}));
+    // The tabs moved inside the command leave no tab-change entry.
+    QCOMPARE(f.stack->count(), 1);
+
+    // Destroyed while in force, the command releases the repository and its views.
+    QPointer<GXRep> gone = a;
+    f.stack->clear();
+    ShellFixture::flushDeletes();
+    QVERIFY(!gone);
+    QVERIFY(!first);
+    QVERIFY(!last);
+    QVERIFY(middle);
+}
+
+void TstRepozitories::deleteWithoutRepository()
+{
+    ShellFixture f;
+    ReportRecorder recorder;
+    f.window->cmd_deleteRep();
+    QCOMPARE(recorder.titles(), QStringList({"MainWindow::cmd_deleteRep"}));
+    QCOMPARE(recorder.texts(), QStringList({"NO REP"}));
+    QCOMPARE(f.stack->count(), 0);
+}
+
+void TstRepozitories::treeLabelsAndOrder()
+{
+    ShellFixture f;
+    GXRep* b = f.addRep(QStringLiteral("B"));
+    GXRep* a = f.addRep(QStringLiteral("A"));
+    f.setTabs({b, a}, 1);
+    f.window->cmd_createNewPrimitive(QPointF(0, 0));
+    f.window->cmd_createNewPrimitive(QPointF(400, 0));
+    QCOMPARE(a->charts().size(), 2);
+    Z_ObjectVertical* first = a->charts().at(0)->startVLine()->firstObjV();
+    Z_ObjectVertical* second = a->charts().at(1)->startVLine()->firstObjV();
+    first->text_icon->baseText()->setPlainText(QStringLiteral("Main"));
+    second->text_icon->upText()->setPlainText(QStringLiteral("Up"));
+    second->text_icon->baseText()->setPlainText(QStringLiteral("Body"));
+    f.window->zRepozitories()->refresh();
+
+    QCOMPARE(f.treeTexts(), QStringList({"B", "A"}));
+    QCOMPARE(f.tree->topLevelItem(0)->childCount(), 0);
+    QTreeWidgetItem* repItem = f.tree->topLevelItem(1);
+    QCOMPARE(repItem->childCount(), 2);
+    const QString firstLabel = "Main<" + first->objectName().mid(4, 4) + ">";
+    const QString secondLabel = "Up | Body<" + second->objectName().mid(4, 4) + ">";
+    QCOMPARE(repItem->child(0)->text(0), firstLabel);
+    QCOMPARE(repItem->child(0)->toolTip(0), firstLabel);
+    QCOMPARE(repItem->child(1)->text(0), secondLabel);
+    QVERIFY(first->objectName().startsWith(QLatin1String("obj{")));
+
+    // A click on a chart item selects that chart's title icon.
+    f.window->zRepozitories()->clickItem(repItem->child(1), 0);
+    QCOMPARE(a->grabber()->zObject(), static_cast<Z_Object*>(second));
+}
+
+void TstRepozitories::chartItems_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("child");
+    QTest::addColumn<bool>("chartItem");
+    QTest::newRow("chart") << "Main<1a2b>" << true << true;
+    QTest::newRow("bare id") << "<1a2b>" << true << true;
+    QTest::newRow("top level") << "Main<1a2b>" << false << false;
+    QTest::newRow("short id") << "Main<1a2>" << true << false;
+    QTest::newRow("no closing mark") << "Main<1a2b" << true << false;
+    QTest::newRow("plain") << "Main" << true << false;
+}
+
+void TstRepozitories::chartItems()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, child);
+    QFETCH(bool, chartItem);
+    QTreeWidgetItem parent;
+    auto* item = new QTreeWidgetItem(child ? &parent : nullptr);
+    item->setText(0, text);
+    QCOMPARE(ZRepozitories::isChartItem(item), chartItem);
+    if (!child)
+        delete item;
+}
+
+void TstRepozitories::clickRepositoryItem()
+{
+    ShellFixture f;
+    GXRep* a = f.addRep(QStringLiteral("A"));
+    GXRep* b = f.addRep(QStringLiteral("B"));
+    f.setTabs({a, a}, 1);
+    ZRepozitories* reps = f.window->zRepozitories();
+
+    // A repository without a tab gets a view; the second run of the click
+    // changes nothing more.
+    reps->clickItem(f.tree->topLevelItem(1), 0);
+    reps->clickItem(f.tree->topLevelItem(1), 0);
+    QCOMPARE(f.undoTexts(), QStringList({"Add tab nest B"}));
+    QCOMPARE(f.labels(), QStringList({"1:A", "2:A", "B"}));
+    QCOMPARE(f.window->curRep(), b);
+
+    // With the second tab of A current, a click on A makes its first tab current.
+    f.window->setCurTab(1);
+    f.stack->clear();
+    reps->clickItem(f.tree->topLevelItem(0), 0);
+    reps->clickItem(f.tree->topLevelItem(0), 0);
+    QCOMPARE(f.undoTexts(), QStringList({"CmdChangeCurTab: from 1  to 0"}));
+    QCOMPARE(f.tabs->currentIndex(), 0);
+}
+
+void TstRepozitories::firstShowMakesProject()
+{
+    ShellFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QCOMPARE(f.treeTexts(), QStringList({"New"}));
+    QCOMPARE(f.labels(), QStringList({"New"}));
+    QVERIFY(f.window->curViewer());
+    QCOMPARE(f.stack->count(), 0);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvix: noname"));
+}
+
+TARVIX_TEST(TstRepozitories)
+#include "tst_repozitories.moc"
