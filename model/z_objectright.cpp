@@ -39,6 +39,7 @@ void Z_ObjectRight::layoutAtHost()
     geometry();
     fitLayout();
     Z_Object* host = leftObj();
+    // A chain from a damaged document may lack a host: nothing to stand by.
     if (!host) {
         placeDots();
         return;
