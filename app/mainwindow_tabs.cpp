@@ -169,8 +169,12 @@ void MainWindow::setCurTab(int index)
 
 void MainWindow::cmd_fixChangedCurTab(int index)
 {
-    if (!fixTabChanges || CmdBase::isRunning())
+    // A change that is not recorded still moves the starting point of the
+    // next recorded one, so that its undo returns to the tab really shown.
+    if (!fixTabChanges || CmdBase::isRunning()) {
+        lastCurTab = index;
         return;
+    }
     auto* command = new CmdChangeCurTab(this, lastCurTab, index);
     command->setText(tr("CmdChangeCurTab: from ") + QString::number(lastCurTab) + tr("  to ")
                      + QString::number(index));

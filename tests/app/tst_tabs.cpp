@@ -1,0 +1,220 @@
+#include "tests/app/tst_tabs_fixture.h"
+#include "tests/common/testregistry.h"
+
+#include "model/report.h"
+
+#include <QTest>
+
+namespace {
+
+// Repositories A to D, and "_" with the empty name; a tab string such as
+// "AAB" shows them in that order.
+struct TabsFixture : ShellFixture {
+    TabsFixture()
+    {
+        for (const QString name : {"A", "B", "C", "D", ""})
+            reps.insert(name.isEmpty() ? QChar('_') : name.at(0), addRep(name));
+    }
+
+    void showTabs(const QString& order, int current)
+    {
+        QList<GXRep*> shown;
+        for (QChar letter : order)
+            shown << reps.value(letter);
+        setTabs(shown, current);
+    }
+
+    QList<QWidget*> pages() const
+    {
+        QList<QWidget*> result;
+        for (int i = 0; i < tabs->count(); ++i)
+            result << tabs->widget(i);
+        return result;
+    }
+
+    QMap<QChar, GXRep*> reps;
+};
+
+} // namespace
+
+class TstTabs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void operations_data();
+    void operations();
+    void tabChangesRecorded();
+    void undoneViewReleased();
+    void restoredTabKept();
+    void tabWithoutRepository();
+};
+
+void TstTabs::operations_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<int>("currentAfter");
+    QTest::addColumn<QString>("undoText");
+
+    QTest::newRow("one tab") << "A" << 0 << "" << QStringList({"A"}) << 0 << "";
+    QTest::newRow("three tabs") << "AAA" << 0 << "" << QStringList({"1:A", "2:A", "3:A"}) << 0 << "";
+    QTest::newRow("split group") << "AABA" << 0 << "" << QStringList({"1:A", "2:A", "B", "A"}) << 0 << "";
+    QTest::newRow("empty name") << "__A" << 2 << "" << QStringList({"1:", "2:", "A"}) << 2 << "";
+    QTest::newRow("delete inside group") << "AAA" << 1 << "delete" << QStringList({"1:A", "2:A"}) << 1
+                                         << "Delete Tab";
+    QTest::newRow("delete end of group") << "AAB" << 1 << "delete" << QStringList({"A", "B"}) << 0
+                                         << "Delete Tab";
+    QTest::newRow("delete only tab") << "A" << 0 << "delete" << QStringList() << -1 << "Delete Tab";
+    QTest::newRow("view of new repository") << "AAB" << 1 << "addC" << QStringList({"1:A", "2:A", "C", "B"})
+                                            << 2 << "Add tab nest C";
+    QTest::newRow("another view") << "AAB" << 0 << "addTab" << QStringList({"1:A", "2:A", "3:A", "B"}) << 1
+                                  << "Add tab A";
+    QTest::newRow("group right") << "AABC" << 1 << "right" << QStringList({"B", "1:A", "2:A", "C"}) << 2
+                                 << "Group Tabs to right";
+    QTest::newRow("group left") << "BAA" << 2 << "left" << QStringList({"1:A", "2:A", "B"}) << 1
+                                << "Group Tabs to left";
+    QTest::newRow("group left at start") << "AAB" << 0 << "left" << QStringList({"1:A", "2:A", "B"}) << 0
+                                         << "Group Tabs to left";
+    QTest::newRow("group right at end") << "BAA" << 1 << "right" << QStringList({"B", "1:A", "2:A"}) << 1
+                                        << "Group Tabs to right";
+}
+
+void TstTabs::operations()
+{
+    QFETCH(QString, order);
+    QFETCH(int, current);
+    QFETCH(QString, operation);
+    QFETCH(QStringList, labels);
+    QFETCH(int, currentAfter);
+    QFETCH(QString, undoText);
+
+    TabsFixture f;
+    f.showTabs(order, current);
+    const QList<QWidget*> before = f.pages();
+    const QStringList labelsBefore = f.labels();
+    QWidget* currentBefore = f.tabs->currentWidget();
+
+    if (operation == QLatin1String("delete"))
+        f.window->cmd_deleteTab();
+    else if (operation == QLatin1String("addC"))
+        f.window->cmd_addViewForRep(f.reps.value('C'));
+    else if (operation == QLatin1String("addTab"))
+        f.window->cmd_addTab();
+    else if (operation == QLatin1String("left"))
+        f.window->cmd_leftGroupTabs();
+    else if (operation == QLatin1String("right"))
+        f.window->cmd_rightGroupTabs();
+
+    QCOMPARE(f.labels(), labels);
+    QCOMPARE(f.tabs->currentIndex(), currentAfter);
+    QCOMPARE(f.undoTexts(), undoText.isEmpty() ? QStringList() : QStringList(undoText));
+    if (operation == QLatin1String("left") || operation == QLatin1String("right"))
+        QCOMPARE(f.tabs->currentWidget(), currentBefore);
+    if (undoText.isEmpty())
+        return;
+
+    f.stack->undo();
+    QCOMPARE(f.pages(), before);
+    QCOMPARE(f.labels(), labelsBefore);
+    QCOMPARE(f.tabs->currentIndex(), current);
+
+    f.stack->redo();
+    QCOMPARE(f.labels(), labels);
+    QCOMPARE(f.tabs->currentIndex(), currentAfter);
+    // The command's own tab moves are never recorded as tab changes.
+    QCOMPARE(f.stack->count(), 1);
+}
+
+void TstTabs::tabChangesRecorded()
+{
+    TabsFixture f;
+    f.showTabs(QStringLiteral("ABC"), 0);
+
+    f.tabs->setCurrentIndex(1);
+    f.tabs->setCurrentIndex(2);
+    f.tabs->setCurrentIndex(0);
+    QCOMPARE(f.undoTexts(), QStringList({"CmdChangeCurTab: from 0  to 1", "CmdChangeCurTab: from 1  to 2",
+                                         "CmdChangeCurTab: from 2  to 0"}));
+    QCOMPARE(f.tree->currentItem()->text(0), QStringLiteral("A"));
+
+    for (int expected : {2, 1, 0}) {
+        f.stack->undo();
+        QCOMPARE(f.tabs->currentIndex(), expected);
+        QCOMPARE(f.window->lastCurTab, expected);
+    }
+    QCOMPARE(f.tree->currentItem()->text(0), QStringLiteral("A"));
+    f.stack->redo();
+    QCOMPARE(f.tabs->currentIndex(), 1);
+    QCOMPARE(f.tree->currentItem()->text(0), QStringLiteral("B"));
+    QCOMPARE(f.stack->count(), 3);
+
+    // Changes made while the tracking is off are not recorded.
+    f.window->fixTabChanges = false;
+    f.tabs->setCurrentIndex(2);
+    f.window->fixTabChanges = true;
+    QCOMPARE(f.stack->count(), 3);
+}
+
+void TstTabs::undoneViewReleased()
+{
+    TabsFixture f;
+    f.showTabs(QStringLiteral("AB"), 1);
+    f.window->cmd_addViewForRep(f.reps.value('C'));
+    QPointer<QWidget> added = f.tabs->currentWidget();
+    QCOMPARE(f.tabs->currentIndex(), 2);
+
+    f.stack->undo();
+    QCOMPARE(f.tabs->currentIndex(), 1);
+    ShellFixture::flushDeletes();
+    QVERIFY(added);
+
+    f.tabs->setCurrentIndex(0);
+    ShellFixture::flushDeletes();
+    QVERIFY(!added);
+    QCOMPARE(f.undoTexts(), QStringList({"CmdChangeCurTab: from 1  to 0"}));
+}
+
+void TstTabs::restoredTabKept()
+{
+    TabsFixture f;
+    f.showTabs(QStringLiteral("AB"), 1);
+    QPointer<QWidget> view = f.tabs->widget(1);
+    f.window->cmd_deleteTab();
+    QCOMPARE(f.labels(), QStringList({"A"}));
+    f.stack->undo();
+    QCOMPARE(f.tabs->currentWidget(), view.data());
+
+    f.tabs->setCurrentIndex(0);
+    ShellFixture::flushDeletes();
+    QVERIFY(view);
+    QCOMPARE(f.labels(), QStringList({"A", "B"}));
+
+    // Destroyed while its deletion is in force, the command releases the view.
+    f.tabs->setCurrentIndex(1);
+    f.window->cmd_deleteTab();
+    f.stack->clear();
+    ShellFixture::flushDeletes();
+    QVERIFY(!view);
+}
+
+void TstTabs::tabWithoutRepository()
+{
+    TabsFixture f;
+    f.showTabs(QStringLiteral("A"), 0);
+    auto* bare = new Viewer(QStringLiteral("***"), f.window.get());
+    f.window->fixTabChanges = false;
+    f.tabs->addTab(bare, QStringLiteral("bare"));
+    f.window->fixTabChanges = true;
+
+    ReportRecorder recorder;
+    f.window->setCurTab(1);
+    QCOMPARE(recorder.titles(), QStringList({"setCurTab"}));
+    QCOMPARE(recorder.texts(), QStringList({"NO rep 112"}));
+    QCOMPARE(f.tabs->currentIndex(), 1);
+    QCOMPARE(f.tree->currentItem()->text(0), QStringLiteral("A"));
+}
+
+TARVIX_TEST(TstTabs)
+#include "tst_tabs.moc"
