@@ -92,8 +92,3 @@ void GXChart::setStartVLine(Z_VLine* line)
     if (line && m_rep && line->scene() != m_rep)
         m_rep->addItem(line);
 }
-
-void GXChart::doRefresh(bool interactive)
-{
-    Q_UNUSED(interactive)
-}

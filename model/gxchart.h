@@ -1,6 +1,12 @@
 #pragma once
 
+#include "model/report.h"
+
 #include <QColor>
+#include <QHash>
+#include <QRectF>
+#include <QSet>
+#include <QVector>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -56,6 +62,37 @@ public:
     QTransform savedViewTransform() const { return m_savedViewTransform; }
     void switchLineBorders() { lineBorders = !lineBorders; }
 
+    // The layout passes of a refresh, in the order doRefresh runs them.
+    void layoutVLine(ZPrimaObject* from);
+    QList<Z_Object*> findLooperItems(Z_ObjectVertical* loopHead);
+    void layoutSwitchCases(Z_ObjectVertical* emitter);
+    void levelBranchHeads(Z_ObjectVertical* silhouetteUp);
+    void pruneDcLists();
+    void levelJoinLines();
+    void levelAddresses();
+    void numberConnectors();
+    void createOrderVLines();
+    void makeVLineProfiles();
+    void makeVLineProfile(Z_VLine* line);
+    void shiftLeftVLines();
+    void orderZValues();
+    void shiftRightVLines(QList<Z_VLine*> lines, bool recursive);
+    void spreadSilhouetteBranches();
+    void placeLinkLines();
+    void linkAddresses();
+    void drawLineBorders();
+    void clearLineBorders();
+    void showVLineLabels();
+    void setNumbers(bool on);
+    // In scene coordinates, as of the last refresh: a whole chart for its
+    // Begin, a silhouette branch for its name branch.
+    QRectF calcBoundarySchema(Z_ObjectVertical* object);
+    void calcVLineExtents(Z_VLine* line);
+    // Passes that change many texts hold the refresh and refresh once when
+    // they release it.
+    void holdRefresh();
+    void releaseRefresh();
+
     ChartHeader header;
 
     // Work lists of the layout, valid from one refresh to the next.
@@ -95,6 +132,27 @@ public slots:
     void doRefresh(bool interactive = true);
 
 private:
+    void walkVLine(ZPrimaObject* from);
+    void closeLoop(Z_ObjectVertical* end, Z_VLine* line, QList<Z_VLine*>& openLoopLines,
+                   bool loopEntered);
+    void indexDcList(Z_ObjectVertical* support);
+    const QVector<double>& bottomReach(Z_VLine* line);
+    // Each consistency failure is reported once per refresh.
+    void reportOnce(const QString& title, const QString& text, ReportKind kind);
+
+    // State of the layout passes, rebuilt by every refresh.
+    int m_layoutDepth = 0;
+    QSet<Z_ObjectVertical*> m_walkedIcons;
+    QSet<Z_VLine*> m_laidOutLines;
+    QHash<Z_ObjectVertical*, QList<Z_ObjectVertical*>> m_dcIndex;
+    QHash<Z_VLine*, QVector<double>> m_bottomReach;
+    QSet<Z_VLine*> m_extentLines;
+    QSet<QString> m_reported;
+    int m_stretchCount = 0;
+    bool m_refreshing = false;
+    int m_refreshHeld = 0;
+    bool m_refreshPending = false;
+
     QPointer<Z_VLine> m_startVLine;
     QPointF m_savedStartPos;
     QTransform m_savedViewTransform;

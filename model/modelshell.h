@@ -6,6 +6,7 @@
 class QTextCursor;
 class ZDot;
 class Z_GText;
+class Z_ObjectVertical;
 
 // What the chart model asks of the main window. The model never includes the
 // application's headers: the main window implements this interface and
@@ -21,6 +22,10 @@ public:
 
     // The icon text that lost the keyboard focus last, with its cursor.
     virtual void setLastFocusedText(Z_GText* text, const QTextCursor& cursor) = 0;
+    // Repaints the view of the current tab after a chart was laid out anew.
+    virtual void updateCurrentView() {}
+    // Pushes the undoable swap of a question's Yes and No exits.
+    virtual void cmd_changeYesNo(Z_ObjectVertical* question) { Q_UNUSED(question) }
 
     // Enables and shows the palette buttons allowed at the selected dot.
     virtual void enableButtonsForDot(ZDot* dot) = 0;

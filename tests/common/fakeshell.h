@@ -7,6 +7,7 @@
 
 class ZDot;
 class Z_GText;
+class Z_ObjectVertical;
 
 // A shell for tests: installs itself for its lifetime and records the calls.
 class FakeShell : public ModelShell
@@ -27,11 +28,15 @@ public:
     void disableBlockButtons() override { ++blockButtonsDisabled; }
     void refreshRepozitories() override { ++repozitoriesRefreshed; }
     QTransform curViewTransform() const override { return viewTransform; }
+    void updateCurrentView() override { ++viewsUpdated; }
+    void cmd_changeYesNo(Z_ObjectVertical* question) override { yesNoChanges.append(question); }
 
     QList<Z_GText*> lastFocusedTexts;
     QList<ZDot*> enabledForDots;
     int blockButtonsDisabled = 0;
     int repozitoriesRefreshed = 0;
+    int viewsUpdated = 0;
+    QList<Z_ObjectVertical*> yesNoChanges;
     QTransform viewTransform;
     QTextCursor lastFocusedCursor;
 

@@ -1,0 +1,272 @@
+#include "model/gxchart.h"
+
+#include "elements/z_silhouette.h"
+#include "model/gxrep.h"
+#include "model/modelshell.h"
+#include "model/report.h"
+#include "model/z_gtext.h"
+#include "model/z_textbox.h"
+#include "model/z_vline.h"
+#include "view/grabber.h"
+
+#include <QSet>
+#include <algorithm>
+
+void GXChart::doRefresh(bool interactive)
+{
+    Q_UNUSED(interactive)
+    // A refresh asked for while one runs, or while a pass changes many texts,
+    // would relay out a chart whose lists are being read.
+    if (m_refreshing || m_refreshHeld > 0) {
+        m_refreshPending = m_refreshHeld > 0;
+        return;
+    }
+    m_refreshing = true;
+    m_reported.clear();
+
+    listJoinObjV.clear();
+    listObjV.clear();
+    listVLines.clear();
+    listObj.clear();
+    listAddresses.clear();
+    listBranchAddresses.clear();
+    listSupportObjV.clear();
+    listDownCollectors.clear();
+    listAnchorVLines.clear();
+    listNewVLines.clear();
+    listLoopVLinePairs.clear();
+    listLoopMembers.clear();
+
+    layoutVLine(startVLine());
+    pruneDcLists();
+    levelJoinLines();
+    levelAddresses();
+    numberConnectors();
+    createOrderVLines();
+    makeVLineProfiles();
+    shiftLeftVLines();
+    orderZValues();
+    shiftRightVLines(listOrderVLines, false);
+    spreadSilhouetteBranches();
+    placeLinkLines();
+
+    GXRep* owner = rep();
+    if (owner && owner->grabber() && owner->grabber()->zObject()) {
+        owner->grabber()->updateRects();
+        owner->grabber()->updatePositions();
+    }
+    linkAddresses();
+    if (lineBorders)
+        drawLineBorders();
+    if (ModelShell* shell = ModelShell::instance())
+        shell->updateCurrentView();
+    m_refreshing = false;
+}
+
+void GXChart::holdRefresh()
+{
+    ++m_refreshHeld;
+}
+
+void GXChart::releaseRefresh()
+{
+    if (m_refreshHeld > 0)
+        --m_refreshHeld;
+    if (m_refreshHeld == 0 && m_refreshPending) {
+        m_refreshPending = false;
+        doRefresh(true);
+    }
+}
+
+void GXChart::orderZValues()
+{
+    double z = 1000.0;
+    for (Z_VLine* line : qAsConst(listOrderVLines)) {
+        line->setZValue(z);
+        z += 1.0;
+        QSet<Z_ObjectVertical*> seen;
+        for (Z_ObjectVertical* icon = line->firstObjV(); icon && !seen.contains(icon); icon = icon->belowObjV()) {
+            seen.insert(icon);
+            icon->setZValue(z);
+            z += 1.0;
+        }
+    }
+}
+
+void GXChart::placeLinkLines()
+{
+    for (Z_ObjectVertical* icon : qAsConst(listObjV))
+        icon->placeLinkLine();
+}
+
+void GXChart::drawLineBorders()
+{
+    for (Z_VLine* line : qAsConst(listVLines))
+        line->makeBorders();
+}
+
+void GXChart::clearLineBorders()
+{
+    for (Z_VLine* line : qAsConst(listVLines))
+        line->clearBorders();
+}
+
+void GXChart::showVLineLabels()
+{
+    static const QSet<int> heads = {Defs::idBegin, Defs::idParaEmitter, Defs::idParaVPrimary,
+                                    Defs::idVPrimary, Defs::idSilhouetteUp};
+    const QList<Z_ObjectVertical*> icons = listObjV;
+    bool changed = false;
+    holdRefresh();
+    for (Z_ObjectVertical* icon : icons) {
+        if (!heads.contains(icon->id()) || !icon->vLine())
+            continue;
+        Z_GText* text = icon->text_tcr->baseText();
+        // A text the user wrote there stays.
+        if (!text->toPlainText().trimmed().isEmpty())
+            continue;
+        text->setPlainText(QLatin1Char('<') + icon->vLine()->shortId() + QLatin1Char('>'));
+        text->setVisible(true);
+        text->setEnabled(true);
+        icon->text_tcr->setEnabled(true);
+        changed = true;
+    }
+    m_refreshPending = m_refreshPending || changed;
+    releaseRefresh();
+}
+
+void GXChart::setNumbers(bool on)
+{
+    showNumbers = on;
+    const QList<Z_ObjectVertical*> icons = listObjV;
+    holdRefresh();
+    for (Z_ObjectVertical* icon : icons) {
+        icon->setNumberText(icon->text_tcl->baseText(), on);
+        if (Z_Object* left = icon->leftObjL()) {
+            left->setNumberText(left->text_tr->baseText(), on);
+            if (Z_Object* further = left->leftObjL())
+                further->setNumberText(further->text_tr->baseText(), on);
+        }
+        if (Z_Object* right = icon->rightObjR()) {
+            right->setNumberText(right->text_tl->baseText(), on);
+            if (Z_Object* further = right->rightObjR())
+                further->setNumberText(further->text_tl->baseText(), on);
+        }
+    }
+    m_refreshPending = true;
+    releaseRefresh();
+}
+
+QRectF GXChart::calcBoundarySchema(Z_ObjectVertical* object)
+{
+    if (!object)
+        return QRectF();
+    Z_ObjectVertical* startIcon = object;
+    if (object->id() != Defs::idBegin) {
+        Z_VLine* own = object->vLine();
+        Z_ObjectVertical* hang = own ? own->aboveObjV() : nullptr;
+        Z_VLine* line = hang ? hang->vLine() : own;
+        startIcon = line ? line->firstObjV() : nullptr;
+    }
+    if (!startIcon)
+        return QRectF();
+    const QRectF startRect = startIcon->mapRectToScene(startIcon->rectWithAttachments());
+    double left = startRect.left();
+    double top = startRect.top();
+    double right = startRect.right();
+    double bottom = startRect.bottom();
+    bool leftFixed = false;
+    bool rightFixed = false;
+
+    if (object->id() == Defs::idNameBranch) {
+        auto* head = qobject_cast<Z_SilhouetteUp*>(object->aboveObjV());
+        auto connectorLineX = [](Z_SilhouetteUp* from, bool forward, double* x) {
+            QSet<Z_SilhouetteUp*> seen;
+            for (Z_SilhouetteUp* h = from; h && !seen.contains(h);
+                 h = forward ? h->sup_next.data() : h->sup_prev.data()) {
+                seen.insert(h);
+                if (h->id() == Defs::idConnectorUp && h->vLine()) {
+                    *x = h->vLine()->scenePos().x();
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (head) {
+            leftFixed = connectorLineX(head->sup_prev.data(), false, &left);
+            rightFixed = connectorLineX(head->sup_next.data(), true, &right);
+        }
+    } else if (object->id() != Defs::idBegin) {
+        report(QStringLiteral("GXChart::calcBoundarySchema"), QStringLiteral("UNKNOW ID"),
+               ReportKind::Information);
+        return startRect;
+    }
+
+    for (Z_Object* item : qAsConst(listObj)) {
+        const QRectF r = item->mapRectToScene(item->rectWithTexts());
+        if (!leftFixed)
+            left = std::min(left, r.left());
+        if (!rightFixed)
+            right = std::max(right, r.right());
+        top = std::min(top, r.top());
+        bottom = std::max(bottom, r.bottom());
+    }
+    return QRectF(left, top, right - left, bottom - top);
+}
+
+void GXChart::calcVLineExtents(Z_VLine* line)
+{
+    if (!line || m_extentLines.contains(line))
+        return;
+    Z_ObjectVertical* first = line->firstObjV();
+    if (!first)
+        return;
+    m_extentLines.insert(line);
+
+    const double refX = first->scenePos().x();
+    double left = 0.0;
+    // The walk goes down through loop lines and on below the line's end; an
+    // icon met twice adds nothing new, so the walk stops there.
+    QSet<Z_ObjectVertical*> seen;
+    Z_ObjectVertical* icon = first;
+    while (icon && !seen.contains(icon)) {
+        seen.insert(icon);
+        const int kind = icon->id();
+        if (icon->leftline && kind != Defs::idSilhouetteUp && kind != Defs::idLeftDowner
+            && kind != Defs::idForend) {
+            Z_ObjectVertical* loopFirst = icon->leftline->firstObjV();
+            if (loopFirst && !seen.contains(loopFirst)) {
+                icon = loopFirst;
+                seen.insert(icon);
+            }
+        }
+        Z_Object* outer = icon;
+        if (Z_Object* side = icon->leftObjL())
+            outer = side->leftObjL() ? side->leftObjL() : side;
+        const QRectF r = outer->rectWithTexts();
+        left = std::max(left, refX - outer->mapToScene(r.topLeft()).x());
+        Z_ObjectVertical* next = icon->belowObjV();
+        if (!next && icon->vLine())
+            next = icon->vLine()->belowObjV();
+        icon = next;
+    }
+    line->setLeftExtent(left);
+
+    const double lineX = line->scenePos().x();
+    QSet<Z_ObjectVertical*> walked;
+    for (Z_ObjectVertical* o = first; o && !walked.contains(o); o = o->belowObjV()) {
+        walked.insert(o);
+        const int kind = o->id();
+        if (kind != Defs::idQuestion && kind != Defs::idParaEmitter && kind != Defs::idUpCollector
+            && kind != Defs::idChoiceEmitter && kind != Defs::idRightUpper)
+            continue;
+        auto* side = qobject_cast<Z_VLine*>(o->rightmostVLine());
+        if (!side)
+            continue;
+        const double d = side->scenePos().x() - lineX;
+        calcVLineExtents(side);
+        if (side->rightExtent() + d > line->rightExtent())
+            line->setRightExtent(side->rightExtent() + d);
+    }
+    m_extentLines.remove(line);
+}
