@@ -6,7 +6,8 @@
 #include <QString>
 
 // The base of every join node: a 10 by 10 node on its line, without a shape
-// of its own, with four small text blocks and only the body handle.
+// of its own, with four small text blocks and only the body handle. It paints
+// a green hot-spot, seen only under the pointer or while selected.
 class Z_Join : public Z_ObjectVertical
 {
     Q_OBJECT
@@ -14,9 +15,30 @@ public:
     explicit Z_Join(QGraphicsItem* parent = nullptr);
     ~Z_Join() override;
 
+    bool isTextTag(const QString& tag) override;
+    // A join node never grows with its texts.
+    void geometry() override;
     // A join's outline starts at its line.
     double outlineLeftX() const override;
+    // Connectors end and start at the node's centre.
+    QPointF topPoint() const override;
+    QPointF bottomMidPoint() const override;
+    void keepMargins() override;
+    void placeLinkLine() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+public slots:
+    void generateLins() override;
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
+
+    // The link line of a join starts at its centre, not at its right edge.
+    void linkFromCentre();
+    // The insertion sets of a join; rightSide puts the comment on the right.
+    void joinLins(bool rightSide);
 };
 
 // The node in which side lines end on their way back to the main line.
@@ -28,7 +50,13 @@ public:
     ~Z_LCollector() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    Z_Object* nextObject() override;
+    Z_Object* prevObject() override;
     QString title() override;
+    void showDotsForRouteLink() override;
+    void placeLinkLine() override;
+    // Never above the ends of the side lines that lead into it.
+    QPointF naturalPos() override;
 };
 
 // The head node of a side line.
@@ -40,7 +68,17 @@ public:
     ~Z_VPrimary() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    void showDotsForVariant() override;
+    void showDotsForBlock() override;
+    Z_Object* nextObject() override;
+    Z_Object* prevObject() override;
     QString title() override;
+    Z_ObjectVertical* traceNext() override;
+    // The head's centre sits on the origin of its line.
+    void layoutAttachments() override;
+
+public slots:
+    void generateLins() override;
 };
 
 // The end node of a side line; nothing stands below it on its line.
@@ -52,7 +90,16 @@ public:
     ~Z_VTerminator() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    void showDotsForButton() override;
+    Z_Object* nextObject() override;
+    Z_Object* prevObject() override;
     QString title() override;
+    Z_ObjectVertical* traceNext() override;
+    void showDotsForRouteLink() override;
+    void placeLinkLine() override;
+
+public slots:
+    void generateLins() override;
 };
 
 // The node a question's right exit jumps to.
@@ -64,10 +111,16 @@ public:
     ~Z_RCollector() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    bool isOwnTag(const QString& tag) override;
+    double outlineLeftX() const override;
     QString title() override;
+    void showDotsForRouteLink() override;
 
     // The question's object name as a chart document gives it.
     QString questionName;
     // The question whose right exit leads into this node.
     QPointer<Z_ObjectVertical> questionLeft;
+
+public slots:
+    void generateLins() override;
 };
