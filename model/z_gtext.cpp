@@ -159,6 +159,7 @@ void Z_GText::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
 
 void Z_GText::reactOnChanged()
 {
+    m_blank = toPlainText().trimmed().isEmpty();
     emit onChangedText(this);
 }
 

@@ -39,6 +39,9 @@ public:
     void setRedMark(bool mark);
     bool redMark() const;
     bool isHovered() const;
+    // Empty or only white space; kept up to date on every change, since the
+    // layout asks for it many times on every refresh.
+    bool isBlank() const { return m_blank; }
     bool rightPress() const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
@@ -77,4 +80,5 @@ private:
     bool m_upText = false;
     bool m_mainText = false;
     bool m_editing = false;
+    bool m_blank = true;
 };

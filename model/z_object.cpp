@@ -20,7 +20,7 @@ const QString whiteColorText = QStringLiteral("255 255 255 255");
 
 bool isBlank(const Z_GText* text)
 {
-    return text->toPlainText().trimmed().isEmpty();
+    return text->isBlank();
 }
 
 } // namespace

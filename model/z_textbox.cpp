@@ -23,7 +23,7 @@ Z_GText* makeText(Z_Textbox* block, bool up)
 
 bool isBlank(const Z_GText* text)
 {
-    return text->toPlainText().trimmed().isEmpty();
+    return text->isBlank();
 }
 
 } // namespace
@@ -95,7 +95,9 @@ void Z_Textbox::setWidth(double w)
     double h = 0.0;
     QPointF basePos(0, 0);
     if (!isBlank(m_up) || m_up->hasFocus()) {
-        m_up->setTextWidth(w);
+        // Qt lays a text out again on every call, even at the same width.
+        if (m_up->textWidth() != w)
+            m_up->setTextWidth(w);
         h = m_up->boundingRect().height();
         m_up->setPos(0, 0);
         basePos = QPointF(0, h + 1);
@@ -107,7 +109,8 @@ void Z_Textbox::setWidth(double w)
     }
     double H = h;
     if (m_base->isEnabled()) {
-        m_base->setTextWidth(w);
+        if (m_base->textWidth() != w)
+            m_base->setTextWidth(w);
         m_base->setPos(basePos);
         H = h + m_base->boundingRect().height();
     }
