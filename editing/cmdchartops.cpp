@@ -5,6 +5,7 @@
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_vline.h"
+#include "view/zdot.h"
 
 namespace CmdChartOps {
 
@@ -60,7 +61,27 @@ void putIn(MainWindow* window, GXChart* chart, GXRep* rep)
 
 void hideDots(MainWindow* window)
 {
-    Q_UNUSED(window)
+    GXRep* rep = window ? window->curRep() : nullptr;
+    if (!rep)
+        return;
+    for (GXChart* chart : rep->charts()) {
+        Z_VLine* line = chart->startVLine();
+        if (!line)
+            continue;
+        // Every dot of the chart is a descendant item of its start line.
+        QList<QGraphicsItem*> items = line->childItems();
+        while (!items.isEmpty()) {
+            QGraphicsItem* item = items.takeLast();
+            items += item->childItems();
+            if (auto* dot = dynamic_cast<ZDot*>(item)) {
+                dot->setDotVisible(false);
+                dot->setMarked(false);
+                dot->setRole(0);
+            }
+        }
+        chart->listShownDots.clear();
+        chart->currentDotIndex = 0;
+    }
 }
 
 } // namespace CmdChartOps

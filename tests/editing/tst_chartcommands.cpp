@@ -5,6 +5,7 @@
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "view/grabber.h"
+#include "view/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -97,8 +98,18 @@ void TstChartCommands::deleteChartRestoresSelection()
     Z_ObjectVertical* end = doomed->startVLine()->firstObjV()->belowObjV();
     f.rep->grabber()->attachZObject(end, true);
     f.stack->clear();
+    GXChart* survivor = f.rep->charts().at(1);
+    ZDot* offered = survivor->startVLine()->firstObjV()->dotDown;
+    offered->setRole(16);
+    offered->setDotVisible(true);
+    offered->setMarked(true);
+    survivor->listShownDots << offered;
 
     f.window->cmd_deleteCurrentChart();
+    QVERIFY(!offered->isVisible());
+    QVERIFY(!offered->isMarked());
+    QCOMPARE(offered->role(), 0);
+    QVERIFY(survivor->listShownDots.isEmpty());
     QCOMPARE(f.undoTexts(), QStringList({"Delete current chart"}));
     QCOMPARE(f.rep->charts().size(), 1);
     QVERIFY(!doomed->startVLine()->scene());
