@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -361,6 +362,14 @@ void TstRepozitories::firstShowMakesProject()
     QVERIFY(f.window->curViewer());
     QCOMPARE(f.stack->count(), 0);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvix: noname"));
+
+    // A project open for editing asks to be saved only once it holds a chart.
+    QSignalSpy decided(f.window.get(), SIGNAL(changedWantToSave(bool)));
+    QVERIFY(!f.window->checkWantToSave());
+    f.window->cmd_createNewPrimitive(f.window->newChartPos());
+    QVERIFY(f.window->checkWantToSave());
+    QCOMPARE(decided.count(), 2);
+    QCOMPARE(decided.at(1).at(0).toBool(), true);
 }
 
 TARVIX_TEST(TstRepozitories)
