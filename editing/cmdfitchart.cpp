@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "model/gxchart.h"
 #include "model/z_object.h"
+#include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "view/viewer.h"
 
@@ -18,10 +19,10 @@ CmdFitChart::CmdFitChart(MainWindow* mainWindow, Z_Object* obj, QUndoCommand* pa
 QRectF CmdFitChart::chartBoundary(GXChart* chart)
 {
     Z_VLine* line = chart ? chart->startVLine() : nullptr;
-    if (!line)
+    Z_ObjectVertical* begin = line ? line->firstObjV() : nullptr;
+    if (!begin)
         return QRectF();
-    // Every element of a chart is a descendant item of its start line.
-    return line->sceneBoundingRect() | line->mapRectToScene(line->childrenBoundingRect());
+    return chart->calcBoundarySchema(begin);
 }
 
 void CmdFitChart::redoCommand()

@@ -20,7 +20,7 @@ public:
     // obj: any icon of the chart to fit.
     CmdFitChart(MainWindow* mainWindow, Z_Object* obj, QUndoCommand* parent = nullptr);
 
-    // The scene rectangle of the whole chart.
+    // The scene rectangle of the whole chart as of its last layout.
     static QRectF chartBoundary(GXChart* chart);
 
 protected:
