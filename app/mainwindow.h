@@ -27,8 +27,11 @@ class ZComboSize;
 class ZFontComboBox;
 class Viewer;
 class ZRepozitories;
+class QColor;
+class QTextCharFormat;
 class Z_GText;
 class Z_Object;
+class Z_ObjectVertical;
 
 // The header of a project as its description keeps it.
 struct ProjectHeader {
@@ -216,6 +219,26 @@ public slots:
     void clickedEndHideShow();
     void clickedRearrangeYesNo();
 
+    // Icon properties: each pushes one undo command.
+    void cmd_setWidthObj(double _deltaX, int _sideFactor);
+    void cmd_setMinHeightObj(double _deltaY);
+    void cmd_setCmdZ_GText(Z_GText* text);
+    void cmd_changeYesNo(Z_ObjectVertical* question);
+    void cmd_setCmdObjectVerticalShift(Z_ObjectVertical* icon);
+    void cmd_setCmdObjectHorizontalShift(Z_Object* icon);
+    void cmd_changeBrushColorSelectObject(Z_Object* icon, const QColor& colour);
+
+    // Editing of an icon text: the text being edited, the steps the icon
+    // asks for when an edit begins, changes and ends, and the text that lost
+    // the focus last.
+    void setEditedText(Z_GText* text);
+    Z_GText* editedTextItem() const;
+    void beginTextEditing(Z_GText* text);
+    void textEditChanged(Z_GText* text);
+    void endTextEditing(Z_GText* text);
+    void setLastFocusedText(Z_GText* text, const QTextCursor& cursor);
+    void updateTextControls(Z_GText* text);
+
     // Icon text formatting and the icon's fill colour.
     void reactOnTextBold();
     void reactOnTextItalic();
@@ -255,6 +278,14 @@ private:
     void releaseRepositoryTree();
     void makeColorDialog();
     void releaseColorDialog();
+    // The text the formatting slots act on: the focused text of the attached
+    // icon (when attachedFirst) or of the icon attached before, in Text mode.
+    Z_GText* textToFormat(bool attachedFirst) const;
+    void applyCharFormat(const QTextCharFormat& change);
+    void applyAlignment(Qt::Alignment alignment, QAction* own);
+    void applyTextColour(bool background);
+    // The text that lost the focus last, back in editing with its cursor.
+    Z_GText* lastTextToFormat();
     bool hasRepositories() const;
 
     ProjectHeader projectHeader;

@@ -1,11 +1,7 @@
 // Main-window operations whose work arrives with the parts of the program
 // they drive: the repository tree and tabs, project files, interaction modes
-// and tool enabling, the palette dispatch, icon text formatting and the
-// trace. Until then they are wired and do nothing.
+// and tool enabling, the palette dispatch and the trace. Until then they are wired and do nothing.
 #include "app/mainwindow.h"
-
-void MainWindow::makeColorDialog() {}
-void MainWindow::releaseColorDialog() {}
 
 void MainWindow::open(const QString&) {}
 void MainWindow::save(const QString&) {}
@@ -34,19 +30,6 @@ void MainWindow::clickedModeInsert() {}
 void MainWindow::clickedRearrangeStrictDeadline() {}
 void MainWindow::clickedEndHideShow() {}
 void MainWindow::clickedRearrangeYesNo() {}
-
-void MainWindow::reactOnTextBold() {}
-void MainWindow::reactOnTextItalic() {}
-void MainWindow::reactOnTextUnderline() {}
-void MainWindow::reactOnTextLeft() {}
-void MainWindow::reactOnTextCenter() {}
-void MainWindow::reactOnTextRight() {}
-void MainWindow::reactOnTextJust() {}
-void MainWindow::reactOnTextBackground() {}
-void MainWindow::reactOnTextForeground() {}
-void MainWindow::reactOnTextFamily(const QString&) {}
-void MainWindow::reactOnTextSize(const QString&) {}
-void MainWindow::reactOnChangeColorItem() {}
 
 void MainWindow::reactOnTraceStart() {}
 void MainWindow::reactOnTraceStep() {}

@@ -403,6 +403,10 @@ void GXChart::levelBranchHeads(Z_ObjectVertical* silhouetteUp)
         if (seen.contains(branch))
             break;
         seen.insert(branch);
+        // The branch line goes to its height first, as the walk will put it
+        // there: its heads are levelled in scene coordinates.
+        const QPointF current = silhouetteUp->mapFromItem(branch->parentItem(), branch->pos());
+        placeAt(branch, silhouetteUp, QPointF(current.x(), 0.5 * height(silhouetteUp)));
         Z_ObjectVertical* top = branch->firstObjV();
         if (!top)
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/defs.h"
+
 #include <QString>
 #include <QTransform>
 
@@ -26,6 +28,17 @@ public:
     virtual void updateCurrentView() {}
     // Pushes the undoable swap of a question's Yes and No exits.
     virtual void cmd_changeYesNo(Z_ObjectVertical* question) { Q_UNUSED(question) }
+
+    // The current repository's interaction mode; rmActual derives it anew.
+    virtual void setRepMode(Defs::RepMode mode, int unused = 0) { Q_UNUSED(mode) Q_UNUSED(unused) }
+    // The main window's share of an icon text's edit: when it begins (text
+    // undo, font tool bar, Text mode), on each change, and when it ends (the
+    // "Text change" step when the html changed, the mode derived anew).
+    virtual void beginTextEditing(Z_GText* text) { Q_UNUSED(text) }
+    virtual void textEditChanged(Z_GText* text) { Q_UNUSED(text) }
+    virtual void endTextEditing(Z_GText* text) { Q_UNUSED(text) }
+    // The font tool bar follows the format at the text's cursor.
+    virtual void updateTextControls(Z_GText* text) { Q_UNUSED(text) }
 
     // Enables and shows the palette buttons allowed at the selected dot.
     virtual void enableButtonsForDot(ZDot* dot) = 0;

@@ -287,11 +287,6 @@ bool Z_Object::isTextTag(const QString& tag)
     return false;
 }
 
-bool Z_Object::editMainText()
-{
-    return false;
-}
-
 void Z_Object::copyTextsTo(Z_Object* target)
 {
     if (!target || target == this)
@@ -412,12 +407,6 @@ void Z_Object::fitLayout()
         text_bl->setX(text_bl->x() + g);
 }
 
-bool Z_Object::editTextAt(const QPointF& scenePoint)
-{
-    Q_UNUSED(scenePoint)
-    return false;
-}
-
 void Z_Object::setEditing(bool on)
 {
     m_editing = on;
@@ -454,10 +443,6 @@ QPointF Z_Object::bottomMidPoint() const
     return QPointF(0, boundingRect().height());
 }
 
-void Z_Object::defaultTexts()
-{
-}
-
 Z_Object* Z_Object::leftObjL() const
 {
     return m_leftObjL.data();
@@ -478,26 +463,6 @@ void Z_Object::setRightObjR(Z_Object* obj)
     m_rightObjR = obj;
 }
 
-void Z_Object::reactOnTextChanged(Z_GText* text)
-{
-    Q_UNUSED(text)
-}
-
-void Z_Object::reactOnEditBegin(Z_GText* text)
-{
-    Q_UNUSED(text)
-}
-
-void Z_Object::reactOnEditEnd(Z_GText* text)
-{
-    Q_UNUSED(text)
-}
-
-void Z_Object::reactOnChangedTextCursor(Z_GText* text)
-{
-    Q_UNUSED(text)
-}
-
 void Z_Object::setMasterChart(GXChart* chart)
 {
     ZPrimaObject::setMasterChart(chart);
@@ -505,11 +470,6 @@ void Z_Object::setMasterChart(GXChart* chart)
         block->setOwner(this);
         block->baseText()->setOwner(this);
     }
-}
-
-void Z_Object::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    ZPrimaObject::mousePressEvent(event);
 }
 
 void Z_Object::hoverEnterEvent(QGraphicsSceneHoverEvent* event)

@@ -74,6 +74,10 @@ public:
     Z_GText* focusedText() const;
     void selectInGrabber();
     void normalizeBound();
+    // Opens the named text for editing (text_icon ... text_bl).
+    void startEditText(const QString& name);
+    // Ends the edit of whichever of the icon's texts is open.
+    void endEditTexts();
     // The bound grown by the outer texts that are not empty, and a margin.
     QRectF rectWithTexts() const;
 

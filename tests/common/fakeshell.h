@@ -30,6 +30,11 @@ public:
     QTransform curViewTransform() const override { return viewTransform; }
     void updateCurrentView() override { ++viewsUpdated; }
     void cmd_changeYesNo(Z_ObjectVertical* question) override { yesNoChanges.append(question); }
+    void setRepMode(Defs::RepMode mode, int) override { modes.append(mode); }
+    void beginTextEditing(Z_GText* text) override { editsBegun.append(text); }
+    void textEditChanged(Z_GText* text) override { editChanges.append(text); }
+    void endTextEditing(Z_GText* text) override { editsEnded.append(text); }
+    void updateTextControls(Z_GText* text) override { controlUpdates.append(text); }
 
     QList<Z_GText*> lastFocusedTexts;
     QList<ZDot*> enabledForDots;
@@ -37,6 +42,11 @@ public:
     int repozitoriesRefreshed = 0;
     int viewsUpdated = 0;
     QList<Z_ObjectVertical*> yesNoChanges;
+    QList<Defs::RepMode> modes;
+    QList<Z_GText*> editsBegun;
+    QList<Z_GText*> editChanges;
+    QList<Z_GText*> editsEnded;
+    QList<Z_GText*> controlUpdates;
     QTransform viewTransform;
     QTextCursor lastFocusedCursor;
 

@@ -1,0 +1,314 @@
+#include "editing/cmdproperties.h"
+
+#include "app/mainwindow.h"
+#include "elements/z_question.h"
+#include "elements/z_silhouette.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/z_gtext.h"
+#include "model/z_object.h"
+#include "model/z_objectvertical.h"
+#include "view/grabber.h"
+#include "view/viewer.h"
+
+namespace {
+
+void refreshChartOf(const Z_Object* icon)
+{
+    if (icon && icon->masterChart())
+        icon->masterChart()->doRefresh(true);
+}
+
+// The handles go back onto the icon after a shift, and the view repaints.
+void reattach(MainWindow* mainWindow, Z_Object* icon)
+{
+    GXChart* chart = icon->masterChart();
+    GXRep* rep = chart ? chart->rep() : nullptr;
+    if (rep && rep->grabber())
+        rep->grabber()->attachZObject(icon, true);
+    if (mainWindow && mainWindow->curViewer())
+        mainWindow->curViewer()->viewport()->update();
+}
+
+} // namespace
+
+CmdWidthObj::CmdWidthObj(MainWindow* mainWindow, Z_Object* icon, QUndoCommand* parent)
+    : CmdBase(mainWindow, parent), icon(icon)
+{
+    if (!icon)
+        return;
+    oldBound = icon->oldBound();
+    newBound = icon->boundingRect();
+}
+
+void CmdWidthObj::apply(const QRectF& bound)
+{
+    if (!icon)
+        return;
+    icon->setBound(bound);
+    refreshChartOf(icon);
+}
+
+void CmdWidthObj::redoCommand()
+{
+    if (firstRedo) {
+        firstRedo = false;
+        return;
+    }
+    apply(newBound);
+}
+
+void CmdWidthObj::undoCommand()
+{
+    apply(oldBound);
+}
+
+const QObject* CmdWidthObj::mergeTarget() const
+{
+    return icon.data();
+}
+
+void CmdWidthObj::takeNewValues(const CmdBase* later)
+{
+    newBound = static_cast<const CmdWidthObj*>(later)->newBound;
+}
+
+CmdMinHeightObj::CmdMinHeightObj(MainWindow* mainWindow, Z_Object* icon, QUndoCommand* parent)
+    : CmdBase(mainWindow, parent), icon(icon)
+{
+    if (!icon)
+        return;
+    oldMinHeight = icon->oldMinHeight();
+    newMinHeight = icon->minHeight();
+}
+
+void CmdMinHeightObj::apply(double height)
+{
+    if (!icon)
+        return;
+    icon->setMinHeight(height);
+    refreshChartOf(icon);
+}
+
+void CmdMinHeightObj::redoCommand()
+{
+    if (firstRedo) {
+        firstRedo = false;
+        return;
+    }
+    apply(newMinHeight);
+}
+
+void CmdMinHeightObj::undoCommand()
+{
+    apply(oldMinHeight);
+}
+
+const QObject* CmdMinHeightObj::mergeTarget() const
+{
+    return icon.data();
+}
+
+void CmdMinHeightObj::takeNewValues(const CmdBase* later)
+{
+    newMinHeight = static_cast<const CmdMinHeightObj*>(later)->newMinHeight;
+}
+
+CmdTextEdit::CmdTextEdit(MainWindow* mainWindow, Z_GText* text, QUndoCommand* parent)
+    : CmdBase(mainWindow, parent), text(text)
+{
+    if (!text)
+        return;
+    oldHtml = text->oldHtml();
+    newHtml = text->toHtml();
+}
+
+void CmdTextEdit::apply(const QString& html)
+{
+    if (!text)
+        return;
+    text->setHtml(html);
+    // An upper text that holds nothing stays switched off.
+    text->setEnabled(!text->isUpText() || !text->toPlainText().trimmed().isEmpty());
+    refreshChartOf(text->owner());
+}
+
+void CmdTextEdit::redoCommand()
+{
+    if (firstRedo) {
+        firstRedo = false;
+        return;
+    }
+    apply(newHtml);
+}
+
+void CmdTextEdit::undoCommand()
+{
+    apply(oldHtml);
+}
+
+const QObject* CmdTextEdit::mergeTarget() const
+{
+    return text.data();
+}
+
+void CmdTextEdit::takeNewValues(const CmdBase* later)
+{
+    newHtml = static_cast<const CmdTextEdit*>(later)->newHtml;
+}
+
+CmdObjVerticalShift::CmdObjVerticalShift(MainWindow* mainWindow, Z_ObjectVertical* icon,
+                                         QUndoCommand* parent)
+    : CmdBase(mainWindow, parent), icon(icon)
+{
+    if (!icon)
+        return;
+    oldManual = icon->oldManual;
+    newManual = icon->manual;
+    oldBound = icon->oldBound();
+    newBound = icon->boundingRect();
+}
+
+void CmdObjVerticalShift::apply(const QPointF& manual, const QRectF& bound)
+{
+    if (!icon)
+        return;
+    icon->manual = manual;
+    icon->setBound(bound);
+    refreshChartOf(icon);
+    reattach(mainWindow(), icon);
+}
+
+void CmdObjVerticalShift::redoCommand()
+{
+    if (firstRedo) {
+        firstRedo = false;
+        return;
+    }
+    apply(newManual, newBound);
+}
+
+void CmdObjVerticalShift::undoCommand()
+{
+    apply(oldManual, oldBound);
+}
+
+const QObject* CmdObjVerticalShift::mergeTarget() const
+{
+    return icon.data();
+}
+
+void CmdObjVerticalShift::takeNewValues(const CmdBase* later)
+{
+    const auto* other = static_cast<const CmdObjVerticalShift*>(later);
+    newManual = other->newManual;
+    newBound = other->newBound;
+}
+
+CmdObjGorizontalShift::CmdObjGorizontalShift(MainWindow* mainWindow, Z_Object* icon,
+                                             QUndoCommand* parent)
+    : CmdBase(mainWindow, parent), icon(icon)
+{
+    if (!icon)
+        return;
+    oldGap = icon->oldGap();
+    newGap = icon->gap();
+}
+
+void CmdObjGorizontalShift::apply(double gap)
+{
+    if (!icon)
+        return;
+    icon->setGap(gap);
+    refreshChartOf(icon);
+    reattach(mainWindow(), icon);
+}
+
+void CmdObjGorizontalShift::redoCommand()
+{
+    if (firstRedo) {
+        firstRedo = false;
+        return;
+    }
+    apply(newGap);
+}
+
+void CmdObjGorizontalShift::undoCommand()
+{
+    apply(oldGap);
+}
+
+const QObject* CmdObjGorizontalShift::mergeTarget() const
+{
+    return icon.data();
+}
+
+void CmdObjGorizontalShift::takeNewValues(const CmdBase* later)
+{
+    newGap = static_cast<const CmdObjGorizontalShift*>(later)->newGap;
+}
+
+CmdChangeYesNo::CmdChangeYesNo(Z_Question* question, QUndoCommand* parent)
+    : CmdBase(nullptr, parent), question(question)
+{
+}
+
+void CmdChangeYesNo::swapIfOdd()
+{
+    if (question && swaps % 2 == 1)
+        question->changeYesNo();
+}
+
+void CmdChangeYesNo::redoCommand()
+{
+    swapIfOdd();
+}
+
+void CmdChangeYesNo::undoCommand()
+{
+    swapIfOdd();
+}
+
+const QObject* CmdChangeYesNo::mergeTarget() const
+{
+    return question.data();
+}
+
+void CmdChangeYesNo::takeNewValues(const CmdBase* later)
+{
+    swaps += static_cast<const CmdChangeYesNo*>(later)->swaps;
+}
+
+CmdChangeBrushColorSelectObject::CmdChangeBrushColorSelectObject(MainWindow* mainWindow,
+                                                                 Z_Object* icon,
+                                                                 const QColor& colour,
+                                                                 QUndoCommand* parent)
+    : CmdBase(mainWindow, parent), icon(icon), newColour(colour)
+{
+    if (icon)
+        oldColour = icon->getBrushColor();
+}
+
+void CmdChangeBrushColorSelectObject::apply(const QColor& colour)
+{
+    if (!icon || icon->id() == Defs::idAddress)
+        return;
+    icon->setBrushColor(Z_Object::colorToString(colour));
+    auto* branch = qobject_cast<Z_NameBranch*>(icon.data());
+    if (!branch)
+        return;
+    for (const QPointer<Z_Address>& address : qAsConst(branch->addresses)) {
+        if (address)
+            address->setBrushColor(branch->brushColorText);
+    }
+}
+
+void CmdChangeBrushColorSelectObject::redoCommand()
+{
+    apply(newColour);
+}
+
+void CmdChangeBrushColorSelectObject::undoCommand()
+{
+    apply(oldColour);
+}

@@ -1,0 +1,210 @@
+// Editing an icon's texts in place: how an edit starts, what the icon does
+// while one of its texts is open, and the demonstration texts.
+#include "model/z_object.h"
+
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/modelshell.h"
+#include "model/z_gtext.h"
+#include "model/z_textbox.h"
+#include "view/grabber.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QStringList>
+#include <tuple>
+
+namespace {
+
+void setMode(Defs::RepMode mode)
+{
+    if (ModelShell* shell = ModelShell::instance())
+        shell->setRepMode(mode, 0);
+}
+
+Grabber* grabberOf(const Z_Object* icon)
+{
+    GXChart* chart = icon->masterChart();
+    GXRep* rep = chart ? chart->rep() : nullptr;
+    return rep ? rep->grabber() : nullptr;
+}
+
+void releaseSelection(const Z_Object* icon)
+{
+    if (Grabber* grabber = grabberOf(icon))
+        grabber->detachZObject(false);
+}
+
+const QStringList outerNames = {QStringLiteral("text_tl"), QStringLiteral("text_tcl"),
+                                QStringLiteral("text_tcr"), QStringLiteral("text_tr"),
+                                QStringLiteral("text_cr"), QStringLiteral("text_br"),
+                                QStringLiteral("text_bcr"), QStringLiteral("text_bcl"),
+                                QStringLiteral("text_bl")};
+
+} // namespace
+
+bool Z_Object::editMainText()
+{
+    if (isTextTag(QStringLiteral("text_icon"))) {
+        releaseSelection(this);
+        setMode(Defs::rmText);
+        text_icon->baseText()->setEditing(true);
+        return true;
+    }
+    if (isTextTag(QStringLiteral("text_tcr"))) {
+        setMode(Defs::rmText);
+        text_tcr->baseText()->setEditing(true);
+        return true;
+    }
+    return false;
+}
+
+void Z_Object::startEditText(const QString& name)
+{
+    if (!isTextTag(name))
+        return;
+    const QList<QPair<QString, Z_Textbox*>> mainBlocks = {{QStringLiteral("text_icon"), text_icon},
+                                                          {QStringLiteral("text_icon2"), text_icon2},
+                                                          {QStringLiteral("text_icon3"), text_icon3}};
+    for (const auto& entry : mainBlocks) {
+        if (name == entry.first) {
+            releaseSelection(this);
+            setMode(Defs::rmText);
+            entry.second->baseText()->setEditing(true);
+            return;
+        }
+        if (name == entry.first + QStringLiteral("_up")) {
+            releaseSelection(this);
+            setMode(Defs::rmText);
+            Z_GText* up = entry.second->upText();
+            if (!up->isVisible()) {
+                up->setVisible(true);
+                up->setHtml(QString());
+            }
+            up->setEditing(true);
+            if (GXChart* chart = masterChart())
+                chart->doRefresh(true);
+            return;
+        }
+    }
+    const int outer = outerNames.indexOf(name);
+    if (outer < 0)
+        return;
+    // The selection stays, so the outer texts stay switched on.
+    setMode(Defs::rmText);
+    outerBlocks().at(outer)->baseText()->setEditing(true);
+}
+
+bool Z_Object::editTextAt(const QPointF& scenePoint)
+{
+    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3}) {
+        for (Z_GText* text : {block->baseText(), block->upText()}) {
+            if (!text->contains(text->mapFromScene(scenePoint)))
+                continue;
+            text->setEditing(true);
+            setMode(Defs::rmText);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Z_Object::endEditTexts()
+{
+    QList<Z_GText*> texts;
+    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3})
+        texts << block->baseText();
+    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3})
+        texts << block->upText();
+    for (Z_Textbox* block : outerBlocks())
+        texts << block->baseText();
+    for (Z_GText* text : qAsConst(texts)) {
+        // A text still marked as edited counts as focused: a scene that is
+        // not active reports no focus at all.
+        if (!text->hasFocus() && !text->isEditing())
+            continue;
+        text->setEditing(false);
+        text->clearFocus();
+    }
+}
+
+void Z_Object::reactOnEditBegin(Z_GText* text)
+{
+    if (!text)
+        return;
+    text->setOldHtml(text->toHtml());
+    if (ModelShell* shell = ModelShell::instance())
+        shell->beginTextEditing(text);
+}
+
+void Z_Object::reactOnTextChanged(Z_GText* text)
+{
+    GXChart* chart = masterChart();
+    if (!chart)
+        return;
+    chart->doRefresh(true);
+    ModelShell* shell = ModelShell::instance();
+    if (!shell)
+        return;
+    shell->textEditChanged(text);
+    if (id() == Defs::idBegin)
+        shell->refreshRepozitories();
+}
+
+void Z_Object::reactOnChangedTextCursor(Z_GText* text)
+{
+    if (ModelShell* shell = ModelShell::instance())
+        shell->updateTextControls(text);
+}
+
+void Z_Object::reactOnEditEnd(Z_GText* text)
+{
+    if (!text)
+        return;
+    // An upper text left empty is switched off again; setting it to the
+    // empty text first means an upper text that was empty records no change.
+    if (text->isUpText() && text->toPlainText().trimmed().isEmpty()) {
+        text->setHtml(QString());
+        text->setVisible(false);
+    }
+    if (GXChart* chart = masterChart())
+        chart->doRefresh(true);
+    if (ModelShell* shell = ModelShell::instance())
+        shell->endTextEditing(text);
+}
+
+void Z_Object::defaultTexts()
+{
+    const QList<std::tuple<QString, Z_Textbox*, QString, QString>> mainTexts = {
+        {QStringLiteral("text_icon"), text_icon, QStringLiteral("UP text"), QStringLiteral("BASE text")},
+        {QStringLiteral("text_icon2"), text_icon2, QStringLiteral("UP 2 text"), QStringLiteral("BASE 2 text")},
+        {QStringLiteral("text_icon3"), text_icon3, QStringLiteral("UP 3 text"), QStringLiteral("BASE 3 text")}};
+    for (const auto& entry : mainTexts) {
+        if (!isOwnTag(std::get<0>(entry)))
+            continue;
+        Z_Textbox* block = std::get<1>(entry);
+        block->upText()->setHtml(std::get<2>(entry));
+        block->upText()->setVisible(true);
+        block->baseText()->setHtml(std::get<3>(entry));
+        block->baseText()->setVisible(true);
+    }
+    const QStringList labels = {QStringLiteral("TL"), QStringLiteral("TCL"), QStringLiteral("TCR"),
+                                QStringLiteral("TR"), QStringLiteral("CR"), QStringLiteral("BR"),
+                                QStringLiteral("BCR"), QStringLiteral("BCL"), QStringLiteral("BL")};
+    const QList<Z_Textbox*> blocks = outerBlocks();
+    for (int i = 0; i < outerNames.size(); ++i) {
+        if (!isOwnTag(outerNames.at(i)))
+            continue;
+        blocks.at(i)->baseText()->setHtml(labels.at(i));
+        blocks.at(i)->baseText()->setVisible(true);
+    }
+}
+
+void Z_Object::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        Grabber* grabber = grabberOf(this);
+        if (grabber && grabber->zObject() != this)
+            grabber->attachZObject(this, true);
+    }
+    ZPrimaObject::mousePressEvent(event);
+}
