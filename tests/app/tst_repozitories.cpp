@@ -38,6 +38,7 @@ private slots:
     void renameUndoRedo();
     void addUndoRedoAndRelease();
     void deleteWithSeparateTabs();
+    void deleteOnlyRepository();
     void deleteWithoutRepository();
     void treeLabelsAndOrder();
     void chartItems_data();
@@ -257,6 +258,27 @@ void TstRepozitories::deleteWithSeparateTabs()
     QVERIFY(!first);
     QVERIFY(!last);
     QVERIFY(middle);
+}
+
+void TstRepozitories::deleteOnlyRepository()
+{
+    ShellFixture f;
+    f.window->cmd_addRepNewWithView();
+    QPointer<Viewer> view = f.viewAt(0);
+    f.stack->clear();
+
+    f.window->cmd_deleteRep();
+    QCOMPARE(f.tabs->count(), 0);
+    QCOMPARE(f.tabs->currentIndex(), -1);
+    QCOMPARE(f.treeTexts(), QStringList());
+
+    f.stack->undo();
+    QCOMPARE(f.tabs->count(), 1);
+    QCOMPARE(f.tabs->currentIndex(), 0);
+    QCOMPARE(f.viewAt(0), view.data());
+    QCOMPARE(f.labels(), QStringList({"New"}));
+    QCOMPARE(f.treeTexts(), QStringList({"New"}));
+    QCOMPARE(f.undoTexts(), QStringList({"Remove repository New"}));
 }
 
 void TstRepozitories::deleteWithoutRepository()
