@@ -138,8 +138,10 @@ void Z_Object::reactOnEditBegin(Z_GText* text)
 
 void Z_Object::reactOnTextChanged(Z_GText* text)
 {
+    // Only typing lays the chart out here: whoever changes a text in code
+    // refreshes once when done, and may be filling lists a refresh rebuilds.
     GXChart* chart = masterChart();
-    if (!chart)
+    if (!chart || !text || !text->isEditing())
         return;
     chart->doRefresh(true);
     ModelShell* shell = ModelShell::instance();

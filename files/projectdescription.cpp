@@ -1,0 +1,72 @@
+#include "files/projectdescription.h"
+
+#include "files/xmlwriter.h"
+
+namespace {
+
+QString attr(const char* name, const QString& value)
+{
+    return QLatin1String(name) + QLatin1Char('=') + xmlEscapeQuotes(value);
+}
+
+void line(QString& target, int level, const QString& text)
+{
+    xmlAppendLine(target, level, text, 0);
+    target += QLatin1Char('\n');
+}
+
+} // namespace
+
+void writeProjectXml(const ProjectDescription& d, QString& target)
+{
+    target.clear();
+    line(target, 0, QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    const ProjectHeader& h = d.header;
+    line(target, 0, QStringLiteral("<gxpro ") + attr("version_format", h.versionFormat)
+         + QLatin1Char(' ') + attr("version", h.version)
+         + QLatin1Char(' ') + attr("release", h.release)
+         + QLatin1Char(' ') + attr("editing", h.editing)
+         + QLatin1Char(' ') + attr("creation_time", h.creationTime)
+         + QLatin1Char(' ') + attr("last_modify_time", h.lastModifyTime) + QLatin1Char('>'));
+
+    if (!d.reps.isEmpty()) {
+        line(target, 1, QStringLiteral("<reps ") + attr("quantity", QString::number(d.reps.size()))
+             + QLatin1Char('>'));
+        for (const RepRecord& r : d.reps) {
+            line(target, 2, QStringLiteral("<rep ") + attr("rep_name", r.rep_name)
+                 + QLatin1Char(' ') + attr("rep_name_uuid", r.rep_name_uuid)
+                 + QLatin1Char(' ') + attr("rep_version", r.rep_version)
+                 + QLatin1Char(' ') + attr("rep_release", r.rep_release)
+                 + QLatin1Char(' ') + attr("rep_creation_time", r.rep_creation_time)
+                 + QLatin1Char(' ') + attr("rep_last_modify_time", r.rep_last_modify_time)
+                 + QLatin1Char(' ') + attr("rep_editing", r.rep_editing)
+                 + QLatin1Char(' ') + attr("rep_space", r.rep_space) + QLatin1Char('>'));
+            for (const QString& chart : r.charts)
+                line(target, 3, QStringLiteral("<chart ") + attr("chart_uuid", chart)
+                     + QStringLiteral("/>"));
+            line(target, 2, QStringLiteral("</rep>"));
+        }
+        line(target, 1, QStringLiteral("</reps>"));
+
+        line(target, 1, QStringLiteral("<viewports ")
+             + attr("quantity", QString::number(d.views.size()))
+             + QLatin1Char(' ') + attr("current", QString::number(d.viewportsCurrent))
+             + QLatin1Char('>'));
+        for (const ViewportRecord& v : d.views)
+            line(target, 2, QStringLiteral("<viewport ") + attr("index", QString::number(v.index))
+                 + QLatin1Char(' ') + attr("rep_name_uuid", v.rep_name_uuid)
+                 + QLatin1Char(' ') + attr("factor", v.factor) + QStringLiteral("/>"));
+        line(target, 1, QStringLiteral("</viewports>"));
+    }
+
+    line(target, 1, QStringLiteral("<geo_state><![CDATA[") + d.geoState
+         + QStringLiteral("]]></geo_state>"));
+    const QRect& g = d.geoLocate;
+    line(target, 1, QStringLiteral("<geo_locate ")
+         + attr("v", QStringLiteral("%1 %2 %3 %4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()))
+         + QStringLiteral("/>"));
+    if (d.qtyObjv > 0)
+        line(target, 1, QStringLiteral("<qty_objv ") + attr("v", QString::number(d.qtyObjv))
+             + QStringLiteral("/>"));
+    line(target, 0, QStringLiteral("</gxpro>"));
+}

@@ -1,0 +1,316 @@
+#include "tests/common/testregistry.h"
+
+#include "files/projectarchive.h"
+#include "files/projectdescription.h"
+#include "files/xmlhandlerpro.h"
+#include "model/report.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtGui/private/qzipreader_p.h>
+#include <QtTest>
+
+namespace {
+
+ProjectDescription sampleDescription()
+{
+    ProjectDescription d;
+    d.header = {QStringLiteral("0.1"), QStringLiteral("0.3"), QStringLiteral("7"),
+                QStringLiteral("yes"), QStringLiteral("2026-01-02T03:04:05"),
+                QStringLiteral("2026-06-07T08:09:10")};
+    RepRecord first;
+    first.rep_name = QStringLiteral("A&B <c> \"q\" 'x'");
+    first.rep_name_uuid = QStringLiteral("rep{1}");
+    first.rep_version = QStringLiteral("0.3");
+    first.rep_release = QStringLiteral("7");
+    first.rep_creation_time = QStringLiteral("2026-01-02T03:04:05");
+    first.rep_last_modify_time = QStringLiteral("2026-06-07T08:09:10");
+    first.rep_editing = QStringLiteral("yes");
+    first.rep_space = QStringLiteral("-50000 -50000 100000 100000");
+    first.charts = QStringList{QStringLiteral("obj{a}"), QStringLiteral("obj{b}")};
+    RepRecord second = first;
+    second.rep_name = QStringLiteral("Second");
+    second.rep_name_uuid = QStringLiteral("rep{2}");
+    second.charts.clear();
+    d.reps = {first, second};
+    ViewportRecord v0;
+    v0.index = 0;
+    v0.rep_name_uuid = QStringLiteral("rep{1}");
+    v0.factor = QStringLiteral("1 0 0");
+    ViewportRecord v1 = v0;
+    v1.index = 1;
+    v1.rep_name_uuid = QStringLiteral("rep{2}");
+    v1.factor = QStringLiteral("2.5 -12.25 1e+06");
+    d.views = {v0, v1};
+    d.viewportsCurrent = 1;
+    d.geoState = QStringLiteral("AAAA/w==");
+    d.geoLocate = QRect(10, 20, 300, 400);
+    d.qtyObjv = 4;
+    return d;
+}
+
+const char* const sampleText =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<gxpro version_format=\"0.1\" version=\"0.3\" release=\"7\" editing=\"yes\" "
+    "creation_time=\"2026-01-02T03:04:05\" last_modify_time=\"2026-06-07T08:09:10\">\n"
+    "    <reps quantity=\"2\">\n"
+    "        <rep rep_name=\"A&amp;B &lt;c&gt; &quot;q&quot; 'x'\" rep_name_uuid=\"rep{1}\" "
+    "rep_version=\"0.3\" rep_release=\"7\" rep_creation_time=\"2026-01-02T03:04:05\" "
+    "rep_last_modify_time=\"2026-06-07T08:09:10\" rep_editing=\"yes\" "
+    "rep_space=\"-50000 -50000 100000 100000\">\n"
+    "            <chart chart_uuid=\"obj{a}\"/>\n"
+    "            <chart chart_uuid=\"obj{b}\"/>\n"
+    "        </rep>\n"
+    "        <rep rep_name=\"Second\" rep_name_uuid=\"rep{2}\" rep_version=\"0.3\" rep_release=\"7\" "
+    "rep_creation_time=\"2026-01-02T03:04:05\" rep_last_modify_time=\"2026-06-07T08:09:10\" "
+    "rep_editing=\"yes\" rep_space=\"-50000 -50000 100000 100000\">\n"
+    "        </rep>\n"
+    "    </reps>\n"
+    "    <viewports quantity=\"2\" current=\"1\">\n"
+    "        <viewport index=\"0\" rep_name_uuid=\"rep{1}\" factor=\"1 0 0\"/>\n"
+    "        <viewport index=\"1\" rep_name_uuid=\"rep{2}\" factor=\"2.5 -12.25 1e+06\"/>\n"
+    "    </viewports>\n"
+    "    <geo_state><![CDATA[AAAA/w==]]></geo_state>\n"
+    "    <geo_locate v=\"10 20 300 400\"/>\n"
+    "    <qty_objv v=\"4\"/>\n"
+    "</gxpro>\n";
+
+QByteArray header(const char* rest = "")
+{
+    return QByteArray("<gxpro version_format=\"0.1\" version=\"0.1\" release=\"1\" editing=\"yes\" "
+                      "creation_time=\"t1\" last_modify_time=\"t2\">")
+           + rest + "</gxpro>";
+}
+
+} // namespace
+
+class TstProject : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writerText();
+    void writerWithoutReps();
+    void readBack();
+    void readerRecords_data();
+    void readerRecords();
+    void readerSyntaxError();
+    void archiveBounds();
+    void writerFailureKeepsTarget();
+};
+
+void TstProject::writerText()
+{
+    QString text = QStringLiteral("old text");
+    writeProjectXml(sampleDescription(), text);
+    QCOMPARE(text, QString::fromUtf8(sampleText));
+}
+
+void TstProject::writerWithoutReps()
+{
+    ProjectDescription d = sampleDescription();
+    d.reps.clear();
+    d.qtyObjv = 0;
+    QString text;
+    writeProjectXml(d, text);
+    QVERIFY(!text.contains(QLatin1String("<reps")));
+    QVERIFY(!text.contains(QLatin1String("<viewports")));
+    QVERIFY(!text.contains(QLatin1String("qty_objv")));
+
+    ReportRecorder recorder;
+    ProjectDescription back;
+    back.qtyObjv = 0;
+    QString error;
+    QVERIFY(parseProjectXml(text.toUtf8(), &back, &error));
+    QVERIFY(back.reps.isEmpty());
+    QVERIFY(back.views.isEmpty());
+    QCOMPARE(back.qtyObjv, 0);
+    QCOMPARE(recorder.count(), 0);
+}
+
+void TstProject::readBack()
+{
+    ReportRecorder recorder;
+    const ProjectDescription d = sampleDescription();
+    ProjectDescription back;
+    back.geoState = QStringLiteral("stale");
+    QString error;
+    QVERIFY(parseProjectXml(QByteArray(sampleText), &back, &error));
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(back.header.version, d.header.version);
+    QCOMPARE(back.header.release, d.header.release);
+    QCOMPARE(back.header.lastModifyTime, d.header.lastModifyTime);
+    QCOMPARE(back.reps.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(back.reps[i].rep_name, d.reps[i].rep_name);
+        QCOMPARE(back.reps[i].rep_name_uuid, d.reps[i].rep_name_uuid);
+        QCOMPARE(back.reps[i].rep_space, d.reps[i].rep_space);
+        QCOMPARE(back.reps[i].charts, d.reps[i].charts);
+        QVERIFY(!back.reps[i].rep);
+    }
+    QCOMPARE(back.views.size(), 2);
+    QCOMPARE(back.views[1].index, 1);
+    QCOMPARE(back.views[1].rep_name_uuid, QStringLiteral("rep{2}"));
+    QCOMPARE(back.views[1].factor, QStringLiteral("2.5 -12.25 1e+06"));
+    QCOMPARE(back.viewportsQuantity, 2);
+    QCOMPARE(back.viewportsCurrent, 1);
+    QCOMPARE(back.repsQuantity, 2);
+    QCOMPARE(back.geoState, QStringLiteral("AAAA/w=="));
+    QCOMPARE(back.geoLocate, QRect(10, 20, 300, 400));
+    QCOMPARE(back.qtyObjv, 4);
+}
+
+void TstProject::readerRecords_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("charts");
+    QTest::addColumn<QString>("geoState");
+
+    const QByteArray rep = "<rep rep_name=\"n\" rep_name_uuid=\"u\" rep_version=\"v\" rep_release=\"r\" "
+                           "rep_creation_time=\"c\" rep_last_modify_time=\"m\" rep_editing=\"yes\" "
+                           "rep_space=\"s\">";
+    QTest::newRow("no charts") << rep + "</rep>" << QStringList() << QString();
+    QTest::newRow("second rep starts afresh")
+        << rep + "<chart chart_uuid=\"a\"/></rep>" + rep + "<chart chart_uuid=\"b\"/></rep>"
+        << QStringList{QStringLiteral("a"), QStringLiteral("b")} << QString();
+    QTest::newRow("chart outside a rep is lost")
+        << "<chart chart_uuid=\"x\"/>" + rep + "<chart chart_uuid=\"a\"/></rep><chart chart_uuid=\"y\"/>"
+        << QStringList{QStringLiteral("a")} << QString();
+    QTest::newRow("text before the CDATA is dropped")
+        << QByteArray("<geo_state>junk<![CDATA[QUJD]]>tail</geo_state>") << QStringList()
+        << QStringLiteral("QUJD");
+    QTest::newRow("text in other elements is never collected")
+        << QByteArray("<other>abc<![CDATA[zz]]></other><geo_state><![CDATA[QQ==]]></geo_state>")
+        << QStringList() << QStringLiteral("QQ==");
+}
+
+void TstProject::readerRecords()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, charts);
+    QFETCH(QString, geoState);
+    ReportRecorder recorder;
+    ProjectDescription d;
+    QString error;
+    QVERIFY(parseProjectXml(header(body), &d, &error));
+    QStringList all;
+    for (const RepRecord& r : d.reps)
+        all << r.charts;
+    QCOMPARE(all, charts);
+    QCOMPARE(d.geoState, geoState);
+    QCOMPARE(d.qtyObjv, 0);
+}
+
+void TstProject::readerSyntaxError()
+{
+    ReportRecorder recorder;
+    ProjectDescription d;
+    QString error = QStringLiteral("x");
+    QVERIFY(!parseProjectXml(header("<reps quantity=\"1\">"), &d, &error));
+    // A syntax error has Qt's message in the box and no text of the reader's.
+    QVERIFY(error.isEmpty());
+    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("XMLHandler::fatalError")});
+    QVERIFY(!recorder.texts().first().isEmpty());
+
+    recorder.clear();
+    QVERIFY(!parseProjectXml(QByteArray(), &d, &error));
+    QVERIFY(!parseProjectXml(QByteArray("\xff\xfe<\0g\0", 6), &d, &error));
+}
+
+void TstProject::archiveBounds()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.gxpro"));
+    {
+        ProjectArchiveWriter writer;
+        writer.setTopPermissions(true);
+        writer.addDirectory(QStringLiteral("REPS"));
+        writer.setTopPermissions(false);
+        writer.addFile(QStringLiteral("project.xml"), QByteArray(5000, 'x'));
+        writer.addFile(QStringLiteral("small.xml"), QByteArray("abc"));
+        QVERIFY(writer.ok());
+        QVERIFY(writer.commit(path));
+    }
+    {
+        QZipReader zip(path);
+        const auto infos = zip.fileInfoList();
+        QCOMPARE(infos.size(), 3);
+        QCOMPARE(infos[0].filePath, QStringLiteral("REPS"));
+        QVERIFY(infos[0].isDir);
+        // The archive itself names the folder with its trailing slash.
+        QFile raw(path);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(raw.readAll().contains("REPS/"));
+        // Qt records owner read and write, group read and execute, others
+        // execute (mode 0651), and reports owner and user alike.
+        QCOMPARE(int(infos[0].permissions), 0x6651);
+        QCOMPARE(int(infos[1].permissions), 0);
+    }
+
+    const qint64 saved = ProjectArchiveReader::maxEntryBytes();
+    ProjectArchiveReader::setMaxEntryBytes(1000);
+    {
+        ProjectArchiveReader reader(path);
+        QVERIFY(reader.isValid());
+        QByteArray data;
+        QCOMPARE(reader.read(QStringLiteral("project.xml"), &data), ProjectArchiveReader::TooLarge);
+        QVERIFY(data.isEmpty());
+        QCOMPARE(reader.read(QStringLiteral("small.xml"), &data), ProjectArchiveReader::Read);
+        QCOMPARE(data, QByteArray("abc"));
+        QCOMPARE(reader.read(QStringLiteral("REPS/"), &data), ProjectArchiveReader::Missing);
+        QCOMPARE(reader.read(QStringLiteral("none.xml"), &data), ProjectArchiveReader::Missing);
+    }
+    ProjectArchiveReader::setMaxEntryBytes(saved);
+
+    // Not an archive at all, and no file at all.
+    const QString junk = dir.filePath(QStringLiteral("junk.gxpro"));
+    QFile file(junk);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("PK\x03\x04 this is no archive");
+    file.close();
+    QVERIFY(!ProjectArchiveReader(junk).isValid());
+    QVERIFY(!ProjectArchiveReader(dir.filePath(QStringLiteral("none"))).isValid());
+}
+
+void TstProject::writerFailureKeepsTarget()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("old.gxpro"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old bytes");
+    file.close();
+
+    const qint64 saved = ProjectArchiveWriter::maxArchiveBytes();
+    ProjectArchiveWriter::setMaxArchiveBytes(300);
+    bool ok = true;
+    bool committed = true;
+    {
+        ProjectArchiveWriter writer;
+        writer.addDirectory(QStringLiteral("REPS"));
+        // Random bytes do not shrink when deflated.
+        QByteArray noise(4000, '\0');
+        for (char& c : noise)
+            c = char(QRandomGenerator::global()->bounded(256));
+        writer.addFile(QStringLiteral("project.xml"), noise);
+        writer.addFile(QStringLiteral("later.xml"), QByteArray("x"));
+        ok = writer.ok();
+        committed = writer.commit(path);
+    }
+    ProjectArchiveWriter::setMaxArchiveBytes(saved);
+    QVERIFY(!ok);
+    QVERIFY(!committed);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old bytes"));
+    file.close();
+    // Nothing is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("old.gxpro")});
+
+    // A folder that does not exist cannot take the file.
+    ProjectArchiveWriter writer;
+    writer.addDirectory(QStringLiteral("REPS"));
+    QVERIFY(!writer.commit(dir.filePath(QStringLiteral("missing/new.gxpro"))));
+}
+
+TARVIX_TEST(TstProject)
+#include "tst_project.moc"
