@@ -21,30 +21,43 @@ void setName(Z_Object* icon, const QString& name)
     icon->text_icon->baseText()->setPlainText(bar < 0 ? name : name.mid(bar + 1));
 }
 
-// Branches and addresses as the line layout lists them: each address in the
-// entry of the branch it stands in.
+// Branches, each followed on the start line by its addresses, so that the
+// line layout lists every address in the entry of its branch. The names are
+// written last: a text change may refresh the chart at once.
 struct Silhouette {
     LayoutChart c;
     QList<Z_NameBranch*> branches;
     QList<Z_Address*> addresses;
+    Z_ObjectVertical* last = nullptr;
 
     Silhouette(const QStringList& branchNames, const QList<QPair<int, QString>>& addressNames)
     {
+        last = c.begin();
         for (int i = 0; i < branchNames.size(); ++i) {
-            auto* branch = c.insertBelow<Z_NameBranch>(c.begin());
-            setName(branch, branchNames.at(i));
-            branch->setBrushColor(i == 0 ? branchColour : QStringLiteral("%1 0 0 255").arg(i));
+            auto* branch = c.insertBelow<Z_NameBranch>(last);
             branches.append(branch);
-            c.chart->listBranchAddresses.append(qMakePair(branch, QList<Z_Address*>()));
+            last = branch;
+            for (const auto& entry : addressNames) {
+                if (entry.first == i)
+                    last = addAddress(entry.second);
+            }
         }
-        for (const auto& entry : addressNames) {
-            auto* address = c.insertBelow<Z_Address>(c.begin());
-            setName(address, entry.second);
-            address->setBrushColor(addressColour);
-            addresses.append(address);
-            c.chart->listAddresses.append(address);
-            c.chart->listBranchAddresses[entry.first].second.append(address);
+        for (int i = 0; i < branchNames.size(); ++i) {
+            setName(branches[i], branchNames.at(i));
+            branches[i]->setBrushColor(i == 0 ? branchColour : QStringLiteral("%1 0 0 255").arg(i));
         }
+        c.chart->doRefresh(true);
+    }
+
+    // A new address at the end of the last branch.
+    Z_Address* addAddress(const QString& name)
+    {
+        auto* address = c.insertBelow<Z_Address>(last);
+        setName(address, name);
+        address->setBrushColor(addressColour);
+        addresses.append(address);
+        last = address;
+        return address;
     }
 
     int indexOf(const Z_NameBranch* branch) const { return branches.indexOf(const_cast<Z_NameBranch*>(branch)); }
@@ -106,7 +119,8 @@ void TstLayoutLinks::linkByName()
     Silhouette s(branches, {qMakePair(inBranch, name)});
     Z_Address* address = s.addresses.first();
     address->linkLine()->show();
-    s.c.chart->linkAddresses();
+    s.c.chart->doRefresh(true);
+    QCOMPARE(s.c.chart->listBranchAddresses.at(inBranch).second, QList<Z_Address*>{address});
 
     QCOMPARE(s.indexOf(address->nameBranch.data()), linkedTo);
     QCOMPARE(address->marker, linkMarks);
@@ -124,7 +138,7 @@ void TstLayoutLinks::linkByName()
 
     // The links are rebuilt from the texts every time.
     setName(address, QString());
-    s.c.chart->linkAddresses();
+    s.c.chart->doRefresh(true);
     QCOMPARE(address->nameBranch.data(), nullptr);
     QCOMPARE(address->brushColorText, white);
     for (Z_NameBranch* branch : s.branches)
@@ -150,7 +164,6 @@ void TstLayoutLinks::withoutBranchesNothingChanges()
 void TstLayoutLinks::duplicateBranchNames()
 {
     Silhouette s({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral(" A"), QString()}, {});
-    s.c.chart->linkAddresses();
     QCOMPARE(s.branches[0]->markFlag, true);
     QCOMPARE(s.branches[1]->markFlag, false);
     QCOMPARE(s.branches[2]->markFlag, true);
@@ -161,7 +174,6 @@ void TstLayoutLinks::typingInABranchName()
 {
     Silhouette s({QStringLiteral("A"), QStringLiteral("B")},
                  {qMakePair(0, QStringLiteral("A")), qMakePair(1, QStringLiteral("B"))});
-    s.c.chart->linkAddresses();
     QCOMPARE(s.addresses[0]->nameBranch.data(), s.branches[0]);
     QCOMPARE(s.addresses[1]->nameBranch.data(), s.branches[1]);
 
@@ -171,11 +183,8 @@ void TstLayoutLinks::typingInABranchName()
     QApplication::sendEvent(&s.c.rep, &activate);
     s.branches[0]->text_icon->baseText()->setEditing(true);
     QVERIFY(s.branches[0]->text_icon->baseText()->hasFocus());
-    auto* late = s.c.insertBelow<Z_Address>(s.c.begin());
-    setName(late, QStringLiteral("B"));
-    s.c.chart->listAddresses.append(late);
-    s.c.chart->listBranchAddresses[1].second.append(late);
-    s.c.chart->linkAddresses();
+    Z_Address* late = s.addAddress(QStringLiteral("B"));
+    s.c.chart->doRefresh(true);
 
     QCOMPARE(s.addresses[0]->nameBranch.data(), s.branches[0]);
     QCOMPARE(s.addresses[1]->nameBranch.data(), nullptr);
@@ -186,7 +195,7 @@ void TstLayoutLinks::typingInABranchName()
     QCOMPARE(late->brushColorText, QStringLiteral("1 0 0 255"));
 
     s.branches[0]->text_icon->baseText()->setEditing(false);
-    s.c.chart->linkAddresses();
+    s.c.chart->doRefresh(true);
     QCOMPARE(late->nameBranch.data(), s.branches[1]);
     QCOMPARE(s.branches[1]->addresses.size(), 2);
 }
