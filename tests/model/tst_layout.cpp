@@ -1,3 +1,4 @@
+#include "tests/common/fakeshell.h"
 #include "tests/common/testregistry.h"
 #include "tests/model/tst_layoutfixture.h"
 
@@ -65,6 +66,7 @@ private slots:
     void lineOrderStopsAtUnknownAnchor();
     void boundaryOfChart();
     void lineBordersAndLabels();
+    void textPassesRefreshOnce();
 };
 
 void TstLayout::minimalChart()
@@ -381,6 +383,41 @@ void TstLayout::lineBordersAndLabels()
     QVERIFY(c.line()->borders.isEmpty());
     QVERIFY(f.branch->borders.isEmpty());
     QCOMPARE(c.begin()->text_tcr->baseText()->toPlainText(), label);
+}
+
+void TstLayout::textPassesRefreshOnce()
+{
+    FakeShell shell;
+    LayoutChart c;
+    LayoutChart::Fork f = c.fork(c.begin());
+    c.action(f.head, QStringLiteral("branch"));
+    c.chart->doRefresh(true);
+    const int start = shell.viewsUpdated;
+    QVERIFY(start >= 1);
+
+    // Refreshes asked for while held run once, when released.
+    c.chart->holdRefresh();
+    c.chart->doRefresh(true);
+    c.chart->doRefresh(true);
+    QCOMPARE(shell.viewsUpdated, start);
+    c.chart->releaseRefresh();
+    QCOMPARE(shell.viewsUpdated, start + 1);
+    c.chart->releaseRefresh();
+    QCOMPARE(shell.viewsUpdated, start + 1);
+
+    c.chart->setNumbers(true);
+    QVERIFY(c.chart->showNumbers);
+    QCOMPARE(shell.viewsUpdated, start + 2);
+    c.chart->setNumbers(false);
+    QVERIFY(!c.chart->showNumbers);
+    QCOMPARE(shell.viewsUpdated, start + 3);
+
+    // Labels of the line heads, then one refresh; nothing new, no refresh.
+    c.chart->showVLineLabels();
+    QCOMPARE(shell.viewsUpdated, start + 4);
+    QCOMPARE(f.head->text_tcr->baseText()->toPlainText(), QLatin1Char('<') + f.branch->shortId() + QLatin1Char('>'));
+    c.chart->showVLineLabels();
+    QCOMPARE(shell.viewsUpdated, start + 4);
 }
 
 TARVIX_TEST(TstLayout)
