@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/projectdescription.h"
+#include "files/xmlwriter.h"
 #include "model/defs.h"
 
 #include <QFile>
@@ -32,16 +34,6 @@ class QTextCharFormat;
 class Z_GText;
 class Z_Object;
 class Z_ObjectVertical;
-
-// The header of a project as its description keeps it.
-struct ProjectHeader {
-    QString versionFormat;
-    QString version;
-    QString release;
-    QString editing;
-    QString creationTime;
-    QString lastModifyTime;
-};
 
 // The one main window of the program and the mediator of every edit.
 class MainWindow : public QMainWindow
@@ -104,6 +96,9 @@ public:
     int lastOfNextTabGroup() const;
     int firstOfPrevTabGroup() const;
     bool checkWantToSave();
+    // Replaces target with the description of the open project.
+    void projectToXml(QString& target);
+    const ProjectHeader& header() const { return projectHeader; }
     // Where a chart made from the palette goes.
     QPointF newChartPos() const;
 
@@ -129,6 +124,8 @@ public slots:
     void closePrj();
     void createNewProject(const QString& name = QString());
     bool promtedToSave();
+    void setCreationDateTimeAkaCur();
+    void setEditing(bool editing);
 
     // Repositories and tabs.
     void cmd_addRepNewWithView();
@@ -288,9 +285,25 @@ private:
     Z_GText* lastTextToFormat();
     bool hasRepositories() const;
 
+    // Project files: each answers whether the project was really written or
+    // replaced; the slots of the same names wrap them.
+    bool saveProject(const QString& fileName);
+    bool saveProjectAs();
+    bool openProject(const QString& fileName);
+    // Drops every repository, tab and tree item and the undo history.
+    void dropProject();
+    void setDefaultProjectFile();
+    ProjectDescription describeProject();
+    void applyWindowLayout(const ProjectDescription& description);
+
     ProjectHeader projectHeader;
     ZRepozitories* repozitories = nullptr;
     QFile projectFile;
+    // The file this project was opened from or last written to; a save to
+    // any other existing file asks first.
+    QString knownProjectFile;
+    int qtyObjv = 0;
+    XmlTextBuffer projectText;
     QString programDir;
     QStringList arguments;
     // The window layout and geometry read from a project file.

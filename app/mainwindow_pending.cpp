@@ -3,13 +3,6 @@
 // and tool enabling, the palette dispatch and the trace. Until then they are wired and do nothing.
 #include "app/mainwindow.h"
 
-void MainWindow::open(const QString&) {}
-void MainWindow::save(const QString&) {}
-void MainWindow::saveAs() {}
-void MainWindow::closePrj() {}
-// With no chart anywhere nothing needs saving.
-bool MainWindow::promtedToSave() { return true; }
-
 void MainWindow::setRepMode(Defs::RepMode, int) {}
 void MainWindow::checkButtons() {}
 

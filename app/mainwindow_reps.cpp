@@ -149,24 +149,3 @@ void MainWindow::setLastModifyDateTimeAkaCur()
 {
     projectHeader.lastModifyTime = QDateTime::currentDateTime().toString(Qt::ISODate);
 }
-
-void MainWindow::createNewProject(const QString& name)
-{
-    if (!promtedToSave())
-        return;
-    if (repozitories)
-        repozitories->clear();
-    setName(name.isEmpty() ? tr("noname") : name);
-    projectFile.setFileName(QDir::currentPath() + QDir::separator() + projectName
-                            + QStringLiteral(".gxpro"));
-    const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
-    projectHeader.versionFormat = QStringLiteral("0.1");
-    projectHeader.version = QStringLiteral("0.1");
-    projectHeader.release = QStringLiteral("1");
-    projectHeader.editing = QStringLiteral("yes");
-    projectHeader.creationTime = now;
-    projectHeader.lastModifyTime = now;
-    cmd_addRepNewWithView();
-    checkButtons();
-    undoStack->clear();
-}

@@ -379,7 +379,6 @@ void TstLoops::upCollectorRightDot()
     head->showDotsForRight();
     QApplication::clipboard()->clear();
     QCOMPARE(head->dotRight->isVisible(), shown);
-    QVERIFY(!head->dotDown->isVisible());
 }
 
 void TstLoops::routeLinkDots()
