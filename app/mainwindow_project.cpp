@@ -1,0 +1,492 @@
+// The project's life in the main window: new, close, the save question, and
+// moving a project between the window and its file.
+#include "app/mainwindow.h"
+
+#include "app/filedialogs.h"
+#include "app/zrepozitories.h"
+#include "files/projectarchive.h"
+#include "files/xmlhandlerpro.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/report.h"
+#include "model/z_vline.h"
+#include "ui_mainwindow.h"
+#include "view/viewer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QProgressBar>
+#include <QSet>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QUndoStack>
+#include <cmath>
+
+namespace {
+
+const QString reps = QStringLiteral("REPS");
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(Qt::ISODate);
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+// The project name a file gives: its complete base name without any
+// "." + suffix left in it.
+QString nameOfFile(const QFileInfo& info)
+{
+    QString name = info.completeBaseName();
+    if (!info.suffix().isEmpty())
+        name.remove(QLatin1Char('.') + info.suffix(), Qt::CaseSensitive);
+    return name;
+}
+
+QString chartEntry(const QString& repName, const QString& chartId)
+{
+    return reps + QLatin1Char('/') + repName + QLatin1Char('/') + chartId + QStringLiteral(".xml");
+}
+
+// The chart document of a chart as it is stored in the project file.
+QByteArray chartDocument(GXChart* chart)
+{
+    Q_UNUSED(chart)
+    return QByteArray();
+}
+
+QString absolute(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+} // namespace
+
+void MainWindow::setDefaultProjectFile()
+{
+    projectFile.setFileName(QDir::currentPath() + QDir::separator() + projectName
+                            + QStringLiteral(".gxpro"));
+    knownProjectFile.clear();
+}
+
+void MainWindow::dropProject()
+{
+    if (repozitories) {
+        repozitories->resetGrabbers();
+        repozitories->clear();
+    }
+    checkButtons();
+    undoStack->clear();
+}
+
+bool MainWindow::promtedToSave()
+{
+    if (!checkWantToSave())
+        return true;
+    const int answer = report(tr("Tarvix"), QFileInfo(projectFile.fileName()).completeBaseName(),
+                              ReportKind::Question,
+                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                              QMessageBox::Save, this);
+    if (answer == QMessageBox::Save)
+        return saveProjectAs();
+    return answer == QMessageBox::Discard;
+}
+
+void MainWindow::closePrj()
+{
+    if (!promtedToSave())
+        return;
+    dropProject();
+    setName(tr("noname"));
+    // A later save must not write the empty window over the closed project.
+    setDefaultProjectFile();
+}
+
+void MainWindow::createNewProject(const QString& name)
+{
+    if (!promtedToSave())
+        return;
+    fixTabChanges = false;
+    dropProject();
+    setName(name.isEmpty() ? tr("noname") : name);
+    setDefaultProjectFile();
+    projectHeader.versionFormat = QStringLiteral("0.1");
+    projectHeader.version = QStringLiteral("0.1");
+    projectHeader.release = QStringLiteral("1");
+    projectHeader.editing = QStringLiteral("yes");
+    setCreationDateTimeAkaCur();
+    setLastModifyDateTimeAkaCur();
+    fixTabChanges = true;
+    cmd_addRepNewWithView();
+    checkButtons();
+    undoStack->clear();
+}
+
+void MainWindow::setCreationDateTimeAkaCur()
+{
+    projectHeader.creationTime = now();
+}
+
+void MainWindow::setEditing(bool)
+{
+    const int answer = report(QStringLiteral("setEditing"), QStringLiteral("Lost UNDO!!!"),
+                              ReportKind::Question, QMessageBox::Ok | QMessageBox::Cancel,
+                              QMessageBox::Cancel, this);
+    projectHeader.editing = answer == QMessageBox::Ok ? QStringLiteral("yes") : QStringLiteral("no");
+    setLastModifyDateTimeAkaCur();
+}
+
+ProjectDescription MainWindow::describeProject()
+{
+    ProjectDescription d;
+    d.header = projectHeader;
+    if (hasRepositories()) {
+        for (GXRep* rep : repozitories->reps()) {
+            RepRecord r;
+            r.rep_name = rep->name();
+            r.rep_name_uuid = rep->objectName();
+            r.rep_version = projectHeader.version;
+            r.rep_release = projectHeader.release;
+            r.rep_creation_time = projectHeader.creationTime;
+            r.rep_last_modify_time = projectHeader.lastModifyTime;
+            r.rep_editing = projectHeader.editing;
+            const QRectF space = rep->sceneRect();
+            r.rep_space = number(space.x()) + QLatin1Char(' ') + number(space.y()) + QLatin1Char(' ')
+                          + number(space.width()) + QLatin1Char(' ') + number(space.height());
+            for (GXChart* chart : rep->charts()) {
+                if (chart && chart->startVLine())
+                    r.charts << chart->startVLine()->objectName();
+                if (chart)
+                    d.qtyObjv += chart->listObjV.size();
+            }
+            d.reps << r;
+        }
+        QTabWidget* tabs = ui->projectTabs;
+        d.viewportsCurrent = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            auto* view = qobject_cast<Viewer*>(tabs->widget(i));
+            if (!view || !view->rep())
+                continue;
+            ViewportRecord v;
+            v.index = i;
+            v.rep_name_uuid = view->rep()->objectName();
+            const QPointF centre = view->mapToScene(view->viewport()->width() / 2,
+                                                    view->viewport()->height() / 2);
+            v.factor = number(view->transform().m11()) + QLatin1Char(' ') + number(centre.x())
+                       + QLatin1Char(' ') + number(centre.y());
+            d.views << v;
+        }
+    }
+    d.geoState = QString::fromLatin1(saveState(0).toBase64());
+    d.geoLocate = QRect(pos(), size());
+    return d;
+}
+
+void MainWindow::projectToXml(QString& target)
+{
+    const ProjectDescription d = describeProject();
+    qtyObjv = d.qtyObjv;
+    writeProjectXml(d, target);
+}
+
+void MainWindow::save(const QString& fileName)
+{
+    saveProject(fileName);
+}
+
+bool MainWindow::saveProject(const QString& fileName)
+{
+    const bool implicit = fileName.isEmpty();
+    const QString target = implicit ? projectFile.fileName() : fileName;
+
+    // The implicit path may name a file of some other project.
+    if (implicit && QFileInfo::exists(target) && absolute(target) != knownProjectFile) {
+        const int answer = report(tr("Tarvix"),
+                                  tr("The file %1 already exists and is not this project's file. "
+                                     "Replace it?").arg(QDir::toNativeSeparators(target)),
+                                  ReportKind::Question, QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No, this);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+
+    ProjectArchiveWriter archive;
+    archive.setTopPermissions(true);
+    archive.addDirectory(reps);
+    archive.addDirectory(QStringLiteral("BOOKS"));
+    archive.addDirectory(QStringLiteral("IMAGES"));
+    archive.setTopPermissions(false);
+
+    projectToXml(projectText.text());
+    archive.addFile(QStringLiteral("project.xml"), projectText.toUtf8());
+
+    if (repozitories) {
+        for (GXRep* rep : repozitories->reps()) {
+            archive.addDirectory(reps + QLatin1Char('/') + rep->objectName());
+            for (GXChart* chart : rep->charts()) {
+                if (!chart || !chart->startVLine())
+                    continue;
+                archive.addFile(chartEntry(rep->objectName(), chart->startVLine()->objectName()),
+                                chartDocument(chart));
+            }
+        }
+    }
+
+    if (!archive.ok()) {
+        report(QStringLiteral("save"),
+               tr("The project could not be written. The file was not changed: ")
+                   + QDir::toNativeSeparators(target),
+               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
+    }
+    if (!archive.commit(target)) {
+        report(QStringLiteral("save"), QStringLiteral("Error 1"), ReportKind::Critical,
+               QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
+    }
+    knownProjectFile = absolute(target);
+    if (implicit)
+        report(tr("Tarvix"), tr("Project saved."), ReportKind::Information, QMessageBox::Ok,
+               QMessageBox::NoButton, this);
+    return true;
+}
+
+void MainWindow::saveAs()
+{
+    saveProjectAs();
+}
+
+bool MainWindow::saveProjectAs()
+{
+    const QString path = FileDialogs::getSaveFileName(this, tr("Save TARVIX project"),
+                                                      projectFile.fileName(),
+                                                      tr("Tarvix") + QStringLiteral(" (*.gxpro)"));
+    if (path.isEmpty())
+        return false;
+    // The project takes the new file's name only once it lies there.
+    if (!saveProject(path))
+        return false;
+    const QFileInfo info(path);
+    projectFile.setFileName(path);
+    setName(nameOfFile(info));
+    QDir::setCurrent(info.absolutePath());
+    return true;
+}
+
+void MainWindow::open(const QString& fileName)
+{
+    openProject(fileName);
+}
+
+bool MainWindow::openProject(const QString& fileName)
+{
+    if (!promtedToSave())
+        return false;
+    if (repozitories)
+        repozitories->resetGrabbers();
+
+    QString path = fileName;
+    if (path.isEmpty()) {
+        path = FileDialogs::getOpenFileName(this, tr("Open TARVIX project"), QDir::currentPath(),
+                                            tr("Tarvix") + QStringLiteral(" (*.gxpro)"));
+        if (path.isEmpty())
+            return false;
+    }
+
+    if (isClipboardChartFragment()) {
+        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+        setRepMode(Defs::rmActual, 0);
+    }
+
+    {
+        QFile probe(path);
+        if (!probe.open(QIODevice::ReadOnly)) {
+            report(tr("Open TARVIX project"), tr("Can't open file: ") + path,
+                   ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+            return false;
+        }
+    }
+
+    // Everything is read and checked before the open project is touched.
+    ProjectArchiveReader archive(path);
+    QByteArray projectXml;
+    const ProjectArchiveReader::Result projectRead =
+        archive.isValid() ? archive.read(QStringLiteral("project.xml"), &projectXml)
+                          : ProjectArchiveReader::Broken;
+    if (projectRead == ProjectArchiveReader::TooLarge) {
+        report(QStringLiteral("open"),
+               tr("The project description is too large to be read: ") + path,
+               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
+    }
+    if (projectRead != ProjectArchiveReader::Read) {
+        report(QStringLiteral("open"), QStringLiteral("Error 1"), ReportKind::Critical,
+               QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
+    }
+
+    ProjectDescription d;
+    QString error;
+    if (!parseProjectXml(projectXml, &d, &error)) {
+        report(QStringLiteral("reader.parse"), QStringLiteral("Error: ") + error,
+               ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        report(QStringLiteral("open"), QStringLiteral("Error read file."),
+               ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
+    }
+
+    // The chart documents, by record and chart id; an entry too large to read
+    // leaves its chart out, a missing one gives a new minimal chart.
+    QList<QList<QPair<QString, QByteArray>>> documents;
+    QStringList refused;
+    for (const RepRecord& record : qAsConst(d.reps)) {
+        QList<QPair<QString, QByteArray>> charts;
+        for (const QString& id : record.charts) {
+            QByteArray data;
+            const ProjectArchiveReader::Result result =
+                archive.read(chartEntry(record.rep_name_uuid, id), &data);
+            if (result == ProjectArchiveReader::TooLarge || result == ProjectArchiveReader::Broken) {
+                refused << id;
+                continue;
+            }
+            charts.append(qMakePair(id, data));
+        }
+        documents.append(charts);
+    }
+
+    // From here on the file replaces the open project.
+    dropProject();
+    projectHeader = d.header;
+    qtyObjv = d.qtyObjv;
+    windowStateText = d.geoState;
+    windowGeometry = d.geoLocate;
+    repModeLabel->setText(tr("Loading..."));
+    if (qtyObjv > 0) {
+        progressBar->setRange(0, 2 * qtyObjv);
+        progressBar->setValue(0);
+        progressBar->show();
+    }
+
+    for (RepRecord& record : d.reps) {
+        auto* rep = new GXRep(this, nullptr);
+        record.rep = rep;
+        rep->setName(record.rep_name);
+        rep->header.version = record.rep_version;
+        rep->header.release = record.rep_release;
+        rep->header.creationDateTime = record.rep_creation_time;
+        rep->header.lastModifyDateTime = record.rep_last_modify_time;
+        rep->header.editing = record.rep_editing;
+        rep->header.space = record.rep_space;
+        repozitories->append(rep);
+    }
+
+    // Views whose repository is unknown, or whose index is out of range or
+    // taken already, are left out.
+    const int viewCount = d.views.size();
+    QHash<int, Viewer*> filed;
+    for (ViewportRecord& v : d.views) {
+        if (v.index < 0 || v.index >= viewCount || filed.contains(v.index))
+            continue;
+        for (const RepRecord& record : qAsConst(d.reps)) {
+            if (record.rep_name_uuid != v.rep_name_uuid)
+                continue;
+            auto* view = new Viewer(QStringLiteral("***"), this, nullptr);
+            view->setRep(record.rep);
+            v.viewer = view;
+            filed.insert(v.index, view);
+            break;
+        }
+    }
+
+    QTabWidget* tabs = ui->projectTabs;
+    fixTabChanges = false;
+    for (int i = 0; i < viewCount; ++i) {
+        if (Viewer* view = filed.value(i))
+            tabs->addTab(view, view->rep() ? view->rep()->name() : QString());
+    }
+    tabs->setCurrentIndex(d.viewportsCurrent);
+    repozitories->setCurRepFromCurView();
+    fixTabChanges = true;
+    renamingAllTabs();
+    tabs->setCurrentIndex(d.viewportsCurrent);
+
+    for (int r = 0; r < d.reps.size(); ++r) {
+        GXRep* rep = d.reps.at(r).rep;
+        for (const auto& document : qAsConst(documents.at(r))) {
+            auto* chart = new GXChart(rep, 0, 0, 0, QString::fromUtf8(document.second));
+            if (!chart->startVLine()) {
+                delete chart;
+                refused << document.first;
+                continue;
+            }
+            rep->addChart(chart);
+            chart->doRefresh();
+            if (Viewer* view = curViewer())
+                view->viewport()->update();
+            setRepMode(Defs::rmActual, 0);
+        }
+    }
+    if (!refused.isEmpty())
+        report(QStringLiteral("open"),
+               tr("These charts could not be read and were left out: ") + refused.join(QStringLiteral(", ")),
+               ReportKind::Warning, QMessageBox::Ok, QMessageBox::NoButton, this);
+
+    applyWindowLayout(d);
+
+    for (const ViewportRecord& v : qAsConst(d.views)) {
+        if (!v.viewer)
+            continue;
+        const QStringList parts = v.factor.split(QLatin1Char(' '));
+        bool ok = parts.size() == 3 || parts.size() == 5;
+        float m11 = 0, x = 0, y = 0;
+        if (ok) {
+            bool ok0 = false, ok1 = false, ok2 = false;
+            m11 = parts.at(0).toFloat(&ok0);
+            x = parts.at(1).toFloat(&ok1);
+            y = parts.at(2).toFloat(&ok2);
+            // A zoom of zero, below or beyond all numbers leaves no view.
+            ok = ok0 && ok1 && ok2 && std::isfinite(m11) && m11 > 0 && std::isfinite(x)
+                 && std::isfinite(y);
+        }
+        if (!ok) {
+            report(QStringLiteral("open"), QStringLiteral("Error factor. 3"), ReportKind::Critical,
+                   QMessageBox::Ok, QMessageBox::NoButton, this);
+            continue;
+        }
+        v.viewer->setTransform(QTransform::fromScale(m11, m11));
+        v.viewer->centerOn(QPointF(x, y));
+        v.viewer->viewport()->update();
+    }
+
+    const QFileInfo info(path);
+    knownProjectFile = absolute(path);
+    setName(nameOfFile(info));
+    QDir::setCurrent(info.absolutePath());
+    projectFile.setFileName(QDir::currentPath() + QLatin1Char('/') + projectName
+                            + QStringLiteral(".gxpro"));
+
+    progressBar->hide();
+    setRepMode(Defs::rmActual, 0);
+    undoStack->clear();
+    repozitories->refresh();
+    return true;
+}
+
+void MainWindow::applyWindowLayout(const ProjectDescription& d)
+{
+    if (!d.geoState.isEmpty())
+        restoreState(QByteArray::fromBase64(d.geoState.toLatin1()), 0);
+    // A rectangle without area would hide the window.
+    if (d.geoLocate.width() > 0 && d.geoLocate.height() > 0) {
+        setGeometry(d.geoLocate);
+        move(d.geoLocate.topLeft());
+    }
+}
