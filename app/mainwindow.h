@@ -2,6 +2,7 @@
 
 #include "files/projectdescription.h"
 #include "files/xmlwriter.h"
+#include "editing/tblock.h"
 #include "model/defs.h"
 
 #include <QFile>
@@ -32,6 +33,8 @@ class ZRepozitories;
 class QColor;
 class QTextCharFormat;
 class Z_GText;
+class Z_VLine;
+class ZDot;
 class Z_Object;
 class Z_ObjectVertical;
 
@@ -326,4 +329,6 @@ private:
     QAction* m_redoTextAction = nullptr;
     bool firstShow = true;
     QPointer<Z_GText> editedText;
+
+#include "app/mainwindow_editing.inc"
 };

@@ -1,6 +1,12 @@
 #include "editing/cmdbase.h"
 
+#include "app/mainwindow.h"
 #include "editing/chainops.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/z_object.h"
+#include "view/grabber.h"
+#include "view/zdot.h"
 
 #include <QUndoStack>
 
@@ -87,4 +93,42 @@ void CmdBase::takeNewValues(const CmdBase* later)
 void CmdBase::releaseOwned()
 {
     ChainOps::release(ownedElements());
+}
+
+void CmdBase::hideDots(GXChart* chart) const
+{
+    if (m_mainWindow)
+        m_mainWindow->refreshCurRepCharts();
+    if (chart)
+        chart->hideDots();
+}
+
+Grabber* CmdBase::grabberOf(GXChart* chart)
+{
+    GXRep* rep = chart ? chart->rep() : nullptr;
+    return rep ? rep->grabber() : nullptr;
+}
+
+void CmdBase::forgetRemoved(GXChart* chart)
+{
+    GXRep* rep = chart ? chart->rep() : nullptr;
+    if (!rep)
+        return;
+    if (Grabber* grabber = rep->grabber()) {
+        Z_Object* attached = grabber->zObject();
+        if (attached && attached->scene() != rep)
+            grabber->detachZObject(true);
+        Z_Object* previous = grabber->prevZObject();
+        if (previous && previous->scene() != rep)
+            grabber->resetPrevZObject();
+    }
+    ZDot* dot = rep->selectedDot();
+    if (dot && dot->scene() != rep)
+        rep->setSelectedDot(nullptr);
+}
+
+void CmdBase::refresh(GXChart* chart)
+{
+    if (chart)
+        chart->doRefresh(true);
 }

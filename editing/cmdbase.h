@@ -3,6 +3,9 @@
 #include <QList>
 #include <QUndoCommand>
 
+class GXChart;
+class GXRep;
+class Grabber;
 class MainWindow;
 class QUndoStack;
 class ZPrimaObject;
@@ -70,6 +73,18 @@ protected:
     // Releases ownedElements(); each class calls it from its own destructor,
     // where the call still reaches the class's own list.
     void releaseOwned();
+
+    // Hides the dots of the current repository's charts and of the chart
+    // the command changes, which need not be in the current repository.
+    void hideDots(GXChart* chart) const;
+    // The selection handles of the chart's repository, or null.
+    static Grabber* grabberOf(GXChart* chart);
+    // Lets go of what the repository's selection still holds of elements
+    // that are out of its scene now: the attached icon, the previous icon and
+    // the selected dot.
+    static void forgetRemoved(GXChart* chart);
+    // Lays the chart out again.
+    static void refresh(GXChart* chart);
 
 private:
     MainWindow* m_mainWindow;

@@ -130,6 +130,9 @@ public slots:
     void setRep(GXRep* rep);
     void setStartVLine(Z_VLine* line);
     void doRefresh(bool interactive = true);
+    // Hides, unmarks and clears the role of every dot of the chart and its
+    // side icons, and empties the list of shown dots; lays nothing out.
+    void hideDots();
 
 private:
     void walkVLine(ZPrimaObject* from);

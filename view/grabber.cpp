@@ -56,6 +56,11 @@ void Grabber::resetPrevZObject()
     m_prevZObject = nullptr;
 }
 
+void Grabber::setPrevZObject(Z_Object* obj)
+{
+    m_prevZObject = obj;
+}
+
 void Grabber::updateRects()
 {
 }

@@ -27,6 +27,8 @@ public:
     Z_Object* zObject() const;
     Z_Object* prevZObject() const;
     void resetPrevZObject();
+    // The undo commands record the icon the view resumes from.
+    void setPrevZObject(Z_Object* obj);
 
     // Fit the handles to the attached icon's size and place after a layout.
     void updateRects();

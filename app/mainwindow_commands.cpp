@@ -1,0 +1,100 @@
+// The editing core's cmd_* slots: each checks its block, builds one undo
+// command, gives it its text and pushes it.
+#include "app/mainwindow.h"
+
+#include "editing/blockbuilders.h"
+#include "editing/chainops.h"
+#include "editing/cmddeleteblockdown.h"
+#include "editing/cmdinsertblockdown.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/report.h"
+#include "model/z_objectvertical.h"
+#include "view/zdot.h"
+
+#include <QUndoStack>
+
+namespace {
+
+const QString wrongBlock = QStringLiteral("WRONG type of block");
+const QString wrongObject = QStringLiteral("WRONG kind of object");
+
+// A run on one line from first down to last.
+bool isRun(Z_ObjectVertical* first, Z_ObjectVertical* last)
+{
+    const QList<Z_ObjectVertical*> run = ChainOps::chainFrom(first, last);
+    return !run.isEmpty() && run.last() == last;
+}
+
+// The dot's icon when it stands on a line.
+Z_ObjectVertical* verticalOwner(ZDot* dot)
+{
+    Z_Object* owner = dot ? dot->master() : nullptr;
+    if (!owner || owner->kindObject() != 1)
+        return nullptr;
+    auto* vertical = qobject_cast<Z_ObjectVertical*>(owner);
+    return vertical && vertical->vLine() ? vertical : nullptr;
+}
+
+} // namespace
+
+void MainWindow::refreshCurRepCharts()
+{
+    GXRep* rep = curRep();
+    if (!rep)
+        return;
+    for (GXChart* chart : rep->charts()) {
+        if (chart)
+            chart->hideDots();
+    }
+}
+
+void MainWindow::cmd_insertBlockDown(TBlock block, ZDot* dot)
+{
+    const QString title = QStringLiteral("MainWindow::cmd_insertBlockDown");
+    // A push now would destroy the command whose redo or undo is running.
+    if (CmdBase::isRunning()) {
+        BlockBuilders::releaseBlock(block);
+        return;
+    }
+    auto* first = qobject_cast<Z_ObjectVertical*>(block.first);
+    auto* last = qobject_cast<Z_ObjectVertical*>(block.last);
+    // A new run hangs from nothing yet and ends with nothing below.
+    if (block.type != Defs::tbBlock || !first || !last || first->aboveObjV() || last->belowObjV()
+        || !isRun(first, last)) {
+        report(title, wrongBlock, ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        BlockBuilders::releaseBlock(block);
+        return;
+    }
+    Z_ObjectVertical* above = verticalOwner(dot);
+    if (!above) {
+        report(title, wrongObject, ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        BlockBuilders::releaseBlock(block);
+        return;
+    }
+    auto* command = new CmdInsertBlockDown(this, above, above->belowObjV(),
+                                           {Defs::tbBlock, first, last}, nullptr);
+    command->setText(tr("Insert block down"));
+    CmdBase::push(undoStack, command);
+}
+
+void MainWindow::cmd_deleteBlockDown(TBlock block, ZDot* dot)
+{
+    const QString title = QStringLiteral("MainWindow::cmd_deleteBlockDown");
+    if (CmdBase::isRunning())
+        return;
+    auto* first = qobject_cast<Z_ObjectVertical*>(block.first);
+    auto* last = qobject_cast<Z_ObjectVertical*>(block.last);
+    // The run must stand below some icon of its line.
+    if (block.type != Defs::tbBlock || !first || !last || !first->aboveObjV() || !isRun(first, last)) {
+        report(title, wrongBlock, ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return;
+    }
+    if (!verticalOwner(dot)) {
+        report(title, wrongObject, ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return;
+    }
+    auto* command = new CmdDeleteBlockDown(this, {Defs::tbBlock, first, last}, nullptr);
+    command->setText(tr("Delete block down"));
+    CmdBase::push(undoStack, command);
+}

@@ -1,0 +1,146 @@
+#include "editing/cmddeleteblockdown.h"
+
+#include "editing/chainops.h"
+#include "elements/z_question.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/report.h"
+#include "model/z_objectvertical.h"
+#include "model/z_vline.h"
+#include "view/grabber.h"
+
+CmdDeleteBlockDown::CmdDeleteBlockDown(MainWindow* mainWindow, TBlock block, QUndoCommand* parent)
+    : CmdBase(mainWindow, parent),
+      first(qobject_cast<Z_ObjectVertical*>(block.first)),
+      last(qobject_cast<Z_ObjectVertical*>(block.last)),
+      block(block)
+{
+    above = first ? first->aboveObjV() : nullptr;
+    below = last ? last->belowObjV() : nullptr;
+    // Whether the run empties a line that ends by jumping back is known only
+    // once it is out: the first redo decides.
+    Z_VLine* line = above ? above->vLine() : nullptr;
+    Z_ObjectVertical* lineEnd = line ? line->lastObjV() : nullptr;
+    if (lineEnd && lineEnd->id() == Defs::idDownCollector)
+        sideLine = line;
+}
+
+CmdDeleteBlockDown::~CmdDeleteBlockDown()
+{
+    releaseOwned();
+}
+
+Z_Question* CmdDeleteBlockDown::loopQuestion() const
+{
+    return question.data();
+}
+
+Z_VLine* CmdDeleteBlockDown::closedLine() const
+{
+    return sideLine.data();
+}
+
+QList<ZPrimaObject*> CmdDeleteBlockDown::ownedElements() const
+{
+    QList<ZPrimaObject*> owned;
+    if (restored || !everDone)
+        return owned;
+    for (Z_ObjectVertical* icon : ChainOps::chainFrom(first, last))
+        owned.append(icon);
+    if (sideLine && question)
+        owned.append(sideLine.data());
+    return owned;
+}
+
+void CmdDeleteBlockDown::redoCommand()
+{
+    if (!above || !first || !last) {
+        report(QStringLiteral("CmdDeleteBlockDown::redo"), QStringLiteral("LOST element"));
+        return;
+    }
+    GXChart* chart = above->masterChart();
+    hideDots(chart);
+    if (Grabber* grabber = grabberOf(chart))
+        grabber->detachZObject(false);
+    restored = false;
+    everDone = true;
+
+    above->setBelowObjV(below);
+    if (below)
+        below->setAboveObjV(above);
+    last->setBelowObjV(nullptr);
+    first->setAboveObjV(nullptr);
+    for (Z_ObjectVertical* icon : ChainOps::chainFrom(first, last))
+        ChainOps::takeOut(icon);
+
+    if (sideLine) {
+        auto* host = qobject_cast<Z_Question*>(sideLine->aboveObjV());
+        Z_ObjectVertical* head = sideLine->firstObjV();
+        Z_ObjectVertical* next = head ? head->belowObjV() : nullptr;
+        if (host && next && next->id() == Defs::idDownCollector) {
+            question = host;
+            auto* returnLine = qobject_cast<Z_VLine*>(next->rightline.data());
+            question->rightline = returnLine;
+            if (returnLine)
+                returnLine->setBelowObjV(question);
+            question->setCycle(true);
+            ChainOps::takeOut(sideLine);
+        } else {
+            sideLine = nullptr;
+        }
+    }
+
+    // When the line closed, the icon above went out with it: the question,
+    // whose loop is back, takes the selection instead.
+    Z_ObjectVertical* selectAfter = sideLine && question ? static_cast<Z_ObjectVertical*>(question.data())
+                                                         : above.data();
+    forgetRemoved(chart);
+    refresh(chart);
+    if (Grabber* grabber = grabberOf(chart)) {
+        grabber->setPrevZObject(selectAfter);
+        grabber->attachZObject(selectAfter, true);
+    }
+    if (GXRep* rep = chart ? chart->rep() : nullptr)
+        rep->update();
+}
+
+void CmdDeleteBlockDown::undoCommand()
+{
+    if (!above || !first || !last) {
+        report(QStringLiteral("CmdDeleteBlockDown::undo"), QStringLiteral("LOST element"));
+        return;
+    }
+    GXChart* chart = above->masterChart();
+    restored = true;
+    if (Grabber* grabber = grabberOf(chart))
+        grabber->detachZObject(false);
+    hideDots(chart);
+
+    Z_VLine* line = above->vLine();
+    for (Z_ObjectVertical* icon : ChainOps::chainFrom(first, last))
+        ChainOps::putOnLine(icon, line);
+    above->setBelowObjV(first);
+    first->setAboveObjV(above);
+    last->setBelowObjV(below);
+    if (below)
+        below->setAboveObjV(last);
+
+    if (sideLine && question) {
+        auto* returnLine = qobject_cast<Z_VLine*>(question->rightline.data());
+        question->setCycle(false);
+        if (Z_ObjectVertical* jumpBack = sideLine->lastObjV()) {
+            jumpBack->rightline = returnLine;
+            if (returnLine)
+                returnLine->setBelowObjV(jumpBack);
+        }
+        question->rightline = sideLine.data();
+        sideLine->setAboveObjV(question);
+        ChainOps::putInto(sideLine, question);
+    }
+
+    if (Grabber* grabber = grabberOf(chart)) {
+        grabber->setPrevZObject(first);
+        grabber->attachZObject(first, true);
+    }
+    refresh(chart);
+}

@@ -1,0 +1,153 @@
+#include "editing/cmdinsertblockdown.h"
+
+#include "editing/chainops.h"
+#include "elements/z_question.h"
+#include "model/gxchart.h"
+#include "model/report.h"
+#include "model/z_objectvertical.h"
+#include "model/z_vline.h"
+#include "view/grabber.h"
+
+CmdInsertBlockDown::CmdInsertBlockDown(MainWindow* mainWindow, Z_ObjectVertical* above,
+                                       Z_ObjectVertical* below, TBlock block, QUndoCommand* parent)
+    : CmdBase(mainWindow, parent),
+      above(above),
+      below(below),
+      first(qobject_cast<Z_ObjectVertical*>(block.first)),
+      last(qobject_cast<Z_ObjectVertical*>(block.last)),
+      block(block),
+      selectAfter(above)
+{
+    // A line just opened right of a loop question holds only its head and
+    // its jump back: the first run put into it is undone with the line.
+    Z_VLine* line = above ? above->vLine() : nullptr;
+    Z_ObjectVertical* host = line ? line->aboveObjV() : nullptr;
+    if (above && above->id() == Defs::idVPrimary && below && below->id() == Defs::idDownCollector
+        && host && host->id() == Defs::idQuestion) {
+        question = qobject_cast<Z_Question*>(host);
+        if (question)
+            sideLine = line;
+    }
+    hideDots(above ? above->masterChart() : nullptr);
+}
+
+CmdInsertBlockDown::~CmdInsertBlockDown()
+{
+    releaseOwned();
+}
+
+Z_Question* CmdInsertBlockDown::loopQuestion() const
+{
+    return question.data();
+}
+
+Z_VLine* CmdInsertBlockDown::openedLine() const
+{
+    return sideLine.data();
+}
+
+QList<ZPrimaObject*> CmdInsertBlockDown::ownedElements() const
+{
+    QList<ZPrimaObject*> owned;
+    if (!undone)
+        return owned;
+    for (Z_ObjectVertical* icon : ChainOps::chainFrom(first, last))
+        owned.append(icon);
+    if (sideLine)
+        owned.append(sideLine.data());
+    return owned;
+}
+
+void CmdInsertBlockDown::reopenLine()
+{
+    auto* returnLine = qobject_cast<Z_VLine*>(question->rightline.data());
+    question->setCycle(false);
+    question->rightline = sideLine.data();
+    sideLine->setAboveObjV(question);
+    ChainOps::putInto(sideLine, question);
+    below->rightline = returnLine;
+    if (returnLine)
+        returnLine->setBelowObjV(below);
+}
+
+void CmdInsertBlockDown::closeLine()
+{
+    auto* returnLine = qobject_cast<Z_VLine*>(below->rightline.data());
+    question->setCycle(true);
+    question->rightline = returnLine;
+    if (returnLine)
+        returnLine->setBelowObjV(question);
+    ChainOps::takeOut(sideLine);
+}
+
+void CmdInsertBlockDown::redoCommand()
+{
+    if (!above || !first || !last) {
+        report(QStringLiteral("CmdInsertBlockDown::redo"), QStringLiteral("LOST element"));
+        return;
+    }
+    GXChart* chart = above->masterChart();
+    Z_VLine* line = above->vLine();
+    undone = false;
+    if (sideLine && question && below && question->id() == Defs::idQuestionCycle)
+        reopenLine();
+
+    for (Z_ObjectVertical* icon : ChainOps::chainFrom(first, last))
+        ChainOps::putOnLine(icon, line);
+    above->setBelowObjV(first);
+    first->setAboveObjV(above);
+    last->setBelowObjV(below);
+    if (below)
+        below->setAboveObjV(last);
+
+    hideDots(chart);
+    // The dot pressed may belong to an icon the chart has not listed yet
+    // (the head of a line just opened): it is hidden here all the same.
+    above->hideDots();
+    selectAfter = first.data();
+    Grabber* grabber = grabberOf(chart);
+    if (grabber) {
+        // The push's own redo leaves the selection to its caller, which
+        // resumes from the previous icon.
+        if (firstRedo)
+            grabber->detachZObject(false);
+        else
+            grabber->attachZObject(first, true);
+        grabber->setPrevZObject(selectAfter);
+    }
+    firstRedo = false;
+    refresh(chart);
+}
+
+void CmdInsertBlockDown::undoCommand()
+{
+    if (!above || !first || !last) {
+        report(QStringLiteral("CmdInsertBlockDown::undo"), QStringLiteral("LOST element"));
+        return;
+    }
+    GXChart* chart = above->masterChart();
+    hideDots(chart);
+    undone = true;
+    above->setBelowObjV(below);
+    if (below)
+        below->setAboveObjV(above);
+    last->setBelowObjV(nullptr);
+    first->setAboveObjV(nullptr);
+    for (Z_ObjectVertical* icon : ChainOps::chainFrom(first, last))
+        ChainOps::takeOut(icon);
+
+    if (sideLine && question && below) {
+        closeLine();
+        selectAfter = question.data();
+    } else {
+        selectAfter = above.data();
+    }
+
+    hideDots(chart);
+    forgetRemoved(chart);
+    if (Grabber* grabber = grabberOf(chart)) {
+        grabber->attachZObject(selectAfter, true);
+        grabber->setPrevZObject(selectAfter);
+    }
+    refresh(chart);
+}

@@ -1,0 +1,426 @@
+#include "tests/common/chartcheck.h"
+
+#include "editing/cmdbase.h"
+#include "elements/z_joins.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/z_objectleft.h"
+#include "model/z_objectright.h"
+#include "model/z_objectvertical.h"
+#include "model/z_vline.h"
+#include "view/grabber.h"
+#include "view/zdot.h"
+
+#include <QSet>
+#include <QUndoStack>
+
+namespace {
+
+ZPrimaObject* asElement(QGraphicsItem* item)
+{
+    QGraphicsObject* object = item ? item->toGraphicsObject() : nullptr;
+    return qobject_cast<ZPrimaObject*>(object);
+}
+
+QString label(const QObject* object)
+{
+    if (!object)
+        return QStringLiteral("null");
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    if (name.startsWith(QLatin1String("Z_")))
+        name = name.mid(2);
+    return name + QLatin1Char('<') + object->objectName().mid(4, 4) + QLatin1Char('>');
+}
+
+// The lines that follow one another through a neighbour link, each once.
+template <class Next>
+QList<Z_VLine*> lineChain(Z_VLine* first, Next next)
+{
+    QList<Z_VLine*> lines;
+    for (Z_VLine* line = first; line && !lines.contains(line); line = next(line))
+        lines.append(line);
+    return lines;
+}
+
+QList<Z_VLine*> rightSiblings(Z_VLine* first)
+{
+    return lineChain(first, [](Z_VLine* l) { return l->rightVLine(); });
+}
+
+QList<Z_VLine*> downRightSiblings(Z_VLine* first)
+{
+    return lineChain(first, [](Z_VLine* l) { return l->downRightVLine(); });
+}
+
+class Checker
+{
+public:
+    Checker(GXChart* chart) : chart(chart), rep(chart ? chart->rep() : nullptr) {}
+
+    QStringList run(const QList<QList<ZPrimaObject*>>& owned)
+    {
+        Z_VLine* start = chart ? chart->startVLine() : nullptr;
+        if (!start)
+            return {QStringLiteral("the chart has no start line")};
+        if (start->parentItem())
+            fault(QStringLiteral("start line %1 has a parent item").arg(label(start)));
+        if (start->aboveObjV() || start->belowObjV())
+            fault(QStringLiteral("start line %1 hangs from or leads into an icon").arg(label(start)));
+        walkLine(start);
+        checkLines(start);
+        for (const Z_VLine* line : qAsConst(referencedLines)) {
+            if (!walkedLines.contains(line))
+                fault(QStringLiteral("a link leads to line %1 outside the chart").arg(label(line)));
+        }
+        for (const ZPrimaObject* element : qAsConst(referencedElements)) {
+            if (!seen.contains(element))
+                fault(QStringLiteral("a link leads to %1 outside the chart").arg(label(element)));
+        }
+        checkOwned(owned);
+        checkSelection();
+        return faults;
+    }
+
+private:
+    void fault(const QString& text) { faults.append(text); }
+
+    void checkPlace(ZPrimaObject* element)
+    {
+        if (element->masterChart() != chart)
+            fault(QStringLiteral("%1 belongs to another chart").arg(label(element)));
+        if (rep && element->scene() != rep)
+            fault(QStringLiteral("%1 is not in the repository's scene").arg(label(element)));
+    }
+
+    // Every chart element among the item's children must have been reached.
+    void checkChildren(QGraphicsItem* item)
+    {
+        const QList<QGraphicsItem*> children = item->childItems();
+        for (QGraphicsItem* child : children) {
+            ZPrimaObject* element = asElement(child);
+            if (element && !seen.contains(element))
+                fault(QStringLiteral("stray %1 under %2").arg(label(element), label(asElement(item))));
+        }
+    }
+
+    void walkLine(Z_VLine* line)
+    {
+        if (walkedLines.contains(line)) {
+            fault(QStringLiteral("line %1 reached twice").arg(label(line)));
+            return;
+        }
+        walkedLines.insert(line);
+        seen.insert(line);
+        checkPlace(line);
+        if (!line->isVisible())
+            fault(QStringLiteral("line %1 is hidden").arg(label(line)));
+
+        Z_ObjectVertical* above = nullptr;
+        for (Z_ObjectVertical* icon = line->firstObjV(); icon; icon = icon->belowObjV()) {
+            if (seen.contains(icon)) {
+                fault(QStringLiteral("%1 reached twice: the chain of line %2 loops or crosses")
+                          .arg(label(icon), label(line)));
+                break;
+            }
+            walkIcon(icon, line, above);
+            above = icon;
+        }
+        checkChildren(line);
+    }
+
+    void walkIcon(Z_ObjectVertical* icon, Z_VLine* line, Z_ObjectVertical* above)
+    {
+        seen.insert(icon);
+        checkPlace(icon);
+        if (icon->kindObject() != 1)
+            fault(QStringLiteral("%1 on a line is not of kind 1").arg(label(icon)));
+        if (icon->vLine() != line)
+            fault(QStringLiteral("%1 stands on line %2 but names %3").arg(label(icon), label(line), label(icon->vLine())));
+        if (icon->parentItem() != line)
+            fault(QStringLiteral("%1 is not a child item of its line %2").arg(label(icon), label(line)));
+        if (icon->aboveObjV() != above)
+            fault(QStringLiteral("%1 names %2 above, the chain has %3")
+                      .arg(label(icon), label(icon->aboveObjV()), label(above)));
+        if (!icon->isVisible() && icon->id() != Defs::idEnd)
+            fault(QStringLiteral("%1 is hidden").arg(label(icon)));
+        walkSides(icon);
+        walkSideLines(icon);
+        checkChildren(icon);
+    }
+
+    void walkSides(Z_ObjectVertical* icon)
+    {
+        Z_Object* host = icon;
+        for (Z_Object* side = icon->leftObjL(); side; side = side->leftObjL()) {
+            if (seen.contains(side)) {
+                fault(QStringLiteral("left side chain of %1 loops").arg(label(icon)));
+                break;
+            }
+            seen.insert(side);
+            checkPlace(side);
+            auto* left = qobject_cast<Z_ObjectLeft*>(side);
+            if (side->kindObject() != 2 || !left)
+                fault(QStringLiteral("%1 left of %2 is no left side icon").arg(label(side), label(host)));
+            else if (left->rightObj() != host)
+                fault(QStringLiteral("%1 names %2 as its host, not %3").arg(label(side), label(left->rightObj()), label(host)));
+            if (side->parentItem() != host)
+                fault(QStringLiteral("%1 is not a child item of %2").arg(label(side), label(host)));
+            checkChildren(side);
+            host = side;
+        }
+        host = icon;
+        for (Z_Object* side = icon->rightObjR(); side; side = side->rightObjR()) {
+            if (seen.contains(side)) {
+                fault(QStringLiteral("right side chain of %1 loops").arg(label(icon)));
+                break;
+            }
+            seen.insert(side);
+            checkPlace(side);
+            auto* right = qobject_cast<Z_ObjectRight*>(side);
+            if (side->kindObject() != 3 || !right)
+                fault(QStringLiteral("%1 right of %2 is no right side icon").arg(label(side), label(host)));
+            else if (right->leftObj() != host)
+                fault(QStringLiteral("%1 names %2 as its host, not %3").arg(label(side), label(right->leftObj()), label(host)));
+            if (side->parentItem() != host)
+                fault(QStringLiteral("%1 is not a child item of %2").arg(label(side), label(host)));
+            checkChildren(side);
+            host = side;
+        }
+    }
+
+    void hangLine(Z_VLine* line, Z_ObjectVertical* icon)
+    {
+        if (line->parentItem() != icon)
+            fault(QStringLiteral("line %1 hangs from %2 but is not its child item").arg(label(line), label(icon)));
+        if (!walkedLines.contains(line))
+            walkLine(line);
+    }
+
+    void walkSideLines(Z_ObjectVertical* icon)
+    {
+        if (Z_VLine* left = icon->leftline.data()) {
+            referencedLines.append(left);
+            if (left->aboveObjV() == icon)
+                hangLine(left, icon);
+            else if (left->belowObjV() != icon)
+                fault(QStringLiteral("leftline %1 of %2 neither hangs from it nor leads into it").arg(label(left), label(icon)));
+        }
+        ZPrimaObject* rightLink = icon->rightline.data();
+        if (!rightLink)
+            return;
+        auto* right = qobject_cast<Z_VLine*>(rightLink);
+        if (!right) {
+            referencedElements.append(rightLink);
+            auto* jump = qobject_cast<Z_RCollector*>(rightLink);
+            if (!jump)
+                fault(QStringLiteral("rightline of %1 is %2").arg(label(icon), label(rightLink)));
+            else if (jump->questionLeft && jump->questionLeft != icon)
+                fault(QStringLiteral("%1 jumps to %2, which names %3").arg(label(icon), label(jump), label(jump->questionLeft)));
+            return;
+        }
+        if (right->aboveObjV() == icon) {
+            for (Z_VLine* line : rightSiblings(right)) {
+                referencedLines.append(line);
+                if (line->aboveObjV() != icon)
+                    fault(QStringLiteral("line %1 right of %2 hangs from %3").arg(label(line), label(right), label(line->aboveObjV())));
+                else
+                    hangLine(line, icon);
+            }
+        } else if (right->belowObjV() == icon) {
+            for (Z_VLine* line : downRightSiblings(right)) {
+                referencedLines.append(line);
+                if (line->belowObjV() != icon)
+                    fault(QStringLiteral("line %1 merging with %2 leads into %3").arg(label(line), label(right), label(line->belowObjV())));
+            }
+        } else {
+            fault(QStringLiteral("rightline %1 of %2 neither hangs from it nor leads into it").arg(label(right), label(icon)));
+        }
+    }
+
+    void checkLines(Z_VLine* start)
+    {
+        for (const Z_VLine* constLine : qAsConst(walkedLines)) {
+            auto* line = const_cast<Z_VLine*>(constLine);
+            if (Z_ObjectVertical* first = line->firstObjV()) {
+                if (first->aboveObjV())
+                    fault(QStringLiteral("first icon %1 of line %2 has an icon above").arg(label(first), label(line)));
+            }
+            if (line != start) {
+                Z_ObjectVertical* host = line->aboveObjV();
+                if (!host)
+                    fault(QStringLiteral("line %1 hangs from nothing").arg(label(line)));
+                else
+                    referencedElements.append(host);
+                if (Z_ObjectVertical* into = line->belowObjV()) {
+                    referencedElements.append(into);
+                    const bool named = into->leftline == line
+                        || downRightSiblings(qobject_cast<Z_VLine*>(into->rightline.data())).contains(line);
+                    if (!named)
+                        fault(QStringLiteral("line %1 leads into %2, which does not name it").arg(label(line), label(into)));
+                }
+            }
+            auto neighbour = [&](Z_VLine* other, Z_VLine* back, const char* what) {
+                if (!other)
+                    return;
+                referencedLines.append(other);
+                if (back != line)
+                    fault(QStringLiteral("%1 neighbour %2 of line %3 does not name it back").arg(QLatin1String(what), label(other), label(line)));
+            };
+            neighbour(line->rightVLine(), line->rightVLine() ? line->rightVLine()->leftVLine() : nullptr, "right");
+            neighbour(line->leftVLine(), line->leftVLine() ? line->leftVLine()->rightVLine() : nullptr, "left");
+            neighbour(line->downRightVLine(), line->downRightVLine() ? line->downRightVLine()->downLeftVLine() : nullptr, "down-right");
+            neighbour(line->downLeftVLine(), line->downLeftVLine() ? line->downLeftVLine()->downRightVLine() : nullptr, "down-left");
+        }
+    }
+
+    void checkOwned(const QList<QList<ZPrimaObject*>>& owned)
+    {
+        QSet<ZPrimaObject*> all;
+        for (const QList<ZPrimaObject*>& list : owned) {
+            for (ZPrimaObject* element : list) {
+                if (!element)
+                    continue;
+                if (all.contains(element))
+                    fault(QStringLiteral("%1 is owned twice").arg(label(element)));
+                all.insert(element);
+                if (seen.contains(element))
+                    fault(QStringLiteral("%1 is owned by a command and in the chart").arg(label(element)));
+                if (element->scene() || element->parentItem())
+                    fault(QStringLiteral("%1 is owned by a command and still placed").arg(label(element)));
+            }
+        }
+        for (ZPrimaObject* element : qAsConst(all)) {
+            QList<QGraphicsItem*> below = element->childItems();
+            while (!below.isEmpty()) {
+                QGraphicsItem* item = below.takeFirst();
+                below += item->childItems();
+                ZPrimaObject* inner = asElement(item);
+                if (inner && seen.contains(inner))
+                    fault(QStringLiteral("%1 inside owned %2 is in the chart").arg(label(inner), label(element)));
+            }
+        }
+        ownedNow = all;
+    }
+
+    void checkSelection()
+    {
+        if (!rep)
+            return;
+        auto placed = [&](QGraphicsItem* item, const char* what) {
+            if (!item)
+                return;
+            if (item->scene() != rep)
+                fault(QStringLiteral("the %1 is outside the repository's scene").arg(QLatin1String(what)));
+            ZPrimaObject* element = asElement(item);
+            if (element && ownedNow.contains(element))
+                fault(QStringLiteral("the %1 is owned by a command").arg(QLatin1String(what)));
+        };
+        if (Grabber* grabber = rep->grabber()) {
+            placed(grabber->zObject(), "selected icon");
+            placed(grabber->prevZObject(), "previous icon");
+        }
+        placed(rep->selectedDot(), "selected dot");
+        for (const QPointer<ZDot>& dot : qAsConst(chart->listShownDots))
+            placed(dot.data(), "shown dot");
+    }
+
+    GXChart* chart;
+    GXRep* rep;
+    QSet<const ZPrimaObject*> seen;
+    QSet<const Z_VLine*> walkedLines;
+    QList<const Z_VLine*> referencedLines;
+    QList<const ZPrimaObject*> referencedElements;
+    QSet<ZPrimaObject*> ownedNow;
+    QStringList faults;
+};
+
+QString name(const QObject* object)
+{
+    return object ? object->objectName() : QStringLiteral("-");
+}
+
+void describeLine(Z_VLine* line, QStringList& out, QSet<const QObject*>& done);
+
+// Each side icon is asked only for its outward link: a side icon refuses
+// the link of the other side.
+void describeSides(Z_Object* host, QStringList& out, QSet<const QObject*>& done)
+{
+    for (Z_Object* side = host->leftObjL(); side && !done.contains(side); side = side->leftObjL()) {
+        done.insert(side);
+        out << QStringLiteral("left %1 id=%2 kind=%3 parent=%4 out=%5")
+                   .arg(name(side))
+                   .arg(side->id())
+                   .arg(side->kindObject())
+                   .arg(name(asElement(side->parentItem())), name(side->leftObjL()));
+    }
+    for (Z_Object* side = host->rightObjR(); side && !done.contains(side); side = side->rightObjR()) {
+        done.insert(side);
+        out << QStringLiteral("right %1 id=%2 kind=%3 parent=%4 out=%5")
+                   .arg(name(side))
+                   .arg(side->id())
+                   .arg(side->kindObject())
+                   .arg(name(asElement(side->parentItem())), name(side->rightObjR()));
+    }
+}
+
+void describeLine(Z_VLine* line, QStringList& out, QSet<const QObject*>& done)
+{
+    if (!line || done.contains(line))
+        return;
+    done.insert(line);
+    out << QStringLiteral("line %1 parent=%2 first=%3 above=%4 below=%5 left=%6 right=%7 downleft=%8 downright=%9 loop=%10")
+               .arg(name(line), name(asElement(line->parentItem())), name(line->firstObjV()),
+                    name(line->aboveObjV()), name(line->belowObjV()), name(line->leftVLine()),
+                    name(line->rightVLine()), name(line->downLeftVLine()), name(line->downRightVLine()))
+               .arg(line->loopLine ? 1 : 0);
+    QList<Z_VLine*> next;
+    for (Z_ObjectVertical* icon = line->firstObjV(); icon && !done.contains(icon); icon = icon->belowObjV()) {
+        done.insert(icon);
+        out << QStringLiteral("icon %1 id=%2 line=%3 parent=%4 above=%5 below=%6 leftline=%7 rightline=%8 visible=%9")
+                   .arg(name(icon))
+                   .arg(icon->id())
+                   .arg(name(icon->vLine()), name(asElement(icon->parentItem())), name(icon->aboveObjV()),
+                        name(icon->belowObjV()), name(icon->leftline.data()), name(icon->rightline.data()))
+                   .arg(icon->isVisible() ? 1 : 0);
+        describeSides(icon, out, done);
+        if (icon->leftline && icon->leftline->aboveObjV() == icon)
+            next << icon->leftline.data();
+        if (auto* right = qobject_cast<Z_VLine*>(icon->rightline.data())) {
+            if (right->aboveObjV() == icon)
+                next << rightSiblings(right);
+        }
+    }
+    for (Z_VLine* sub : qAsConst(next))
+        describeLine(sub, out, done);
+}
+
+QList<QList<ZPrimaObject*>> ownedByStack(const QUndoStack* stack)
+{
+    QList<QList<ZPrimaObject*>> owned;
+    for (int i = 0; stack && i < stack->count(); ++i) {
+        if (const auto* command = dynamic_cast<const CmdBase*>(stack->command(i)))
+            owned.append(command->ownedElements());
+    }
+    return owned;
+}
+
+} // namespace
+
+QStringList checkChart(GXChart* chart, const QList<QList<ZPrimaObject*>>& owned)
+{
+    Checker checker(chart);
+    return checker.run(owned);
+}
+
+QStringList checkChart(GXChart* chart, const QUndoStack* stack)
+{
+    return checkChart(chart, ownedByStack(stack));
+}
+
+QString chartLinks(GXChart* chart)
+{
+    QStringList out;
+    QSet<const QObject*> done;
+    describeLine(chart ? chart->startVLine() : nullptr, out, done);
+    return out.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class GXChart;
+class QUndoStack;
+class ZPrimaObject;
+
+// The consistency check of a chart, run after every redo and undo in the
+// editing tests. It walks the chart from its start line and reports, one
+// line per fault: a link whose opposite disagrees (icon above and below, a
+// line's first icon, the icon a side line hangs from and leads into, their
+// leftline and rightline, neighbour lines, side icons and their hosts); a
+// chain that loops; an element reached twice or standing where its links do
+// not put it (its line, parent item, chart, scene, visibility); a stray
+// element among the chart's items; a link to an element outside the chart;
+// an element that a command of the stack owns while it is in the chart, or
+// that two commands own; a selection, previous icon or dot of the chart's
+// repository that points outside its scene.
+QStringList checkChart(GXChart* chart, const QUndoStack* stack = nullptr);
+
+// The same with the owned elements given directly, one list per owner.
+QStringList checkChart(GXChart* chart, const QList<QList<ZPrimaObject*>>& owned);
+
+// Every link of the chart by object names, in the order of the walk: equal
+// texts mean equal structures of the same elements.
+QString chartLinks(GXChart* chart);
+
+// Compares two chartLinks texts line by line, so that a failure shows the
+// first line that differs.
+#define QCOMPARE_LINKS(actual, expected)                                              \
+    do {                                                                              \
+        const QStringList actual_ = QString(actual).split(QLatin1Char('\n'));         \
+        const QStringList expected_ = QString(expected).split(QLatin1Char('\n'));     \
+        for (int i_ = 0; i_ < qMin(actual_.size(), expected_.size()); ++i_)           \
+            QCOMPARE(actual_.at(i_), expected_.at(i_));                               \
+        QCOMPARE(actual_.size(), expected_.size());                                   \
+    } while (false)
+
+#define QVERIFY_CHART(chart, stack)                                                   \
+    do {                                                                              \
+        const QStringList chartFaults_ = checkChart((chart), (stack));                \
+        QVERIFY2(chartFaults_.isEmpty(), qPrintable(chartFaults_.join(QLatin1Char('\n')))); \
+    } while (false)

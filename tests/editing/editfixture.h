@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/mainwindow.h"
+#include "model/defs.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/z_objectvertical.h"
+#include "model/z_vline.h"
+#include "tests/common/tempcwd.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <memory>
+
+// A main window built in English in a folder of its own, for the slots and
+// the commands that call it back.
+class EditWindow
+{
+public:
+    EditWindow()
+    {
+        QFile ini(cwd.filePath(QStringLiteral("tarvix.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[main]\nlang=2\n");
+        ini.close();
+        Defs::resetInstance();
+        Defs::instance();
+        window = std::make_unique<MainWindow>();
+    }
+    ~EditWindow()
+    {
+        window.reset();
+        Defs::resetInstance();
+    }
+
+    MainWindow* get() const { return window.get(); }
+
+private:
+    TempWorkingDir cwd;
+    std::unique_ptr<MainWindow> window;
+};
+
+// A repository scene holding one new chart: a start line with Begin above End.
+class ChartFixture
+{
+public:
+    explicit ChartFixture(MainWindow* mainWindow = nullptr)
+        : rep(new GXRep(mainWindow))
+    {
+        chart = new GXChart(rep.get(), 0, 0, 0, QString());
+        rep->addChart(chart);
+    }
+
+    Z_VLine* line() const { return chart->startVLine(); }
+    Z_ObjectVertical* begin() const { return line()->firstObjV(); }
+    Z_ObjectVertical* end() const { return begin()->belowObjV(); }
+
+    std::unique_ptr<GXRep> rep;
+    GXChart* chart = nullptr;
+};
+
+// Runs the deletions asked for with deleteLater.
+inline void runDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

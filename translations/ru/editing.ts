@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Insert block down</source>
+        <translation>Вставить блок ниже</translation>
+    </message>
+    <message>
+        <source>Delete block down</source>
+        <translation>Удалить блок ниже</translation>
+    </message>
+</context>
+</TS>
