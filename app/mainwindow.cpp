@@ -96,6 +96,9 @@ MainWindow::MainWindow(QWidget* parent)
     fixTabChanges = true;
     makeRepositoryTree();
 
+    previousShell = ModelShell::instance();
+    ModelShell::setInstance(this);
+
     wantToSave = true;
     emit changedWantToSave(true);
 
@@ -134,6 +137,9 @@ MainWindow::~MainWindow()
     releaseRepositoryTree();
     // The commands own the chart elements they took out; they go first.
     undoStack->clear();
+    // Until here releasing a repository still writes its hidden text back.
+    if (ModelShell::instance() == this)
+        ModelShell::setInstance(previousShell);
     delete ui;
 }
 

@@ -4,6 +4,7 @@
 #include "files/xmlwriter.h"
 #include "editing/tblock.h"
 #include "model/defs.h"
+#include "model/modelshell.h"
 
 #include <QFile>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextCursor>
+#include <QTransform>
 
 class DlgTraceChoice;
 class DlgTraceQuestion;
@@ -22,6 +24,7 @@ class GXChart;
 class GXRep;
 class QAction;
 class QTabWidget;
+class QToolButton;
 class QProgressBar;
 class QUndoStack;
 class Ui_MainWindow;
@@ -34,12 +37,12 @@ class QColor;
 class QTextCharFormat;
 class Z_GText;
 class Z_VLine;
-class ZDot;
 class Z_Object;
+class ZDot;
 class Z_ObjectVertical;
 
 // The one main window of the program and the mediator of every edit.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public ModelShell
 {
     Q_OBJECT
 public:
@@ -75,7 +78,7 @@ public:
     QAction* undoTextAction() const { return m_undoTextAction; }
     QAction* redoTextAction() const { return m_redoTextAction; }
 
-    int curIdButton() const { return m_curIdButton; }
+    int curIdButton() const override { return m_curIdButton; }
     void setCurIdButton(Defs::IDButton id) { m_curIdButton = id; }
 
     QString name() const { return projectName; }
@@ -83,6 +86,32 @@ public:
 
     // True when the clipboard holds one of the sixteen chart-fragment types.
     bool isClipboardChartFragment() const;
+
+    // What the chart model asks of the shell.
+    void enableButtonsForDot(ZDot* dot) override;
+    void disableBlockButtons() override;
+    void refreshRepozitories() override;
+    QTransform curViewTransform() const override;
+
+    // The cursor picture of the current repository's mode: accept is non-zero
+    // over a place that takes the pending action, dot is the dot under the
+    // mouse. Results of 6 characters or fewer name no picture.
+    QString modeCursorIcon(int accept, ZDot* dot) const;
+
+    // Tool enabling.
+    void updateTabActions();
+    void enableButtonsForDownDot(ZDot* dot);
+    void enableButtonsForBlock();
+    void enableButtonsForRep();
+    QString curTabText() const;
+    // The palette's tool button at a position in keyboard order.
+    QToolButton* paletteButton(int position) const;
+
+    // Selection and scrolling.
+    void scrollToObject(Z_Object* obj);
+    void scrollToDot(ZDot* dot);
+    void selectNearlyObject(Viewer* view, const QPointF& point);
+    void enableAllCharts();
 
     // Repositories, tabs and views.
     ZRepozitories* zRepozitories() const { return repozitories; }
@@ -166,7 +195,7 @@ public slots:
     void cmd_FitAllCharts();
 
     // Interaction mode.
-    void setRepMode(Defs::RepMode mode, int = 0);
+    void setRepMode(Defs::RepMode mode, int = 0) override;
     void checkButtons();
 
     // The palette: each slot passes its own button.
@@ -298,6 +327,9 @@ private:
     void setDefaultProjectFile();
     ProjectDescription describeProject();
     void applyWindowLayout(const ProjectDescription& description);
+    // Moves the view so that the rectangle, in scene coordinates, lies inside
+    // it, as one undoable view step.
+    void scrollToSceneRect(const QRectF& rect);
 
     ProjectHeader projectHeader;
     ZRepozitories* repozitories = nullptr;
@@ -329,6 +361,8 @@ private:
     QAction* m_redoTextAction = nullptr;
     bool firstShow = true;
     QPointer<Z_GText> editedText;
+    // The shell installed before this window, back in place when it goes.
+    ModelShell* previousShell = nullptr;
 
 #include "app/mainwindow_editing.inc"
 };

@@ -1,10 +1,7 @@
 // Main-window operations whose work arrives with the parts of the program
-// they drive: the repository tree and tabs, project files, interaction modes
-// and tool enabling, the palette dispatch and the trace. Until then they are wired and do nothing.
+// they drive: the palette dispatch, the view buttons' keys of the chart view
+// and the trace. Until then they are wired and do nothing.
 #include "app/mainwindow.h"
-
-void MainWindow::setRepMode(Defs::RepMode, int) {}
-void MainWindow::checkButtons() {}
 
 void MainWindow::reactClickedDlgBlocks(Defs::IDButton id)
 {

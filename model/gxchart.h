@@ -93,6 +93,22 @@ public:
     void holdRefresh();
     void releaseRefresh();
 
+    // Dot offers: each asks every icon on a line, in list order, to offer
+    // its dots for the pending insertion or paste.
+    void showAllDotsForBranch();
+    void showAllDotsForVariant();
+    void showAllDotsForThread();
+    void showAllDotsForBlock();
+    void showAllDotsForLeft();
+    void showAllDotsForRight();
+    void showAllDotsForButton();
+    void showAllDotsForRouteLink();
+    // Marks the dots at which a block that starts at head may end; walks
+    // down from current, which was reached in sequence or by a jump over a
+    // whole structure. headLine is null for side attachments.
+    void showDotsForBlock(Z_Object* head, Z_VLine* headLine, Z_Object* current, bool inSequence,
+                          int role);
+
     ChartHeader header;
 
     // Work lists of the layout, valid from one refresh to the next.

@@ -47,4 +47,6 @@ public:
     virtual void refreshRepozitories() = 0;
     // The transform of the current tab's view; the identity without a view.
     virtual QTransform curViewTransform() const = 0;
+    // The current palette button, -1 for none.
+    virtual int curIdButton() const { return -1; }
 };

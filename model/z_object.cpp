@@ -271,10 +271,6 @@ bool Z_Object::isOwnTag(const QString& tag)
     return ZPrimaObject::isOwnTag(tag);
 }
 
-void Z_Object::hideDots()
-{
-}
-
 void Z_Object::setNumberText(Z_GText* text, bool on)
 {
     Q_UNUSED(text)
@@ -310,14 +306,6 @@ void Z_Object::copyTextsTo(Z_Object* target)
     }
     target->setBound(boundingRect());
     target->setMinHeight(minHeight());
-}
-
-void Z_Object::showDotsForLeft()
-{
-}
-
-void Z_Object::showDotsForRight()
-{
 }
 
 QSizeF Z_Object::inset() const
@@ -470,16 +458,4 @@ void Z_Object::setMasterChart(GXChart* chart)
         block->setOwner(this);
         block->baseText()->setOwner(this);
     }
-}
-
-void Z_Object::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
-{
-    hovered = true;
-    ZPrimaObject::hoverEnterEvent(event);
-}
-
-void Z_Object::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
-{
-    hovered = false;
-    ZPrimaObject::hoverLeaveEvent(event);
 }

@@ -33,6 +33,7 @@ public:
     bool isTextTag(const QString& tag) override;
     void placeDots() override;
     void showDots() override;
+    void showDotsForButton() override;
     Z_Object* nextObject() override;
     Z_Object* prevObject() override;
     void fitLayout() override;

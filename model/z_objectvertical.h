@@ -43,6 +43,9 @@ public:
 
     void hideDots() override;
     void placeDots() override;
+    void showDotsForBlock() override;
+    void showDotsForButton() override;
+    void showDots() override;
     Z_Object* nextObject() override;
     Z_Object* prevObject() override;
 

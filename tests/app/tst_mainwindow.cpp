@@ -1056,10 +1056,16 @@ void TstMainWindow::defaultLayout()
     QCOMPARE(palette->x(), 0);
     QVERIFY(shown.centralWidget()->x() >= palette->width());
 
-    // The tool bars share one line at the top, in the form's order.
+    // The tool bars share one line at the top, in the form's order; the
+    // font bar waits for an edited text, the colour and trace bars for a
+    // selected icon.
+    for (const char* name : {"toolControlsFonts", "toolColor", "toolTrace"}) {
+        auto* bar = shown.findChild<QToolBar*>(name);
+        QCOMPARE(shown.toolBarArea(bar), Qt::TopToolBarArea);
+        QVERIFY2(!bar->isVisible(), name);
+    }
     int x = -1;
-    for (const char* name : {"mainToolBar", "toolBarUndoRedo", "toolBar", "toolControlsFonts",
-                             "toolColor", "toolTrace"}) {
+    for (const char* name : {"mainToolBar", "toolBarUndoRedo", "toolBar"}) {
         auto* bar = shown.findChild<QToolBar*>(name);
         QCOMPARE(shown.toolBarArea(bar), Qt::TopToolBarArea);
         QVERIFY(bar->isVisible());
@@ -1077,9 +1083,11 @@ void TstMainWindow::defaultLayout()
     QVERIFY(!shown.stProgress()->isVisible());
     QCOMPARE(shown.stProgress()->parent(), shown.statusBar());
 
-    // Key labels show on their buttons.
+    // Key labels show on their buttons; the empty first repository offers
+    // only key 1.
     QVERIFY(shown.keyLabels[0].isVisible());
-    QVERIFY(shown.keyLabels[MainWindow::paletteSize - 1].isVisible());
+    QCOMPARE(shown.keyLabels[0].parentWidget(), shown.paletteButton(0));
+    QVERIFY(!shown.keyLabels[MainWindow::paletteSize - 1].isVisible());
 
     // The window toggles act on the docks one way only.
     QAction* universum = shown.findChild<QAction*>("actionUniversum");

@@ -1,0 +1,329 @@
+// Which palette buttons, key labels, view buttons and tab actions are on:
+// every recomputation starts from everything off, so the result depends only
+// on the current tab, the repository's mode, its selected icon and the dot.
+#include "app/mainwindow.h"
+
+#include "app/zrepozitories.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/report.h"
+#include "model/z_gtext.h"
+#include "model/z_objectvertical.h"
+#include "model/z_textbox.h"
+#include "model/z_vline.h"
+#include "ui_mainwindow.h"
+#include "view/grabber.h"
+#include "view/viewer.h"
+#include "view/zdot.h"
+
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+// The twelve view buttons in the order they are switched off.
+QList<QToolButton*> viewButtons(const Ui_MainWindow* ui)
+{
+    return {ui->tbZoomMinus, ui->tbZoomPlus, ui->tbIconToCenter, ui->tbToCenterScene,
+            ui->tbFitAllCharts, ui->tbFitChart, ui->tbSaveFilePNG, ui->tbClipboardPNG,
+            ui->tbModeInsert, ui->tbRearrangeStrictDeadline, ui->tbEndHideShow, ui->tbYesNo};
+}
+
+// A palette button and its position in keyboard order.
+struct Offer {
+    int button;
+    int position;
+};
+
+// The blocks that may go below an icon, in the order they are offered.
+const Offer downOffers[] = {
+    {Defs::ibSwitch, 3}, {Defs::ibShelf, 4}, {Defs::ibAction, 5},
+    {Defs::ibConcurrentProcesses, 6}, {Defs::ibHolder, 9}, {Defs::ibComment, 10},
+    {Defs::ibFork, 11}, {Defs::ibInteraction, 12}, {Defs::ibInput, 13}, {Defs::ibOutput, 14},
+    {Defs::ibSwitchLoop, 15}, {Defs::ibStrictForLoop, 16}, {Defs::ibSimpleLoop, 17},
+    {Defs::ibCommentLabel, 18}, {Defs::ibLabel, 19}, {Defs::ibStart, 20}, {Defs::ibPause, 21},
+    {Defs::ibForLoop, 22}, {Defs::ibInsertion, 23}, {Defs::ibDivergent, 24},
+    {Defs::ibConvergent, 25}, {Defs::ibTripleShelf, 26}, {Defs::ibStrictDeadline, 27},
+    {Defs::ibDeadline, 28}, {Defs::ibParse, 30}, {Defs::ibGathering, 31}, {Defs::ibFunction, 32},
+};
+
+const Offer rightOffers[] = {
+    {Defs::ibComment, 10}, {Defs::ibParametrs, 29}, {Defs::ibPause, 21}, {Defs::ibHolder, 9},
+    {Defs::ibConcurrentProcess, 7}, {Defs::ibBranch, 2}, {Defs::ibConnector, 8},
+};
+
+const Offer leftOffers[] = {
+    {Defs::ibComment, 10}, {Defs::ibAction, 5}, {Defs::ibPause, 21},
+};
+
+// The chart's End, or null when the chart has none.
+Z_ObjectVertical* finishOf(GXChart* chart)
+{
+    if (!chart)
+        return nullptr;
+    for (Z_ObjectVertical* obj : qAsConst(chart->listObjV)) {
+        if (obj && obj->id() == Defs::idEnd)
+            return obj;
+    }
+    return nullptr;
+}
+
+bool isPlainEmpty(Z_GText* text)
+{
+    return !text || text->toPlainText().isEmpty();
+}
+
+} // namespace
+
+QToolButton* MainWindow::paletteButton(int position) const
+{
+    QToolButton* const buttons[paletteSize] = {
+        ui->tb_CreateChart, ui->tb_ConvertToSilhouette, ui->tb_Branch, ui->tb_Switch,
+        ui->tb_Shelf, ui->tb_Action, ui->tb_ConcurrentProcesses, ui->tb_ConcurrentProcess,
+        ui->tb_Connector, ui->tb_Holder, ui->tb_Comment, ui->tb_Fork, ui->tb_Interaction,
+        ui->tb_Input, ui->tb_Output, ui->tb_SwitchLoop, ui->tb_StrictForLoop, ui->tb_SimpleLoop,
+        ui->tb_CommentLabel, ui->tb_Label, ui->tb_Start, ui->tb_Pause, ui->tb_ForLoop,
+        ui->tb_Insertion, ui->tb_Divergence, ui->tb_Convergence, ui->tb_TripleShelf,
+        ui->tb_StrictDeadline, ui->tb_Deadline, ui->tb_Parametrs, ui->tb_Parse, ui->tb_Gathering,
+        ui->tb_Function,
+    };
+    if (position < 0 || position >= paletteSize)
+        return nullptr;
+    return buttons[position];
+}
+
+QString MainWindow::curTabText() const
+{
+    return ui->projectTabs->tabText(ui->projectTabs->currentIndex());
+}
+
+void MainWindow::refreshRepozitories()
+{
+    if (repozitories)
+        repozitories->refresh();
+}
+
+QTransform MainWindow::curViewTransform() const
+{
+    Viewer* view = curViewer();
+    return view ? view->transform() : QTransform();
+}
+
+void MainWindow::disableBlockButtons()
+{
+    for (int position = 0; position < paletteSize; ++position) {
+        paletteButton(position)->setEnabled(false);
+        keyLabels[position].setEnabled(false);
+        keyLabels[position].setVisible(false);
+    }
+    for (QToolButton* button : viewButtons(ui))
+        button->setEnabled(false);
+}
+
+void MainWindow::updateTabActions()
+{
+    QTabWidget* tabs = ui->projectTabs;
+    const int count = tabs->count();
+    tabs->setStyleSheet(count == 0 ? QStringLiteral("background-color: rgb(206,206,206)") : QString());
+
+    const QList<GXRep*> reps = repozitories ? repozitories->reps() : QList<GXRep*>();
+    const int current = tabs->currentIndex();
+    bool toLeft = false;
+    bool toRight = false;
+    if (count >= 2 && current >= 0) {
+        const bool twoReps = reps.size() >= 2;
+        if (current == 0) {
+            toRight = twoReps;
+        } else if (current == count - 1) {
+            toLeft = twoReps;
+        } else {
+            GXRep* rep = curRep();
+            const bool isFirst = !reps.isEmpty() && rep == reps.first();
+            const bool isLast = !reps.isEmpty() && rep == reps.last();
+            toLeft = !isFirst;
+            toRight = !(!isFirst && isLast);
+        }
+    }
+    ui->actionAdd_tab->setEnabled(count > 0);
+    ui->actionDelete_tab->setEnabled(count > 0);
+    ui->actionGroupTabs_to_left->setEnabled(toLeft);
+    ui->actionGroupTabs_to_right->setEnabled(toRight);
+
+    ui->actionAdd_repository->setEnabled(true);
+    ui->actionDelete_repository->setEnabled(count > 0);
+    ui->actionRename_Repository->setEnabled(count > 0);
+    ui->actionFilling_block->setEnabled(false);
+
+    GXRep* rep = curRep();
+    if (!rep)
+        return;
+
+    for (QToolButton* button : {ui->tbZoomMinus, ui->tbZoomPlus, ui->tbToCenterScene, ui->tbFitAllCharts})
+        button->setEnabled(true);
+
+    const int mode = rep->mode();
+    Z_Object* obj = rep->grabber() ? rep->grabber()->zObject() : nullptr;
+    Z_ObjectVertical* endCandidate = nullptr;
+    if (!obj) {
+        ui->toolColor->hide();
+        ui->toolTrace->hide();
+    } else {
+        const bool textFocused = obj->focusedText() != nullptr;
+        ui->toolColor->setVisible(!textFocused);
+        ui->toolTrace->setVisible(!textFocused);
+        endCandidate = finishOf(obj->masterChart());
+        // A visible End may be hidden only where it closes a silhouette
+        // branch whose name is still empty.
+        if (endCandidate && endCandidate->isVisible()) {
+            Z_VLine* line = endCandidate->vLine();
+            Z_ObjectVertical* first = line ? line->firstObjV() : nullptr;
+            Z_ObjectVertical* above = endCandidate->aboveObjV();
+            const bool emptyName = above && above->id() == Defs::idNameBranch && above->text_icon
+                && isPlainEmpty(above->text_icon->baseText())
+                && isPlainEmpty(above->text_icon->upText());
+            if (!(first && first->id() == Defs::idSilhouetteUp && emptyName))
+                endCandidate = nullptr;
+        }
+    }
+
+    if (mode == Defs::rmBlock) {
+        for (QToolButton* button : {ui->tbIconToCenter, ui->tbFitChart, ui->tbSaveFilePNG,
+                                    ui->tbClipboardPNG, ui->tbModeInsert})
+            button->setEnabled(true);
+        ui->tbEndHideShow->setEnabled(endCandidate != nullptr);
+    } else if (mode == Defs::rmText) {
+        for (QToolButton* button : {ui->tbIconToCenter, ui->tbToCenterScene, ui->tbFitAllCharts,
+                                    ui->tbFitChart, ui->tbSaveFilePNG, ui->tbClipboardPNG,
+                                    ui->tbModeInsert})
+            button->setEnabled(false);
+    }
+
+    setLastModifyDateTimeAkaCur();
+}
+
+void MainWindow::checkButtons()
+{
+    GXRep* rep = curRep();
+    if (rep && rep->mode() == Defs::rmTrace)
+        return;
+    disableBlockButtons();
+    updateTabActions();
+    if (!rep)
+        return;
+
+    const int mode = rep->mode();
+    if (mode != Defs::rmText) {
+        ui->toolControlsFonts->hide();
+        if (mode == Defs::rmNoCharts || mode == Defs::rmNotSelected) {
+            enableButtonsForRep();
+        } else if (mode == Defs::rmBlock) {
+            enableButtonsForBlock();
+        } else if ((mode >= Defs::rmInsertNewChart && mode <= Defs::rmFindBranch)
+                   || mode == Defs::rmSupport) {
+        } else {
+            report(QStringLiteral("checkButtons"), QStringLiteral("UNKNOW mode"),
+                   ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        }
+    }
+
+    Z_Object* obj = rep->grabber() ? rep->grabber()->zObject() : nullptr;
+    if (!obj)
+        return;
+    const int id = obj->id();
+    if (id == Defs::idChoice && mode == Defs::rmBlock) {
+        ui->tb_Function->setEnabled(true);
+        keyLabels[32].setEnabled(true);
+        keyLabels[32].setVisible(true);
+    } else if (id == Defs::idQuestion || id == Defs::idQuestionCycle) {
+        ui->tbYesNo->setEnabled(true);
+    } else if (id == Defs::idLeftUpper || id == Defs::idRightUpper) {
+        ui->tbRearrangeStrictDeadline->setEnabled(true);
+    }
+}
+
+void MainWindow::enableButtonsForRep()
+{
+    GXRep* rep = curRep();
+    if (!rep)
+        return;
+    ui->tb_CreateChart->setEnabled(true);
+    keyLabels[0].setEnabled(true);
+    keyLabels[0].setVisible(true);
+    if (rep->charts().isEmpty())
+        return;
+    // Placed by choosing a dot afterwards: no key inserts these yet.
+    for (int position = 2; position < paletteSize; ++position)
+        paletteButton(position)->setEnabled(true);
+}
+
+void MainWindow::enableButtonsForBlock()
+{
+    GXRep* rep = curRep();
+    Z_Object* obj = rep && rep->grabber() ? rep->grabber()->zObject() : nullptr;
+    GXChart* chart = obj ? obj->masterChart() : nullptr;
+    Z_VLine* start = chart ? chart->startVLine() : nullptr;
+    Z_ObjectVertical* first = start ? start->firstObjV() : nullptr;
+    if (!first)
+        return;
+    Z_ObjectVertical* below = first->belowObjV();
+    if (below && below->id() == Defs::idSilhouetteUp)
+        return;
+    // Key 2 tests the tool button, so the label only shows the key.
+    ui->tb_ConvertToSilhouette->setEnabled(true);
+    keyLabels[1].setVisible(true);
+}
+
+void MainWindow::enableButtonsForDot(ZDot* dot)
+{
+    disableBlockButtons();
+    updateTabActions();
+    if (!dot)
+        return;
+    Z_Object* master = dot->master();
+    if (!master)
+        return;
+    master->generateLins();
+
+    const auto offer = [this](const QSet<int>& set, const Offer* first, const Offer* last) {
+        for (const Offer* entry = first; entry != last; ++entry) {
+            if (!set.contains(entry->button))
+                continue;
+            paletteButton(entry->position)->setEnabled(true);
+            keyLabels[entry->position].setEnabled(true);
+            keyLabels[entry->position].setVisible(true);
+        }
+    };
+
+    switch (dot->locAtMaster()) {
+    case ZDot::SideBelow:
+        enableButtonsForDownDot(dot);
+        break;
+    case ZDot::SideRight:
+        // A loop question's right dot offers what the icon allows below it.
+        if (master->id() == Defs::idQuestionCycle)
+            enableButtonsForDownDot(dot);
+        else
+            offer(master->linsRight(), std::begin(rightOffers), std::end(rightOffers));
+        break;
+    case ZDot::SideLeft:
+        offer(master->linsLeft(), std::begin(leftOffers), std::end(leftOffers));
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::enableButtonsForDownDot(ZDot* dot)
+{
+    Z_Object* master = dot ? dot->master() : nullptr;
+    if (!master)
+        return;
+    const QSet<int> below = master->linsDown();
+    for (const Offer& entry : downOffers) {
+        if (!below.contains(entry.button))
+            continue;
+        paletteButton(entry.position)->setEnabled(true);
+        keyLabels[entry.position].setEnabled(true);
+        keyLabels[entry.position].setVisible(true);
+    }
+}

@@ -1,0 +1,215 @@
+// Which insertion dots an icon offers: on hover in the dot-search modes, for
+// the selected icon in Insert mode, and hiding them again.
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/modelshell.h"
+#include "model/z_object.h"
+#include "model/z_objectleft.h"
+#include "model/z_objectright.h"
+#include "model/z_objectvertical.h"
+#include "view/zdot.h"
+
+#include <QClipboard>
+#include <QGraphicsSceneHoverEvent>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+bool clipboardHas(const char* mime)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    return data && data->hasFormat(QLatin1String(mime));
+}
+
+void showDot(ZDot* dot, bool show = true)
+{
+    if (dot && show)
+        dot->setDotVisible(true);
+}
+
+void hideDot(ZDot* dot)
+{
+    if (dot)
+        dot->setDotVisible(false);
+}
+
+int currentButton()
+{
+    ModelShell* shell = ModelShell::instance();
+    return shell ? shell->curIdButton() : -1;
+}
+
+// A dot is offered for the current button when its set holds the button, or
+// for no button when its set holds any.
+bool offersButton(const QSet<int>& set, int button)
+{
+    return button == -1 ? !set.isEmpty() : set.contains(button);
+}
+
+} // namespace
+
+void Z_Object::hideDots()
+{
+    for (ZDot* dot : {dotUp, dotDown, dotLeft, dotRight}) {
+        if (!dot)
+            continue;
+        dot->setDotVisible(false);
+        dot->setMarked(false);
+        dot->setRole(0);
+    }
+}
+
+void Z_Object::showDotsForLeft()
+{
+    generateLins();
+    placeDots();
+    for (ZDot* dot : {dotUp, dotDown, dotLeft, dotRight})
+        hideDot(dot);
+
+    const int comment = Defs::ibComment;
+    if (clipboardHas("text/gx-lcomment")) {
+        showDot(dotLeft, linsLeft().contains(comment));
+        showDot(dotRight, linsRight().contains(comment));
+        showDot(dotDown, linsDown().contains(comment));
+        if (Z_Object* left = leftObjL(); left && left->linsLeft().contains(comment))
+            showDot(left->dotLeft);
+        // A left comment never goes on the far side of a wait.
+        if (Z_Object* right = rightObjR();
+            right && right->linsRight().contains(comment) && right->id() != Defs::idWait)
+            showDot(right->dotRight);
+    }
+    if (clipboardHas("text/gx-limpact1"))
+        showDot(dotLeft, linsLeft().contains(Defs::ibAction));
+    if (clipboardHas("text/gx-limpact2") && !leftObjL())
+        showDot(dotLeft, linsLeft().contains(Defs::ibAction));
+    if (clipboardHas("text/gx-lsynchro1"))
+        showDot(dotLeft, linsLeft().contains(Defs::ibPause));
+    if (clipboardHas("text/gx-lsynchro2") && !leftObjL())
+        showDot(dotLeft, linsLeft().contains(Defs::ibPause));
+}
+
+void Z_Object::showDotsForRight()
+{
+    generateLins();
+    placeDots();
+    for (ZDot* dot : {dotUp, dotDown, dotLeft, dotRight})
+        hideDot(dot);
+
+    const int comment = Defs::ibComment;
+    if (clipboardHas("text/gx-rcomment")) {
+        showDot(dotRight, linsRight().contains(comment));
+        showDot(dotLeft, linsLeft().contains(comment));
+        showDot(dotDown, linsDown().contains(comment));
+        if (Z_Object* left = leftObjL(); left && left->linsLeft().contains(comment))
+            showDot(left->dotLeft);
+        if (Z_Object* right = rightObjR(); right && right->linsRight().contains(comment))
+            showDot(right->dotRight);
+    }
+    if (clipboardHas("text/gx-rparam1"))
+        showDot(dotRight, linsRight().contains(Defs::ibParametrs));
+    if (clipboardHas("text/gx-rparam2") && !rightObjR())
+        showDot(dotRight, linsRight().contains(Defs::ibParametrs));
+}
+
+void Z_Object::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    hovered = true;
+    GXChart* chart = masterChart();
+    GXRep* rep = chart ? chart->rep() : nullptr;
+    bool offered = true;
+    switch (rep ? int(rep->mode()) : -1) {
+    case Defs::rmNotSelected:
+        if (ModelShell* shell = ModelShell::instance())
+            shell->setRepMode(Defs::rmRouteBreak, 0);
+        chart->showAllDotsForRouteLink();
+        break;
+    case Defs::rmSearchDot:
+        if (currentButton() == Defs::ibConnector)
+            chart->showAllDotsForBranch();
+        else
+            chart->showAllDotsForButton();
+        break;
+    case Defs::rmSearchDotForBlock: chart->showAllDotsForBlock(); break;
+    case Defs::rmSearchDotForLeft: chart->showAllDotsForLeft(); break;
+    case Defs::rmSearchDotForRight: chart->showAllDotsForRight(); break;
+    case Defs::rmSearchDotForThread: chart->showAllDotsForThread(); break;
+    case Defs::rmSearchDotForVariant: chart->showAllDotsForVariant(); break;
+    case Defs::rmSearchDotForBranch: chart->showAllDotsForBranch(); break;
+    default: offered = false; break;
+    }
+    if (offered && event)
+        event->accept();
+    ZPrimaObject::hoverEnterEvent(event);
+}
+
+void Z_Object::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    hovered = false;
+    ZPrimaObject::hoverLeaveEvent(event);
+}
+
+void Z_ObjectVertical::showDotsForBlock()
+{
+    generateLins();
+    placeDots();
+    for (ZDot* dot : {dotUp, dotDown, dotLeft, dotRight})
+        hideDot(dot);
+    showDot(dotDown, linsDown().contains(Defs::ibAction));
+    if (clipboardHas("text/gx-vcomment")) {
+        showDot(dotLeft, linsLeft().contains(Defs::ibComment));
+        showDot(dotRight, linsRight().contains(Defs::ibComment));
+    }
+}
+
+void Z_ObjectVertical::showDotsForButton()
+{
+    for (Z_Object* left = leftObjL(); left && left->id() != Defs::idVLine; left = left->leftObjL())
+        left->showDotsForButton();
+    for (Z_Object* right = rightObjR(); right && right->id() != Defs::idVLine;
+         right = right->rightObjR())
+        right->showDotsForButton();
+
+    generateLins();
+    placeDots();
+    // The up dot keeps what it showed.
+    for (ZDot* dot : {dotDown, dotLeft, dotRight})
+        hideDot(dot);
+    const int button = currentButton();
+    showDot(dotDown, offersButton(linsDown(), button));
+    showDot(dotLeft, offersButton(linsLeft(), button));
+    showDot(dotRight, offersButton(linsRight(), button));
+}
+
+void Z_ObjectVertical::showDots()
+{
+    generateLins();
+    placeDots();
+    const struct {
+        ZDot* dot;
+        QSet<int> set;
+        int role;
+    } offers[] = {{dotDown, linsDown(), 2}, {dotLeft, linsLeft(), 3}, {dotRight, linsRight(), 4}};
+    for (const auto& offer : offers) {
+        if (!offer.dot || offer.set.isEmpty())
+            continue;
+        offer.dot->setRole(offer.role);
+        offer.dot->setDotVisible(true);
+    }
+}
+
+void Z_ObjectLeft::showDotsForButton()
+{
+    generateLins();
+    placeDots();
+    hideDot(dotLeft);
+    showDot(dotLeft, offersButton(linsLeft(), currentButton()));
+}
+
+void Z_ObjectRight::showDotsForButton()
+{
+    generateLins();
+    placeDots();
+    hideDot(dotRight);
+    showDot(dotRight, offersButton(linsRight(), currentButton()));
+}
