@@ -6,6 +6,7 @@
 #include "app/zrepozitories.h"
 #include "model/defs.h"
 #include "model/gxrep.h"
+#include "model/report.h"
 #include "view/viewer.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,12 @@ struct ShellFixture {
         ini.close();
         Defs::resetInstance();
         Defs::instance();
-        window = std::make_unique<MainWindow>();
+        {
+            // A test started with arguments hands the first one to the window
+            // as a project to open; its complaint must not wait for a click.
+            ReportRecorder quiet;
+            window = std::make_unique<MainWindow>();
+        }
         tabs = window->findChild<QTabWidget*>(QStringLiteral("projectTabs"));
         tree = window->findChild<QTreeWidget*>(QStringLiteral("treeReps"));
         stack = window->undoStack;
