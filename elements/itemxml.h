@@ -2,6 +2,7 @@
 
 #include "files/xmlwriter.h"
 
+#include <QObject>
 #include <QString>
 
 // Writes an element's item: the start tag, the children of the base part
@@ -19,6 +20,14 @@ void writeElementItem(Base* self, const QString& itemName, QString& out, int lev
     self->Base::writeXml(out, level + 1, false);
     extras(out, level + 1);
     out += xmlIndent(level) + QStringLiteral("</item>\n");
+}
+
+// One child naming a linked element; nothing when the link is not set.
+inline void writeLinkChild(QString& out, int level, const char* tag, const QObject* target)
+{
+    if (target)
+        out += xmlIndent(level) + QLatin1Char('<') + QLatin1String(tag) + QStringLiteral(" v=\"")
+            + target->objectName() + QStringLiteral("\"/>\n");
 }
 
 template <class Base>

@@ -61,7 +61,9 @@ Z_ConnectorUp::~Z_ConnectorUp()
 
 void Z_ConnectorUp::writeXml(QString& out, int level, bool asItem)
 {
-    writeElementItem<Z_ObjectVertical>(this, QStringLiteral("connector_up"), out, level, asItem);
+    writeElementItem<Z_ObjectVertical>(
+        this, QStringLiteral("connector_up"), out, level, asItem,
+        [this](QString& text, int childLevel) { writeChainXml(text, childLevel); });
 }
 
 double Z_ConnectorUp::outlineLeftX() const
@@ -95,7 +97,9 @@ Z_ConnectorDown::~Z_ConnectorDown()
 
 void Z_ConnectorDown::writeXml(QString& out, int level, bool asItem)
 {
-    writeElementItem<Z_ObjectVertical>(this, QStringLiteral("connector_down"), out, level, asItem);
+    writeElementItem<Z_ObjectVertical>(
+        this, QStringLiteral("connector_down"), out, level, asItem,
+        [this](QString& text, int childLevel) { writeChainXml(text, childLevel); });
 }
 
 double Z_ConnectorDown::outlineLeftX() const

@@ -166,3 +166,38 @@ void Z_ParallelProccess::paint(QPainter* painter, const QStyleOptionGraphicsItem
     Q_UNUSED(option)
     Q_UNUSED(widget)
 }
+
+namespace {
+
+bool isSecondText(const QString& tag)
+{
+    return tag == QLatin1String("text_icon2") || tag == QLatin1String("text_icon2_up");
+}
+
+} // namespace
+
+bool Z_Shelf::isTextTag(const QString& tag)
+{
+    return isSecondText(tag) || Z_ObjectVertical::isTextTag(tag);
+}
+
+bool Z_Shelf3::isTextTag(const QString& tag)
+{
+    return isSecondText(tag) || tag == QLatin1String("text_icon3")
+        || tag == QLatin1String("text_icon3_up") || Z_ObjectVertical::isTextTag(tag);
+}
+
+bool Z_Input::isTextTag(const QString& tag)
+{
+    return isSecondText(tag) || Z_ObjectVertical::isTextTag(tag);
+}
+
+bool Z_Output::isTextTag(const QString& tag)
+{
+    return isSecondText(tag) || Z_ObjectVertical::isTextTag(tag);
+}
+
+bool Z_ParallelProccess::isTextTag(const QString& tag)
+{
+    return isSecondText(tag) || Z_ObjectVertical::isTextTag(tag);
+}

@@ -11,6 +11,7 @@ public:
     ~Z_Shelf() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    bool isTextTag(const QString& tag) override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
@@ -24,6 +25,7 @@ public:
     ~Z_Shelf3() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    bool isTextTag(const QString& tag) override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
@@ -38,6 +40,7 @@ public:
 
     QSizeF inset() const override;
     void writeXml(QString& out, int level, bool asItem) override;
+    bool isTextTag(const QString& tag) override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
@@ -52,6 +55,7 @@ public:
 
     QSizeF inset() const override;
     void writeXml(QString& out, int level, bool asItem) override;
+    bool isTextTag(const QString& tag) override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
@@ -66,6 +70,7 @@ public:
 
     QSizeF inset() const override;
     void writeXml(QString& out, int level, bool asItem) override;
+    bool isTextTag(const QString& tag) override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };

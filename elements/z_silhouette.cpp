@@ -98,7 +98,21 @@ Z_SilhouetteUp::~Z_SilhouetteUp()
 
 void Z_SilhouetteUp::writeXml(QString& out, int level, bool asItem)
 {
-    writeElementItem<Z_ObjectVertical>(this, QStringLiteral("silhouette_up"), out, level, asItem);
+    writeElementItem<Z_ObjectVertical>(
+        this, QStringLiteral("silhouette_up"), out, level, asItem,
+        [this](QString& text, int childLevel) { writeChainXml(text, childLevel); });
+}
+
+void Z_SilhouetteUp::writeChainXml(QString& out, int level) const
+{
+    writeLinkChild(out, level, "sup_prev", sup_prev.data());
+    writeLinkChild(out, level, "sup_next", sup_next.data());
+}
+
+bool Z_SilhouetteUp::isOwnTag(const QString& tag)
+{
+    return tag == QLatin1String("sup_prev") || tag == QLatin1String("sup_next")
+        || Z_Join::isOwnTag(tag);
 }
 
 Z_SilhouetteDown::Z_SilhouetteDown(QGraphicsItem* parent)
@@ -112,5 +126,19 @@ Z_SilhouetteDown::~Z_SilhouetteDown() = default;
 
 void Z_SilhouetteDown::writeXml(QString& out, int level, bool asItem)
 {
-    writeElementItem<Z_ObjectVertical>(this, QStringLiteral("silhouette_down"), out, level, asItem);
+    writeElementItem<Z_ObjectVertical>(
+        this, QStringLiteral("silhouette_down"), out, level, asItem,
+        [this](QString& text, int childLevel) { writeChainXml(text, childLevel); });
+}
+
+void Z_SilhouetteDown::writeChainXml(QString& out, int level) const
+{
+    writeLinkChild(out, level, "sdn_prev", sdn_prev.data());
+    writeLinkChild(out, level, "sdn_next", sdn_next.data());
+}
+
+bool Z_SilhouetteDown::isOwnTag(const QString& tag)
+{
+    return tag == QLatin1String("sdn_prev") || tag == QLatin1String("sdn_next")
+        || Z_LCollector::isOwnTag(tag);
 }

@@ -66,6 +66,9 @@ public:
     QGraphicsPolygonItem* arrowHead() const { return m_arrowHead; }
 
     void writeXml(QString& out, int level, bool asItem) override;
+    bool isOwnTag(const QString& tag) override;
+    // The links to the neighbouring top nodes, as children of an item.
+    void writeChainXml(QString& out, int level) const;
 
     // The object names of the neighbouring top nodes as a document gives them.
     QString supPrevName;
@@ -86,6 +89,9 @@ public:
     ~Z_SilhouetteDown() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    bool isOwnTag(const QString& tag) override;
+    // The links to the neighbouring bottom nodes, as children of an item.
+    void writeChainXml(QString& out, int level) const;
 
     // The object names of the neighbouring bottom nodes as a document gives them.
     QString sdnPrevName;

@@ -14,7 +14,17 @@ Z_Choice::~Z_Choice() = default;
 
 void Z_Choice::writeXml(QString& out, int level, bool asItem)
 {
-    writeElementItem<Z_ObjectVertical>(this, QStringLiteral("choice"), out, level, asItem);
+    writeElementItem<Z_ObjectVertical>(this, QStringLiteral("choice"), out, level, asItem,
+                                       [this](QString& text, int childLevel) {
+                                           if (func)
+                                               text += xmlIndent(childLevel)
+                                                   + QStringLiteral("<func v=\"yes\"/>\n");
+                                       });
+}
+
+bool Z_Choice::isOwnTag(const QString& tag)
+{
+    return tag == QLatin1String("func") || Z_ObjectVertical::isOwnTag(tag);
 }
 
 QString Z_Choice::title()

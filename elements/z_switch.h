@@ -16,6 +16,8 @@ public:
 
     // Drawn and laid out as a function header.
     bool func = false;
+
+    bool isOwnTag(const QString& tag) override;
 };
 
 // The case icon at the top of a switch column.

@@ -1,8 +1,11 @@
 #include "model/gxchart.h"
 
 #include "elements/z_begin.h"
+#include "files/xmlhandler.h"
 #include "model/gxrep.h"
+#include "model/report.h"
 #include "model/modelshell.h"
+#include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 
 #include <QDateTime>
@@ -15,10 +18,60 @@ GXChart::GXChart(GXRep* rep, double x, double y, int unused, const QString& xml)
     header.lastModifyDateTime = header.creationDateTime;
     header.name = objectName();
     header.kind = 1;
-    // A chart document is read by the chart reader, which joins here with it.
     if (xml.isEmpty())
         createPrimitive(x, y);
+    else
+        buildFromDocument(x, y, xml);
     lineBorders = false;
+}
+
+void GXChart::buildFromDocument(double x, double y, const QString& xml)
+{
+    XMLHandler handler(m_rep, nullptr, &header, this);
+    const bool read = handler.parse(xml);
+    if (!read)
+        report(QStringLiteral("GXChart::GXChart 1"),
+               QStringLiteral("reader.parse Error: ") + handler.errorString(), ReportKind::Information);
+    Z_VLine* line = handler.startVLine();
+    if (!line) {
+        // A document that could not be read leaves nothing behind but its
+        // message: the chart starts anew rather than without a line. One
+        // that was read but held no chart gives none, for the caller to drop.
+        if (!read)
+            createPrimitive(x, y);
+        return;
+    }
+    line->setMasterChart(this);
+    setStartVLine(line);
+
+    listCollectObj.clear();
+    listCollectVLines.clear();
+    listCollectItems.clear();
+    collectItems(line, line->lastObjV());
+    auto hang = [this](ZPrimaObject* item, ZPrimaObject* under) {
+        item->setParent(under);
+        item->setParentItem(under);
+        item->setMasterChart(this);
+    };
+    for (Z_Object* object : qAsConst(listCollectObj)) {
+        auto* vertical = qobject_cast<Z_ObjectVertical*>(object);
+        if (vertical && vertical->vLine())
+            hang(vertical, vertical->vLine());
+        if (Z_Object* left = object->leftObjL()) {
+            hang(left, object);
+            if (Z_Object* outer = left->leftObjL())
+                hang(outer, left);
+        }
+        if (Z_Object* right = object->rightObjR()) {
+            hang(right, object);
+            if (Z_Object* outer = right->rightObjR())
+                hang(outer, right);
+        }
+    }
+    for (Z_VLine* collected : qAsConst(listCollectVLines)) {
+        if (Z_ObjectVertical* above = collected->aboveObjV())
+            hang(collected, above);
+    }
 }
 
 GXChart::~GXChart()

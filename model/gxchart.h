@@ -23,6 +23,7 @@ class Z_NameBranch;
 class Z_Object;
 class Z_ObjectVertical;
 class Z_VLine;
+struct TBlock;
 
 // The chart's header record.
 struct ChartHeader {
@@ -55,6 +56,8 @@ public:
 
     // The minimal chart at (x, y); not refreshed.
     void createPrimitive(double x, double y);
+    // The chart a document gives, or the minimal one when it gives none.
+    void buildFromDocument(double x, double y, const QString& xml);
     // Remembered before a chart move.
     void saveStartPos();
     QPointF savedStartPos() const { return m_savedStartPos; }
@@ -108,6 +111,23 @@ public:
     // whole structure. headLine is null for side attachments.
     void showDotsForBlock(Z_Object* head, Z_VLine* headLine, Z_Object* current, bool inSequence,
                           int role);
+    // Appends the items from `from` down to `until` (or to the end) to the
+    // three collection lists, which the caller empties first; true when the
+    // walk reached its end rather than running off a line or a jump.
+    bool collectItems(ZPrimaObject* from, Z_ObjectVertical* until);
+    // The chart document of the whole chart (first is its Begin) or the
+    // fragment from first to last; empty when either is missing.
+    void structBlockToXml(Z_Object* first, Z_Object* last, QString& out);
+    // The chart's last End: of the start line, or of a silhouette's last
+    // branch; reported and null for neither.
+    Z_ObjectVertical* finish();
+    // The branch-name icon of the silhouette branch that holds the object.
+    static Z_ObjectVertical* branchHead(Z_Object* object);
+    static Z_ObjectVertical* rightBranchHead(Z_ObjectVertical* object);
+    static Z_ObjectVertical* leftBranchHead(Z_ObjectVertical* object);
+    // The parallel-process line from start to its terminator, or an empty block.
+    TBlock blockLinePP(Z_ObjectVertical* start);
+    static bool isVariantAtDot(Z_ObjectVertical* object, ZDot* dot);
 
     ChartHeader header;
 

@@ -1,5 +1,9 @@
 #include "model/modelshell.h"
 
+#include "editing/tblock.h"
+
+#include <QtGlobal>
+
 namespace {
 ModelShell* installedShell = nullptr;
 }
@@ -18,4 +22,41 @@ ModelShell* ModelShell::instance()
 void ModelShell::setInstance(ModelShell* shell)
 {
     installedShell = shell;
+}
+
+TBlock ModelShell::createBlockFork(Z_VLine* line)
+{
+    Q_UNUSED(line)
+    return TBlock();
+}
+
+TBlock ModelShell::createBlockSwitch(Z_VLine* line)
+{
+    Q_UNUSED(line)
+    return TBlock();
+}
+
+TBlock ModelShell::createBlockForLoop(Z_VLine* line, bool strict)
+{
+    Q_UNUSED(line)
+    Q_UNUSED(strict)
+    return TBlock();
+}
+
+TBlock ModelShell::createBlockSimpleLoop(Z_VLine* line)
+{
+    Q_UNUSED(line)
+    return TBlock();
+}
+
+TBlock ModelShell::createBlockStrictDeadline(Z_VLine* line)
+{
+    Q_UNUSED(line)
+    return TBlock();
+}
+
+TBlock ModelShell::createBlockStrictDeadlineRight(Z_VLine* line)
+{
+    Q_UNUSED(line)
+    return TBlock();
 }

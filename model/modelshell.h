@@ -5,7 +5,10 @@
 #include <QString>
 #include <QTransform>
 
+class QProgressBar;
 class QTextCursor;
+class Z_VLine;
+struct TBlock;
 class ZDot;
 class Z_GText;
 class Z_ObjectVertical;
@@ -49,4 +52,18 @@ public:
     virtual QTransform curViewTransform() const = 0;
     // The current palette button, -1 for none.
     virtual int curIdButton() const { return -1; }
+
+    // The main window's progress bar, shown while a document is read; null
+    // when there is none.
+    virtual QProgressBar* progressBar() const { return nullptr; }
+
+    // Fresh constructs for the fragment writer, which copies a lone icon's
+    // texts into one and writes it whole; an empty block when the shell
+    // builds none.
+    virtual TBlock createBlockFork(Z_VLine* line);
+    virtual TBlock createBlockSwitch(Z_VLine* line);
+    virtual TBlock createBlockForLoop(Z_VLine* line, bool strict);
+    virtual TBlock createBlockSimpleLoop(Z_VLine* line);
+    virtual TBlock createBlockStrictDeadline(Z_VLine* line);
+    virtual TBlock createBlockStrictDeadlineRight(Z_VLine* line);
 };

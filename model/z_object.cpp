@@ -261,28 +261,6 @@ QRectF Z_Object::rectWithTexts() const
                   QPointF(std::max(right, r.right() + 10.0), std::max(bottom, r.bottom() + 12.0)));
 }
 
-void Z_Object::writeXml(QString& out, int level, bool asItem)
-{
-    ZPrimaObject::writeXml(out, level, asItem);
-}
-
-bool Z_Object::isOwnTag(const QString& tag)
-{
-    return ZPrimaObject::isOwnTag(tag);
-}
-
-void Z_Object::setNumberText(Z_GText* text, bool on)
-{
-    Q_UNUSED(text)
-    Q_UNUSED(on)
-}
-
-bool Z_Object::isTextTag(const QString& tag)
-{
-    Q_UNUSED(tag)
-    return false;
-}
-
 void Z_Object::copyTextsTo(Z_Object* target)
 {
     if (!target || target == this)

@@ -39,6 +39,17 @@ public:
     QColor getBrushColor();
     void setBrushColor(const QString& colour, bool undoable = false);
     static QString colorToString(const QColor& colour);
+    // Paints the icon in the colour without changing its colour text: the
+    // trace's colours are shown, never stored.
+    void showBrushColor(const QColor& colour);
+
+    // "none", "vertical", "left", "right"; "kind_UNKNOW" outside 0 to 3.
+    static QString kindToString(int kind);
+    // The kind of those texts, exactly as written; 0 for any other text.
+    static int kindFromString(const QString& text);
+    // Appends the text child of a text when its document holds anything,
+    // except a number text shown while the chart's numbers are on.
+    void writeTextChild(QString& out, int level, const QString& tag, Z_GText* text) const;
 
     QSet<int> linsDown() const { return m_linsDown; }
     QSet<int> linsLeft() const { return m_linsLeft; }

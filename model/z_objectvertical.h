@@ -41,6 +41,9 @@ public:
     // or at both sides when it is centred; never below the minimum width.
     void changeWidth(double d, int side);
 
+    void writeXml(QString& out, int level, bool asItem) override;
+    bool isOwnTag(const QString& tag) override;
+    bool isTextTag(const QString& tag) override;
     void hideDots() override;
     void placeDots() override;
     void showDotsForBlock() override;

@@ -155,7 +155,7 @@ void TstSideItems::tagTests_data()
     const QList<std::tuple<const char*, int, bool>> left = {
         {"right_obj", 1, false},   {"right_obj_r", 0, false}, {"left_obj_l", base, false},
         {"left_obj", base, false}, {"right_Obj", 0, false},   {"un", base, false},
-        {"bound", base, false},    {"text_icon", base, false}, {"text_tl", base, true},
+        {"bound", base, false},    {"text_icon", base, true}, {"text_tl", base, true},
         {"text_tr", base, true},   {"text_br", base, true},   {"text_bl", base, true},
         {"text_tcl", base, false}, {"text_cr", base, false},  {"Text_tl", base, false}};
     const QList<std::tuple<const char*, int, bool>> right = {

@@ -1,0 +1,672 @@
+#include "tests/common/testregistry.h"
+
+#include "tests/files/chartdocfixtures.h"
+
+#include "elements/z_connectors.h"
+#include "elements/z_deadlines.h"
+#include "elements/z_forloop.h"
+#include "elements/z_multitext.h"
+#include "elements/z_parallel.h"
+#include "elements/z_pause.h"
+#include "elements/z_sideicons.h"
+#include "elements/z_silhouette.h"
+#include "elements/z_simpleloop.h"
+#include "elements/z_switch.h"
+#include "files/elementfactory.h"
+#include "model/report.h"
+#include "model/z_gtext.h"
+#include "model/z_objectleft.h"
+#include "model/z_objectright.h"
+#include "model/z_textbox.h"
+
+#include <QTest>
+#include <QTextDocument>
+#include <functional>
+#include <memory>
+
+namespace {
+
+QString num(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString boundText(const QRectF& r)
+{
+    return num(r.x()) + ' ' + num(r.y()) + ' ' + num(r.width()) + ' ' + num(r.height());
+}
+
+// The document a chart gives after a read of its own document.
+QString rewritten(GXRep* rep, const QString& document)
+{
+    GXChart chart(rep, 0, 0, 0, document);
+    return chartDocument(&chart);
+}
+
+using ChartMaker = std::function<void(ChartKit&, Z_VLine*, Z_ObjectVertical* begin)>;
+
+} // namespace
+
+class TstChartDoc : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newChartDocument();
+    void conditionalChildren_data();
+    void conditionalChildren();
+    void textChildren_data();
+    void textChildren();
+    void kindAndColourTexts();
+    void tagTests_data();
+    void tagTests();
+    void numberText();
+    void classExtras();
+    void blockFragment();
+    void loneQuestionFragment();
+    void sideFragments();
+    void paraLineAttribute();
+    void roundTrip_data();
+    void roundTrip();
+
+private:
+    GXRep* rep = nullptr;
+
+private slots:
+    void init() { rep = new GXRep(nullptr); }
+    void cleanup()
+    {
+        delete rep;
+        rep = nullptr;
+        releaseDeferred();
+    }
+};
+
+void TstChartDoc::newChartDocument()
+{
+    GXChart chart(rep, 120, 40, 1, QString());
+    Z_VLine* line = chart.startVLine();
+    Z_ObjectVertical* begin = line->firstObjV();
+    Z_ObjectVertical* end = begin->belowObjV();
+    QCOMPARE(begin->boundingRect().x(), -50.0);
+    QCOMPARE(begin->boundingRect().width(), 100.0);
+    QCOMPARE(end->boundingRect().x(), -40.0);
+    QCOMPARE(end->boundingRect().width(), 80.0);
+
+    const QString L = line->objectName(), B = begin->objectName(), E = end->objectName();
+    const QStringList expected = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+        "<gxstruct version_format=\"0.1\" struct=\"schema\" kind=\"sbs\" start=\"" + L
+            + "\" start_pos=\"120 40\" sqty_objv=\"2\">",
+        "    <item name=\"vline\">",
+        "        <un v=\"" + L + "\"/>",
+        "        <vl_first v=\"" + B + "\"/>",
+        "    </item>",
+        "    <item name=\"begin\">",
+        "        <un v=\"" + B + "\"/>",
+        "        <kind_object v=\"vertical\" brush_color=\"255 255 255 255\"/>",
+        "        <bound v=\"" + boundText(begin->boundingRect()) + "\"/>",
+        "        <vline v=\"" + L + "\"/>",
+        "        <below v=\"" + E + "\"/>",
+        "    </item>",
+        "    <item name=\"end\">",
+        "        <un v=\"" + E + "\"/>",
+        "        <kind_object v=\"vertical\" brush_color=\"255 255 255 255\"/>",
+        "        <bound v=\"" + boundText(end->boundingRect()) + "\"/>",
+        "        <vline v=\"" + L + "\"/>",
+        "        <above v=\"" + B + "\"/>",
+        "        <hidden v=\"no\"/>",
+        "    </item>",
+        "</gxstruct>",
+        ""};
+    QCOMPARE(chartDocument(&chart).split('\n'), expected);
+}
+
+void TstChartDoc::conditionalChildren_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("gap 0.01") << "gap" << 0.01 << QString();
+    QTest::newRow("gap 0.02") << "gap" << 0.02 << "<gap v=\"0.02\"/>";
+    // Six significant digits, whatever the rounding to 0.01 would suggest.
+    QTest::newRow("gap 0.0100004") << "gap" << 0.0100004 << "<gap v=\"0.0100004\"/>";
+    QTest::newRow("gap negative") << "gap" << -3.0 << QString();
+    QTest::newRow("gap zero") << "gap" << 0.0 << QString();
+    QTest::newRow("min_height 0.01") << "min_height" << 0.01 << QString();
+    QTest::newRow("min_height 0.02") << "min_height" << 0.02 << "<min_height v=\"0.02\"/>";
+    QTest::newRow("min_height 100") << "min_height" << 100.0 << "<min_height v=\"100\"/>";
+    QTest::newRow("manual 0.01") << "manual" << 0.01 << QString();
+    QTest::newRow("manual negative") << "manual" << -5.0 << QString();
+    QTest::newRow("manual 0.02") << "manual" << 0.02 << "<manual v=\"0.02\"/>";
+    QTest::newRow("manual 30") << "manual" << 30.0 << "<manual v=\"30\"/>";
+    QTest::newRow("manual 12.5") << "manual" << 12.5 << "<manual v=\"12.5\"/>";
+    QTest::newRow("manual two million") << "manual" << 2e6 << "<manual v=\"2e+06\"/>";
+    QTest::newRow("bound 25.5 high") << "height" << 25.5 << "<bound v=\"-50 0 100 25.5\"/>";
+    QTest::newRow("bound 1.5 million wide") << "width" << 1.5e6 << "<bound v=\"-50 0 1.5e+06 25\"/>";
+    QTest::newRow("bound tiny height") << "height" << 0.00001 << "<bound v=\"-50 0 100 1e-05\"/>";
+    QTest::newRow("bound rounded height") << "height" << 0.1234567 << "<bound v=\"-50 0 100 0.123457\"/>";
+}
+
+void TstChartDoc::conditionalChildren()
+{
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    Z_Action action;
+    action.setBound(QRectF(-50, 0, 100, 25));
+    if (field == "gap")
+        action.setGap(value);
+    else if (field == "min_height")
+        action.setMinHeight(value);
+    else if (field == "manual")
+        action.manual = QPointF(7, value);
+    else if (field == "height")
+        action.setBound(QRectF(-50, 0, 100, value));
+    else if (field == "width")
+        action.setBound(QRectF(-50, 0, value, 25));
+
+    QString out;
+    action.writeXml(out, 2, false);
+    QStringList lines = out.split('\n');
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.value(0), "        <un v=\"" + action.objectName() + "\"/>");
+    QCOMPARE(lines.value(1), QString("        <kind_object v=\"vertical\" brush_color=\"255 255 255 255\"/>"));
+    const QStringList extra = lines.mid(2);
+    if (field == "height" || field == "width") {
+        QCOMPARE(extra, QStringList{"        " + expected});
+    } else if (expected.isEmpty()) {
+        QCOMPARE(extra, QStringList{"        <bound v=\"-50 0 100 25\"/>"});
+    } else {
+        QCOMPARE(extra, (QStringList{"        <bound v=\"-50 0 100 25\"/>", "        " + expected}));
+    }
+}
+
+void TstChartDoc::textChildren_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QStringList>("written");
+    const QStringList none;
+    QTest::newRow("hidden blanks") << "hidden" << "   " << QStringList{"text_hidden"};
+    QTest::newRow("hidden empty") << "hidden" << "" << none;
+    QTest::newRow("main blanks") << "main" << "  " << QStringList{"text_icon"};
+    QTest::newRow("main cleared") << "main" << "" << none;
+    QTest::newRow("upper only") << "up" << "upper" << QStringList{"text_icon_up"};
+    QTest::newRow("outer one blank") << "text_bcr" << " " << QStringList{"text_bcr"};
+    QTest::newRow("outer cleared") << "text_tl" << "" << none;
+    QTest::newRow("second block of an action") << "main2" << "two" << QStringList{"text_icon2"};
+}
+
+void TstChartDoc::textChildren()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, content);
+    QFETCH(QStringList, written);
+    Z_Action action;
+    if (text == "hidden") {
+        action.hiddenText = content;
+    } else if (text == "main") {
+        action.text_icon->baseText()->setPlainText("x");
+        action.text_icon->baseText()->setPlainText(content);
+    } else if (text == "up") {
+        action.text_icon->upText()->setPlainText(content);
+    } else if (text == "main2") {
+        action.text_icon2->baseText()->setPlainText(content);
+    } else {
+        Z_Textbox* block = text == "text_bcr" ? action.text_bcr : action.text_tl;
+        block->baseText()->setPlainText("bold");
+        block->baseText()->setPlainText(content);
+        block->baseText()->setVisible(true);
+    }
+
+    QString out;
+    action.writeXml(out, 1, false);
+    QStringList tags;
+    for (const QString& line : out.split('\n')) {
+        if (line.contains("<![CDATA["))
+            tags << line.trimmed().section('>', 0, 0).mid(1);
+    }
+    QCOMPARE(tags, written);
+    if (text == "hidden" && !content.isEmpty())
+        QVERIFY(out.contains("<text_hidden><![CDATA[" + content + "]]></text_hidden>\n"));
+    if (text == "main" && !content.isEmpty()) {
+        const QString html = action.text_icon->baseText()->document()->toHtml(QByteArray());
+        QVERIFY(out.contains("<text_icon><![CDATA[" + html + "]]></text_icon>\n"));
+    }
+}
+
+void TstChartDoc::kindAndColourTexts()
+{
+    const QList<QPair<int, QString>> kinds = {
+        {0, "none"}, {1, "vertical"}, {2, "left"}, {3, "right"}, {4, "kind_UNKNOW"}, {-1, "kind_UNKNOW"}};
+    for (const auto& kind : kinds)
+        QCOMPARE(Z_Object::kindToString(kind.first), kind.second);
+    const QList<QPair<QString, int>> texts = {{"none", 0},     {"", 0},     {"Vertical", 0},
+                                              {"vertical", 1}, {"left", 2}, {"right", 3},
+                                              {"kind_UNKNOW", 0}};
+    for (const auto& text : texts)
+        QCOMPARE(Z_Object::kindFromString(text.first), text.second);
+    QCOMPARE(Z_Object::colorToString(QColor(0, 0, 0, 255)), QString("0 0 0 255"));
+    QCOMPARE(Z_Object::colorToString(QColor(7, 80, 255, 0)), QString("7 80 255 0"));
+
+    Z_Action action;
+    action.setBrushColor("10 20 30 255");
+    action.showBrushColor(QColor(1, 2, 3));
+    QCOMPARE(action.brush.color(), QColor(1, 2, 3));
+    QCOMPARE(action.brushColorText, QString("10 20 30 255"));
+}
+
+void TstChartDoc::tagTests_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("own");
+    QTest::addColumn<bool>("text");
+    struct Row {
+        const char* item;
+        const char* tag;
+        bool own;
+        bool text;
+    };
+    const Row rows[] = {
+        {"action", "un", true, false},           {"action", "kind_object", true, false},
+        {"action", "bound", true, false},        {"action", "gap", true, false},
+        {"action", "min_height", true, false},   {"action", "left_obj_l", true, false},
+        {"action", "right_obj_r", true, false},  {"action", "text_icon", true, true},
+        {"action", "text_icon_up", true, true},  {"action", "text_hidden", true, true},
+        {"action", "text_icon2", false, false},  {"action", "Bound", false, false},
+        {"action", "vline", true, false},        {"action", "Vline", false, false},
+        {"action", "manual", true, false},       {"action", "dc", true, false},
+        {"action", "leftline", true, false},     {"action", "rightline", true, false},
+        {"action", "text_tl", true, true},       {"action", "text_bcr", true, true},
+        {"action", "hidden", false, false},      {"action", "mode", false, false},
+        {"end", "hidden", true, false},          {"choice", "func", true, false},
+        {"shelf", "text_icon2_up", true, true},  {"shelf", "text_icon3", false, false},
+        {"shelf3", "text_icon3_up", true, true}, {"input", "text_icon2", true, true},
+        {"output", "text_icon2", true, true},    {"para_process", "text_icon2", true, true},
+        {"silhouette_up", "sup_prev", true, false}, {"connector_up", "sup_next", true, false},
+        {"silhouette_down", "sdn_next", true, false}, {"connector_down", "sdn_prev", true, false},
+        {"silhouette_up", "sdn_prev", false, false}, {"vline", "vl_first", true, false},
+        {"vline", "kind_object", false, false},  {"vline", "text_icon", false, false},
+    };
+    for (const Row& row : rows)
+        QTest::newRow(qPrintable(QString("%1 %2").arg(row.item, row.tag)))
+            << row.item << row.tag << row.own << row.text;
+}
+
+void TstChartDoc::tagTests()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, tag);
+    QFETCH(bool, own);
+    QFETCH(bool, text);
+    std::unique_ptr<ZPrimaObject> element(createObject(item));
+    QVERIFY(element);
+    QCOMPARE(element->isOwnTag(tag), own);
+    if (auto* icon = qobject_cast<Z_Object*>(element.get()))
+        QCOMPARE(icon->isTextTag(tag), text);
+}
+
+void TstChartDoc::numberText()
+{
+    GXChart chart(rep, 0, 0, 1, QString());
+    Z_ObjectVertical* begin = chart.startVLine()->firstObjV();
+    auto* action = new Z_Action(chart.startVLine());
+    action->setParent(chart.startVLine());
+    action->setMasterChart(&chart);
+    action->setVLine(chart.startVLine());
+    ChartKit::insertBelow(begin, {action});
+    Z_GText* number = action->text_tcl->baseText();
+
+    number->setPlainText("   ");
+    action->setNumberText(number, true);
+    QCOMPARE(number->toPlainText(), action->shortId());
+    QVERIFY(number->isVisible());
+
+    // Shown numbers are this session's ids: they never reach the document.
+    chart.showNumbers = true;
+    QVERIFY(!chartDocument(&chart).contains("text_tcl"));
+    chart.showNumbers = false;
+    QVERIFY(chartDocument(&chart).contains("text_tcl"));
+
+    number->setPlainText("  " + action->shortId() + " ");
+    action->setNumberText(number, false);
+    QCOMPARE(number->toPlainText(), QString());
+    number->setPlainText("kept");
+    action->setNumberText(number, true);
+    action->setNumberText(number, false);
+    QCOMPARE(number->toPlainText(), QString("kept"));
+}
+
+void TstChartDoc::classExtras()
+{
+    auto written = [](ZPrimaObject* element) {
+        QString out;
+        element->writeXml(out, 1, true);
+        return out;
+    };
+    Z_End end;
+    end.setHidden(true);
+    QVERIFY(written(&end).contains("        <hidden v=\"yes\"/>\n    </item>\n"));
+
+    Z_Choice choice;
+    QVERIFY(!written(&choice).contains("<func"));
+    choice.func = true;
+    QVERIFY(written(&choice).contains("        <func v=\"yes\"/>\n    </item>\n"));
+
+    Z_SilhouetteUp first, second;
+    Z_ConnectorUp connector;
+    first.sup_next = &second;
+    connector.sup_prev = &second;
+    connector.sup_next = &first;
+    QVERIFY(written(&first).contains("<sup_next v=\"" + second.objectName() + "\"/>\n    </item>"));
+    QVERIFY(!written(&first).contains("sup_prev"));
+    QVERIFY(written(&connector).contains("<sup_prev v=\"" + second.objectName() + "\"/>\n        <sup_next v=\""
+                                         + first.objectName() + "\"/>\n    </item>"));
+
+    Z_SilhouetteDown foot;
+    Z_ConnectorDown connectorDown;
+    connectorDown.sdn_prev = &foot;
+    foot.sdn_next = &connectorDown;
+    QVERIFY(written(&connectorDown).contains("<sdn_prev v=\"" + foot.objectName() + "\"/>"));
+    QVERIFY(written(&foot).contains("<sdn_next v=\"" + connectorDown.objectName() + "\"/>"));
+    QVERIFY(written(&connectorDown).startsWith("    <item name=\"connector_down\">\n"));
+}
+
+void TstChartDoc::blockFragment()
+{
+    GXChart chart(rep, 0, 0, 1, QString());
+    ChartKit kit(&chart);
+    Z_VLine* line = chart.startVLine();
+    Z_ObjectVertical* begin = line->firstObjV();
+    auto* first = kit.icon<Z_Action>(line);
+    auto* second = kit.icon<Z_Output>(line);
+    ChartKit::insertBelow(begin, {first, second});
+    second->text_icon2->baseText()->setPlainText("out");
+
+    QString out;
+    chart.structBlockToXml(first, second, out);
+    QStringList lines = out.split('\n');
+    QCOMPARE(lines.value(1), "<gxstruct version_format=\"0.1\" struct=\"block\" kind=\"sbs\" start=\""
+                                 + first->objectName() + "\" sqty_objv=\"2\">");
+    QCOMPARE(out.count("<item name="), 2);
+    QVERIFY(out.contains("<item name=\"action\">"));
+    QVERIFY(out.contains("<item name=\"output\">"));
+    QVERIFY(out.contains("<text_icon2><![CDATA["));
+    QVERIFY(out.endsWith("    </item>\n</gxstruct>\n"));
+
+    chart.structBlockToXml(nullptr, second, out);
+    QVERIFY(out.isEmpty());
+    chart.structBlockToXml(first, nullptr, out);
+    QVERIFY(out.isEmpty());
+}
+
+void TstChartDoc::loneQuestionFragment()
+{
+    DocShell shell;
+    GXChart chart(rep, 0, 0, 1, QString());
+    ChartKit kit(&chart);
+    Z_VLine* line = chart.startVLine();
+    TBlock block = kit.fork(line);
+    ChartKit::insertBelow(line->firstObjV(), {qobject_cast<Z_ObjectVertical*>(block.first),
+                                              qobject_cast<Z_ObjectVertical*>(block.last)});
+    auto* question = qobject_cast<Z_Question*>(block.first);
+    question->text_icon->baseText()->setPlainText("Ready?");
+    const QString before = chartDocument(&chart);
+
+    QString out;
+    chart.structBlockToXml(question, question, out);
+    QCOMPARE(shell.forksBuilt, 1);
+    // A whole new construct with the question's texts and names of its own.
+    QVERIFY(!out.contains(question->objectName()));
+    QCOMPARE(out.count("<item name=\"question\">"), 1);
+    QCOMPARE(out.count("<item name=\"lcollector\">"), 1);
+    QCOMPARE(out.count("<item name=\"vline\">"), 1);
+    QVERIFY(out.contains("Ready?"));
+    QVERIFY(out.contains("struct=\"block\""));
+    releaseDeferred();
+    QCOMPARE(chartDocument(&chart), before);
+}
+
+void TstChartDoc::sideFragments()
+{
+    GXChart chart(rep, 0, 0, 1, QString());
+    ChartKit kit(&chart);
+    Z_VLine* line = chart.startVLine();
+    auto* host = kit.icon<Z_Action>(line);
+    ChartKit::insertBelow(line->firstObjV(), {host});
+    auto* inner = new Z_CommentLeft(host);
+    auto* outer = new Z_Impact(inner);
+    host->setLeftObjL(inner);
+    inner->setRightObj(host);
+    inner->setLeftObjL(outer);
+    outer->setRightObj(inner);
+    auto* param = new Z_Param(host);
+    host->setRightObjR(param);
+    param->setLeftObj(host);
+
+    QString out;
+    chart.structBlockToXml(inner, outer, out);
+    QStringList lines = out.split('\n');
+    QCOMPARE(lines.value(1), "<gxstruct version_format=\"0.1\" struct=\"left\" start=\"" + outer->objectName() + "\">");
+    QCOMPARE(out.count("<item name="), 2);
+    QVERIFY(out.indexOf("comment_left") < out.indexOf("impact"));
+
+    chart.structBlockToXml(param, param, out);
+    lines = out.split('\n');
+    QCOMPARE(lines.value(1), "<gxstruct version_format=\"0.1\" struct=\"right\" start=\"" + param->objectName() + "\">");
+    QCOMPARE(out.count("<item name=\"param\">"), 1);
+    QCOMPARE(lines.last(), QString());
+    QCOMPARE(lines.value(lines.size() - 2), QString("</gxstruct>"));
+
+    // Both travel with their host in a block.
+    chart.structBlockToXml(host, host, out);
+    QVERIFY(out.indexOf("name=\"action\"") < out.indexOf("name=\"comment_left\""));
+    QVERIFY(out.indexOf("name=\"comment_left\"") < out.indexOf("name=\"impact\""));
+    QVERIFY(out.indexOf("name=\"impact\"") < out.indexOf("name=\"param\""));
+    QVERIFY(out.contains("sqty_objv=\"1\""));
+}
+
+void TstChartDoc::paraLineAttribute()
+{
+    GXChart chart(rep, 0, 0, 1, QString());
+    QVERIFY(!chartDocument(&chart).contains("para_line"));
+    chart.paraOneLine = false;
+    QVERIFY(chartDocument(&chart).section('\n', 1, 1).endsWith("sqty_objv=\"2\" para_line=\"22\">"));
+    GXChart read(rep, 0, 0, 0, chartDocument(&chart));
+    QVERIFY(!read.paraOneLine);
+}
+
+void TstChartDoc::roundTrip_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("new chart") << 0;
+    QTest::newRow("texts, colours and attachments") << 1;
+    QTest::newRow("fork") << 2;
+    QTest::newRow("simple loop") << 3;
+    QTest::newRow("switch loop with a go-to-beginning collector") << 4;
+    QTest::newRow("strict FOR loop") << 5;
+    QTest::newRow("switch") << 6;
+    QTest::newRow("parallel processes") << 7;
+    QTest::newRow("strict deadline") << 8;
+    QTest::newRow("silhouette") << 9;
+}
+
+void TstChartDoc::roundTrip()
+{
+    QFETCH(int, which);
+    ReportRecorder recorder;
+    GXChart chart(rep, 30, -12.5, 1, QString());
+    ChartKit k(&chart);
+    Z_VLine* main = chart.startVLine();
+    Z_ObjectVertical* begin = main->firstObjV();
+    auto v = [](QObject* o) { return qobject_cast<Z_ObjectVertical*>(o); };
+
+    switch (which) {
+    case 1: {
+        auto* action = k.icon<Z_Action>(main);
+        auto* shelf = k.icon<Z_Shelf3>(main);
+        ChartKit::insertBelow(begin, {action, shelf});
+        action->text_icon->baseText()->setHtml("<b>bold</b> &amp; <i>it</i>");
+        action->text_icon->upText()->setPlainText("up");
+        action->text_tl->baseText()->setPlainText("corner");
+        action->hiddenText = "hidden ]]> text\nsecond line";
+        action->setBrushColor("10 20 30 255");
+        action->setGap(12.5);
+        action->setMinHeight(40);
+        action->manual = QPointF(0, 8);
+        shelf->text_icon3->upText()->setPlainText("third up");
+        shelf->text_icon2->baseText()->setPlainText("second");
+        auto* left = new Z_CommentLeft(action);
+        auto* impact = new Z_Impact(left);
+        action->setLeftObjL(left);
+        left->setRightObj(action);
+        left->setLeftObjL(impact);
+        impact->setRightObj(left);
+        auto* param = new Z_Param(action);
+        action->setRightObjR(param);
+        param->setLeftObj(action);
+        param->text_tl->baseText()->setPlainText("p");
+        qobject_cast<Z_End*>(main->lastObjV())->setHidden(true);
+        break;
+    }
+    case 2: {
+        TBlock fork = k.fork(main);
+        ChartKit::insertBelow(begin, {v(fork.first), v(fork.last)});
+        auto* inner = v(fork.first)->rightline.data();
+        auto* side = qobject_cast<Z_VLine*>(inner);
+        ChartKit::insertBelow(side->firstObjV(), {k.icon<Z_Action>(side)});
+        break;
+    }
+    case 3: {
+        auto* up = k.icon<Z_UpCollector>(main);
+        auto* question = k.icon<Z_Question>(main);
+        question->setID(Defs::idQuestionCycle);
+        Z_VLine* back = k.lineFrom(up);
+        ChartKit::chain(back, {k.icon<Z_VPrimary>(back), k.icon<Z_VTerminator>(back)});
+        up->rightline = back;
+        question->rightline = back;
+        back->setBelowObjV(question);
+        ChartKit::insertBelow(begin, {up, question});
+        break;
+    }
+    case 4: {
+        auto* up = k.icon<Z_UpCollector>(main);
+        Z_VLine* back = k.lineFrom(up);
+        auto* emitter = k.icon<Z_ChoiceEmitter>(main);
+        Z_VLine* column = k.lineFrom(emitter);
+        auto* down = k.icon<Z_DownCollector>(column);
+        auto* choice = k.icon<Z_Choice>(main);
+        auto* first = k.icon<Z_Variant>(main);
+        ChartKit::chain(back, {k.icon<Z_VPrimary>(back), k.icon<Z_VTerminator>(back)});
+        up->rightline = back;
+        down->rightline = back;
+        back->setBelowObjV(down);
+        ChartKit::chain(column, {k.icon<Z_VPrimary>(column), k.icon<Z_Variant>(column), down});
+        emitter->rightline = column;
+        ChartKit::insertBelow(begin, {up, choice, emitter, first});
+        down->support = choice;
+        choice->dc.append(down);
+        choice->func = true;
+        break;
+    }
+    case 5: {
+        auto* start = k.icon<Z_Forstart>(main);
+        auto* end = k.icon<Z_Forend>(main);
+        start->partner = end;
+        end->partner = start;
+        Z_VLine* loop = k.lineFrom(start);
+        ChartKit::chain(loop, {k.icon<Z_VPrimary>(loop), k.icon<Z_VTerminator>(loop)});
+        loop->setBelowObjV(end);
+        loop->loopLine = true;
+        start->leftline = loop;
+        end->leftline = loop;
+        ChartKit::insertBelow(begin, {start, end});
+        break;
+    }
+    case 6: {
+        auto* choice = k.icon<Z_Choice>(main);
+        auto* emitter = k.icon<Z_ChoiceEmitter>(main);
+        auto* first = k.icon<Z_Variant>(main);
+        auto* collector = k.icon<Z_LCollector>(main);
+        Z_VLine* second = k.lineFrom(emitter);
+        ChartKit::chain(second, {k.icon<Z_VPrimary>(second), k.icon<Z_Variant>(second), k.icon<Z_VTerminator>(second)});
+        Z_VLine* third = k.lineFrom(emitter);
+        ChartKit::chain(third, {k.icon<Z_VPrimary>(third), k.icon<Z_Variant>(third), k.icon<Z_VTerminator>(third)});
+        for (Z_VLine* column : {second, third})
+            column->setBelowObjV(collector);
+        second->setRightVLine(third);
+        second->setDownRightVLine(third);
+        third->setLeftVLine(second);
+        third->setDownLeftVLine(second);
+        emitter->rightline = second;
+        collector->rightline = second;
+        third->firstObjV()->belowObjV()->text_icon->baseText()->setPlainText("case 3");
+        ChartKit::insertBelow(begin, {choice, emitter, first, collector});
+        break;
+    }
+    case 7: {
+        auto* emitter = k.icon<Z_ParaEmitter>(main);
+        auto* collector = k.icon<Z_ParaCollector>(main);
+        Z_VLine* process = k.lineFrom(emitter);
+        ChartKit::chain(process, {k.icon<Z_ParaVPrimary>(process), k.icon<Z_Action>(process),
+                                  k.icon<Z_ParaVTerminator>(process)});
+        emitter->rightline = process;
+        collector->rightline = process;
+        process->setBelowObjV(collector);
+        ChartKit::insertBelow(begin, {emitter, collector});
+        chart.paraOneLine = false;
+        break;
+    }
+    case 8: {
+        auto* upper = k.icon<Z_LeftUpper>(main);
+        auto* downer = k.icon<Z_LeftDowner>(main);
+        Z_VLine* side = k.lineFrom(upper);
+        ChartKit::chain(side, {k.icon<Z_VPrimary>(side), k.icon<Z_Pause>(side), k.icon<Z_VTerminator>(side)});
+        side->loopLine = true;
+        side->setBelowObjV(downer);
+        upper->leftline = side;
+        downer->leftline = side;
+        ChartKit::insertBelow(begin, {upper, downer});
+        break;
+    }
+    case 9: {
+        Z_ObjectVertical* end = begin->belowObjV();
+        auto* head = k.icon<Z_SilhouetteUp>(main);
+        auto* name = k.icon<Z_NameBranch>(main);
+        auto* address = k.icon<Z_Address>(main);
+        auto* foot = k.icon<Z_SilhouetteDown>(main);
+        ChartKit::chain(main, {begin, head, name, address, foot});
+        Z_VLine* branch = k.lineFrom(head);
+        auto* head2 = k.icon<Z_SilhouetteUp>(branch);
+        auto* name2 = k.icon<Z_NameBranch>(branch);
+        auto* foot2 = k.icon<Z_SilhouetteDown>(branch);
+        end->setParent(branch);
+        end->setParentItem(branch);
+        end->setVLine(branch);
+        ChartKit::chain(branch, {head2, name2, foot2, end});
+        head->rightline = branch;
+        head->sup_next = head2;
+        head2->sup_prev = head;
+        foot->sdn_next = foot2;
+        foot2->sdn_prev = foot;
+        name->text_icon->baseText()->setPlainText("first branch");
+        break;
+    }
+    default:
+        break;
+    }
+
+    const QString first = chartDocument(&chart);
+    QVERIFY(first.startsWith("<?xml"));
+    const QString second = rewritten(rep, first);
+    QCOMPARE(normalizedNames(second), normalizedNames(first));
+    QVERIFY(!recorder.texts().join(' ').contains("reader.parse"));
+    QCOMPARE(recorder.titles().join(","), QString());
+    QCOMPARE(recorder.count(), 0);
+    if (which == 4)
+        QVERIFY(first.contains("<dc v="));
+}
+
+TARVIX_TEST(TstChartDoc)
+#include "tst_chartdoc.moc"
