@@ -3,6 +3,7 @@
 #include "tests/app/tst_tabs_fixture.h"
 
 #include "elements/z_action.h"
+#include "elements/z_sideicons.h"
 #include "model/gxchart.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
@@ -59,6 +60,17 @@ struct IconFixture : ShellFixture {
         if (below)
             below->setAboveObjV(icon);
         return icon;
+    }
+
+    // A comment on the right of the host, linked as the commands link one.
+    Z_CommentRight* hangRight(Z_Object* host)
+    {
+        auto* side = new Z_CommentRight(host);
+        side->setParent(host);
+        side->setMasterChart(chart);
+        host->setRightObjR(side);
+        side->setLeftObj(host);
+        return side;
     }
 
     Z_GText* mainText() const { return action->text_icon->baseText(); }
