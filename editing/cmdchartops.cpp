@@ -31,8 +31,13 @@ void takeOut(MainWindow* window, GXChart* chart, GXRep* rep)
         line->setParentItem(nullptr);
     }
     chart->setRep(nullptr);
-    if (rep)
+    if (rep) {
         rep->removeChart(chart);
+        // A dot of the chart must not stay the repository's selected one.
+        ZDot* dot = rep->selectedDot();
+        if (dot && dot->scene() != rep)
+            rep->setSelectedDot(nullptr);
+    }
     refreshTree(window);
 }
 
@@ -57,31 +62,6 @@ void putIn(MainWindow* window, GXChart* chart, GXRep* rep)
     if (!rep->charts().contains(chart))
         rep->addChart(chart);
     refreshTree(window);
-}
-
-void hideDots(MainWindow* window)
-{
-    GXRep* rep = window ? window->curRep() : nullptr;
-    if (!rep)
-        return;
-    for (GXChart* chart : rep->charts()) {
-        Z_VLine* line = chart->startVLine();
-        if (!line)
-            continue;
-        // Every dot of the chart is a descendant item of its start line.
-        QList<QGraphicsItem*> items = line->childItems();
-        while (!items.isEmpty()) {
-            QGraphicsItem* item = items.takeLast();
-            items += item->childItems();
-            if (auto* dot = dynamic_cast<ZDot*>(item)) {
-                dot->setDotVisible(false);
-                dot->setMarked(false);
-                dot->setRole(0);
-            }
-        }
-        chart->listShownDots.clear();
-        chart->currentDotIndex = 0;
-    }
 }
 
 } // namespace CmdChartOps

@@ -15,8 +15,5 @@ void takeOut(MainWindow* window, GXChart* chart, GXRep* rep);
 // Puts the start line back into the scene, shows it and lists the chart.
 // Both rebuild the repository tree.
 void putIn(MainWindow* window, GXChart* chart, GXRep* rep);
-// Hides, unmarks and clears the role of every dot of the current
-// repository's charts, and empties their lists of shown dots.
-void hideDots(MainWindow* window);
 
 } // namespace CmdChartOps

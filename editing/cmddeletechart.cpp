@@ -12,7 +12,7 @@ CmdDeleteChart::CmdDeleteChart(MainWindow* mainWindow, GXChart* chart, QUndoComm
 {
     if (rep)
         selected = rep->grabber()->zObject();
-    CmdChartOps::hideDots(mainWindow);
+    hideDots(chart);
 }
 
 void CmdDeleteChart::redoCommand()
@@ -22,7 +22,7 @@ void CmdDeleteChart::redoCommand()
         rep->grabber()->detachZObject(false);
         rep->grabber()->resetPrevZObject();
     }
-    CmdChartOps::hideDots(window);
+    hideDots(chart);
     if (!chart)
         return;
     CmdChartOps::takeOut(window, chart, rep);
@@ -36,8 +36,10 @@ void CmdDeleteChart::undoCommand()
     if (!chart || !rep)
         return;
     CmdChartOps::putIn(window, chart, rep);
-    if (selected)
+    if (selected) {
         rep->grabber()->attachZObject(selected, true);
+        rep->grabber()->setPrevZObject(selected);
+    }
     if (window)
         window->setRepMode(Defs::rmActual, 0);
 }

@@ -17,7 +17,7 @@ CmdInsertChart::CmdInsertChart(MainWindow* mainWindow, GXChart* chart, QUndoComm
         rep->grabber()->detachZObject(false);
         rep->grabber()->resetPrevZObject();
     }
-    CmdChartOps::hideDots(mainWindow);
+    hideDots(nullptr);
 }
 
 CmdInsertChart::~CmdInsertChart()
@@ -33,8 +33,10 @@ void CmdInsertChart::redoCommand()
         return;
     CmdChartOps::putIn(window, chart, rep);
     ownsChart = false;
-    if (firstObj)
+    if (firstObj) {
         rep->grabber()->attachZObject(firstObj, true);
+        rep->grabber()->setPrevZObject(firstObj);
+    }
     if (window)
         window->setRepMode(Defs::rmActual, 0);
     chart->doRefresh(true);
@@ -48,7 +50,7 @@ void CmdInsertChart::undoCommand()
         rep->grabber()->detachZObject(false);
         rep->grabber()->resetPrevZObject();
     }
-    CmdChartOps::hideDots(window);
+    hideDots(chart);
     if (!chart)
         return;
     CmdChartOps::takeOut(window, chart, rep);

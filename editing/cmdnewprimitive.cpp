@@ -22,15 +22,17 @@ CmdNewPrimitive::~CmdNewPrimitive()
 void CmdNewPrimitive::redoCommand()
 {
     MainWindow* window = mainWindow();
-    CmdChartOps::hideDots(window);
+    hideDots(nullptr);
     if (!chart || !rep)
         return;
     CmdChartOps::putIn(window, chart, rep);
     ownsChart = false;
     chart->doRefresh(true);
     Z_VLine* line = chart->startVLine();
-    if (Z_ObjectVertical* begin = line ? line->firstObjV() : nullptr)
+    if (Z_ObjectVertical* begin = line ? line->firstObjV() : nullptr) {
         rep->grabber()->attachZObject(begin, true);
+        rep->grabber()->setPrevZObject(begin);
+    }
     if (window)
         window->setRepMode(Defs::rmActual, 0);
 }
@@ -42,7 +44,7 @@ void CmdNewPrimitive::undoCommand()
         rep->grabber()->detachZObject(false);
         rep->grabber()->resetPrevZObject();
     }
-    CmdChartOps::hideDots(window);
+    hideDots(chart);
     if (!chart)
         return;
     CmdChartOps::takeOut(window, chart, rep);
