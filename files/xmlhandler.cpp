@@ -848,8 +848,6 @@ bool XMLHandler::checkStructure(const QList<ZPrimaObject*>& elements)
         if (auto* vertical = qobject_cast<Z_ObjectVertical*>(element)) {
             Z_ObjectVertical* below = vertical->belowObjV();
             Z_ObjectVertical* above = vertical->aboveObjV();
-            if (!vertical->vLine())
-                broken = true;
             if (below && (below->aboveObjV() != vertical || below->vLine() != vertical->vLine()))
                 broken = true;
             if (above && above->belowObjV() != vertical)
@@ -924,6 +922,11 @@ bool XMLHandler::setuper(Defs::TypeBlock kind, ZPrimaObject* first, ZPrimaObject
     for (ZPrimaObject* item : qAsConst(chart->listCollectItems))
         collected.insert(item);
     bool broken = collected.size() != chart->listCollectItems.size();
+    // The block's first element is the root: it hangs from nothing inside.
+    if (ZPrimaObject* above = parents.value(first)) {
+        if (kind == Defs::tbSchema || collected.contains(above))
+            broken = true;
+    }
     for (ZPrimaObject* item : qAsConst(chart->listCollectItems)) {
         if (!parents.contains(item))
             broken = true;
