@@ -63,6 +63,8 @@ private slots:
     void nestedLoopsRecordTheirPairs();
     void switchCaseHeadsShareARow();
     void questionLevelsWithItsJumpTarget();
+    void incomparableStretches_data();
+    void incomparableStretches();
 };
 
 void TstLayoutLoops::forLoopLevelsItsEnds_data()
@@ -230,6 +232,37 @@ void TstLayoutLoops::questionLevelsWithItsJumpTarget()
     // The icons below the jump target follow it down.
     QVERIFY(LayoutChart::sceneRect(belowTarget).top() > LayoutChart::sceneRect(target).bottom());
     QVERIFY(c.chart->listObjV.contains(belowTarget));
+}
+
+void TstLayoutLoops::incomparableStretches_data()
+{
+    QTest::addColumn<bool>("leftPass");
+    QTest::newRow("left lines") << true;
+    QTest::newRow("right lines") << false;
+}
+
+void TstLayoutLoops::incomparableStretches()
+{
+    QFETCH(bool, leftPass);
+    ReportRecorder recorder;
+    LayoutChart c;
+    LayoutChart::Fork f = c.fork(c.begin());
+    ForLoop loop = forLoop(c, f.collector);
+    c.chart->doRefresh(true);
+    QCOMPARE(recorder.count(), 0);
+
+    // A stretch whose bounds cannot be compared stops the pass with a report.
+    Z_VLine* line = leftPass ? loop.start->leftline.data() : f.branch;
+    for (LineSegment& stretch : line->profile)
+        stretch.bottom = qQNaN();
+    if (leftPass)
+        c.chart->shiftLeftVLines();
+    else
+        c.chart->shiftRightVLines(c.chart->listOrderVLines, false);
+    QCOMPARE(recorder.count(), 1);
+    const QString title = leftPass ? QStringLiteral("GXChart::shiftLeftVLines") : QStringLiteral("GXChart::shiftRightVLines");
+    QVERIFY(recorder.contains(title, QStringLiteral("UNKNOW kod")));
+    QCOMPARE(recorder.records.first().kind, ReportKind::Information);
 }
 
 TARVIX_TEST(TstLayoutLoops)
