@@ -61,28 +61,6 @@ Z_ObjectVertical* flowBeside(Z_ObjectVertical* end, Z_ObjectVertical* upFrom, bo
     return hangsFrom->id() == Defs::idChoiceEmitter ? below(below(hangsFrom)) : below(hangsFrom);
 }
 
-// Hides the dots of every icon of the chart and of its first two attachments
-// on each side, as the chart does when its dots are reset.
-void hideChartDots(GXChart* chart)
-{
-    chart->listShownDots.clear();
-    chart->currentDotIndex = 0;
-    const QList<Z_ObjectVertical*> icons = chart->listObjV;
-    for (Z_ObjectVertical* icon : icons) {
-        icon->hideDots();
-        if (Z_Object* left = icon->leftObjL()) {
-            left->hideDots();
-            if (Z_Object* further = left->leftObjL())
-                further->hideDots();
-        }
-        if (Z_Object* right = icon->rightObjR()) {
-            right->hideDots();
-            if (Z_Object* further = right->rightObjR())
-                further->hideDots();
-        }
-    }
-}
-
 } // namespace
 
 Z_UpCollector::Z_UpCollector(QGraphicsItem* parent)
@@ -155,7 +133,7 @@ void Z_DownCollector::refreshSupport(bool markDots)
     } else {
         support = candidates.first();
         if (GXChart* chart = masterChart())
-            hideChartDots(chart);
+            chart->hideDots();
     }
     if (!support->dc.contains(this))
         support->dc.append(this);
