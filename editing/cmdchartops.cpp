@@ -1,7 +1,5 @@
 #include "editing/cmdchartops.h"
 
-#include "app/mainwindow.h"
-#include "app/zrepozitories.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_vline.h"
@@ -9,17 +7,7 @@
 
 namespace CmdChartOps {
 
-namespace {
-
-void refreshTree(MainWindow* window)
-{
-    if (window && window->zRepozitories())
-        window->zRepozitories()->refresh();
-}
-
-} // namespace
-
-void takeOut(MainWindow* window, GXChart* chart, GXRep* rep)
+void takeOut(GXChart* chart, GXRep* rep)
 {
     if (!chart)
         return;
@@ -38,10 +26,9 @@ void takeOut(MainWindow* window, GXChart* chart, GXRep* rep)
         if (dot && dot->scene() != rep)
             rep->setSelectedDot(nullptr);
     }
-    refreshTree(window);
 }
 
-void putIn(MainWindow* window, GXChart* chart, GXRep* rep)
+void putIn(GXChart* chart, GXRep* rep)
 {
     if (!chart || !rep)
         return;
@@ -61,7 +48,6 @@ void putIn(MainWindow* window, GXChart* chart, GXRep* rep)
     }
     if (!rep->charts().contains(chart))
         rep->addChart(chart);
-    refreshTree(window);
 }
 
 } // namespace CmdChartOps

@@ -2,7 +2,6 @@
 
 class GXChart;
 class GXRep;
-class MainWindow;
 
 // Moving a whole chart out of its repository and back, shared by the chart
 // commands. A chart out of its repository keeps all its elements under its
@@ -11,9 +10,8 @@ namespace CmdChartOps {
 
 // Hides the start line, takes it out of the scene and the chart out of the
 // repository's list; the chart is told no repository.
-void takeOut(MainWindow* window, GXChart* chart, GXRep* rep);
+void takeOut(GXChart* chart, GXRep* rep);
 // Puts the start line back into the scene, shows it and lists the chart.
-// Both rebuild the repository tree.
-void putIn(MainWindow* window, GXChart* chart, GXRep* rep);
+void putIn(GXChart* chart, GXRep* rep);
 
 } // namespace CmdChartOps

@@ -25,7 +25,7 @@ void CmdDeleteChart::redoCommand()
     hideDots(chart);
     if (!chart)
         return;
-    CmdChartOps::takeOut(window, chart, rep);
+    CmdChartOps::takeOut(chart, rep);
     if (window)
         window->setRepMode(Defs::rmActual, 0);
 }
@@ -35,7 +35,7 @@ void CmdDeleteChart::undoCommand()
     MainWindow* window = mainWindow();
     if (!chart || !rep)
         return;
-    CmdChartOps::putIn(window, chart, rep);
+    CmdChartOps::putIn(chart, rep);
     if (selected) {
         rep->grabber()->attachZObject(selected, true);
         rep->grabber()->setPrevZObject(selected);

@@ -31,7 +31,7 @@ void CmdInsertChart::redoCommand()
     MainWindow* window = mainWindow();
     if (!chart || !rep)
         return;
-    CmdChartOps::putIn(window, chart, rep);
+    CmdChartOps::putIn(chart, rep);
     ownsChart = false;
     if (firstObj) {
         rep->grabber()->attachZObject(firstObj, true);
@@ -53,7 +53,7 @@ void CmdInsertChart::undoCommand()
     hideDots(chart);
     if (!chart)
         return;
-    CmdChartOps::takeOut(window, chart, rep);
+    CmdChartOps::takeOut(chart, rep);
     ownsChart = true;
     if (window)
         window->setRepMode(Defs::rmActual, 0);

@@ -25,7 +25,7 @@ void CmdNewPrimitive::redoCommand()
     hideDots(nullptr);
     if (!chart || !rep)
         return;
-    CmdChartOps::putIn(window, chart, rep);
+    CmdChartOps::putIn(chart, rep);
     ownsChart = false;
     chart->doRefresh(true);
     Z_VLine* line = chart->startVLine();
@@ -47,7 +47,7 @@ void CmdNewPrimitive::undoCommand()
     hideDots(chart);
     if (!chart)
         return;
-    CmdChartOps::takeOut(window, chart, rep);
+    CmdChartOps::takeOut(chart, rep);
     ownsChart = true;
     if (window)
         window->setRepMode(Defs::rmActual, 0);
