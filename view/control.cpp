@@ -385,6 +385,7 @@ void ControlBody::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     event->accept();
     m_pressPoint = event->pos();
+    m_pressScenePoint = event->scenePos();
     Z_Object* icon = zObject();
     if (!icon)
         return;
@@ -436,12 +437,11 @@ void ControlBody::shiftVertical(double dx, double dy)
         bound.translate(dx, 0);
     icon->setBound(bound);
     icon->keepMargins();
-    const int side = icon->offsetSide();
-    for (QGraphicsItem* child : icon->childItems()) {
-        if (auto* left = dynamic_cast<ControlLeft*>(child))
-            left->setVisible(side != 2);
-        else if (auto* right = dynamic_cast<ControlRight*>(child))
-            right->setVisible(side != 1);
+    // The width handles show on the side the icon may be widened to.
+    if (Grabber* owner = grabber()) {
+        const int side = icon->offsetSide();
+        owner->controlLeft()->setVisible(side != 2);
+        owner->controlRight()->setVisible(side != 1);
     }
     icon->update();
     window->cmd_setCmdObjectVerticalShift(icon);
@@ -449,7 +449,9 @@ void ControlBody::shiftVertical(double dx, double dy)
 
 void ControlBody::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    const QPointF d = m_pressPoint - event->pos();
+    // Compared in the scene: the handle moves with the icon it drags, so in
+    // its own coordinates a drag can end where it began.
+    const QPointF d = m_pressScenePoint - event->scenePos();
     Grabber* owner = grabber();
     if (qAbs(d.x()) <= 1e-12 && qAbs(d.y()) <= 1e-12) {
         if (!owner)

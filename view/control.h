@@ -139,4 +139,5 @@ private:
     void shiftVertical(double dx, double dy);
 
     QPointF m_pressPoint;
+    QPointF m_pressScenePoint;
 };
