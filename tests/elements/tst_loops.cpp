@@ -47,6 +47,7 @@ private slots:
     void simpleLoopLaidOut();
     void traceFromTheCollector();
     void supportInTheItem();
+    void readBackFromADocument();
 };
 
 namespace {
@@ -681,6 +682,68 @@ void TstLoops::supportInTheItem()
     QVERIFY(out.endsWith(child + QStringLiteral("    </item>\n")));
     QVERIFY(d->isOwnTag(QStringLiteral("support")));
     QVERIFY(!Z_LCollector().isOwnTag(QStringLiteral("support")));
+}
+
+void TstLoops::readBackFromADocument()
+{
+    Shape s;
+    build(s, Build::BranchOfLoopQuestion);
+    LoopChart& c = s.chart;
+    ReportRecorder recorder;
+    // A strict FOR loop below a2, and the collector returning below its end.
+    auto* start = c.below<Z_Forstart>(s.icon(QStringLiteral("a2")));
+    auto* end = c.below<Z_Forend>(start);
+    start->setPartner(end);
+    end->partner = start;
+    start->createLoop();
+    c.below<Z_Action>(start);
+    s.icon(QStringLiteral("a2"))->hiddenText = QStringLiteral("a2");
+    end->hiddenText = QStringLiteral("F");
+    s.collector->support = end;
+    end->dc.append(s.collector);
+    c.chart->doRefresh();
+    if (c.chart->listObjV.isEmpty())
+        QSKIP("needs the chart layout");
+    QCOMPARE(s.collector->support.data(), end);
+    QString xml;
+    c.chart->structBlockToXml(c.begin(), c.begin(), xml);
+    QVERIFY(xml.contains(QStringLiteral("<item name=\"down_collector\">")));
+
+    auto* read = new GXChart(&c.rep, 500, 0, 0, xml);
+    c.rep.addChart(read);
+    read->doRefresh();
+    QCOMPARE(recorder.count(), 0);
+    auto find = [&](int id) {
+        QList<Z_ObjectVertical*> found;
+        for (Z_ObjectVertical* icon : qAsConst(read->listObjV))
+            if (icon->id() == id)
+                found << icon;
+        return found;
+    };
+    QCOMPARE(find(Defs::idForstart).size(), 1);
+    QCOMPARE(find(Defs::idDownCollector).size(), 1);
+    auto* readStart = qobject_cast<Z_Forstart*>(find(Defs::idForstart).first());
+    auto* readEnd = qobject_cast<Z_Forend*>(find(Defs::idForend).first());
+    auto* readCollector = qobject_cast<Z_DownCollector*>(find(Defs::idDownCollector).first());
+    QVERIFY(readStart && readEnd && readCollector);
+
+    QCOMPARE(readStart->partner.data(), readEnd);
+    QCOMPARE(readEnd->partner.data(), readStart);
+    QVERIFY(readStart->leftline);
+    QCOMPARE(readEnd->leftline.data(), readStart->leftline.data());
+    QVERIFY(readStart->leftline->loopLine);
+    QVERIFY(readStart->arrowHead());
+    QCOMPARE(readStart->arrowHead()->pos(),
+             QPointF(readStart->boundingRect().x(), readStart->leftline->pos().y()));
+    QCOMPARE(readStart->title().section(QStringLiteral("  "), 1), QStringLiteral("Start STRICT FOR loop"));
+    QCOMPARE(readEnd->title().section(QStringLiteral("  "), 1), QStringLiteral("End STRICT FOR loop"));
+
+    // The support read back is kept: it is still a candidate.
+    QCOMPARE(readCollector->support.data(), static_cast<Z_ObjectVertical*>(readEnd));
+    QCOMPARE(readEnd->hiddenText, QStringLiteral("F"));
+    QCOMPARE(readEnd->dc.count(readCollector), 1);
+    QCOMPARE(readCollector->candidates.size(), 5);
+    QCOMPARE(readCollector->candidates.first()->hiddenText, QStringLiteral("a2"));
 }
 
 TARVIX_TEST(TstLoops)
