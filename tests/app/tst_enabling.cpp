@@ -1,0 +1,326 @@
+#include "tests/common/testregistry.h"
+
+#include "tests/app/tst_modes_fixture.h"
+
+#include "elements/z_sideicons.h"
+#include "model/report.h"
+#include "ui_mainwindow.h"
+
+#include <QAction>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+using Positions = QList<int>;
+
+Positions enabledPositions(const MainWindow* window)
+{
+    Positions result;
+    for (int i = 0; i < MainWindow::paletteSize; ++i) {
+        if (window->paletteButton(i)->isEnabled())
+            result << i;
+    }
+    return result;
+}
+
+Positions shownLabels(const MainWindow* window)
+{
+    Positions result;
+    for (int i = 0; i < MainWindow::paletteSize; ++i) {
+        if (!window->keyLabels[i].isHidden())
+            result << i;
+    }
+    return result;
+}
+
+Positions enabledLabels(const MainWindow* window)
+{
+    Positions result;
+    for (int i = 0; i < MainWindow::paletteSize; ++i) {
+        if (window->keyLabels[i].isEnabled())
+            result << i;
+    }
+    return result;
+}
+
+QStringList enabledViewButtons(const MainWindow* window)
+{
+    QStringList result;
+    for (const char* name : {"tbZoomMinus", "tbZoomPlus", "tbIconToCenter", "tbToCenterScene",
+                             "tbFitAllCharts", "tbFitChart", "tbSaveFilePNG", "tbClipboardPNG",
+                             "tbModeInsert", "tbRearrangeStrictDeadline", "tbEndHideShow",
+                             "tbYesNo"}) {
+        if (window->findChild<QToolButton*>(name)->isEnabled())
+            result << QString::fromLatin1(name);
+    }
+    result.sort();
+    return result;
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+Positions range(int from, int to)
+{
+    Positions result;
+    for (int i = from; i <= to; ++i)
+        result << i;
+    return result;
+}
+
+// The positions of the 27 blocks that may go below an icon.
+const Positions below = {3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                         19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32};
+const QStringList viewBasics = {"tbZoomMinus", "tbZoomPlus", "tbToCenterScene", "tbFitAllCharts"};
+
+} // namespace
+
+class TstEnabling : public QObject
+{
+    Q_OBJECT
+private slots:
+    void byModeAndSelection_data();
+    void byModeAndSelection();
+    void traceChangesNothing();
+    void forDot_data();
+    void forDot();
+    void tabActions_data();
+    void tabActions();
+    void withoutTabs();
+};
+
+void TstEnabling::byModeAndSelection_data()
+{
+    QTest::addColumn<bool>("withChart");
+    QTest::addColumn<int>("selectedId");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Positions>("palette");
+    QTest::addColumn<Positions>("labels");
+    QTest::addColumn<QStringList>("view");
+
+    const int none = -1;
+    const QStringList block = viewBasics + QStringList{"tbIconToCenter", "tbFitChart", "tbSaveFilePNG",
+                                                       "tbClipboardPNG", "tbModeInsert"};
+    QTest::newRow("no charts") << false << none << 2 << Positions{0} << Positions{0} << viewBasics;
+    QTest::newRow("nothing selected")
+        << true << none << 3 << (Positions{0} + range(2, 32)) << Positions{0} << viewBasics;
+    QTest::newRow("action, block") << true << int(Defs::idAction) << 4 << Positions{1}
+                                   << Positions{1} << block;
+    QTest::newRow("switch, block") << true << int(Defs::idChoice) << 4 << Positions{1, 32}
+                                   << Positions{1, 32} << block;
+    QTest::newRow("switch, insert") << true << int(Defs::idChoice) << 18 << Positions{}
+                                    << Positions{} << viewBasics;
+    QTest::newRow("question, insert") << true << int(Defs::idQuestion) << 18 << Positions{}
+                                      << Positions{} << (viewBasics + QStringList{"tbYesNo"});
+    QTest::newRow("loop question, text")
+        << true << int(Defs::idQuestionCycle) << 7 << Positions{} << Positions{}
+        << QStringList{"tbZoomMinus", "tbZoomPlus", "tbYesNo"};
+    QTest::newRow("strict deadline, block")
+        << true << int(Defs::idRightUpper) << 4 << Positions{1} << Positions{1}
+        << (block + QStringList{"tbRearrangeStrictDeadline"});
+    QTest::newRow("action, search dot") << true << int(Defs::idAction) << 10 << Positions{}
+                                        << Positions{} << viewBasics;
+}
+
+void TstEnabling::byModeAndSelection()
+{
+    QFETCH(bool, withChart);
+    QFETCH(int, selectedId);
+    QFETCH(int, mode);
+    QFETCH(Positions, palette);
+    QFETCH(Positions, labels);
+    QFETCH(QStringList, view);
+
+    ModeFixture f;
+    ReportRecorder recorder;
+    if (withChart) {
+        GXChart* chart = f.addChart();
+        if (selectedId >= 0) {
+            Z_ObjectVertical* action = ModeFixture::actionOf(chart);
+            action->setID(Defs::DRIdents(selectedId));
+            f.rep->grabber()->attachZObject(action, true);
+        }
+    }
+    f.window->setRepMode(Defs::RepMode(mode == 2 || mode == 3 ? 0 : mode));
+    QCOMPARE(int(f.rep->mode()), mode);
+
+    QCOMPARE(enabledPositions(f.window.get()), palette);
+    QCOMPARE(shownLabels(f.window.get()), labels);
+    // The label of position 1 only shows the key: key 2 tests the button.
+    Positions keys = labels;
+    keys.removeAll(1);
+    QCOMPARE(enabledLabels(f.window.get()), keys);
+    QCOMPARE(enabledViewButtons(f.window.get()), sorted(view));
+    QCOMPARE(f.window->ui->toolColor->isHidden(), selectedId < 0);
+    QCOMPARE(recorder.count(), 0);
+}
+
+void TstEnabling::traceChangesNothing()
+{
+    ModeFixture f;
+    GXChart* chart = f.addChart();
+    Z_ObjectVertical* question = ModeFixture::actionOf(chart);
+    question->setID(Defs::idQuestion);
+    f.rep->grabber()->attachZObject(question, true);
+    const Positions palette = enabledPositions(f.window.get());
+    const QStringList view = enabledViewButtons(f.window.get());
+    f.window->setCurIdButton(Defs::ibAction);
+
+    f.window->setRepMode(Defs::rmTrace);
+    f.window->checkButtons();
+
+    QCOMPARE(f.window->curIdButton(), -1);
+    QCOMPARE(enabledPositions(f.window.get()), palette);
+    QCOMPARE(enabledViewButtons(f.window.get()), view);
+}
+
+void TstEnabling::forDot_data()
+{
+    QTest::addColumn<int>("iconId");
+    QTest::addColumn<QString>("attached");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<Positions>("offered");
+
+    const int action = Defs::idAction;
+    QTest::newRow("below an action") << action << "" << int(ZDot::SideBelow) << below;
+    QTest::newRow("right of an action") << action << "" << int(ZDot::SideRight) << Positions{10, 29};
+    QTest::newRow("right of an action with a comment")
+        << action << "comment_right" << int(ZDot::SideRight) << Positions{29};
+    QTest::newRow("right of an action with a parameter")
+        << action << "param" << int(ZDot::SideRight) << Positions{};
+    QTest::newRow("left of an action") << action << "" << int(ZDot::SideLeft) << Positions{5, 10, 21};
+    QTest::newRow("left of an action with a comment")
+        << action << "comment_left" << int(ZDot::SideLeft) << Positions{5, 21};
+    QTest::newRow("above an action") << action << "" << int(ZDot::SideAbove) << Positions{};
+    QTest::newRow("right of a loop question: its set below")
+        << int(Defs::idQuestionCycle) << "" << int(ZDot::SideRight) << below;
+    QTest::newRow("no dot") << action << "" << 0 << Positions{};
+}
+
+void TstEnabling::forDot()
+{
+    QFETCH(int, iconId);
+    QFETCH(QString, attached);
+    QFETCH(int, side);
+    QFETCH(Positions, offered);
+
+    ModeFixture f;
+    ReportRecorder recorder;
+    GXChart* chart = f.addChart();
+    Z_ObjectVertical* icon = ModeFixture::actionOf(chart);
+    icon->setID(Defs::DRIdents(iconId));
+    if (attached == QLatin1String("comment_right") || attached == QLatin1String("param")) {
+        Z_ObjectRight* right = attached == QLatin1String("param") ? static_cast<Z_ObjectRight*>(new Z_Param(icon))
+                                                                 : new Z_CommentRight(icon);
+        right->setParent(icon);
+        right->setMasterChart(chart);
+        right->setLeftObj(icon);
+        icon->setRightObjR(right);
+    } else if (attached == QLatin1String("comment_left")) {
+        auto* left = new Z_CommentLeft(icon);
+        left->setParent(icon);
+        left->setMasterChart(chart);
+        left->setRightObj(icon);
+        icon->setLeftObjL(left);
+    }
+    f.window->setRepMode(Defs::rmBlock);
+    f.window->ui->tbYesNo->setEnabled(true);
+
+    ZDot* dot = nullptr;
+    for (ZDot* candidate : {icon->dotUp, icon->dotDown, icon->dotLeft, icon->dotRight}) {
+        if (candidate->locAtMaster() == side)
+            dot = candidate;
+    }
+    f.window->enableButtonsForDot(dot);
+
+    QCOMPARE(enabledPositions(f.window.get()), offered);
+    QCOMPARE(shownLabels(f.window.get()), offered);
+    QCOMPARE(enabledLabels(f.window.get()), offered);
+    // Only the mode's recomputation enables the Yes/No swap.
+    QVERIFY(!f.window->ui->tbYesNo->isEnabled());
+    QCOMPARE(enabledViewButtons(f.window.get()),
+             sorted(viewBasics + QStringList{"tbIconToCenter", "tbFitChart", "tbSaveFilePNG",
+                                             "tbClipboardPNG", "tbModeInsert"}));
+    QCOMPARE(recorder.count(), 0);
+}
+
+void TstEnabling::tabActions_data()
+{
+    QTest::addColumn<int>("repCount");
+    QTest::addColumn<QList<int>>("tabReps");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("toLeft");
+    QTest::addColumn<bool>("toRight");
+
+    QTest::newRow("one tab") << 1 << QList<int>{0} << 0 << false << false;
+    QTest::newRow("first of two, two repositories") << 2 << QList<int>{0, 1} << 0 << false << true;
+    QTest::newRow("first of two, one repository") << 1 << QList<int>{0, 0} << 0 << false << false;
+    QTest::newRow("last of two, two repositories") << 2 << QList<int>{0, 1} << 1 << true << false;
+    QTest::newRow("middle, current repository last") << 2 << QList<int>{0, 1, 1} << 1 << true << false;
+    QTest::newRow("middle, one repository") << 1 << QList<int>{0, 0, 0} << 1 << false << true;
+    QTest::newRow("middle, current repository in between")
+        << 3 << QList<int>{0, 1, 2} << 1 << true << true;
+}
+
+void TstEnabling::tabActions()
+{
+    QFETCH(int, repCount);
+    QFETCH(QList<int>, tabReps);
+    QFETCH(int, current);
+    QFETCH(bool, toLeft);
+    QFETCH(bool, toRight);
+
+    ShellFixture f;
+    QList<GXRep*> reps;
+    for (int i = 0; i < repCount; ++i)
+        reps << f.addRep(QStringLiteral("R%1").arg(i));
+    QList<GXRep*> order;
+    for (int index : tabReps)
+        order << reps.at(index);
+    f.setTabs(order, current);
+
+    f.window->checkButtons();
+
+    Ui_MainWindow* ui = f.window->ui;
+    QVERIFY(ui->actionAdd_tab->isEnabled());
+    QVERIFY(ui->actionDelete_tab->isEnabled());
+    QCOMPARE(ui->actionGroupTabs_to_left->isEnabled(), toLeft);
+    QCOMPARE(ui->actionGroupTabs_to_right->isEnabled(), toRight);
+    QVERIFY(ui->actionAdd_repository->isEnabled());
+    QVERIFY(ui->actionDelete_repository->isEnabled());
+    QVERIFY(ui->actionRename_Repository->isEnabled());
+    QVERIFY(!ui->actionFilling_block->isEnabled());
+    QCOMPARE(f.tabs->styleSheet(), QString());
+}
+
+void TstEnabling::withoutTabs()
+{
+    ModeFixture f;
+    f.addChart();
+    f.window->setRepMode(Defs::rmActual);
+    QVERIFY(!enabledPositions(f.window.get()).isEmpty());
+
+    f.window->fixTabChanges = false;
+    f.tabs->clear();
+    f.window->fixTabChanges = true;
+    f.window->checkButtons();
+
+    Ui_MainWindow* ui = f.window->ui;
+    QCOMPARE(enabledPositions(f.window.get()), Positions{});
+    QCOMPARE(shownLabels(f.window.get()), Positions{});
+    QCOMPARE(enabledViewButtons(f.window.get()), QStringList{});
+    for (QAction* action : {ui->actionAdd_tab, ui->actionDelete_tab, ui->actionGroupTabs_to_left,
+                            ui->actionGroupTabs_to_right, ui->actionDelete_repository,
+                            ui->actionRename_Repository})
+        QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
+    QVERIFY(ui->actionAdd_repository->isEnabled());
+    QCOMPARE(f.tabs->styleSheet(), QStringLiteral("background-color: rgb(206,206,206)"));
+}
+
+TARVIX_TEST(TstEnabling)
+#include "tst_enabling.moc"
