@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPointF>
+
+class MainWindow;
+class Z_Object;
+
+// What the view's property keys do to the selected icon: widen or narrow
+// it, change its minimum height, shift it along or across its line, and
+// move its whole chart. Each change goes to the main window as one undoable
+// step; icons of a kind a key does not serve are left alone.
+class PropertyKeys
+{
+public:
+    // Shift+Alt+Right (wider) and Shift+Alt+Left.
+    static void changeWidth(MainWindow* window, Z_Object* icon, bool right);
+    // Shift+Alt+Down (taller) and Shift+Alt+Up.
+    static void changeMinHeight(MainWindow* window, Z_Object* icon, bool down);
+    // Shift+Ctrl+Right and Shift+Ctrl+Left.
+    static void shiftHorizontally(MainWindow* window, Z_Object* icon, bool right);
+    // Shift+Ctrl+Down and Shift+Ctrl+Up.
+    static void shiftVertically(MainWindow* window, Z_Object* icon, bool down);
+    // Shift+Ctrl+Alt with an arrow: the chart moves by the step.
+    static void moveChart(MainWindow* window, Z_Object* icon, const QPointF& step);
+};
