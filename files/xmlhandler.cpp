@@ -163,8 +163,16 @@ XMLHandler::~XMLHandler()
     releaseOwned();
 }
 
+Z_VLine* XMLHandler::takeStartVLine()
+{
+    m_startTaken = true;
+    return m_startVLine.data();
+}
+
 void XMLHandler::releaseOwned()
 {
+    if (!m_startTaken)
+        delete m_startVLine.data();
     const QList<QPointer<ZPrimaObject>> owned = m_owned;
     m_owned.clear();
     for (const QPointer<ZPrimaObject>& element : owned)

@@ -59,9 +59,10 @@ public:
     // and every line under its element, with the chart as master chart.
     bool setuper(Defs::TypeBlock kind, ZPrimaObject* first, ZPrimaObject* last, GXChart* chart);
 
-    // A whole chart's start line, placed and hung with its elements; the
-    // reader no longer owns it once it is set.
+    // A whole chart's start line, placed and hung with its elements. It stays
+    // the reader's, and goes with it, until it is taken.
     Z_VLine* startVLine() const { return m_startVLine.data(); }
+    Z_VLine* takeStartVLine();
     // The block assembled from a fragment; its elements stay the reader's
     // until takeElements().
     Defs::TypeBlock blockKind() const { return m_blockKind; }
@@ -122,6 +123,7 @@ private:
     QPointer<ZPrimaObject> m_blockFirst;
     QPointer<ZPrimaObject> m_blockLast;
     QPointer<Z_VLine> m_startVLine;
+    bool m_startTaken = false;
 };
 
 #pragma GCC diagnostic pop

@@ -32,7 +32,7 @@ void GXChart::buildFromDocument(double x, double y, const QString& xml)
     if (!read)
         report(QStringLiteral("GXChart::GXChart 1"),
                QStringLiteral("reader.parse Error: ") + handler.errorString(), ReportKind::Information);
-    Z_VLine* line = handler.startVLine();
+    Z_VLine* line = handler.takeStartVLine();
     if (!line) {
         // A document that could not be read leaves nothing behind but its
         // message: the chart starts anew rather than without a line. One

@@ -234,9 +234,7 @@ void TstReader::malformed()
     QCOMPARE(boxes.value(0), box);
     QVERIFY(boxes.size() <= 1);
     // Only a placed chart leaves the reader: the rest is released with it.
-    if (box == "XMLHandler::endElement|BAD start pos")
-        delete reader->startVLine();
-    else
+    if (box != "XMLHandler::endElement|BAD start pos")
         QVERIFY(!reader->startVLine());
 }
 
@@ -273,7 +271,6 @@ void TstReader::readsNewChartDocument()
     QVERIFY(begin->objectName().startsWith("obj{"));
     QCOMPARE(end->boundingRect(), QRectF(-40, 0, 80, 25));
     QCOMPARE(begin->kindObject(), 1);
-    delete line;
 }
 
 void TstReader::childValues()
@@ -420,7 +417,6 @@ void TstReader::progress()
         whole.replace("sqty_objv=\"2\"", "sqty_objv=\"99999999999\"");
         QVERIFY(reader.parse(whole));
         QVERIFY(!bar.isVisible());
-        delete reader.startVLine();
     }
 }
 
