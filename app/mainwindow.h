@@ -252,7 +252,7 @@ public slots:
     void cmd_setWidthObj(double _deltaX, int _sideFactor);
     void cmd_setMinHeightObj(double _deltaY);
     void cmd_setCmdZ_GText(Z_GText* text);
-    void cmd_changeYesNo(Z_ObjectVertical* question);
+    void cmd_changeYesNo(Z_ObjectVertical* question) override;
     void cmd_setCmdObjectVerticalShift(Z_ObjectVertical* icon);
     void cmd_setCmdObjectHorizontalShift(Z_Object* icon);
     void cmd_changeBrushColorSelectObject(Z_Object* icon, const QColor& colour);
@@ -262,11 +262,11 @@ public slots:
     // the focus last.
     void setEditedText(Z_GText* text);
     Z_GText* editedTextItem() const;
-    void beginTextEditing(Z_GText* text);
-    void textEditChanged(Z_GText* text);
-    void endTextEditing(Z_GText* text);
-    void setLastFocusedText(Z_GText* text, const QTextCursor& cursor);
-    void updateTextControls(Z_GText* text);
+    void beginTextEditing(Z_GText* text) override;
+    void textEditChanged(Z_GText* text) override;
+    void endTextEditing(Z_GText* text) override;
+    void setLastFocusedText(Z_GText* text, const QTextCursor& cursor) override;
+    void updateTextControls(Z_GText* text) override;
 
     // Icon text formatting and the icon's fill colour.
     void reactOnTextBold();
