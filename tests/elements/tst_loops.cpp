@@ -659,8 +659,16 @@ void TstLoops::traceFromTheCollector()
     Shape s;
     build(s, Build::BranchOfLoopQuestion);
     auto* returnLine = qobject_cast<Z_VLine*>(s.collector->rightline.data());
-    QCOMPARE(s.collector->traceNext(), returnLine->lastObjV());
-    QCOMPARE(s.collector->traceNext()->id(), int(Defs::idVTerminator));
+    Z_ObjectVertical* head = s.icon(QStringLiteral("U"));
+    // Back along the return line to the loop head, then down into the body.
+    Z_ObjectVertical* lineEnd = s.collector->traceNext();
+    QCOMPARE(lineEnd, returnLine->lastObjV());
+    QCOMPARE(lineEnd->id(), int(Defs::idVTerminator));
+    Z_ObjectVertical* lineHead = lineEnd->traceNext();
+    QCOMPARE(lineHead, returnLine->firstObjV());
+    QCOMPARE(lineHead->traceNext(), head);
+    QCOMPARE(head->traceNext(), s.icon(QStringLiteral("a1")));
+
     s.collector->rightline = nullptr;
     QCOMPARE(s.collector->traceNext(), static_cast<Z_ObjectVertical*>(nullptr));
 }
