@@ -576,8 +576,6 @@ void TstLoops::dcListsAfterTheNextRefresh()
     Z_ObjectVertical* a2 = s.icon(QStringLiteral("a2"));
     Z_ObjectVertical* end = s.icon(QStringLiteral("End"));
     s.chart.chart->doRefresh();
-    if (s.chart.chart->listObjV.isEmpty())
-        QSKIP("needs the chart layout");
     QCOMPARE(d->support.data(), a2);
     QCOMPARE(a2->dc.count(d), 1);
 
@@ -630,8 +628,6 @@ void TstLoops::simpleLoopLaidOut()
     returnLine->setBelowObjV(condition);
 
     c.chart->doRefresh();
-    if (c.chart->listObjV.isEmpty())
-        QSKIP("needs the chart layout");
     QCOMPARE(recorder.count(), 0);
 
     // The return line stands to the right; the link line runs from the
@@ -710,8 +706,6 @@ void TstLoops::readBackFromADocument()
     s.collector->support = end;
     end->dc.append(s.collector);
     c.chart->doRefresh();
-    if (c.chart->listObjV.isEmpty())
-        QSKIP("needs the chart layout");
     QCOMPARE(s.collector->support.data(), end);
     QString xml;
     c.chart->structBlockToXml(c.begin(), c.begin(), xml);

@@ -190,8 +190,6 @@ void TstForLoops::forLoopLaidOut()
     Z_Forstart* s = loop.start;
     Z_Forend* e = loop.end;
     c.chart->doRefresh();
-    if (c.chart->listObjV.isEmpty())
-        QSKIP("needs the chart layout");
     QCOMPARE(recorder.count(), 0);
 
     QVERIFY(loop.body->scenePos().y() > s->scenePos().y());
@@ -237,8 +235,6 @@ void TstForLoops::readLoopGetsItsArrowAtRefresh()
     QVERIFY(!loop.start->arrowHead());
 
     c.chart->doRefresh();
-    if (c.chart->listObjV.isEmpty())
-        QSKIP("needs the chart layout");
     QGraphicsPolygonItem* arrow = loop.start->arrowHead();
     QVERIFY(arrow);
     QCOMPARE(arrow->pos(), QPointF(loop.start->boundingRect().x(), line->pos().y()));
