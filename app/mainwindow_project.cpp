@@ -87,6 +87,7 @@ void MainWindow::dropProject()
     undoStack->clear();
 }
 
+// Enter keeps the project: Cancel is the default answer.
 bool MainWindow::promtedToSave()
 {
     if (!checkWantToSave())
@@ -94,7 +95,7 @@ bool MainWindow::promtedToSave()
     const int answer = report(tr("Tarvix"), QFileInfo(projectFile.fileName()).completeBaseName(),
                               ReportKind::Question,
                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                              QMessageBox::Save, this);
+                              QMessageBox::Cancel, this);
     if (answer == QMessageBox::Save)
         return saveProjectAs();
     return answer == QMessageBox::Discard;

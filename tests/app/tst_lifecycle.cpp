@@ -1,0 +1,638 @@
+#include "tests/app/tst_tabs_fixture.h"
+#include "tests/common/testregistry.h"
+
+#include "app/filedialogs.h"
+#include "files/projectarchive.h"
+#include "model/gxchart.h"
+#include "model/report.h"
+#include "model/z_vline.h"
+
+#include <QAction>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextEdit>
+#include <QtGui/private/qzipreader_p.h>
+#include <QtGui/private/qzipwriter_p.h>
+
+namespace {
+
+struct Entry {
+    QString name;
+    QByteArray data;
+    bool dir;
+};
+
+void writeZip(const QString& path, const QList<Entry>& entries)
+{
+    QZipWriter zip(path);
+    for (const Entry& e : entries) {
+        if (e.dir)
+            zip.addDirectory(e.name);
+        else
+            zip.addFile(e.name, e.data);
+    }
+    zip.close();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(data);
+}
+
+const QByteArray gxpro =
+    "<gxpro version_format=\"0.1\" version=\"2.5\" release=\"9\" editing=\"yes\" "
+    "creation_time=\"2020-01-02T03:04:05\" last_modify_time=\"2021-01-02T03:04:05\">\n";
+
+QByteArray repLine(const QByteArray& name, const QByteArray& uuid)
+{
+    return "<rep rep_name=\"" + name + "\" rep_name_uuid=\"" + uuid
+           + "\" rep_version=\"2.5\" rep_release=\"9\" rep_creation_time=\"c\" "
+             "rep_last_modify_time=\"m\" rep_editing=\"yes\" rep_space=\"-50000 -50000 100000 100000\">\n";
+}
+
+// A project file made by the test: repository "First" with two charts, one
+// of whose documents is absent, and "R&<>\"" without charts; six view
+// records, of which one names no repository, one repeats an index and one
+// has a bad factor.
+QByteArray madeDescription()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + gxpro
+           + "<reps quantity=\"2\">\n" + repLine("First", "repA")
+           + "<chart chart_uuid=\"c1\"/><chart chart_uuid=\"c2\"/></rep>\n"
+           + repLine("R&amp;&lt;&gt;&quot;", "repB") + "</rep></reps>\n"
+             "<viewports quantity=\"6\" current=\"1\">\n"
+             "<viewport index=\"0\" rep_name_uuid=\"repA\" factor=\"2 0 0\"/>\n"
+             "<viewport index=\"1\" rep_name_uuid=\"repB\" factor=\"1 100 50\"/>\n"
+             "<viewport index=\"2\" rep_name_uuid=\"repA\" factor=\"0.5 0 0 0 0\"/>\n"
+             "<viewport index=\"3\" rep_name_uuid=\"nowhere\" factor=\"1 0 0\"/>\n"
+             "<viewport index=\"1\" rep_name_uuid=\"repA\" factor=\"1 0 0\"/>\n"
+             "<viewport index=\"4\" rep_name_uuid=\"repB\" factor=\"3 0\"/>\n"
+             "</viewports>\n"
+             "<geo_locate v=\"40 50 700 500\"/>\n"
+             "</gxpro>\n";
+}
+
+GXChart* addChart(GXRep* rep, double x)
+{
+    auto* chart = new GXChart(rep, x, 0, 0, QString());
+    rep->addChart(chart);
+    chart->doRefresh();
+    return chart;
+}
+
+// A main window with a fresh project and answerable file dialogs.
+struct ProjectFixture : ShellFixture {
+    ProjectFixture()
+    {
+        FileDialogs::getOpenFileName = [this](QWidget*, const QString& caption, const QString&,
+                                              const QString& filter) {
+            captions << caption << filter;
+            return openAnswer;
+        };
+        FileDialogs::getSaveFileName = [this](QWidget*, const QString& caption, const QString&,
+                                              const QString& filter) {
+            captions << caption << filter;
+            return saveAnswer;
+        };
+        // The window works in the program's folder; the test's files go to
+        // the test's own.
+        QDir::setCurrent(cwd.path());
+        window->createNewProject(QStringLiteral("noname"));
+    }
+    ~ProjectFixture()
+    {
+        FileDialogs::restoreDefaults();
+        for (const ReportRecord& r : stray.records)
+            qWarning("unexpected box: %s / %s", qPrintable(r.title), qPrintable(r.text));
+    }
+
+    // Catches any box a test does not expect, so that none can block.
+    ReportRecorder stray;
+
+    GXRep* rep(int i) const { return window->zRepozitories()->reps().value(i); }
+    int repCount() const { return window->zRepozitories()->reps().size(); }
+
+    QString openAnswer;
+    QString saveAnswer;
+    QStringList captions;
+};
+
+QStringList entryNames(const QString& path)
+{
+    QStringList names;
+    QZipReader zip(path);
+    for (const auto& info : zip.fileInfoList())
+        names << info.filePath + (info.isDir ? QStringLiteral("/") : QString());
+    return names;
+}
+
+} // namespace
+
+class TstLifecycle : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newProjectDescription_data();
+    void newProjectDescription();
+    void archiveEntries();
+    void openMadeProject();
+    void roundTrip();
+    void failedOpen_data();
+    void failedOpen();
+    void failedSave();
+    void saveQuestion_data();
+    void saveQuestion();
+    void closeAndNew();
+    void foreignFileAsks();
+};
+
+void TstLifecycle::newProjectDescription_data()
+{
+    QTest::addColumn<bool>("withChart");
+    QTest::newRow("new project") << false;
+    QTest::newRow("with a chart") << true;
+}
+
+void TstLifecycle::newProjectDescription()
+{
+    QFETCH(bool, withChart);
+    ProjectFixture f;
+    GXRep* rep = f.rep(0);
+    QVERIFY(rep);
+    QString chartLine;
+    QString qtyLine;
+    if (withChart) {
+        GXChart* chart = addChart(rep, 0);
+        chartLine = QStringLiteral("            <chart chart_uuid=\"%1\"/>\n")
+                        .arg(chart->startVLine()->objectName());
+        QVERIFY(!chart->listObjV.isEmpty());
+        qtyLine = QStringLiteral("    <qty_objv v=\"%1\"/>\n").arg(chart->listObjV.size());
+    }
+
+    QString text;
+    f.window->projectToXml(text);
+
+    // The values that vary are taken out and checked by pattern; the rest
+    // must match to the character.
+    auto value = [&text](const QString& pattern) {
+        return QRegularExpression(pattern).match(text).captured(1);
+    };
+    const QString created = value(QStringLiteral(" creation_time=\"([^\"]*)\""));
+    const QString modified = value(QStringLiteral(" last_modify_time=\"([^\"]*)\""));
+    const QString factor = value(QStringLiteral(" factor=\"([^\"]*)\""));
+    const QString state = value(QStringLiteral("<!\\[CDATA\\[([^\\]]*)\\]\\]>"));
+    const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$"));
+    QVERIFY(iso.match(created).hasMatch());
+    QVERIFY(iso.match(modified).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^1 -?[0-9.e+]+ -?[0-9.e+]+$")).match(factor).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^[A-Za-z0-9+/]+={0,2}$")).match(state).hasMatch());
+    QCOMPARE(state, QString::fromLatin1(f.window->saveState(0).toBase64()));
+    QCOMPARE(created, f.window->header().creationTime);
+
+    const QRect g(f.window->pos(), f.window->size());
+    const QString expected =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<gxpro version_format=\"0.1\" version=\"0.1\" release=\"1\" editing=\"yes\" "
+                       "creation_time=\"%1\" last_modify_time=\"%2\">\n"
+                       "    <reps quantity=\"1\">\n"
+                       "        <rep rep_name=\"New\" rep_name_uuid=\"%3\" rep_version=\"0.1\" "
+                       "rep_release=\"1\" rep_creation_time=\"%1\" rep_last_modify_time=\"%2\" "
+                       "rep_editing=\"yes\" rep_space=\"-50000 -50000 100000 100000\">\n")
+            .arg(created, modified, rep->objectName())
+        + chartLine
+        + QStringLiteral("        </rep>\n"
+                         "    </reps>\n"
+                         "    <viewports quantity=\"1\" current=\"0\">\n"
+                         "        <viewport index=\"0\" rep_name_uuid=\"%1\" factor=\"%2\"/>\n"
+                         "    </viewports>\n"
+                         "    <geo_state><![CDATA[%3]]></geo_state>\n")
+              .arg(rep->objectName(), factor, state)
+        + QStringLiteral("    <geo_locate v=\"%1 %2 %3 %4\"/>\n")
+              .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+        + qtyLine + QStringLiteral("</gxpro>\n");
+    QCOMPARE(text, expected);
+}
+
+void TstLifecycle::archiveEntries()
+{
+    ProjectFixture f;
+    GXRep* rep = f.rep(0);
+    const QString first = addChart(rep, 0)->startVLine()->objectName();
+    const QString second = addChart(rep, 400)->startVLine()->objectName();
+    auto* notepad = f.window->findChild<QTextEdit*>(QStringLiteral("text_notepad"));
+    QVERIFY(notepad);
+    notepad->setPlainText(QStringLiteral("my notes"));
+
+    ReportRecorder recorder;
+    const QString path = f.cwd.filePath(QStringLiteral("two.gxpro"));
+    f.window->save(path);
+    const QString folder = QStringLiteral("REPS/") + rep->objectName();
+    QCOMPARE(entryNames(path),
+             (QStringList{QStringLiteral("REPS/"), QStringLiteral("BOOKS/"), QStringLiteral("IMAGES/"),
+                          QStringLiteral("project.xml"), folder + QStringLiteral("/"),
+                          folder + QLatin1Char('/') + first + QStringLiteral(".xml"),
+                          folder + QLatin1Char('/') + second + QStringLiteral(".xml")}));
+    QString description;
+    f.window->projectToXml(description);
+    QCOMPARE(QZipReader(path).fileData(QStringLiteral("project.xml")), description.toUtf8());
+    QCOMPARE(notepad->toPlainText(), QStringLiteral("my notes"));
+    // A save to a named file says nothing.
+    QCOMPARE(recorder.count(), 0);
+
+    // Without repositories only the folders and the description remain.
+    recorder.queueAnswer(QMessageBox::Discard);
+    f.window->closePrj();
+    const QString empty = f.cwd.filePath(QStringLiteral("empty.gxpro"));
+    f.window->save(empty);
+    QCOMPARE(entryNames(empty), (QStringList{QStringLiteral("REPS/"), QStringLiteral("BOOKS/"),
+                                             QStringLiteral("IMAGES/"), QStringLiteral("project.xml")}));
+
+    // Ctrl+S confirms; Save as writes the same archive silently, to exactly
+    // the chosen path, and names the project after it.
+    recorder.clear();
+    f.window->save();
+    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("Tarvix")});
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Project saved.")});
+    QVERIFY(QFile::exists(f.cwd.filePath(QStringLiteral("noname.gxpro"))));
+    recorder.clear();
+    f.saveAnswer = f.cwd.filePath(QStringLiteral("plain"));
+    f.window->saveAs();
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(f.captions.mid(0, 2),
+             (QStringList{QStringLiteral("Save TARVIX project"), QStringLiteral("Tarvix (*.gxpro)")}));
+    QVERIFY(QFile::exists(f.saveAnswer));
+    QCOMPARE(f.window->name(), QStringLiteral("plain"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvix: plain"));
+    QCOMPARE(f.window->projectFileName(), f.saveAnswer);
+}
+
+void TstLifecycle::openMadeProject()
+{
+    ProjectFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("made.by.test.zip"));
+    writeZip(path, {{QStringLiteral("REPS"), {}, true},
+                    {QStringLiteral("BOOKS"), {}, true},
+                    {QStringLiteral("IMAGES"), {}, true},
+                    {QStringLiteral("project.xml"), madeDescription(), false},
+                    {QStringLiteral("REPS/repA"), {}, true},
+                    {QStringLiteral("REPS/repA/c1.xml"), {}, false}});
+    f.stack->push(new QUndoCommand(QStringLiteral("before")));
+
+    ReportRecorder recorder;
+    f.window->open(path);
+
+    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("open")});
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Error factor. 3")});
+    QCOMPARE(f.treeTexts(), (QStringList{QStringLiteral("First"), QStringLiteral("R&<>\"")}));
+    QCOMPARE(f.repCount(), 2);
+    QCOMPARE(f.rep(0)->charts().size(), 2);
+    for (GXChart* chart : f.rep(0)->charts())
+        QVERIFY(chart->startVLine() && chart->startVLine()->scene() == f.rep(0));
+    QVERIFY(f.rep(1)->charts().isEmpty());
+    QCOMPARE(f.rep(0)->header.version, QStringLiteral("2.5"));
+    QCOMPARE(f.rep(0)->header.space, QStringLiteral("-50000 -50000 100000 100000"));
+    // The repositories keep names of their own.
+    QVERIFY(f.rep(0)->objectName() != QLatin1String("repA"));
+
+    // Tabs for the indices 0, 1, 2 and 4, in that order; 1 is current.
+    QCOMPARE(f.tabs->count(), 4);
+    const QList<GXRep*> shown{f.rep(0), f.rep(1), f.rep(0), f.rep(1)};
+    const QList<double> zoom{2, 1, 0.5, 1};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(f.viewAt(i)->rep(), shown.at(i));
+        QCOMPARE(f.viewAt(i)->transform().m11(), zoom.at(i));
+    }
+    QCOMPARE(f.tabs->currentIndex(), 1);
+    QVERIFY(f.tabs->tabText(1).contains(QLatin1String("R&<>\"")));
+
+    QCOMPARE(f.window->header().version, QStringLiteral("2.5"));
+    QCOMPARE(f.window->header().creationTime, QStringLiteral("2020-01-02T03:04:05"));
+    QCOMPARE(f.window->name(), QStringLiteral("made.by.test"));
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvix: made.by.test"));
+    QCOMPARE(f.window->projectFileName(), dir.filePath(QStringLiteral("made.by.test.gxpro")));
+    QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
+    QCOMPARE(f.window->size(), QSize(700, 500));
+    QCOMPARE(f.stack->count(), 0);
+}
+
+void TstLifecycle::roundTrip()
+{
+    ProjectFixture f;
+    const QString odd = QStringLiteral("a&b<c>\"d'e");
+    f.window->setNameRep(f.rep(0), odd);
+    addChart(f.rep(0), 0);
+    addChart(f.rep(0), 500);
+    f.viewAt(0)->setTransform(QTransform::fromScale(2, 2));
+    const QString oldRep = f.rep(0)->objectName();
+    const QString created = f.window->header().creationTime;
+
+    ReportRecorder recorder;
+    const QString path = f.cwd.filePath(QStringLiteral("trip.gxpro"));
+    f.window->save(path);
+    recorder.queueAnswer(QMessageBox::Discard);
+    f.window->createNewProject(QString());
+    QCOMPARE(f.treeTexts(), QStringList{QStringLiteral("New")});
+    recorder.clear();
+
+    f.window->open(path);
+    QVERIFY2(recorder.count() == 0, qPrintable(recorder.texts().join(QLatin1Char('|'))));
+    QCOMPARE(f.treeTexts(), QStringList{odd});
+    QCOMPARE(f.rep(0)->charts().size(), 2);
+    QCOMPARE(f.tabs->count(), 1);
+    QCOMPARE(f.viewAt(0)->transform().m11(), 2.0);
+    QCOMPARE(f.window->header().creationTime, created);
+    QVERIFY(f.rep(0)->objectName() != oldRep);
+
+    // The next save writes under the new names, and the description agrees.
+    recorder.queueAnswer(QMessageBox::Yes);
+    f.window->save(path);
+    const QStringList names = entryNames(path);
+    QVERIFY(names.contains(QStringLiteral("REPS/") + f.rep(0)->objectName() + QLatin1Char('/')));
+    QVERIFY(QString::fromUtf8(QZipReader(path).fileData(QStringLiteral("project.xml")))
+                .contains(QStringLiteral("rep_name=\"a&amp;b&lt;c&gt;&quot;d'e\"")));
+}
+
+void TstLifecycle::failedOpen_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray prolog = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    const QByteArray header = "<gxpro version_format=\"0.1\" version=\"1\" release=\"1\" editing=\"yes\" "
+                              "creation_time=\"c\" last_modify_time=\"m\">";
+    const QByteArray rep = repLine("n", "u");
+    auto within = [&](const QByteArray& body) { return prolog + header + body + "</gxpro>"; };
+
+    QTest::newRow("other root") << prolog + "<project/>" << QStringLiteral("This file is not a project TARVIX.");
+    QTest::newRow("no version_format") << prolog + "<gxpro version=\"1\"/>"
+                                       << QStringLiteral("Require file GXPRO version 0.1!");
+    QTest::newRow("other version_format") << prolog + "<gxpro version_format=\"0.2\"/>"
+                                          << QStringLiteral("Require file GXPRO version 0.1!");
+    const char* headerFields[] = {"version", "release", "editing", "creation_time", "last_modify_time"};
+    for (const char* field : headerFields) {
+        QByteArray broken = header;
+        broken.replace(QByteArray(" ") + field + "=\"", QByteArray(" ") + field + "=\"\" x=\"");
+        QTest::newRow(field) << prolog + broken + "</gxpro>" << QStringLiteral("No @") + QLatin1String(field);
+    }
+    QTest::newRow("viewports quantity") << within("<viewports current=\"0\"/>") << QStringLiteral("No @quantity");
+    QTest::newRow("viewports current") << within("<viewports quantity=\"0\"/>") << QStringLiteral("No @current");
+    QTest::newRow("viewport index") << within("<viewport rep_name_uuid=\"u\" factor=\"1 0 0\"/>")
+                                    << QStringLiteral("No @index");
+    QTest::newRow("viewport rep") << within("<viewport index=\"0\" factor=\"1 0 0\"/>")
+                                  << QStringLiteral("No @rep_name_uuid");
+    QTest::newRow("viewport factor") << within("<viewport index=\"0\" rep_name_uuid=\"u\"/>")
+                                     << QStringLiteral("No @factor");
+    QTest::newRow("reps quantity") << within("<reps/>") << QStringLiteral("No reps@quantity");
+    QTest::newRow("rep name empty") << within(QByteArray(rep).replace("rep_name=\"n\"", "rep_name=\"\"") + "</rep>")
+                                    << QStringLiteral("No rep@name");
+    const char* repFields[] = {"rep_name_uuid", "rep_version", "rep_release", "rep_creation_time",
+                               "rep_last_modify_time", "rep_editing", "rep_space"};
+    for (const char* field : repFields) {
+        QByteArray broken = rep;
+        broken.replace(QByteArray(" ") + field + "=\"", QByteArray(" x") + field + "=\"");
+        QTest::newRow(field) << within(broken + "</rep>") << QStringLiteral("No rep@") + QLatin1String(field);
+    }
+    QTest::newRow("chart id") << within(rep + "<chart/></rep>") << QStringLiteral("No chart@chart_uuid");
+    QTest::newRow("qty_objv") << within("<qty_objv/>") << QStringLiteral("No reps@qty_objv");
+    QTest::newRow("geo_locate") << within("<geo_locate v=\"\"/>") << QStringLiteral("No reps@geo_locate");
+    QTest::newRow("short geo_locate") << within("<geo_locate v=\"1 2 3\"/>") << QStringLiteral("No reps@geo_locate");
+    // Qt's reader names a syntax error itself; the reader's own text is empty.
+    QTest::newRow("syntax") << within("<reps quantity=\"1\">") << QString();
+    // Not the description's fault: the archive, or the file, is the problem.
+    QTest::newRow("no archive") << QByteArray("*junk") << QStringLiteral("Error 1");
+    QTest::newRow("no description") << QByteArray("*none") << QStringLiteral("Error 1");
+    QTest::newRow("no file") << QByteArray("*missing") << QStringLiteral("Can't open file: ");
+}
+
+void TstLifecycle::failedOpen()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(QString, error);
+    ProjectFixture f;
+    addChart(f.rep(0), 0);
+    f.stack->push(new QUndoCommand(QStringLiteral("kept")));
+    const QList<GXRep*> reps = f.window->zRepozitories()->reps();
+    const QString fileBefore = f.window->projectFileName();
+    const QString titleBefore = f.window->windowTitle();
+    const QString cwdBefore = QDir::currentPath();
+    const QString created = f.window->header().creationTime;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.gxpro"));
+    if (description == "*junk")
+        writeFile(path, "PK\x03\x04 not really");
+    else if (description == "*none")
+        writeZip(path, {{QStringLiteral("REPS"), {}, true}, {QStringLiteral("other.xml"), "x", false}});
+    else if (description != "*missing")
+        writeZip(path, {{QStringLiteral("project.xml"), description, false}});
+
+    ReportRecorder recorder;
+    recorder.queueAnswer(QMessageBox::Discard);
+    f.window->open(path);
+
+    QVERIFY(recorder.count() >= 2);
+    QCOMPARE(recorder.records.first().kind, ReportKind::Question);
+    const QList<ReportRecord> boxes = recorder.records.mid(1);
+    if (description == "*missing") {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Open TARVIX project"));
+        QCOMPARE(boxes[0].text, error + path);
+    } else if (description.startsWith('*')) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("open"));
+        QCOMPARE(boxes[0].text, error);
+    } else {
+        QCOMPARE(boxes.size(), 3);
+        QCOMPARE(boxes[0].title, QStringLiteral("XMLHandler::fatalError"));
+        QCOMPARE(boxes[0].kind, ReportKind::Critical);
+        if (!error.isEmpty())
+            QCOMPARE(boxes[0].text, error);
+        QCOMPARE(boxes[1].title, QStringLiteral("reader.parse"));
+        QCOMPARE(boxes[1].text, QStringLiteral("Error: ") + error);
+        QCOMPARE(boxes[2].title, QStringLiteral("open"));
+        QCOMPARE(boxes[2].text, QStringLiteral("Error read file."));
+    }
+
+    // The open project is exactly as it was.
+    QCOMPARE(f.window->zRepozitories()->reps(), reps);
+    QCOMPARE(f.rep(0)->charts().size(), 1);
+    QCOMPARE(f.tabs->count(), 1);
+    QCOMPARE(f.stack->count(), 1);
+    QCOMPARE(f.window->projectFileName(), fileBefore);
+    QCOMPARE(f.window->windowTitle(), titleBefore);
+    QCOMPARE(QDir::currentPath(), cwdBefore);
+    QCOMPARE(f.window->header().creationTime, created);
+    QCOMPARE(f.window->header().version, QStringLiteral("0.1"));
+}
+
+void TstLifecycle::failedSave()
+{
+    ProjectFixture f;
+    addChart(f.rep(0), 0);
+    ReportRecorder recorder;
+    const QString path = f.cwd.filePath(QStringLiteral("kept.gxpro"));
+    f.saveAnswer = path;
+    f.window->saveAs();
+    QCOMPARE(recorder.count(), 0);
+    const QByteArray before = readFile(path);
+    QVERIFY(!before.isEmpty());
+
+    addChart(f.rep(0), 600);
+    const qint64 limit = ProjectArchiveWriter::maxArchiveBytes();
+    ProjectArchiveWriter::setMaxArchiveBytes(before.size() / 2);
+    f.window->save();
+    ProjectArchiveWriter::setMaxArchiveBytes(limit);
+    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("save")});
+    QVERIFY(!recorder.texts().contains(QStringLiteral("Project saved.")));
+    QCOMPARE(readFile(path), before);
+
+    // A folder that is not there: the project keeps its name and file.
+    recorder.clear();
+    f.saveAnswer = f.cwd.filePath(QStringLiteral("no/such/folder.gxpro"));
+    f.window->saveAs();
+    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("save")});
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Error 1")});
+    QCOMPARE(f.window->name(), QStringLiteral("kept"));
+    QCOMPARE(f.window->projectFileName(), path);
+}
+
+void TstLifecycle::saveQuestion_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::addColumn<bool>("withChart");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("written");
+
+    const int save = QMessageBox::Save;
+    QTest::newRow("save") << true << true << save << "chosen.gxpro" << true << true << true;
+    QTest::newRow("save, dialog cancelled") << true << true << save << "" << true << false << false;
+    QTest::newRow("save fails") << true << true << save << "no/dir/x.gxpro" << true << false << false;
+    QTest::newRow("don't save") << true << true << int(QMessageBox::Discard) << "" << true << true << false;
+    QTest::newRow("cancel") << true << true << int(QMessageBox::Cancel) << "" << true << false << false;
+    QTest::newRow("no chart") << true << false << 0 << "" << false << true << false;
+    QTest::newRow("not editing") << false << true << 0 << "" << false << true << false;
+}
+
+void TstLifecycle::saveQuestion()
+{
+    QFETCH(bool, editing);
+    QFETCH(bool, withChart);
+    QFETCH(int, answer);
+    QFETCH(QString, chosen);
+    QFETCH(bool, asked);
+    QFETCH(bool, replaced);
+    QFETCH(bool, written);
+
+    ProjectFixture f;
+    ReportRecorder recorder;
+    f.window->createNewProject(QStringLiteral("first.one"));
+    if (!editing) {
+        recorder.queueAnswer(QMessageBox::Cancel);
+        f.window->setEditing(true);
+        QCOMPARE(recorder.titles(), QStringList{QStringLiteral("setEditing")});
+        QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Lost UNDO!!!")});
+        QCOMPARE(f.window->header().editing, QStringLiteral("no"));
+        recorder.clear();
+    }
+    if (withChart)
+        addChart(f.rep(0), 0);
+    f.stack->push(new QUndoCommand(QStringLiteral("kept")));
+    GXRep* old = f.rep(0);
+    if (!chosen.isEmpty())
+        f.saveAnswer = f.cwd.filePath(chosen);
+    if (answer)
+        recorder.queueAnswer(QMessageBox::StandardButton(answer));
+
+    f.window->createNewProject(QStringLiteral("second"));
+
+    QCOMPARE(!recorder.records.isEmpty() && recorder.records.first().kind == ReportKind::Question, asked);
+    if (asked) {
+        QCOMPARE(recorder.records.first().title, QStringLiteral("Tarvix"));
+        // The complete base name of the project file.
+        QCOMPARE(recorder.records.first().text, QStringLiteral("first.one"));
+    }
+    QCOMPARE(f.rep(0) != old, replaced);
+    QCOMPARE(f.window->name(), replaced ? QStringLiteral("second") : QStringLiteral("first.one"));
+    QCOMPARE(f.stack->count(), replaced ? 0 : 1);
+    QCOMPARE(!chosen.isEmpty() && QFile::exists(f.saveAnswer), written);
+}
+
+void TstLifecycle::closeAndNew()
+{
+    ProjectFixture f;
+    ReportRecorder recorder;
+    // A project opened from a file, then closed: a plain save must not
+    // write the empty window over that file.
+    const QString path = f.cwd.filePath(QStringLiteral("keep.gxpro"));
+    addChart(f.rep(0), 0);
+    f.window->save(path);
+    recorder.queueAnswer(QMessageBox::Discard);
+    f.window->open(path);
+    const QByteArray kept = readFile(path);
+
+    recorder.queueAnswer(QMessageBox::Discard);
+    f.window->closePrj();
+    QCOMPARE(f.tabs->count(), 0);
+    QCOMPARE(f.repCount(), 0);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvix: noname"));
+    QVERIFY(!f.window->undoAction()->isEnabled());
+    QCOMPARE(f.window->projectFileName(), f.cwd.filePath(QStringLiteral("noname.gxpro")));
+    recorder.clear();
+    f.window->save();
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Project saved.")});
+    QCOMPARE(readFile(path), kept);
+
+    // Without a chart New asks nothing.
+    recorder.clear();
+    f.window->createNewProject(QString());
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(f.treeTexts(), QStringList{QStringLiteral("New")});
+    QCOMPARE(f.tabs->count(), 1);
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvix: noname"));
+    QVERIFY(!f.window->undoAction()->isEnabled());
+    QCOMPARE(f.window->header().editing, QStringLiteral("yes"));
+    QCOMPARE(f.window->header().release, QStringLiteral("1"));
+    QCOMPARE(f.window->header().creationTime, f.window->header().lastModifyTime);
+}
+
+void TstLifecycle::foreignFileAsks()
+{
+    ProjectFixture f;
+    f.window->createNewProject(QStringLiteral("other"));
+    const QString path = f.cwd.filePath(QStringLiteral("other.gxpro"));
+    writeFile(path, "someone else's");
+
+    ReportRecorder recorder;
+    recorder.queueAnswer(QMessageBox::No);
+    f.window->save();
+    QCOMPARE(recorder.count(), 1);
+    QCOMPARE(recorder.records.first().kind, ReportKind::Question);
+    QCOMPARE(readFile(path), QByteArray("someone else's"));
+
+    recorder.clear();
+    recorder.queueAnswer(QMessageBox::Yes);
+    f.window->save();
+    QCOMPARE(recorder.texts().last(), QStringLiteral("Project saved."));
+    QVERIFY(readFile(path).startsWith("PK"));
+    // Once written, the file is the project's own.
+    recorder.clear();
+    f.window->save();
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Project saved.")});
+}
+
+TARVIX_TEST(TstLifecycle)
+#include "tst_lifecycle.moc"
