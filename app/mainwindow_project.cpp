@@ -9,6 +9,7 @@
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
+#include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "ui_mainwindow.h"
 #include "view/viewer.h"
@@ -55,11 +56,15 @@ QString chartEntry(const QString& repName, const QString& chartId)
     return reps + QLatin1Char('/') + repName + QLatin1Char('/') + chartId + QStringLiteral(".xml");
 }
 
-// The chart document of a chart as it is stored in the project file.
+// The chart document of a whole chart, from the first icon of its line.
 QByteArray chartDocument(GXChart* chart)
 {
-    Q_UNUSED(chart)
-    return QByteArray();
+    Z_VLine* line = chart->startVLine();
+    Z_ObjectVertical* first = line ? line->firstObjV() : nullptr;
+    QString text;
+    if (first)
+        chart->structBlockToXml(first, first, text);
+    return text.toUtf8();
 }
 
 QString absolute(const QString& path)

@@ -3,8 +3,10 @@
 
 #include "app/filedialogs.h"
 #include "files/projectarchive.h"
+#include "elements/z_action.h"
 #include "model/gxchart.h"
 #include "model/report.h"
+#include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 
 #include <QAction>
@@ -60,15 +62,15 @@ QByteArray repLine(const QByteArray& name, const QByteArray& uuid)
              "rep_last_modify_time=\"m\" rep_editing=\"yes\" rep_space=\"-50000 -50000 100000 100000\">\n";
 }
 
-// A project file made by the test: repository "First" with two charts, one
-// of whose documents is absent, and "R&<>\"" without charts; six view
+// A project file made by the test: repository "First" with three charts,
+// one of whose documents is absent and one unreadable, and "R&<>\"" without charts; six view
 // records, of which one names no repository, one repeats an index and one
 // has a bad factor.
 QByteArray madeDescription()
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + gxpro
            + "<reps quantity=\"2\">\n" + repLine("First", "repA")
-           + "<chart chart_uuid=\"c1\"/><chart chart_uuid=\"c2\"/></rep>\n"
+           + "<chart chart_uuid=\"c1\"/><chart chart_uuid=\"c2\"/><chart chart_uuid=\"c3\"/></rep>\n"
            + repLine("R&amp;&lt;&gt;&quot;", "repB") + "</rep></reps>\n"
              "<viewports quantity=\"6\" current=\"1\">\n"
              "<viewport index=\"0\" rep_name_uuid=\"repA\" factor=\"2 0 0\"/>\n"
@@ -80,6 +82,34 @@ QByteArray madeDescription()
              "</viewports>\n"
              "<geo_locate v=\"40 50 700 500\"/>\n"
              "</gxpro>\n";
+}
+
+// The kind ids down the chart's start line, and where the line stands.
+QString chartShape(GXChart* chart)
+{
+    QStringList kinds;
+    Z_VLine* line = chart->startVLine();
+    for (Z_ObjectVertical* icon = line ? line->firstObjV() : nullptr; icon; icon = icon->belowObjV())
+        kinds << QString::number(icon->id());
+    return kinds.join(QLatin1Char(' ')) + QStringLiteral(" at ")
+           + (line ? QStringLiteral("%1 %2").arg(line->pos().x()).arg(line->pos().y()) : QString());
+}
+
+// An action between the chart's Begin and End.
+void addAction(GXChart* chart)
+{
+    Z_VLine* line = chart->startVLine();
+    Z_ObjectVertical* begin = line->firstObjV();
+    Z_ObjectVertical* end = begin->belowObjV();
+    auto* action = new Z_Action(line);
+    action->setParent(line);
+    action->setMasterChart(chart);
+    action->setVLine(line);
+    begin->setBelowObjV(action);
+    action->setAboveObjV(begin);
+    action->setBelowObjV(end);
+    end->setAboveObjV(action);
+    chart->doRefresh();
 }
 
 GXChart* addChart(GXRep* rep, double x)
@@ -281,22 +311,38 @@ void TstLifecycle::openMadeProject()
     ProjectFixture f;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("made.by.test.zip"));
+    // One chart document, written by a chart of a scratch repository.
+    QByteArray document;
+    {
+        GXRep scratch(f.window.get(), nullptr);
+        auto* chart = new GXChart(&scratch, 300, 20, 0, QString());
+        addAction(chart);
+        QString text;
+        chart->structBlockToXml(chart->startVLine()->firstObjV(), chart->startVLine()->firstObjV(), text);
+        document = text.toUtf8();
+    }
+    ShellFixture::flushDeletes();
     writeZip(path, {{QStringLiteral("REPS"), {}, true},
                     {QStringLiteral("BOOKS"), {}, true},
                     {QStringLiteral("IMAGES"), {}, true},
                     {QStringLiteral("project.xml"), madeDescription(), false},
                     {QStringLiteral("REPS/repA"), {}, true},
-                    {QStringLiteral("REPS/repA/c1.xml"), {}, false}});
+                    {QStringLiteral("REPS/repA/c1.xml"), document, false},
+                    {QStringLiteral("REPS/repA/c3.xml"), "<gxstruct version_format=\"0.1\"", false}});
     f.stack->push(new QUndoCommand(QStringLiteral("before")));
 
     ReportRecorder recorder;
     f.window->open(path);
 
-    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("open")});
-    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Error factor. 3")});
+    QVERIFY(recorder.contains(QStringLiteral("open"), QStringLiteral("Error factor. 3")));
+    QVERIFY(recorder.titles().contains(QStringLiteral("GXChart::GXChart 1")));
     QCOMPARE(f.treeTexts(), (QStringList{QStringLiteral("First"), QStringLiteral("R&<>\"")}));
     QCOMPARE(f.repCount(), 2);
-    QCOMPARE(f.rep(0)->charts().size(), 2);
+    // The chart as written; a new minimal chart for the absent document; the
+    // unreadable one starts anew as well.
+    QCOMPARE(f.rep(0)->charts().size(), 3);
+    QCOMPARE(chartShape(f.rep(0)->charts().at(0)), QStringLiteral("0 2 1 at 300 20"));
+    QCOMPARE(chartShape(f.rep(0)->charts().at(1)), QStringLiteral("0 1 at 0 0"));
     for (GXChart* chart : f.rep(0)->charts())
         QVERIFY(chart->startVLine() && chart->startVLine()->scene() == f.rep(0));
     QVERIFY(f.rep(1)->charts().isEmpty());
@@ -332,7 +378,9 @@ void TstLifecycle::roundTrip()
     const QString odd = QStringLiteral("a&b<c>\"d'e");
     f.window->setNameRep(f.rep(0), odd);
     addChart(f.rep(0), 0);
-    addChart(f.rep(0), 500);
+    addAction(addChart(f.rep(0), 500));
+    const QStringList shapes{chartShape(f.rep(0)->charts().at(0)), chartShape(f.rep(0)->charts().at(1))};
+    QCOMPARE(shapes.at(1), QStringLiteral("0 2 1 at 500 0"));
     f.viewAt(0)->setTransform(QTransform::fromScale(2, 2));
     const QString oldRep = f.rep(0)->objectName();
     const QString created = f.window->header().creationTime;
@@ -349,6 +397,8 @@ void TstLifecycle::roundTrip()
     QVERIFY2(recorder.count() == 0, qPrintable(recorder.texts().join(QLatin1Char('|'))));
     QCOMPARE(f.treeTexts(), QStringList{odd});
     QCOMPARE(f.rep(0)->charts().size(), 2);
+    QCOMPARE((QStringList{chartShape(f.rep(0)->charts().at(0)), chartShape(f.rep(0)->charts().at(1))}),
+             shapes);
     QCOMPARE(f.tabs->count(), 1);
     QCOMPARE(f.viewAt(0)->transform().m11(), 2.0);
     QCOMPARE(f.window->header().creationTime, created);
