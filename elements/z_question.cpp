@@ -9,6 +9,7 @@
 #include "view/zdot.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QPolygonF>
 #include <utility>
 
@@ -119,6 +120,40 @@ double Z_Question::outlineRightX() const
 QString Z_Question::title()
 {
     return Z_ObjectVertical::title() + QStringLiteral("  ") + tr("Question");
+}
+
+Z_ObjectVertical* Z_Question::traceNext()
+{
+    ModelShell* shell = ModelShell::instance();
+    QPointer<GXChart> chart = masterChart();
+    if (!shell || !chart)
+        return nullptr;
+    QPointer<Z_Question> self(this);
+    const ModelShell::TraceDirection direction = shell->traceDirection(chart->traceColor);
+    if (!self || !chart)
+        return nullptr;
+    switch (direction) {
+    case ModelShell::TraceDirection::Down:
+        return belowObjV();
+    case ModelShell::TraceDirection::Right:
+        return rightExitTarget();
+    case ModelShell::TraceDirection::None:
+        break;
+    }
+    chart->abandonTraceStep();
+    return nullptr;
+}
+
+Z_ObjectVertical* Z_Question::rightExitTarget() const
+{
+    if (!rightline)
+        return nullptr;
+    if (rightline->id() == Defs::idRCollector)
+        return qobject_cast<Z_ObjectVertical*>(rightline.data());
+    auto* line = qobject_cast<Z_VLine*>(rightline.data());
+    if (!line)
+        return nullptr;
+    return line->aboveObjV() == this ? line->firstObjV() : line->lastObjV();
 }
 
 void Z_Question::showDotsForRouteLink()

@@ -34,6 +34,11 @@ public:
     double outlineLeftX() const override;
     double outlineRightX() const override;
     QString title() override;
+    // The user chooses the exit; the step is abandoned without an answer.
+    Z_ObjectVertical* traceNext() override;
+    // Where the right exit leads: a jump target, the first icon of the
+    // question's own branch, or the last icon of a line it joins.
+    Z_ObjectVertical* rightExitTarget() const;
     void showDotsForRouteLink() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

@@ -129,6 +129,15 @@ public:
     TBlock blockLinePP(Z_ObjectVertical* start);
     static bool isVariantAtDot(Z_ObjectVertical* object, ZDot* dot);
 
+    // The trace: every icon shown white, one step (with an object: its entry
+    // only; without: on to the icon after the selected one), every icon's
+    // own colour back. A decision that the user abandoned makes its step
+    // do nothing.
+    void paintAllWhite();
+    void traceStep(Z_ObjectVertical* object);
+    void restoreColors();
+    void abandonTraceStep() { m_traceStepAbandoned = true; }
+
     ChartHeader header;
 
     // Work lists of the layout, valid from one refresh to the next.
@@ -198,4 +207,5 @@ private:
     int m_number = 0;
     QPointer<GXRep> m_rep;
     bool m_flag = false;
+    bool m_traceStepAbandoned = false;
 };

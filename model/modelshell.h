@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTransform>
 
+class QColor;
 class QProgressBar;
 class QTextCursor;
 class Z_VLine;
@@ -52,6 +53,17 @@ public:
     virtual QTransform curViewTransform() const = 0;
     // The current palette button, -1 for none.
     virtual int curIdButton() const { return -1; }
+
+    // The trace: appends an entry to the trace pane as a paragraph of its
+    // own, and asks which way a trace goes at a question, showing the trace
+    // colour. None when the user gave no answer: the step is abandoned.
+    enum class TraceDirection { None, Down, Right };
+    virtual void appendTraceText(const QString& text) { Q_UNUSED(text) }
+    virtual TraceDirection traceDirection(const QColor& colour)
+    {
+        Q_UNUSED(colour)
+        return TraceDirection::None;
+    }
 
     // The main window's progress bar, shown while a document is read; null
     // when there is none.

@@ -2,7 +2,9 @@
 
 #include "model/modelshell.h"
 
+#include <QColor>
 #include <QList>
+#include <QStringList>
 #include <QTextCursor>
 
 class ZDot;
@@ -35,6 +37,13 @@ public:
     void textEditChanged(Z_GText* text) override { editChanges.append(text); }
     void endTextEditing(Z_GText* text) override { editsEnded.append(text); }
     void updateTextControls(Z_GText* text) override { controlUpdates.append(text); }
+    void appendTraceText(const QString& text) override { traceTexts.append(text); }
+    // Answers with the queued directions, then with None.
+    TraceDirection traceDirection(const QColor& colour) override
+    {
+        traceColours.append(colour);
+        return directions.isEmpty() ? TraceDirection::None : directions.takeFirst();
+    }
 
     QList<Z_GText*> lastFocusedTexts;
     QList<ZDot*> enabledForDots;
@@ -48,6 +57,9 @@ public:
     QList<Z_GText*> editsEnded;
     QList<Z_GText*> controlUpdates;
     QTransform viewTransform;
+    QStringList traceTexts;
+    QList<QColor> traceColours;
+    QList<TraceDirection> directions;
     QTextCursor lastFocusedCursor;
 
 private:
