@@ -6,6 +6,8 @@
 #include "app/zfontcombobox.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QMouseEvent>
 #include <QColorDialog>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -60,6 +62,7 @@ private slots:
     void controlsFollowTheCursor();
     void fillColour();
     void standardColours();
+    void fontBoxesShowTheirToolBar();
 };
 
 void TstTextFormat::typingIsOneTextChange()
@@ -334,6 +337,24 @@ void TstTextFormat::standardColours()
     QCOMPARE(QColorDialog::standardColor(47), QColor(112, 48, 160, 255));
     for (int i = 0; i < 48; ++i)
         QCOMPARE(QColorDialog::standardColor(i), ZColorDialog::standardColorAt(i));
+}
+
+void TstTextFormat::fontBoxesShowTheirToolBar()
+{
+    IconFixture f;
+    auto* fonts = f.window->findChild<QToolBar*>(QStringLiteral("toolControlsFonts"));
+    for (QComboBox* box : {static_cast<QComboBox*>(f.window->comboFont),
+                           static_cast<QComboBox*>(f.window->comboSize)}) {
+        QCOMPARE(box->parentWidget(), fonts);
+        fonts->hide();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QVERIFY(fonts->isVisibleTo(f.window.get()));
+        box->hidePopup();
+    }
+    QCOMPARE(f.window->comboFont->width(), 160);
+    QVERIFY(f.window->comboSize->isEditable());
 }
 
 TARVIX_TEST(TstTextFormat)
