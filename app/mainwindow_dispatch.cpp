@@ -1,6 +1,6 @@
-// Insertion and deletion at a dot: the builder of the current palette button
-// below an icon, the line opened right of a loop question, and the cut of a
-// run.
+// The palette's buttons by the repository's mode, and insertion and deletion
+// at a dot: the builder of the current palette button below an icon, the
+// line opened right of a loop question, and the cut of a run.
 #include "app/mainwindow.h"
 
 #include "elements/z_question.h"
@@ -11,6 +11,7 @@
 #include "model/report.h"
 #include "model/z_vline.h"
 #include "view/grabber.h"
+#include "view/viewer.h"
 #include "view/zdot.h"
 
 void MainWindow::insertBlockDown(ZDot* dot)
@@ -101,4 +102,108 @@ void MainWindow::deleteBlockDown(ZDot* dot)
     cmd_deleteBlockDown({Defs::tbBlock, selected, owner}, dot);
     if (chart)
         chart->doRefresh(true);
+}
+
+namespace {
+
+// The chart view's key slot of each palette button, by Defs::IDButton.
+const char* const keySlots[] = {
+    "doKey_1", "doKey_2", "doKey_E", "doKey_3", "doKey_4", "doKey_6", "doKey_Q", "doKey_W",
+    "doKey_F", "doKey_G", "doKey_H", "doKey_Y", "doKey_A", "doKey_S", "doKey_D", "doKey_8",
+    "doKey_0", "doKey_5", "doKey_Z", "doKey_X", "doKey_C", "doKey_V", "doKey_N", "doKey_T",
+    "doKey_U", "doKey_I", "doKey_7", "doKey_B", "doKey_9", "doKey_R", "doKey_O", "doKey_P",
+    "doKey_J"};
+
+// What the box says when a palette button has nothing to do in the mode.
+QString nothingText(int id)
+{
+    switch (id) {
+    case Defs::ibBranch: return QStringLiteral("NOTHING default idBtnBranch");
+    case Defs::ibSwitch: return QStringLiteral("NOTHING default drSwitch");
+    case Defs::ibAction: return QStringLiteral("NOTHING default");
+    case Defs::ibConcurrentProcesses: return QStringLiteral("NOTHING default idBtnParaProccess");
+    case Defs::ibConcurrentProcess: return QStringLiteral("NOTHING default idBtnParallel");
+    case Defs::ibStrictForLoop: return QStringLiteral("NOTHING default idBtnCycleFor");
+    case Defs::ibFork: return QStringLiteral("NOTHING default idBtnFork");
+    case Defs::ibInteraction: return QStringLiteral("NOTHING default idBtnParaProccessInit");
+    case Defs::ibInput: return QStringLiteral("NOTHING default idBtnInput");
+    case Defs::ibOutput: return QStringLiteral("NOTHING default idBtnOutput");
+    case Defs::ibStrictDeadline: return QStringLiteral("NOTHING default idBtnStrictDeadline");
+    case Defs::ibParametrs: return QStringLiteral("NOTHING default idBtnParametrs");
+    case Defs::ibShelf: return QStringLiteral("NOTHING default idBtnShelf");
+    case Defs::ibLabel: return QStringLiteral("NOTHING default idBtnLabel");
+    case Defs::ibStart: return QStringLiteral("NOTHING default idBtnStart");
+    case Defs::ibPause: return QStringLiteral("NOTHING default idBtnPause");
+    case Defs::ibInsertion: return QStringLiteral("NOTHING default idBtnInsertion");
+    case Defs::ibComment: return QStringLiteral("NOTHING default idBtnComment");
+    case Defs::ibDivergent: return QStringLiteral("NOTHING default idBtnPPDivergent");
+    case Defs::ibConvergent: return QStringLiteral("NOTHING default idBtnPPConvergent");
+    case Defs::ibTripleShelf: return QStringLiteral("NOTHING default idBtnShelf3");
+    case Defs::ibForLoop: return QStringLiteral("NOTHING default idBtnForstart");
+    case Defs::ibDeadline: return QStringLiteral("NOTHING default idBtnInterval");
+    case Defs::ibHolder: return QStringLiteral("NOTHING default idBtnVariant");
+    case Defs::ibParse: return QStringLiteral("NOTHING default idBtn_Parse");
+    case Defs::ibGathering: return QStringLiteral("NOTHING default idBtn_Gathering");
+    case Defs::ibFunction: return QStringLiteral("NOTHING default idBtn_Function");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+void MainWindow::pressKeyOfButton(int id)
+{
+    // The view's keys do the insertion at its selected dot; a view without
+    // the key yet does nothing.
+    if (Viewer* view = curViewer())
+        QMetaObject::invokeMethod(view, keySlots[id], Qt::DirectConnection);
+}
+
+void MainWindow::reactClickedDlgBlocks(Defs::IDButton id)
+{
+    const QString title = QStringLiteral("MainWindow::reactClickedDlgBlocks");
+    setCurIdButton(id);
+    if (unsigned(id) > unsigned(Defs::ibFunction)) {
+        setRepMode(Defs::rmSearchDot, 0);
+        checkButtons();
+        return;
+    }
+    if (id == Defs::ibConvertToSilhouette) {
+        QMetaObject::invokeMethod(this, "cmd_createSilhouette", Qt::DirectConnection);
+        checkButtons();
+        return;
+    }
+    GXRep* rep = curRep();
+    if (!rep)
+        return;
+    const Defs::RepMode mode = rep->mode();
+
+    if (id == Defs::ibCreateDiagram) {
+        if (mode == Defs::rmCreateNewChart) {
+            cmd_createNewPrimitive(newChartPos());
+            const QList<GXChart*> charts = rep->charts();
+            GXChart* made = charts.isEmpty() ? nullptr : charts.last();
+            Z_VLine* line = made ? made->startVLine() : nullptr;
+            if (line && rep->grabber())
+                rep->grabber()->attachZObject(line->firstObjV(), true);
+        } else {
+            setRepMode(Defs::rmInsertNewChart, 0);
+        }
+        checkButtons();
+        return;
+    }
+
+    if (mode == Defs::rmInsert) {
+        pressKeyOfButton(id);
+        return;
+    }
+    if (mode == Defs::rmNotSelected) {
+        setRepMode(Defs::rmSearchDot, 0);
+    } else if (id == Defs::ibFunction && mode == Defs::rmBlock) {
+        pressKeyOfButton(id);
+    } else if (id != Defs::ibConnector && id != Defs::ibSwitchLoop && id != Defs::ibSimpleLoop
+               && id != Defs::ibCommentLabel) {
+        report(title, nothingText(id), ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+    }
+    checkButtons();
 }

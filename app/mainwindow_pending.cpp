@@ -3,11 +3,6 @@
 // and the trace. Until then they are wired and do nothing.
 #include "app/mainwindow.h"
 
-void MainWindow::reactClickedDlgBlocks(Defs::IDButton id)
-{
-    setCurIdButton(id);
-}
-
 void MainWindow::clickedZoomOut() {}
 void MainWindow::clickedZoomIn() {}
 void MainWindow::clickedItemToCenter() {}

@@ -4,6 +4,7 @@
 #include "model/defs.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "tests/common/tempcwd.h"
@@ -26,6 +27,9 @@ public:
         ini.close();
         Defs::resetInstance();
         Defs::instance();
+        // The construction opens a project named on the command line (a test
+        // run with arguments has one): its boxes must not wait for a user.
+        ReportRecorder quiet;
         window = std::make_unique<MainWindow>();
     }
     ~EditWindow()
