@@ -10,7 +10,6 @@
 #include "ui_mainwindow.h"
 #include "view/control.h"
 #include "view/viewer.h"
-#include "view/zdot.h"
 
 #include <QGraphicsRectItem>
 #include <QLabel>
@@ -94,25 +93,14 @@ void Grabber::writeBackHiddenText()
 
 void Grabber::hideCurRepDots()
 {
-    MainWindow* mw = window();
-    GXRep* rep = mw ? mw->curRep() : m_rep.data();
-    if (!rep)
+    if (MainWindow* mw = window()) {
+        mw->refreshCurRepCharts();
         return;
-    for (GXChart* chart : rep->charts()) {
-        chart->listShownDots.clear();
-        chart->currentDotIndex = 0;
     }
-    // By the scene rather than the charts' icon lists, which may still name
-    // an icon deleted since the last layout.
-    const QList<QGraphicsItem*> items = rep->items();
-    for (QGraphicsItem* item : items) {
-        auto* dot = dynamic_cast<ZDot*>(item);
-        if (!dot)
-            continue;
-        dot->setDotVisible(false);
-        dot->setMarked(false);
-        dot->setRole(0);
-    }
+    if (!m_rep)
+        return;
+    for (GXChart* chart : m_rep->charts())
+        chart->hideDots();
 }
 
 void Grabber::attachZObject(Z_Object* obj, bool detachFirst)

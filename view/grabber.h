@@ -56,7 +56,8 @@ private:
     static MainWindow* window();
     // Stores the pane's text in the attached icon.
     void writeBackHiddenText();
-    // Hides and unmarks the dots of every chart of the current repository.
+    // Hides and unmarks the dots of every chart of the current repository
+    // (of its own without a main window).
     void hideCurRepDots();
     // The five handles in the order left, right, down, move, body.
     QList<Control*> handles();

@@ -68,8 +68,7 @@ struct ModeFixture : ShellFixture {
     QString status() const { return window->stRepMode()->text(); }
     bool cursorShown() const
     {
-        const QPixmap* picture = view->cursorLabel->pixmap();
-        return picture && !picture->isNull();
+        return !view->cursorLabel->pixmap(Qt::ReturnByValue).isNull();
     }
 
     GXRep* rep = nullptr;
