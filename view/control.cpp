@@ -321,16 +321,21 @@ void ControlMove::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
 void ControlMove::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     event->accept();
+    m_chartSaved = false;
     Z_Object* icon = zObject();
     GXChart* chart = icon ? icon->masterChart() : nullptr;
     if (!chart || icon->kindObject() != 1)
         return;
     chart->saveStartPos();
     chart->saveViewTransform();
+    m_chartSaved = true;
 }
 
 void ControlMove::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
+    // Without the start position remembered the move could not be undone.
+    if (!m_chartSaved)
+        return;
     Z_Object* icon = zObject();
     GXChart* chart = icon ? icon->masterChart() : nullptr;
     if (!chart || !chart->startVLine())
@@ -342,6 +347,9 @@ void ControlMove::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 void ControlMove::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     Q_UNUSED(event)
+    if (!m_chartSaved)
+        return;
+    m_chartSaved = false;
     Z_Object* icon = zObject();
     GXChart* chart = icon ? icon->masterChart() : nullptr;
     MainWindow* window = mainWindow();

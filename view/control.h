@@ -115,6 +115,10 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    // The press had the chart remember where it stood.
+    bool m_chartSaved = false;
 };
 
 // The frame over the whole icon: its drag shifts the icon, a click without

@@ -226,6 +226,14 @@ void TstControls::moveHandleMovesTheChart()
     f.stack->clear();
     drag(f.rep, handle, centreOf(handle), {QPointF(8, 0), QPointF(-8, 0)});
     QCOMPARE(f.undoTexts(), QStringList({"Move chart"}));
+
+    // On a side attachment the chart keeps no start to go back to: nothing moves.
+    f.stack->clear();
+    Z_CommentRight* side = f.hangRight(f.action);
+    ControlMove onSide(side);
+    drag(f.rep, &onSide, centreOf(&onSide), {QPointF(10, 10)});
+    QCOMPARE(line->pos(), start);
+    QCOMPARE(f.stack->count(), 0);
 }
 
 void TstControls::bodyClick()
