@@ -56,18 +56,6 @@ const Offer leftOffers[] = {
     {Defs::ibComment, 10}, {Defs::ibAction, 5}, {Defs::ibPause, 21},
 };
 
-// The chart's End, or null when the chart has none.
-Z_ObjectVertical* finishOf(GXChart* chart)
-{
-    if (!chart)
-        return nullptr;
-    for (Z_ObjectVertical* obj : qAsConst(chart->listObjV)) {
-        if (obj && obj->id() == Defs::idEnd)
-            return obj;
-    }
-    return nullptr;
-}
-
 bool isPlainEmpty(Z_GText* text)
 {
     return !text || text->toPlainText().isEmpty();
@@ -171,7 +159,8 @@ void MainWindow::updateTabActions()
         const bool textFocused = obj->focusedText() != nullptr;
         ui->toolColor->setVisible(!textFocused);
         ui->toolTrace->setVisible(!textFocused);
-        endCandidate = finishOf(obj->masterChart());
+        GXChart* chart = obj->masterChart();
+        endCandidate = chart ? chart->finish() : nullptr;
         // A visible End may be hidden only where it closes a silhouette
         // branch whose name is still empty.
         if (endCandidate && endCandidate->isVisible()) {
@@ -213,7 +202,7 @@ void MainWindow::checkButtons()
 
     const int mode = rep->mode();
     if (mode != Defs::rmText) {
-        ui->toolControlsFonts->hide();
+        updateTextControls(nullptr);
         if (mode == Defs::rmNoCharts || mode == Defs::rmNotSelected) {
             enableButtonsForRep();
         } else if (mode == Defs::rmBlock) {

@@ -316,6 +316,16 @@ void TstGrabber::scrollToObject()
 
     f.stack->undo();
     QVERIFY((f.view->viewCenterInScene() - before).manhattanLength() < 2);
+
+    // A dot is brought in the same way, with its own small rectangle.
+    f.stack->clear();
+    ZDot* dot = ModeFixture::endOf(far)->dotDown;
+    f.window->scrollToDot(dot);
+    QCOMPARE(f.undoTexts(), QStringList{"Translate"});
+    const QPointF p = dot->mapToScene(QPointF(0, 0));
+    QVERIFY(QRectF(f.view->mapToScene(QPoint(0, 0)),
+                   f.view->mapToScene(QPoint(f.view->width(), f.view->height())))
+                .contains(p));
 }
 
 void TstGrabber::scrollDuringUndoIsNotRecorded()
