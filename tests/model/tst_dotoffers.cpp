@@ -2,6 +2,7 @@
 
 #include "tests/common/fakeshell.h"
 #include "tests/elements/elementfixtures.h"
+#include "tests/model/tst_layoutfixture.h"
 
 #include "elements/z_action.h"
 #include "elements/z_pause.h"
@@ -111,6 +112,8 @@ private slots:
     void leftCommentSkipsAWait();
     void hideDotsClearsRoles();
     void sideBlockEnds();
+    void blockEndsOnALine_data();
+    void blockEndsOnALine();
 };
 
 void TstDotOffers::paletteSets_data()
@@ -344,6 +347,52 @@ void TstDotOffers::sideBlockEnds()
     QCOMPARE(recorder.titles(), QStringList{"GXChart::showDotsForBlock"});
     QCOMPARE(recorder.texts(), QStringList{"UNKNOW kind"});
     QCOMPARE(c.chart->listShownDots.size(), 2);
+}
+
+void TstDotOffers::blockEndsOnALine_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QStringList>("marked");
+
+    // Begin, a1, a question with its branch (head, b, end node), the
+    // collector, a2, End.
+    QTest::newRow("begin: the whole chart") << "begin" << QStringList{"begin:16"};
+    QTest::newRow("action above a question")
+        << "a1" << QStringList{"a1:22", "collector:22", "a2:22"};
+    QTest::newRow("the question itself") << "question"
+                                         << QStringList{"question:22", "collector:22", "a2:22"};
+    QTest::newRow("inside the branch") << "b" << QStringList{"b:22"};
+    QTest::newRow("end") << "end" << QStringList{};
+}
+
+void TstDotOffers::blockEndsOnALine()
+{
+    QFETCH(QString, head);
+    QFETCH(QStringList, marked);
+
+    LayoutChart c;
+    QMap<QString, Z_ObjectVertical*> icons;
+    icons["begin"] = c.begin();
+    icons["end"] = c.end();
+    icons["a1"] = c.action(c.begin());
+    const LayoutChart::Fork fork = c.fork(icons["a1"]);
+    icons["question"] = fork.question;
+    icons["collector"] = fork.collector;
+    icons["b"] = c.action(fork.head);
+    icons["a2"] = c.action(fork.collector);
+    c.chart->doRefresh(false);
+
+    Z_ObjectVertical* start = icons.value(head);
+    c.chart->showDotsForBlock(start, start->vLine(), start, true, 22);
+
+    QStringList found;
+    for (ZDot* dot : qAsConst(c.chart->listShownDots)) {
+        QVERIFY(dot->isVisible());
+        QCOMPARE(dot->locAtMaster(), int(ZDot::SideBelow));
+        found << QStringLiteral("%1:%2").arg(icons.key(static_cast<Z_ObjectVertical*>(dot->master())))
+                                        .arg(dot->role());
+    }
+    QCOMPARE(found, marked);
 }
 
 TARVIX_TEST(TstDotOffers)
