@@ -18,12 +18,14 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHash>
 #include <QProgressBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUndoStack>
 #include <cmath>
 
@@ -72,6 +74,33 @@ QString absolute(const QString& path)
     const QFileInfo info(path);
     return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
 }
+
+// A view that is not on screen yet gets its final size only when it is
+// shown: then it is centred once more on the point it was opened with.
+class CentreOnShow : public QObject
+{
+public:
+    CentreOnShow(Viewer* view, const QPointF& centre) : QObject(view), view(view), centre(centre) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == view && event->type() == QEvent::Show) {
+            QPointer<Viewer> target = view;
+            const QPointF point = centre;
+            QTimer::singleShot(0, view, [target, point]() {
+                if (target)
+                    target->centerOn(point);
+            });
+            view->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    Viewer* view;
+    QPointF centre;
+};
 
 } // namespace
 
@@ -470,6 +499,8 @@ bool MainWindow::openProject(const QString& fileName)
         v.viewer->setTransform(QTransform::fromScale(m11, m11));
         v.viewer->centerOn(QPointF(x, y));
         v.viewer->viewport()->update();
+        if (!v.viewer->isVisible())
+            v.viewer->installEventFilter(new CentreOnShow(v.viewer, QPointF(x, y)));
     }
 
     const QFileInfo info(path);

@@ -370,6 +370,16 @@ void TstLifecycle::openMadeProject()
     QCOMPARE(QDir::currentPath(), QDir(dir.path()).canonicalPath());
     QCOMPARE(f.window->size(), QSize(700, 500));
     QCOMPARE(f.stack->count(), 0);
+
+    // Opened before the window is shown, the current view is centred again
+    // once it has its real size.
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QCoreApplication::processEvents();
+    Viewer* view = f.viewAt(1);
+    const QPointF centre = view->mapToScene(view->viewport()->width() / 2, view->viewport()->height() / 2);
+    QVERIFY2(qAbs(centre.x() - 100) <= 1 && qAbs(centre.y() - 50) <= 1,
+             qPrintable(QStringLiteral("%1 %2").arg(centre.x()).arg(centre.y())));
 }
 
 void TstLifecycle::roundTrip()
