@@ -19,6 +19,7 @@ private slots:
     void cursorIcon_data();
     void cursorIcon();
     void withoutViewOrRepository();
+    void russianStatusTexts();
 };
 
 void TstModes::derivedMode_data()
@@ -258,6 +259,34 @@ void TstModes::withoutViewOrRepository()
     QCOMPARE(f.status(), QStringLiteral(" No data "));
     QCOMPARE(f.window->curIdButton(), -1);
     QCOMPARE(int(f.rep->mode()), int(Defs::rmInsert));
+}
+
+void TstModes::russianStatusTexts()
+{
+    ModeFixture f;
+    ReportRecorder recorder;
+    f.addChart();
+    QMap<int, QString> english;
+    const QList<int> modes = {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+    for (int mode : modes) {
+        f.window->setRepMode(Defs::RepMode(mode));
+        english[mode] = f.status();
+    }
+
+    f.window->russian();
+    for (int mode : modes) {
+        f.window->setRepMode(Defs::RepMode(mode));
+        const QString text = f.status();
+        QVERIFY2(text.startsWith(' ') && text.endsWith(' ') && !text.startsWith(QLatin1String("  "))
+                     && !text.endsWith(QLatin1String("  ")),
+                 qPrintable(text));
+        if (mode == Defs::rmRouteLink)
+            QCOMPARE(text, english.value(mode));
+        else
+            QVERIFY2(text != english.value(mode), qPrintable(text));
+    }
+    f.window->setRepMode(Defs::rmBlock);
+    QCOMPARE(f.status(), QString::fromUtf8(" Блок "));
 }
 
 TARVIX_TEST(TstModes)
