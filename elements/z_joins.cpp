@@ -449,7 +449,11 @@ Z_RCollector::~Z_RCollector() = default;
 
 void Z_RCollector::writeXml(QString& out, int level, bool asItem)
 {
-    writeElementItem<Z_ObjectVertical>(this, QStringLiteral("rcollector"), out, level, asItem);
+    writeElementItem<Z_ObjectVertical>(this, QStringLiteral("rcollector"), out, level, asItem,
+                                       [this](QString& text, int childLevel) {
+                                           writeLinkChild(text, childLevel, "question_left",
+                                                          questionLeft.data());
+                                       });
 }
 
 bool Z_RCollector::isOwnTag(const QString& tag)

@@ -69,7 +69,21 @@ void Z_Question::cloneTo(Z_Question* target, bool withAttachments)
 
 void Z_Question::writeXml(QString& out, int level, bool asItem)
 {
-    writeElementItem<Z_ObjectVertical>(this, QStringLiteral("question"), out, level, asItem);
+    writeElementItem<Z_ObjectVertical>(
+        this, QStringLiteral("question"), out, level, asItem, [this](QString& text, int childLevel) {
+            const QString indent = xmlIndent(childLevel);
+            text += indent + QStringLiteral("<mode v=\"")
+                + (id() == Defs::idQuestionCycle ? QStringLiteral("cycle") : QStringLiteral("norm"))
+                + QStringLiteral("\"/>\n");
+            text += indent + QStringLiteral("<dir_yes v=\"")
+                + (isYesDown() ? QStringLiteral("down") : QStringLiteral("right")) + QStringLiteral("\"/>\n");
+        });
+}
+
+bool Z_Question::isOwnTag(const QString& tag)
+{
+    return tag == QLatin1String("mode") || tag == QLatin1String("dir_yes")
+        || Z_ObjectVertical::isOwnTag(tag);
 }
 
 void Z_Question::generateLins()

@@ -29,6 +29,7 @@ public:
     void cloneTo(Z_Question* target, bool withAttachments);
 
     void writeXml(QString& out, int level, bool asItem) override;
+    bool isOwnTag(const QString& tag) override;
     void showDotsForBlock() override;
     void showDotsForButton() override;
     double outlineLeftX() const override;

@@ -129,6 +129,26 @@ public:
     TBlock blockLinePP(Z_ObjectVertical* start);
     static bool isVariantAtDot(Z_ObjectVertical* object, ZDot* dot);
 
+    // Walks of the route-link search; none of them changes anything.
+    // Whether the target's line is met going up from the line of `from`,
+    // before a line that starts with a Begin or a branch head.
+    static bool isLineAboveUntil(Z_ObjectVertical* target, Z_ObjectVertical* from);
+    // Where the flow comes back after the icon's right line.
+    static Z_ObjectVertical* rightLineReturn(Z_ObjectVertical* icon);
+    // The icon a go-to-beginning collector on the case or right line of a
+    // variant or question returns to; null for other kinds.
+    static Z_ObjectVertical* collectorSupport(Z_ObjectVertical* icon);
+    // The icon itself or the nearest jump target above it on its line.
+    static Z_ObjectVertical* rcollectorAbove(Z_ObjectVertical* icon);
+    // The head of the loop a go-to-beginning collector at the icon returns to.
+    static Z_ObjectVertical* routeStartOf(Z_ObjectVertical* icon);
+    static Z_ObjectVertical* rightLineStart(Z_ObjectVertical* icon);
+    // The collector that closes the parallel processes of the icon; null
+    // when there is none.
+    static Z_ObjectVertical* paraCollectorOf(Z_ObjectVertical* icon);
+    // The icon above the fork whose processes the icon closes.
+    static Z_ObjectVertical* paraEmitterAbove(Z_ObjectVertical* icon);
+
     // The trace: every icon shown white, one step (with an object: its entry
     // only; without: on to the icon after the selected one), every icon's
     // own colour back. A decision that the user abandoned makes its step

@@ -557,3 +557,117 @@ bool GXChart::isVariantAtDot(Z_ObjectVertical* object, ZDot* dot)
     Z_ObjectVertical* below = master->belowObjV();
     return isKind(below, {Defs::idLCollector, Defs::idVTerminator});
 }
+
+bool GXChart::isLineAboveUntil(Z_ObjectVertical* target, Z_ObjectVertical* from)
+{
+    Z_VLine* targetLine = target ? target->vLine() : nullptr;
+    Z_VLine* line = from ? from->vLine() : nullptr;
+    for (int steps = 0; line && steps < maxWalkDepth; ++steps) {
+        if (line == targetLine)
+            return true;
+        if (isKind(line->firstObjV(), {Defs::idBegin, Defs::idSilhouetteUp}))
+            return false;
+        Z_ObjectVertical* hangsFrom = line->aboveObjV();
+        line = hangsFrom ? hangsFrom->vLine() : nullptr;
+    }
+    return false;
+}
+
+Z_ObjectVertical* GXChart::rightLineReturn(Z_ObjectVertical* icon)
+{
+    auto* right = icon ? qobject_cast<Z_VLine*>(icon->rightline.data()) : nullptr;
+    Z_ObjectVertical* at = right ? right->belowObjV() : nullptr;
+    for (int steps = 0; at && steps < maxWalkDepth; ++steps) {
+        Z_VLine* line = at->vLine();
+        if (!line || line == icon->vLine() || !line->aboveObjV())
+            return at;
+        at = line->aboveObjV();
+        // A switch's columns hang from its emitter: the way back goes on below it.
+        if (at->id() == Defs::idChoiceEmitter)
+            at = at->belowObjV();
+    }
+    return nullptr;
+}
+
+Z_ObjectVertical* GXChart::collectorSupport(Z_ObjectVertical* icon)
+{
+    Z_ObjectVertical* at = nullptr;
+    if (isKind(icon, {Defs::idVariant})) {
+        at = icon->belowObjV();
+    } else if (isKind(icon, {Defs::idQuestion, Defs::idQuestionCycle})) {
+        auto* right = qobject_cast<Z_VLine*>(icon->rightline.data());
+        at = right ? right->firstObjV() : nullptr;
+    }
+    QSet<Z_ObjectVertical*> seen;
+    for (; at && !seen.contains(at); at = at->belowObjV()) {
+        seen.insert(at);
+        if (isKind(at, {Defs::idAddress, Defs::idParaVTerminator, Defs::idVTerminator, Defs::idRCollector}))
+            return nullptr;
+        if (at->id() == Defs::idDownCollector) {
+            auto* back = qobject_cast<Z_VLine*>(at->rightline.data());
+            Z_ObjectVertical* head = back ? back->aboveObjV() : nullptr;
+            return head ? head->aboveObjV() : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+Z_ObjectVertical* GXChart::rcollectorAbove(Z_ObjectVertical* icon)
+{
+    QSet<Z_ObjectVertical*> seen;
+    for (Z_ObjectVertical* at = icon; at && !seen.contains(at); at = at->aboveObjV()) {
+        seen.insert(at);
+        if (at->id() == Defs::idRCollector)
+            return at;
+    }
+    return nullptr;
+}
+
+Z_ObjectVertical* GXChart::routeStartOf(Z_ObjectVertical* icon)
+{
+    if (auto* jump = qobject_cast<Z_RCollector*>(rcollectorAbove(icon)))
+        return jump->questionLeft.data();
+    Z_VLine* line = icon ? icon->vLine() : nullptr;
+    if (!line)
+        return nullptr;
+    Z_ObjectVertical* hangsFrom = line->aboveObjV();
+    if (hangsFrom && hangsFrom->id() == Defs::idQuestion)
+        return hangsFrom;
+    if (Z_VLine* left = line->leftVLine())
+        return left->firstObjV() ? left->firstObjV()->belowObjV() : nullptr;
+    return hangsFrom ? hangsFrom->belowObjV() : nullptr;
+}
+
+Z_ObjectVertical* GXChart::rightLineStart(Z_ObjectVertical* icon)
+{
+    auto* right = icon ? qobject_cast<Z_VLine*>(icon->rightline.data()) : nullptr;
+    Z_ObjectVertical* into = right ? right->belowObjV() : nullptr;
+    if (!into)
+        return nullptr;
+    return into->id() == Defs::idQuestionCycle ? into : routeStartOf(into);
+}
+
+Z_ObjectVertical* GXChart::paraCollectorOf(Z_ObjectVertical* icon)
+{
+    if (!icon)
+        return nullptr;
+    auto* rightmost = qobject_cast<Z_VLine*>(icon->rightmostVLine());
+    Z_ObjectVertical* into = rightmost ? rightmost->belowObjV() : nullptr;
+    if (into && into->id() == Defs::idParaCollector && into->vLine() == icon->vLine())
+        return into;
+    return firstBelow(icon, {Defs::idParaCollector});
+}
+
+Z_ObjectVertical* GXChart::paraEmitterAbove(Z_ObjectVertical* icon)
+{
+    Z_VLine* line = icon ? icon->lastDownRightVLine() : nullptr;
+    for (int steps = 0; line && steps < maxWalkDepth; ++steps) {
+        Z_ObjectVertical* head = line->aboveObjV();
+        if (!head)
+            return nullptr;
+        if (head->id() == Defs::idParaEmitter && head->vLine() == icon->vLine())
+            return head->aboveObjV();
+        line = head->vLine();
+    }
+    return nullptr;
+}

@@ -287,6 +287,11 @@ void TstChartDoc::tagTests_data()
         {"silhouette_up", "sup_prev", true, false}, {"connector_up", "sup_next", true, false},
         {"silhouette_down", "sdn_next", true, false}, {"connector_down", "sdn_prev", true, false},
         {"silhouette_up", "sdn_prev", false, false}, {"vline", "vl_first", true, false},
+        {"question", "mode", true, false},       {"question", "dir_yes", true, false},
+        {"rcollector", "question_left", true, false}, {"lcollector", "text_icon", false, false},
+        {"lcollector", "text_tcl", true, true},  {"lcollector", "text_tl", false, false},
+        {"lcollector", "text_hidden", true, true}, {"down_collector", "support", true, false},
+        {"for", "f_end", true, false},           {"for_end", "f_start", true, false},
         {"vline", "kind_object", false, false},  {"vline", "text_icon", false, false},
     };
     for (const Row& row : rows)
@@ -371,6 +376,18 @@ void TstChartDoc::classExtras()
     QVERIFY(written(&connectorDown).contains("<sdn_prev v=\"" + foot.objectName() + "\"/>"));
     QVERIFY(written(&foot).contains("<sdn_next v=\"" + connectorDown.objectName() + "\"/>"));
     QVERIFY(written(&connectorDown).startsWith("    <item name=\"connector_down\">\n"));
+
+    Z_Question question;
+    QVERIFY(written(&question).contains("        <mode v=\"norm\"/>\n        <dir_yes v=\"down\"/>\n    </item>\n"));
+    question.setCycle(true);
+    question.setYesBox(question.text_cr);
+    QVERIFY(written(&question).startsWith("    <item name=\"question\">\n"));
+    QVERIFY(written(&question).contains("        <mode v=\"cycle\"/>\n        <dir_yes v=\"right\"/>\n    </item>\n"));
+
+    Z_RCollector jump;
+    QVERIFY(!written(&jump).contains("question_left"));
+    jump.questionLeft = &question;
+    QVERIFY(written(&jump).contains("        <question_left v=\"" + question.objectName() + "\"/>\n    </item>\n"));
 }
 
 void TstChartDoc::blockFragment()
@@ -533,6 +550,7 @@ void TstChartDoc::roundTrip()
     case 2: {
         TBlock fork = k.fork(main);
         ChartKit::insertBelow(begin, {v(fork.first), v(fork.last)});
+        qobject_cast<Z_Question*>(fork.first)->setYesBox(v(fork.first)->text_cr);
         auto* inner = v(fork.first)->rightline.data();
         auto* side = qobject_cast<Z_VLine*>(inner);
         ChartKit::insertBelow(side->firstObjV(), {k.icon<Z_Action>(side)});

@@ -65,6 +65,7 @@ private slots:
     void malformed();
     void readsNewChartDocument();
     void childValues();
+    void questionForms();
     void texts();
     void linksByDocumentNames();
     void secondPassCorrections();
@@ -315,6 +316,36 @@ void TstReader::childValues()
     QCOMPARE(recorder.count(), 0);
 }
 
+void TstReader::questionForms()
+{
+    struct Case {
+        const char* children;
+        int id;
+        bool yesDown;
+    };
+    const Case cases[] = {
+        {"<mode v=\"cycle\"/>", Defs::idQuestionCycle, true},
+        {"<mode v=\"loop\"/>", Defs::idQuestionCycle, true},
+        {"<mode v=\"cycle\"/><mode v=\"norm\"/>", Defs::idQuestion, true},
+        {"<mode v=\"cycle\"/><mode v=\"\"/>", Defs::idQuestionCycle, true},
+        {"<dir_yes v=\"right\"/>", Defs::idQuestion, false},
+        {"<dir_yes v=\"right\"/><dir_yes v=\"\"/>", Defs::idQuestion, false},
+        {"<dir_yes v=\"right\"/><dir_yes v=\"down\"/>", Defs::idQuestion, true},
+    };
+    for (const Case& c : cases) {
+        const QString items = QStringLiteral("<item name=\"question\"><un v=\"Q\"/>%1</item>\n"
+                                             "<item name=\"action\"><un v=\"A\"/><mode v=\"cycle\"/></item>\n")
+                                  .arg(QLatin1String(c.children));
+        XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown, nullptr, nullptr);
+        QVERIFY2(reader.parse(fragment("block", "Q", items)), c.children);
+        auto* question = qobject_cast<Z_Question*>(reader.elementsRead().value(0));
+        QCOMPARE(question->id(), c.id);
+        QCOMPARE(question->isYesDown(), c.yesDown);
+        // An element without a form of its own ignores the form it is given.
+        QCOMPARE(reader.elementsRead().value(1)->id(), int(Defs::idAction));
+    }
+}
+
 void TstReader::texts()
 {
     const QString items = QStringLiteral(
@@ -346,7 +377,8 @@ void TstReader::linksByDocumentNames()
         "<item name=\"silhouette_up\"><un v=\"U\"/><vline v=\"L\"/><below v=\"D\"/><sup_next v=\"missing\"/></item>\n"
         "<item name=\"down_collector\"><un v=\"D\"/><vline v=\"L\"/><above v=\"U\"/><below v=\"A\"/><support v=\"A\"/></item>\n"
         "<item name=\"action\"><un v=\"A\"/><vline v=\"L\"/><above v=\"D\"/>"
-        "<dc v=\"D\"/><dc v=\"gone\"/><dc v=\"U\"/></item>\n");
+        "<dc v=\"D\"/><dc v=\"gone\"/><dc v=\"U\"/></item>\n"
+        "<item name=\"rcollector\"><un v=\"R\"/><question_left v=\"A\"/></item>\n");
     ReportRecorder recorder;
     XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown, nullptr, nullptr);
     QVERIFY(reader.parse(fragment("block", "U", items)));
@@ -360,6 +392,7 @@ void TstReader::linksByDocumentNames()
     QCOMPARE(action->dc.size(), 2);
     QCOMPARE(action->dc[0].data(), static_cast<Z_ObjectVertical*>(collector));
     QCOMPARE(action->dc[1].data(), static_cast<Z_ObjectVertical*>(head));
+    QCOMPARE(qobject_cast<Z_RCollector*>(read[4])->questionLeft.data(), action);
     QCOMPARE(reader.blockFirst(), read[1]);
     QCOMPARE(reader.blockLast(), read[3]);
 }
