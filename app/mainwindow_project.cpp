@@ -487,9 +487,10 @@ bool MainWindow::openProject(const QString& fileName)
             m11 = parts.at(0).toFloat(&ok0);
             x = parts.at(1).toFloat(&ok1);
             y = parts.at(2).toFloat(&ok2);
-            // A zoom of zero, below or beyond all numbers leaves no view.
-            ok = ok0 && ok1 && ok2 && std::isfinite(m11) && m11 > 0 && std::isfinite(x)
-                 && std::isfinite(y);
+            // A zoom far outside what the view's steps can reach leaves no
+            // usable view (and zero or no number none at all).
+            ok = ok0 && ok1 && ok2 && std::isfinite(x) && std::isfinite(y)
+                 && m11 >= Viewer::minScale / 10 && m11 <= Viewer::maxScale * 10;
         }
         if (!ok) {
             report(QStringLiteral("open"), QStringLiteral("Error factor. 3"), ReportKind::Critical,

@@ -63,22 +63,23 @@ QByteArray repLine(const QByteArray& name, const QByteArray& uuid)
 }
 
 // A project file made by the test: repository "First" with three charts,
-// one of whose documents is absent and one unreadable, and "R&<>\"" without charts; six view
-// records, of which one names no repository, one repeats an index and one
-// has a bad factor.
+// one of whose documents is absent and one unreadable, and "R&<>\"" without
+// charts; seven view records, of which one names no repository, one repeats
+// an index and two have bad factors.
 QByteArray madeDescription()
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + gxpro
            + "<reps quantity=\"2\">\n" + repLine("First", "repA")
            + "<chart chart_uuid=\"c1\"/><chart chart_uuid=\"c2\"/><chart chart_uuid=\"c3\"/></rep>\n"
            + repLine("R&amp;&lt;&gt;&quot;", "repB") + "</rep></reps>\n"
-             "<viewports quantity=\"6\" current=\"1\">\n"
+             "<viewports quantity=\"7\" current=\"1\">\n"
              "<viewport index=\"0\" rep_name_uuid=\"repA\" factor=\"2 0 0\"/>\n"
              "<viewport index=\"1\" rep_name_uuid=\"repB\" factor=\"1 100 50\"/>\n"
              "<viewport index=\"2\" rep_name_uuid=\"repA\" factor=\"0.5 0 0 0 0\"/>\n"
              "<viewport index=\"3\" rep_name_uuid=\"nowhere\" factor=\"1 0 0\"/>\n"
              "<viewport index=\"1\" rep_name_uuid=\"repA\" factor=\"1 0 0\"/>\n"
              "<viewport index=\"4\" rep_name_uuid=\"repB\" factor=\"3 0\"/>\n"
+             "<viewport index=\"5\" rep_name_uuid=\"repB\" factor=\"1e30 0 0\"/>\n"
              "</viewports>\n"
              "<geo_locate v=\"40 50 700 500\"/>\n"
              "</gxpro>\n";
@@ -334,7 +335,7 @@ void TstLifecycle::openMadeProject()
     ReportRecorder recorder;
     f.window->open(path);
 
-    QVERIFY(recorder.contains(QStringLiteral("open"), QStringLiteral("Error factor. 3")));
+    QCOMPARE(recorder.texts().count(QStringLiteral("Error factor. 3")), 2);
     QVERIFY(recorder.titles().contains(QStringLiteral("GXChart::GXChart 1")));
     QCOMPARE(f.treeTexts(), (QStringList{QStringLiteral("First"), QStringLiteral("R&<>\"")}));
     QCOMPARE(f.repCount(), 2);
@@ -351,11 +352,11 @@ void TstLifecycle::openMadeProject()
     // The repositories keep names of their own.
     QVERIFY(f.rep(0)->objectName() != QLatin1String("repA"));
 
-    // Tabs for the indices 0, 1, 2 and 4, in that order; 1 is current.
-    QCOMPARE(f.tabs->count(), 4);
-    const QList<GXRep*> shown{f.rep(0), f.rep(1), f.rep(0), f.rep(1)};
-    const QList<double> zoom{2, 1, 0.5, 1};
-    for (int i = 0; i < 4; ++i) {
+    // Tabs for the indices 0, 1, 2, 4 and 5, in that order; 1 is current.
+    QCOMPARE(f.tabs->count(), 5);
+    const QList<GXRep*> shown{f.rep(0), f.rep(1), f.rep(0), f.rep(1), f.rep(1)};
+    const QList<double> zoom{2, 1, 0.5, 1, 1};
+    for (int i = 0; i < 5; ++i) {
         QCOMPARE(f.viewAt(i)->rep(), shown.at(i));
         QCOMPARE(f.viewAt(i)->transform().m11(), zoom.at(i));
     }
