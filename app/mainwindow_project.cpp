@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QUndoStack>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -228,7 +229,8 @@ ProjectDescription MainWindow::describeProject()
 void MainWindow::projectToXml(QString& target)
 {
     const ProjectDescription d = describeProject();
-    qtyObjv = d.qtyObjv;
+    // The progress bar counts to twice this number.
+    qtyObjv = qBound(0, d.qtyObjv, std::numeric_limits<int>::max() / 2);
     writeProjectXml(d, target);
 }
 
@@ -380,6 +382,10 @@ bool MainWindow::openProject(const QString& fileName)
 
     // The chart documents, by record and chart id; an entry too large to read
     // leaves its chart out, a missing one gives a new minimal chart.
+    // A description that names one large entry over and over could make the
+    // whole far larger than the file: the total is bounded as well.
+    const qint64 totalLimit = 4 * ProjectArchiveReader::maxEntryBytes();
+    qint64 total = projectXml.size();
     QList<QList<QPair<QString, QByteArray>>> documents;
     QStringList refused;
     for (const RepRecord& record : qAsConst(d.reps)) {
@@ -387,8 +393,11 @@ bool MainWindow::openProject(const QString& fileName)
         for (const QString& id : record.charts) {
             QByteArray data;
             const ProjectArchiveReader::Result result =
-                archive.read(chartEntry(record.rep_name_uuid, id), &data);
-            if (result == ProjectArchiveReader::TooLarge || result == ProjectArchiveReader::Broken) {
+                total > totalLimit ? ProjectArchiveReader::TooLarge
+                                   : archive.read(chartEntry(record.rep_name_uuid, id), &data);
+            total += data.size();
+            if (result == ProjectArchiveReader::TooLarge || result == ProjectArchiveReader::Broken
+                || total > totalLimit) {
                 refused << id;
                 continue;
             }
@@ -400,7 +409,8 @@ bool MainWindow::openProject(const QString& fileName)
     // From here on the file replaces the open project.
     dropProject();
     projectHeader = d.header;
-    qtyObjv = d.qtyObjv;
+    // The progress bar counts to twice this number.
+    qtyObjv = qBound(0, d.qtyObjv, std::numeric_limits<int>::max() / 2);
     windowStateText = d.geoState;
     windowGeometry = d.geoLocate;
     repModeLabel->setText(tr("Loading..."));
@@ -469,10 +479,14 @@ bool MainWindow::openProject(const QString& fileName)
             setRepMode(Defs::rmActual, 0);
         }
     }
-    if (!refused.isEmpty())
+    if (!refused.isEmpty()) {
+        QStringList named = refused.mid(0, 10);
+        if (refused.size() > named.size())
+            named << QStringLiteral("... (%1)").arg(refused.size());
         report(QStringLiteral("open"),
-               tr("These charts could not be read and were left out: ") + refused.join(QStringLiteral(", ")),
+               tr("These charts could not be read and were left out: ") + named.join(QStringLiteral(", ")),
                ReportKind::Warning, QMessageBox::Ok, QMessageBox::NoButton, this);
+    }
 
     applyWindowLayout(d);
 

@@ -178,6 +178,7 @@ private slots:
     void archiveEntries();
     void openMadeProject();
     void roundTrip();
+    void openBounds();
     void failedOpen_data();
     void failedOpen();
     void failedSave();
@@ -422,6 +423,35 @@ void TstLifecycle::roundTrip()
     QVERIFY(names.contains(QStringLiteral("REPS/") + f.rep(0)->objectName() + QLatin1Char('/')));
     QVERIFY(QString::fromUtf8(QZipReader(path).fileData(QStringLiteral("project.xml")))
                 .contains(QStringLiteral("rep_name=\"a&amp;b&lt;c&gt;&quot;d'e\"")));
+}
+
+void TstLifecycle::openBounds()
+{
+    ProjectFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.gxpro"));
+    // The second chart's document is beyond the bound, and the object count
+    // would overflow the progress bar's range.
+    const QByteArray description =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + gxpro + "<reps quantity=\"1\">"
+        + repLine("R", "r") + "<chart chart_uuid=\"small\"/><chart chart_uuid=\"big\"/></rep></reps>"
+        + "<viewports quantity=\"1\" current=\"0\"><viewport index=\"0\" rep_name_uuid=\"r\" "
+          "factor=\"1 0 0\"/></viewports><qty_objv v=\"2147483647\"/></gxpro>";
+    writeZip(path, {{QStringLiteral("project.xml"), description, false},
+                    {QStringLiteral("REPS/r/big.xml"), QByteArray(5000, ' '), false}});
+
+    const qint64 limit = ProjectArchiveReader::maxEntryBytes();
+    ProjectArchiveReader::setMaxEntryBytes(4000);
+    ReportRecorder recorder;
+    f.window->open(path);
+    ProjectArchiveReader::setMaxEntryBytes(limit);
+
+    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("open")});
+    QCOMPARE(recorder.texts(),
+             QStringList{QStringLiteral("These charts could not be read and were left out: big")});
+    QCOMPARE(f.treeTexts(), QStringList{QStringLiteral("R")});
+    QCOMPARE(f.rep(0)->charts().size(), 1);
+    QCOMPARE(f.window->name(), QStringLiteral("big"));
 }
 
 void TstLifecycle::failedOpen_data()
