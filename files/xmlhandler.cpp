@@ -694,7 +694,7 @@ bool XMLHandler::assembleBlock(Defs::TypeBlock kind)
             report(QStringLiteral("XMLHandler::endElement"), QStringLiteral("NO MasterChart"));
             return false;
         }
-        if (!setuper(kind, first, nullptr, m_chart))
+        if (!setuper(TBlock{kind, first, nullptr}, m_chart))
             return false;
         auto* line = qobject_cast<Z_VLine*>(first);
         m_startVLine = line;
@@ -893,9 +893,11 @@ bool XMLHandler::checkStructure(const QList<ZPrimaObject*>& elements)
     return true;
 }
 
-bool XMLHandler::setuper(Defs::TypeBlock kind, ZPrimaObject* first, ZPrimaObject* last,
-                         GXChart* chart)
+bool XMLHandler::setuper(const TBlock& block, GXChart* chart)
 {
+    const Defs::TypeBlock kind = block.type;
+    ZPrimaObject* first = block.first;
+    ZPrimaObject* last = block.last;
     if (!chart || !first)
         return false;
     chart->listCollectObj.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/tblock.h"
 #include "model/defs.h"
 
 #include <QHash>
@@ -57,7 +58,7 @@ public:
     bool resolveLinks(const QList<ZPrimaObject*>& elements, const QHash<QString, ZPrimaObject*>& map);
     // Collects the block and hangs every collected element under its line
     // and every line under its element, with the chart as master chart.
-    bool setuper(Defs::TypeBlock kind, ZPrimaObject* first, ZPrimaObject* last, GXChart* chart);
+    bool setuper(const TBlock& block, GXChart* chart);
 
     // A whole chart's start line, placed and hung with its elements. It stays
     // the reader's, and goes with it, until it is taken.
@@ -68,6 +69,7 @@ public:
     Defs::TypeBlock blockKind() const { return m_blockKind; }
     ZPrimaObject* blockFirst() const { return m_blockFirst.data(); }
     ZPrimaObject* blockLast() const { return m_blockLast.data(); }
+    TBlock block() const { return TBlock{m_blockKind, blockFirst(), blockLast()}; }
     // Hands every element the reader still owns to the caller.
     QList<ZPrimaObject*> takeElements();
 

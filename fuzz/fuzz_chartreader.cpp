@@ -1,6 +1,7 @@
 // libFuzzer target for the chart reader: every input is read as a chart
-// document and as a fragment pasted at a dot; a chart that was read is written
-// again. Nothing may crash, hang or leak whatever the input holds.
+// document and as a fragment pasted at a dot; a chart that was read is laid
+// out and written again, as opening a project does. Nothing may crash, hang
+// or leak whatever the input holds.
 
 #include "files/xmlhandler.h"
 #include "model/gxchart.h"
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto* chart = new GXChart(&rep, 0, 0, 0, xml);
         Z_VLine* line = chart->startVLine();
         if (line && line->firstObjV()) {
+            chart->doRefresh(false);
             QString out;
             chart->structBlockToXml(line->firstObjV(), line->firstObjV(), out);
         }

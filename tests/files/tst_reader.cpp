@@ -70,6 +70,7 @@ private slots:
     void linksByDocumentNames();
     void secondPassCorrections();
     void progress();
+    void branchWithTwoCollectors();
     void chartFromDocument();
     void veryLargeValues();
     void truncatedDocuments();
@@ -451,6 +452,25 @@ void TstReader::progress()
         QVERIFY(reader.parse(whole));
         QVERIFY(!bar.isVisible());
     }
+}
+
+void TstReader::branchWithTwoCollectors()
+{
+    ReportRecorder recorder;
+    ChartKit kit(chart);
+    Z_VLine* branch = new Z_VLine(nullptr);
+    branch->setMasterChart(chart);
+    auto* head = kit.icon<Z_SilhouetteUp>(branch);
+    auto* first = kit.icon<Z_SilhouetteDown>(branch);
+    auto* second = kit.icon<Z_SilhouetteDown>(branch);
+    ChartKit::chain(branch, {head, first, second});
+    XMLHandler reader(rep, nullptr, nullptr, chart);
+    QVERIFY(reader.setuper(TBlock{Defs::tbBranch, branch, nullptr}, chart));
+    QCOMPARE(recorder.titles(), QStringList{"XMLHandler::setuper"});
+    QCOMPARE(recorder.texts(), QStringList{"SDN!!!"});
+    QCOMPARE(second->parentItem(), static_cast<QGraphicsItem*>(branch));
+    QCOMPARE(chart->listCollectObj.size(), 3);
+    delete branch;
 }
 
 void TstReader::chartFromDocument()
