@@ -71,13 +71,10 @@ void writeCornerTexts(Z_Object* icon, QString& out, int level)
                                                        {icon->text_tr, QStringLiteral("text_tr")},
                                                        {icon->text_br, QStringLiteral("text_br")},
                                                        {icon->text_bl, QStringLiteral("text_bl")}};
-    for (const auto& corner : corners) {
-        QTextDocument* doc = corner.first->baseText()->document();
-        if (doc->isEmpty())
-            continue;
-        out += xmlIndent(level) + QLatin1Char('<') + corner.second + QStringLiteral("><![CDATA[")
-            + doc->toHtml() + QStringLiteral("]]></") + corner.second + QStringLiteral(">\n");
-    }
+    // The icon base writes them as it writes its own texts: not when empty,
+    // nor the number shown while the chart's numbers are on.
+    for (const auto& corner : corners)
+        icon->writeTextChild(out, level, corner.second, corner.first->baseText());
 }
 
 bool isGrabbed(const Z_Object* icon)

@@ -334,6 +334,17 @@ void TstChartDoc::numberText()
     chart.showNumbers = false;
     QVERIFY(chartDocument(&chart).contains("text_tcl"));
 
+    // So are a side attachment's.
+    auto* param = new Z_Param(action);
+    action->setRightObjR(param);
+    param->setLeftObj(action);
+    param->setMasterChart(&chart);
+    param->text_tl->baseText()->setPlainText(param->shortId());
+    chart.showNumbers = true;
+    QVERIFY(!chartDocument(&chart).contains("text_tl"));
+    chart.showNumbers = false;
+    QVERIFY(chartDocument(&chart).contains("text_tl"));
+
     number->setPlainText("  " + action->shortId() + " ");
     action->setNumberText(number, false);
     QCOMPARE(number->toPlainText(), QString());
