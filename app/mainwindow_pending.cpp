@@ -1,20 +1,6 @@
 // Main-window operations whose work arrives with the parts of the program
-// they drive: the palette dispatch, the view buttons' keys of the chart view
-// and the trace. Until then they are wired and do nothing.
+// they drive: the trace. Until then they are wired and do nothing.
 #include "app/mainwindow.h"
-
-void MainWindow::clickedZoomOut() {}
-void MainWindow::clickedZoomIn() {}
-void MainWindow::clickedItemToCenter() {}
-void MainWindow::clickedToCenterScene() {}
-void MainWindow::clickedFitAllCharts() {}
-void MainWindow::clickedFitChart() {}
-void MainWindow::clickedSaveFilePNG() {}
-void MainWindow::clickedSaveClipboardPNG() {}
-void MainWindow::clickedModeInsert() {}
-void MainWindow::clickedRearrangeStrictDeadline() {}
-void MainWindow::clickedEndHideShow() {}
-void MainWindow::clickedRearrangeYesNo() {}
 
 void MainWindow::reactOnTraceStart() {}
 void MainWindow::reactOnTraceStep() {}

@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QtMath>
 
 Viewer::Viewer(const QString& title, MainWindow* mainWindow, QWidget* parent)
@@ -30,9 +31,14 @@ Viewer::Viewer(const QString& title, MainWindow* mainWindow, QWidget* parent)
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     setTransformationAnchor(QGraphicsView::AnchorViewCenter);
     m_savedTransform = transform();
+    createShortcuts();
 }
 
-Viewer::~Viewer() = default;
+Viewer::~Viewer()
+{
+    qDeleteAll(shortcuts);
+    shortcuts.clear();
+}
 
 void Viewer::setRep(GXRep* rep)
 {

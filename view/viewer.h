@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsView>
+#include <QList>
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
@@ -9,6 +10,8 @@
 class GXRep;
 class MainWindow;
 class QLabel;
+class QShortcut;
+class ZDot;
 class Z_Object;
 
 // A view of one repository inside a tab of the main window. Several views
@@ -56,10 +59,149 @@ public:
     QPointF branchPressPos;
     QPointF branchReleasePos;
 
+    // The keyboard shortcuts in the order they are made; owned by the view.
+    QList<QShortcut*> shortcuts;
+
+    // Runs the key slot of a palette button (2 to 32); false for a button
+    // without a key slot.
+    bool doPaletteKey(int button);
+
 signals:
     void changedCenter(QPointF center);
 
+public slots:
+    void doKey_Nothing();
+    void doKey_Escape();
+    void doKey_LeftArrow();
+    void doKey_RightArrow();
+    void doKey_UpArrow();
+    void doKey_DownArrow();
+    void doKey_Ctrl_LeftArrow();
+    void doKey_Ctrl_RightArrow();
+    void doKey_Ctrl_UpArrow();
+    void doKey_Ctrl_DownArrow();
+    void doKey_PgUp();
+    void doKey_PgDn();
+    void doKey_Home();
+    void doKey_End();
+    void doKey_Alt_G();
+    void doKey_Alt_B();
+    void doKey_Space();
+    void doKey_Enter();
+    void doKey_Alt_Y();
+    void doKey_Alt_H();
+    void doKey_Alt_U();
+    void doKey_Alt_J();
+    void doKey_Alt_I();
+    void doKey_Alt_K();
+    void doKey_Alt_Q();
+    void doKey_Alt_W();
+    void doKey_Alt_E();
+    void doKey_Alt_R();
+    void doKey_Alt_T();
+    void doKey_Alt_A();
+    void doKey_Alt_S();
+    void doKey_Alt_D();
+    void doKey_Alt_F();
+    void doKey_Alt_Shift_Z();
+    void doKey_Alt_Z();
+    void doKey_Alt_X();
+    void doKey_Alt_C();
+    void doKey_Alt_V();
+    void doKey_Alt_Ctrl_X();
+    void doKey_Alt_Ctrl_C();
+    void doKey_Alt_Ctrl_V();
+    void doKey_Shift_DownArrow();
+    void doKey_Shift_UpArrow();
+    void doKey_Shift_LeftArrow();
+    void doKey_Shift_RightArrow();
+    void doKey_Ctrl_X();
+    void doKey_Ctrl_C();
+    void doKey_Ctrl_V();
+    void doKey_Shift_Delete();
+    void doKey_Shift_Alt_RightArrow();
+    void doKey_Shift_Alt_LeftArrow();
+    void doKey_Shift_Alt_DownArrow();
+    void doKey_Shift_Alt_UpArrow();
+    void doKey_Shift_Ctrl_RightArrow();
+    void doKey_Shift_Ctrl_LeftArrow();
+    void doKey_Shift_Ctrl_DownArrow();
+    void doKey_Shift_Ctrl_UpArrow();
+    void doKey_Shift_Ctrl_Alt_RightArrow();
+    void doKey_Shift_Ctrl_Alt_LeftArrow();
+    void doKey_Shift_Ctrl_Alt_DownArrow();
+    void doKey_Shift_Ctrl_Alt_UpArrow();
+    void doKey_1();
+    void doKey_2();
+    void doKey_3();
+    void doKey_4();
+    void doKey_5();
+    void doKey_6();
+    void doKey_Q();
+    void doKey_W();
+    void doKey_E();
+    void doKey_R();
+    void doKey_T();
+    void doKey_Y();
+    void doKey_A();
+    void doKey_S();
+    void doKey_D();
+    void doKey_F();
+    void doKey_G();
+    void doKey_H();
+    void doKey_Z();
+    void doKey_X();
+    void doKey_C();
+    void doKey_V();
+    void doKey_B();
+    void doKey_N();
+    void doKey_U();
+    void doKey_I();
+    void doKey_7();
+    void doKey_8();
+    void doKey_9();
+    void doKey_0();
+    void doKey_O();
+    void doKey_P();
+    void doKey_J();
+    void doKey_Alt_Ctrl_Enter();
+    void doKey_Alt_Ctrl_Left();
+    void doKey_Alt_Ctrl_Right();
+    void doKey_Alt_Ctrl_Down();
+    void doKey_Alt_Ctrl_Up();
+    void doKey_Alt_Ctrl_S();
+    void doKey_Alt_Shift_S();
+    void doKey_Alt_Enter();
+    void doKey_Ctrl_Enter();
+    void doKey_Delete();
+
 private:
+    void createShortcuts();
+    // The repository's mode, the selected icon and the main window, each
+    // null (or trace) when the view has no repository.
+    bool inTrace() const;
+    Z_Object* selectedIcon() const;
+    // Attaches the handles to the icon; a null icon is never selected.
+    void selectIcon(Z_Object* icon);
+    // Whether a text of an icon or a pane takes the typed keys now.
+    bool typingInText() const;
+    // The palette key of a button, with the key label at that position.
+    void paletteKey(int button, int position);
+    // Edits the named text block of the selected icon.
+    void textKey(const char* name);
+    // Centres the view on the viewport pixel.
+    void scrollToPixel(int x, int y);
+    void stepDotForward();
+    void stepDotBack(int pointerShift);
+    // The mouse pointer to the dot's place on the screen.
+    void pointAtDot(ZDot* dot);
+    // Scrolls the dot into view; when the view moved, shows the frame and
+    // points at the dot again.
+    void bringDotIntoView(ZDot* dot);
+    void useSideDot(ZDot* dot);
+    void zoomKey(double factor);
+    void selectNearest(int direction);
+
     QTransform m_savedTransform;
     QPointF m_savedCenter;
     QPointer<GXRep> m_rep;

@@ -149,11 +149,6 @@ void ZDot::copyOrCut(bool releasedInside, bool shiftOnly)
     Q_UNUSED(shiftOnly)
 }
 
-void ZDot::mousePressEvent(QGraphicsSceneMouseEvent* event)
-{
-    Q_UNUSED(event)
-}
-
 void ZDot::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     Q_UNUSED(event)
@@ -165,14 +160,4 @@ void ZDot::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     const bool shiftOnly = event->modifiers() == Qt::ShiftModifier;
     copyOrCut(inside, shiftOnly);
     m_pressed = false;
-}
-
-void ZDot::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
-{
-    Q_UNUSED(event)
-}
-
-void ZDot::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
-{
-    Q_UNUSED(event)
 }

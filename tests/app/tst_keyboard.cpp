@@ -1,0 +1,589 @@
+#include "tests/common/testregistry.h"
+
+#include "tests/app/tst_tabs_fixture.h"
+#include "tests/common/chartcheck.h"
+
+#include "model/gxchart.h"
+#include "model/z_gtext.h"
+#include "model/z_objectvertical.h"
+#include "model/z_textbox.h"
+#include "model/z_vline.h"
+#include "ui_mainwindow.h"
+#include "view/grabber.h"
+#include "view/zdot.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGraphicsRectItem>
+#include <QLabel>
+#include <QSet>
+#include <QShortcut>
+#include <QTest>
+#include <QTextEdit>
+#include <QtMath>
+
+namespace {
+
+// A shown, active main window with its first project: one repository in one
+// view, keys clicked on that view.
+struct KeyFixture : ShellFixture {
+    KeyFixture()
+    {
+        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+        window->resize(1400, 1000);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        active = QTest::qWaitForWindowActive(window.get());
+        rep = window->curRep();
+        view = window->curViewer();
+        stack->clear();
+    }
+
+    // A new chart of a Begin above an End, in the middle of the view.
+    GXChart* newChart()
+    {
+        window->cmd_createNewPrimitive(QPointF(0, 0));
+        chart = rep->charts().last();
+        view->centerOn(chart->startVLine()->firstObjV());
+        stack->clear();
+        return chart;
+    }
+
+    Z_ObjectVertical* begin() const { return chart->startVLine()->firstObjV(); }
+    Z_ObjectVertical* at(int index) const
+    {
+        Z_ObjectVertical* icon = begin();
+        for (int i = 0; i < index && icon; ++i)
+            icon = icon->belowObjV();
+        return icon;
+    }
+
+    void select(Z_Object* icon) { rep->grabber()->attachZObject(icon, true); }
+    Z_Object* selected() const { return rep->grabber()->zObject(); }
+    QString status() const { return window->stRepMode()->text(); }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(view, k, modifiers);
+    }
+    // One click per character: digits and capital letters.
+    void keys(const QString& text)
+    {
+        for (const QChar c : text)
+            key(Qt::Key(c.unicode()));
+    }
+
+    // The item names of the icons on a line, from the top.
+    static QStringList lineTags(Z_VLine* line)
+    {
+        QStringList tags;
+        for (Z_ObjectVertical* icon = line ? line->firstObjV() : nullptr; icon; icon = icon->belowObjV())
+            tags << Defs::tagName(icon->id());
+        return tags;
+    }
+    QStringList mainLine() const { return lineTags(chart->startVLine()); }
+
+    QStringList undoTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < stack->count(); ++i)
+            texts << stack->text(i);
+        return texts;
+    }
+
+    bool active = false;
+    GXRep* rep = nullptr;
+    Viewer* view = nullptr;
+    GXChart* chart = nullptr;
+};
+
+const QString insertDown = QStringLiteral("Insert block down");
+
+} // namespace
+
+// The keyboard of a chart view driven as a user drives it: keys clicked on the
+// view of an active main window, with the chart, the undo stack and the status
+// text checked after each step.
+class TstKeyboard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shortcutsOfTheView();
+    void newChartByKey();
+    void insertActionThroughInsertMode();
+    void paletteKeysInsertBelow_data();
+    void paletteKeysInsertBelow();
+    void actionAtTheRightDotOfALoopQuestion();
+    void keysWithNothingSelected_data();
+    void keysWithNothingSelected();
+    void navigationKeys_data();
+    void navigationKeys();
+    void shiftArrowsStepTheCurrentDot();
+    void zoomKeysStopAtTheLimits_data();
+    void zoomKeysStopAtTheLimits();
+    void dotPressByMode_data();
+    void dotPressByMode();
+    void noPaletteKeyWhileTyping_data();
+    void noPaletteKeyWhileTyping();
+    void insertModeToggleAndEscape();
+};
+
+void TstKeyboard::shortcutsOfTheView()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    const QList<QShortcut*> all = f.view->findChildren<QShortcut*>();
+    QCOMPARE(all.size(), 105);
+    QCOMPARE(f.view->shortcuts.size(), 105);
+    QSet<QKeySequence> sequences;
+    for (QShortcut* shortcut : all) {
+        QCOMPARE(shortcut->context(), Qt::WindowShortcut);
+        QCOMPARE(shortcut->key().count(), 1);
+        sequences.insert(shortcut->key());
+    }
+    QCOMPARE(sequences.size(), 105);
+    // Plain Return belongs to the view's key handler, not to a shortcut.
+    QVERIFY(!sequences.contains(QKeySequence(Qt::Key_Return)));
+    QVERIFY(sequences.contains(QKeySequence(Qt::Key_Return | Qt::ControlModifier | Qt::AltModifier)));
+    QVERIFY(sequences.contains(QKeySequence(Qt::Key_Enter | Qt::ControlModifier | Qt::AltModifier)));
+}
+
+void TstKeyboard::newChartByKey()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    QVERIFY(f.rep->charts().isEmpty());
+    f.key(Qt::Key_1);
+    QCOMPARE(f.rep->charts().size(), 1);
+    f.chart = f.rep->charts().first();
+    QCOMPARE(f.mainLine(), (QStringList{"begin", "end"}));
+    QCOMPARE(f.undoTexts(), QStringList{QStringLiteral("Create new primitive")});
+    QCOMPARE(f.selected(), f.begin());
+    QCOMPARE(f.status(), QStringLiteral(" Block "));
+    QVERIFY_CHART(f.chart, f.stack);
+
+    // The new chart is built on at once from the keyboard.
+    f.keys(QStringLiteral("I6"));
+    QCOMPARE(f.mainLine(), (QStringList{"begin", "action", "end"}));
+    QCOMPARE(f.undoTexts(), (QStringList{QStringLiteral("Create new primitive"), insertDown}));
+}
+
+void TstKeyboard::insertActionThroughInsertMode()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    QCOMPARE(f.status(), QStringLiteral(" Block "));
+
+    f.key(Qt::Key_I);
+    QCOMPARE(f.status(), QStringLiteral(" Insert "));
+    QCOMPARE(f.rep->selectedDot(), f.begin()->dotDown);
+    QVERIFY(f.undoTexts().isEmpty());
+
+    f.key(Qt::Key_6);
+    QCOMPARE(f.mainLine(), (QStringList{"begin", "action", "end"}));
+    QCOMPARE(f.undoTexts(), QStringList{insertDown});
+    QPointer<Z_ObjectVertical> action = f.at(1);
+    QCOMPARE(f.selected(), action.data());
+    QCOMPARE(f.status(), QStringLiteral(" Insert "));
+    QCOMPARE(f.rep->selectedDot(), action->dotDown);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    f.stack->undo();
+    QCOMPARE(f.mainLine(), (QStringList{"begin", "end"}));
+    QVERIFY_CHART(f.chart, f.stack);
+    f.stack->redo();
+    QCOMPARE(f.mainLine(), (QStringList{"begin", "action", "end"}));
+    QVERIFY(action);
+    QCOMPARE(f.at(1), action.data());
+    QCOMPARE(f.selected(), action.data());
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstKeyboard::paletteKeysInsertBelow_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("line");
+    QTest::addColumn<int>("entries");
+
+    QTest::newRow("three actions") << "666" << QStringList{"begin", "action", "action", "action", "end"} << 3;
+    QTest::newRow("question") << "Y" << QStringList{"begin", "question", "lcollector", "end"} << 1;
+    QTest::newRow("simple loop") << "H" << QStringList{"begin", "arrow_emitter", "question_cycle", "end"} << 1;
+    QTest::newRow("action under a question")
+        << "Y6" << QStringList{"begin", "question", "action", "lcollector", "end"} << 2;
+    QTest::newRow("served only at a right dot") << "W30" << QStringList{"begin", "end"} << 0;
+}
+
+void TstKeyboard::paletteKeysInsertBelow()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, line);
+    QFETCH(int, entries);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.key(Qt::Key_I);
+
+    for (const QChar c : typed) {
+        const int before = f.stack->count();
+        f.keys(QString(c));
+        QVERIFY_CHART(f.chart, f.stack);
+        QCOMPARE(f.status(), QStringLiteral(" Insert "));
+        QVERIFY(f.selected());
+        QVERIFY(f.rep->selectedDot());
+        QVERIFY(f.stack->count() - before <= 1);
+    }
+    QCOMPARE(f.mainLine(), line);
+    QCOMPARE(f.undoTexts(), QStringList(QVector<QString>(entries, insertDown).toList()));
+}
+
+void TstKeyboard::actionAtTheRightDotOfALoopQuestion()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("IH"));
+    Z_ObjectVertical* question = f.at(2);
+    QCOMPARE(question->id(), int(Defs::idQuestionCycle));
+
+    // Down to the loop question in Block mode, then Insert mode on it.
+    f.key(Qt::Key_Enter, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(f.status(), QStringLiteral(" Block "));
+    f.key(Qt::Key_Down);
+    QCOMPARE(f.selected(), question);
+    f.key(Qt::Key_I);
+    QCOMPARE(f.status(), QStringLiteral(" Insert "));
+    f.key(Qt::Key_Right);
+    QCOMPARE(f.rep->selectedDot(), question->dotRight);
+
+    f.key(Qt::Key_6);
+    QCOMPARE(question->id(), int(Defs::idQuestion));
+    auto* right = qobject_cast<Z_VLine*>(question->rightline.data());
+    QVERIFY(right);
+    QCOMPARE(KeyFixture::lineTags(right), (QStringList{"vprimary", "action", "down_collector"}));
+    QCOMPARE(f.undoTexts(), (QStringList{insertDown, insertDown}));
+    QCOMPARE(f.status(), QStringLiteral(" Insert "));
+    QVERIFY_CHART(f.chart, f.stack);
+
+    // The opened line goes with the insertion's undo.
+    f.stack->undo();
+    QCOMPARE(question->id(), int(Defs::idQuestionCycle));
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstKeyboard::keysWithNothingSelected_data()
+{
+    QTest::addColumn<int>("keyCode");
+
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("6") << int(Qt::Key_6);
+    QTest::newRow("H") << int(Qt::Key_H);
+    QTest::newRow("I") << int(Qt::Key_I);
+    QTest::newRow("J") << int(Qt::Key_J);
+    QTest::newRow("PgDn") << int(Qt::Key_PageDown);
+    QTest::newRow("Home") << int(Qt::Key_Home);
+}
+
+void TstKeyboard::keysWithNothingSelected()
+{
+    QFETCH(int, keyCode);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.rep->grabber()->detachZObject(false);
+    f.stack->clear();
+    const QString links = chartLinks(f.chart);
+    QCOMPARE(f.status(), QStringLiteral(" Not selected "));
+
+    f.key(Qt::Key(keyCode));
+    QCOMPARE(chartLinks(f.chart), links);
+    QVERIFY(f.undoTexts().isEmpty());
+    QVERIFY(!f.selected());
+    QVERIFY(!f.rep->selectedDot());
+    QCOMPARE(f.status(), QStringLiteral(" Not selected "));
+}
+
+void TstKeyboard::navigationKeys_data()
+{
+    // The chart: begin 0, action 1, question 2, action 3, collector 4,
+    // action 5, end 6; the question's side line holds its head and end.
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+
+    const int none = Qt::NoModifier;
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Down") << 0 << int(Qt::Key_Down) << none << 1;
+    QTest::newRow("Up") << 3 << int(Qt::Key_Up) << none << 2;
+    QTest::newRow("Up at the top") << 0 << int(Qt::Key_Up) << none << 0;
+    QTest::newRow("Down at the bottom") << 6 << int(Qt::Key_Down) << none << 6;
+    QTest::newRow("Left without a side") << 1 << int(Qt::Key_Left) << none << 1;
+    QTest::newRow("Home") << 5 << int(Qt::Key_Home) << none << 0;
+    QTest::newRow("End") << 1 << int(Qt::Key_End) << none << 6;
+    QTest::newRow("PgUp") << 5 << int(Qt::Key_PageUp) << none << 0;
+    QTest::newRow("PgDn") << 1 << int(Qt::Key_PageDown) << none << 6;
+    QTest::newRow("Ctrl+Down") << 0 << int(Qt::Key_Down) << ctrl << 1;
+    QTest::newRow("Ctrl+Up") << 6 << int(Qt::Key_Up) << ctrl << 5;
+    QTest::newRow("Ctrl+Left with nothing there") << 1 << int(Qt::Key_Left) << ctrl << 1;
+    QTest::newRow("Ctrl+Up at the top") << 0 << int(Qt::Key_Up) << ctrl << 0;
+}
+
+void TstKeyboard::navigationKeys()
+{
+    QFETCH(int, from);
+    QFETCH(int, keyCode);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I6Y6"));
+    f.select(f.at(4));
+    f.keys(QStringLiteral("I6"));
+    QCOMPARE(f.mainLine(), (QStringList{"begin", "action", "question", "action", "lcollector", "action", "end"}));
+    f.rep->grabber()->detachZObject(false);
+    f.view->centerOn(f.at(3));
+    f.stack->clear();
+
+    f.select(f.at(from));
+    QCOMPARE(f.selected(), f.at(from));
+    f.stack->clear();
+    f.key(Qt::Key(keyCode), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.selected(), f.at(to));
+    QCOMPARE(f.status(), QStringLiteral(" Block "));
+    QVERIFY2(f.undoTexts().isEmpty(), qPrintable(f.undoTexts().join(", ")));
+}
+
+void TstKeyboard::shiftArrowsStepTheCurrentDot()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I666"));
+    f.key(Qt::Key_Escape);
+    f.select(f.at(1));
+    f.stack->clear();
+    QCOMPARE(f.status(), QStringLiteral(" Block "));
+    const QList<QPointer<ZDot>> dots = f.chart->listShownDots;
+    QVERIFY(dots.size() >= 3);
+    auto current = [&f]() -> ZDot* {
+        const int index = f.chart->currentDotIndex - 1;
+        return index >= 0 && index < f.chart->listShownDots.size() ? f.chart->listShownDots.at(index).data()
+                                                                   : nullptr;
+    };
+    QGraphicsRectItem* frame = f.rep->selectionFrame();
+
+    f.key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(current(), dots.at(0).data());
+    QVERIFY(frame->isVisible());
+    for (int i = 1; i < dots.size(); ++i) {
+        f.key(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(current(), dots.at(i).data());
+    }
+    // At the last dot it stays.
+    f.key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(current(), dots.last().data());
+
+    for (int i = dots.size() - 2; i >= 0; --i) {
+        f.key(Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(current(), dots.at(i).data());
+    }
+    // Past the first: no current dot and no frame.
+    f.key(Qt::Key_Up, Qt::ShiftModifier);
+    QVERIFY(!current());
+    QVERIFY(!frame->isVisible());
+    f.key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(current(), dots.at(0).data());
+
+    QCOMPARE(f.selected(), f.at(1));
+    QVERIFY(f.undoTexts().isEmpty());
+
+    // Leaving the selection forgets the current dot.
+    f.key(Qt::Key_Escape);
+    QVERIFY(!current());
+}
+
+void TstKeyboard::zoomKeysStopAtTheLimits_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<double>("scale");
+
+    const int alt = Qt::AltModifier;
+    const int shiftAlt = Qt::AltModifier | Qt::ShiftModifier;
+    QTest::newRow("one step in") << alt << 1 << 1.19;
+    // 1.19^7 = 3.38 is within the limit, so the eighth step is taken.
+    QTest::newRow("in to the limit") << alt << 12 << qPow(1.19, 8);
+    QTest::newRow("one step out") << shiftAlt << 1 << 0.84;
+    // 0.84^11 = 0.147 is within the limit, so the twelfth step is taken.
+    QTest::newRow("out to the limit") << shiftAlt << 16 << qPow(0.84, 12);
+}
+
+void TstKeyboard::zoomKeysStopAtTheLimits()
+{
+    QFETCH(int, modifiers);
+    QFETCH(int, presses);
+    QFETCH(double, scale);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.rep->grabber()->detachZObject(false);
+    f.stack->clear();
+
+    for (int i = 0; i < presses; ++i)
+        f.key(Qt::Key_Z, Qt::KeyboardModifiers(modifiers));
+    QVERIFY(qAbs(f.view->transform().m11() - scale) < 1e-9);
+    // The steps of a run of zooms are one entry.
+    QCOMPARE(f.undoTexts(), QStringList{QStringLiteral("Transform")});
+    f.stack->undo();
+    QVERIFY(f.view->transform().isIdentity());
+    f.stack->redo();
+    QVERIFY(qAbs(f.view->transform().m11() - scale) < 1e-9);
+
+    // Alt+X: scale 1 with the scene origin in the middle.
+    f.view->centerOn(QPointF(300, 200));
+    f.key(Qt::Key_X, Qt::AltModifier);
+    QVERIFY(f.view->transform().isIdentity());
+    QVERIFY((f.view->viewCenterInScene() - QPointF(0, 0)).manhattanLength() < 2);
+}
+
+void TstKeyboard::dotPressByMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("line");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("reported");
+
+    const QStringList plain{"begin", "end"};
+    QTest::newRow("search dot inserts") << int(Defs::rmSearchDot) << int(Qt::LeftButton)
+                                        << QStringList{"begin", "action", "end"} << " Search dot " << "";
+    QTest::newRow("right button does nothing") << int(Defs::rmSearchDot) << int(Qt::RightButton) << plain
+                                               << " Search dot " << "";
+    QTest::newRow("insert selects") << int(Defs::rmInsert) << int(Qt::LeftButton) << plain << " Insert " << "";
+    QTest::newRow("trace is no dot mode") << int(Defs::rmTrace) << int(Qt::LeftButton) << plain << " Trace "
+                                          << "UNKNOW mode";
+}
+
+void TstKeyboard::dotPressByMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, button);
+    QFETCH(QStringList, line);
+    QFETCH(QString, status);
+    QFETCH(QString, reported);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    ZDot* dot = f.begin()->dotDown;
+    if (mode == Defs::rmInsert) {
+        f.select(f.begin());
+        f.key(Qt::Key_I);
+        f.rep->setSelectedDot(nullptr);
+    } else {
+        f.window->setCurIdButton(Defs::ibAction);
+        f.window->setRepMode(Defs::RepMode(mode), 0);
+    }
+    dot->setRole(2);
+    dot->setDotVisible(true);
+    QCOMPARE(f.status(), status);
+    f.stack->clear();
+
+    ReportRecorder recorder;
+    const QPoint at = f.view->mapFromScene(dot->scenePos());
+    QTest::mouseClick(f.view->viewport(), Qt::MouseButton(button), Qt::NoModifier, at);
+
+    QCOMPARE(f.mainLine(), line);
+    QCOMPARE(f.undoTexts().size(), line.size() - 2);
+    QCOMPARE(f.status(), status);
+    if (mode == Defs::rmInsert)
+        QCOMPARE(f.rep->selectedDot(), dot);
+    if (reported.isEmpty())
+        QCOMPARE(recorder.count(), 0);
+    else
+        QCOMPARE(recorder.texts(), QStringList{reported});
+    if (!reported.isEmpty())
+        QVERIFY(recorder.contains(QStringLiteral("ZDot::mousePressEvent"), reported));
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstKeyboard::noPaletteKeyWhileTyping_data()
+{
+    QTest::addColumn<bool>("inIcon");
+    QTest::newRow("icon text") << true;
+    QTest::newRow("notepad") << false;
+}
+
+void TstKeyboard::noPaletteKeyWhileTyping()
+{
+    QFETCH(bool, inIcon);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I6"));
+    Z_ObjectVertical* action = f.at(1);
+    f.stack->clear();
+
+    QTextEdit* notepad = f.window->ui->text_notepad;
+    if (inIcon) {
+        f.key(Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(f.status(), QStringLiteral(" Text "));
+    } else {
+        f.select(action);
+        f.key(Qt::Key_I);
+        QCOMPARE(f.status(), QStringLiteral(" Insert "));
+        notepad->show();
+        notepad->setFocus();
+        QVERIFY(notepad->hasFocus());
+    }
+    QWidget* target = inIcon ? static_cast<QWidget*>(f.view) : notepad;
+    for (Qt::Key k : {Qt::Key_6, Qt::Key_1, Qt::Key_H, Qt::Key_Y})
+        QTest::keyClick(target, k);
+
+    QCOMPARE(f.mainLine(), (QStringList{"begin", "action", "end"}));
+    QVERIFY(!f.undoTexts().contains(insertDown));
+    const QString typed = inIcon ? action->text_icon->baseText()->toPlainText() : notepad->toPlainText();
+    QVERIFY2(typed.contains(QStringLiteral("61hy")), qPrintable(typed));
+}
+
+void TstKeyboard::insertModeToggleAndEscape()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I6"));
+    Z_ObjectVertical* action = f.at(1);
+    f.stack->clear();
+
+    // Ctrl+Alt+Enter twice: Block, then Insert again on the same icon.
+    f.key(Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(f.status(), QStringLiteral(" Block "));
+    QCOMPARE(f.selected(), action);
+    f.key(Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(f.status(), QStringLiteral(" Insert "));
+    QCOMPARE(f.selected(), action);
+    QCOMPARE(f.rep->selectedDot(), action->dotDown);
+
+    // Esc in Insert mode keeps the icon and derives the mode anew.
+    f.key(Qt::Key_Escape);
+    QCOMPARE(f.selected(), action);
+    QCOMPARE(f.status(), QStringLiteral(" Block "));
+    // Esc in Block mode releases it.
+    f.key(Qt::Key_Escape);
+    QVERIFY(!f.selected());
+    QCOMPARE(f.status(), QStringLiteral(" Not selected "));
+    QVERIFY(f.undoTexts().isEmpty());
+}
+
+TARVIX_TEST(TstKeyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,36 @@
+#include "view/dotinsertion.h"
+
+#include "app/mainwindow.h"
+#include "view/zdot.h"
+
+namespace DotInsertion {
+
+void insert(MainWindow* window, Kind kind, ZDot* dot)
+{
+    if (!window || !dot)
+        return;
+    switch (kind) {
+    case Kind::Down:
+        window->insertBlockDown(dot);
+        break;
+    // Side blocks, branches, connectors, switch cases and process lines
+    // are inserted once the main window builds them.
+    case Kind::Left:
+    case Kind::Right:
+    case Kind::Branch:
+    case Kind::Connector:
+    case Kind::Variant:
+    case Kind::LinePP:
+        break;
+    }
+}
+
+void insertRightOfLoopQuestion(MainWindow* window, ZDot* dot)
+{
+    if (!window || !dot)
+        return;
+    if (ZDot* below = window->createVLineRightOfQuestion(dot))
+        window->insertBlockDown(below);
+}
+
+} // namespace DotInsertion

@@ -1,0 +1,259 @@
+// A press on a dot says "here" in the way the repository's mode asks for;
+// the mouse over a dot shows what a press or a block would take.
+#include "view/zdot.h"
+
+#include "app/mainwindow.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/report.h"
+#include "model/z_object.h"
+#include "model/z_objectvertical.h"
+#include "view/dotinsertion.h"
+#include "view/grabber.h"
+#include "view/viewer.h"
+
+#include <QGraphicsRectItem>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+
+namespace {
+
+GXRep* repOf(const ZDot* dot)
+{
+    Z_Object* icon = dot->master();
+    GXChart* chart = icon ? icon->masterChart() : nullptr;
+    return chart ? chart->rep() : nullptr;
+}
+
+QLabel* cursorLabelOf(GXRep* rep)
+{
+    MainWindow* window = rep ? rep->mainWindow() : nullptr;
+    Viewer* view = window ? window->curViewer() : nullptr;
+    return view ? view->cursorLabel : nullptr;
+}
+
+// A picture path is longer than 6 characters; a shorter text is shown as is.
+void showCursorText(QLabel* label, const QString& path)
+{
+    if (!label)
+        return;
+    if (path.size() > 6)
+        label->setPixmap(QPixmap(path));
+    else if (path.isEmpty())
+        label->clear();
+    else
+        label->setText(path);
+}
+
+// The copy picture of the block that ends at a dot of this role, or empty.
+QString blockCopyIcon(int role)
+{
+    switch (role) {
+    case 16:
+        return QStringLiteral(":/images/gx_blockAll_copy_32x32.png");
+    case 17:
+        return QStringLiteral(":/images/gx_branch_copy_32x32.png");
+    case 19:
+        return QStringLiteral(":/images/gx_variant_copy_32x32.png");
+    case 20:
+        return QStringLiteral(":/images/gx_pararoute_copy_32x32.png");
+    case 22:
+        return QStringLiteral(":/images/gx_blockV_copy_32x32.png");
+    case 23:
+        return QStringLiteral(":/images/gx_blockL_copy_32x32.png");
+    case 24:
+        return QStringLiteral(":/images/gx_blockR_copy_32x32.png");
+    default:
+        return QString();
+    }
+}
+
+// Inserts the current palette block at the dot, by the dot's side.
+void insertCurrentBlock(MainWindow* window, ZDot* dot)
+{
+    using DotInsertion::Kind;
+    Z_Object* icon = dot->master();
+    QPointer<GXChart> chart = icon ? icon->masterChart() : nullptr;
+    switch (dot->locAtMaster()) {
+    case ZDot::SideBelow:
+        DotInsertion::insert(window, Kind::Down, dot);
+        break;
+    case ZDot::SideLeft:
+        DotInsertion::insert(window, Kind::Left, dot);
+        if (chart)
+            chart->hideDots();
+        break;
+    case ZDot::SideRight:
+        if (icon->id() == Defs::idQuestionCycle) {
+            DotInsertion::insertRightOfLoopQuestion(window, dot);
+            break;
+        }
+        switch (window->curIdButton()) {
+        case Defs::ibBranch:
+            DotInsertion::insert(window, Kind::Branch, dot);
+            break;
+        case Defs::ibConnector:
+            DotInsertion::insert(window, Kind::Connector, dot);
+            break;
+        case Defs::ibConcurrentProcess:
+            DotInsertion::insert(window, Kind::LinePP, dot);
+            break;
+        case Defs::ibHolder:
+            DotInsertion::insert(window, Kind::Variant, dot);
+            break;
+        default:
+            DotInsertion::insert(window, Kind::Right, dot);
+            if (chart)
+                chart->hideDots();
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void ZDot::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    GXRep* rep = repOf(this);
+    if (!rep)
+        return;
+    // The mode at the press steers the whole press, whatever the insertion
+    // does to it.
+    const int mode = rep->mode();
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    m_pressed = true;
+    MainWindow* window = rep->mainWindow();
+
+    switch (mode) {
+    case Defs::rmSelectionDot:
+    case Defs::rmInsert:
+        rep->setSelectedDot(this);
+        break;
+    case Defs::rmSearchDot:
+        if (window && m_master)
+            insertCurrentBlock(window, this);
+        break;
+    case Defs::rmBlock:
+        break;
+    default:
+        // Pasting, route links and supports are picked here once they are
+        // built; until then their modes are not served by a press.
+        report(QStringLiteral("ZDot::mousePressEvent"), QStringLiteral("UNKNOW mode"),
+               ReportKind::Information);
+        break;
+    }
+
+    // The next press inserts another copy of the same block.
+    if (mode == Defs::rmSearchDot && window)
+        window->setRepMode(Defs::rmSearchDot, 0);
+}
+
+void ZDot::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
+{
+    GXRep* rep = repOf(this);
+    if (!rep) {
+        event->accept();
+        return;
+    }
+    MainWindow* window = rep->mainWindow();
+    QLabel* label = cursorLabelOf(rep);
+    const int mode = rep->mode();
+
+    if (mode == Defs::rmBlock) {
+        Z_Object* selected = rep->grabber() ? rep->grabber()->zObject() : nullptr;
+        if (!selected) {
+            event->accept();
+            return;
+        }
+        const QString icon = blockCopyIcon(m_role);
+        if (icon.isEmpty()) {
+            if (label)
+                label->setText(QStringLiteral("dkb"));
+            event->accept();
+            return;
+        }
+        QGraphicsRectItem* frame = rep->selectionFrame();
+        const QPointF p2 = mapToScene(QPointF(0, 0));
+        const QRectF b = selected->boundingRect();
+        const QRectF r = frame->rect();
+        if (m_role == 23) {
+            const QPointF p1 = selected->mapToScene(QPointF(b.left() - 5, b.height() / 2 - 12.5));
+            const QPointF p3 = selected->mapToScene(QPointF(b.right(), b.height() / 2 + 12.5));
+            frame->setPos(p1);
+            frame->setRect(r.x(), r.y(), p2.x() - p1.x(), p3.y() - p1.y());
+        } else if (m_role == 24) {
+            const QPointF p1 = selected->mapToScene(QPointF(b.left(), b.height() / 2 - 12.5));
+            const QPointF p3 = selected->mapToScene(QPointF(b.right() + 5, b.height() / 2 + 12.5));
+            frame->setPos(p2.x(), p1.y());
+            frame->setRect(r.x(), r.y(), p3.x() - p2.x(), p3.y() - p1.y());
+        } else {
+            // A band 40 wide on the selected icon's line, down to the dot.
+            const QPointF p1 = selected->mapToScene(QPointF(-20, -12.5));
+            frame->setPos(p1);
+            frame->setRect(r.x(), r.y(), 40, p2.y() - p1.y());
+        }
+        frame->show();
+        if (label)
+            label->setPixmap(QPixmap(icon));
+        event->accept();
+        return;
+    }
+
+    if (mode == Defs::rmSearchDotForBlock) {
+        if (window)
+            showCursorText(label, window->modeCursorIcon(1, nullptr));
+        event->accept();
+        return;
+    }
+
+    if (m_role == 12) {
+        GXChart* chart = m_master ? m_master->masterChart() : nullptr;
+        Z_ObjectVertical* finish = chart ? chart->finish() : nullptr;
+        if (!finish) {
+            report(QStringLiteral("ZDot::hoverEnter"), QStringLiteral("NOT find finish"));
+            event->ignore();
+            return;
+        }
+        if (label)
+            label->setPixmap(QPixmap(finish->isVisible()
+                                         ? QStringLiteral(":/images/gx_branch_finish_32x32_stop.png")
+                                         : QStringLiteral(":/images/gx_branch_finish_32x32.png")));
+        event->accept();
+        return;
+    }
+
+    if (window)
+        showCursorText(label, window->modeCursorIcon(1, this));
+    event->accept();
+}
+
+void ZDot::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
+{
+    GXRep* rep = repOf(this);
+    if (!rep) {
+        event->accept();
+        return;
+    }
+    QLabel* label = cursorLabelOf(rep);
+    if (rep->mode() == Defs::rmBlock) {
+        rep->selectionFrame()->hide();
+        if (label)
+            label->clear();
+    } else if (MainWindow* window = rep->mainWindow()) {
+        const QString path = window->modeCursorIcon(0, nullptr);
+        if (label) {
+            if (path.size() > 6)
+                label->setPixmap(QPixmap(path));
+            else
+                label->setText(path);
+        }
+    }
+    event->accept();
+}
