@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/blockbuilders.h"
 #include "editing/tblock.h"
 #include "elements/z_action.h"
 #include "elements/z_begin.h"
@@ -88,21 +89,40 @@ public:
     GXChart* chart;
 };
 
-// A shell that builds the fresh fork the fragment writer asks for and owns
-// a progress bar.
+// A shell that builds the fresh constructs the fragment writer asks for, as
+// the main window does, and owns a progress bar.
 class DocShell : public FakeShell
 {
 public:
     QProgressBar* progressBar() const override { return bar; }
-    TBlock createBlockFork(Z_VLine* line) override
+    TBlock createBlockFork(Z_VLine* line) override { return built(BlockBuilders::createBlockFork(line)); }
+    TBlock createBlockSwitch(Z_VLine* line) override { return built(BlockBuilders::createBlockSwitch(line)); }
+    TBlock createBlockForLoop(Z_VLine* line, bool strict) override
     {
-        ++forksBuilt;
-        ChartKit kit(line ? line->masterChart() : nullptr);
-        return kit.fork(line);
+        return built(BlockBuilders::createBlockForLoop(line, strict));
+    }
+    TBlock createBlockSimpleLoop(Z_VLine* line) override
+    {
+        return built(BlockBuilders::createBlockSimpleLoop(line));
+    }
+    TBlock createBlockStrictDeadline(Z_VLine* line) override
+    {
+        return built(BlockBuilders::createBlockStrictDeadline(line));
+    }
+    TBlock createBlockStrictDeadlineRight(Z_VLine* line) override
+    {
+        return built(BlockBuilders::createBlockStrictDeadlineRight(line));
     }
 
     QProgressBar* bar = nullptr;
-    int forksBuilt = 0;
+    int blocksBuilt = 0;
+
+private:
+    TBlock built(const TBlock& block)
+    {
+        ++blocksBuilt;
+        return block;
+    }
 };
 
 // Every object name in order of first appearance becomes N1, N2, ...: two

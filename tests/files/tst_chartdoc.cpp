@@ -12,6 +12,7 @@
 #include "elements/z_silhouette.h"
 #include "elements/z_simpleloop.h"
 #include "elements/z_switch.h"
+#include "elements/z_joins.h"
 #include "files/elementfactory.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
@@ -62,7 +63,8 @@ private slots:
     void numberText();
     void classExtras();
     void blockFragment();
-    void loneQuestionFragment();
+    void loneConstructFragments_data();
+    void loneConstructFragments();
     void sideFragments();
     void paraLineAttribute();
     void roundTrip_data();
@@ -429,31 +431,99 @@ void TstChartDoc::blockFragment()
     QVERIFY(out.isEmpty());
 }
 
-void TstChartDoc::loneQuestionFragment()
+void TstChartDoc::loneConstructFragments_data()
 {
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("question") << int(Defs::ibFork)
+                              << QStringList{"question", "vline", "vprimary", "vterminator", "lcollector"};
+    QTest::newRow("switch of three cases")
+        << int(Defs::ibSwitch)
+        << QStringList{"choice", "choice_emitter", "vline", "vprimary", "variant", "vterminator",
+                       "vline", "vprimary", "variant", "vterminator", "variant", "lcollector"};
+    QTest::newRow("strict FOR loop") << int(Defs::ibStrictForLoop) << QStringList{"for", "vline", "vprimary", "vterminator", "for_end"};
+    QTest::newRow("loop question") << int(Defs::ibSimpleLoop)
+                                   << QStringList{"arrow_emitter", "vline", "vprimary", "vterminator", "question"};
+    QTest::newRow("strict deadline") << int(Defs::ibStrictDeadline)
+                                     << QStringList{"left_upper", "vline", "vprimary", "pause", "vterminator", "left_downer"};
+}
+
+// A lone question, switch, FOR start, loop question or deadline start is
+// written as a whole new construct carrying its texts; the chart is left as
+// it was.
+void TstChartDoc::loneConstructFragments()
+{
+    QFETCH(int, button);
+    QFETCH(QStringList, items);
     DocShell shell;
+    ReportRecorder recorder;
     GXChart chart(rep, 0, 0, 1, QString());
-    ChartKit kit(&chart);
     Z_VLine* line = chart.startVLine();
-    TBlock block = kit.fork(line);
-    ChartKit::insertBelow(line->firstObjV(), {qobject_cast<Z_ObjectVertical*>(block.first),
-                                              qobject_cast<Z_ObjectVertical*>(block.last)});
-    auto* question = qobject_cast<Z_Question*>(block.first);
-    question->text_icon->baseText()->setPlainText("Ready?");
+    TBlock block;
+    switch (button) {
+    case Defs::ibFork: block = BlockBuilders::createBlockFork(line); break;
+    case Defs::ibSwitch: block = BlockBuilders::createBlockSwitch(line); break;
+    case Defs::ibStrictForLoop: block = BlockBuilders::createBlockForLoop(line, true); break;
+    case Defs::ibSimpleLoop: block = BlockBuilders::createBlockSimpleLoop(line); break;
+    default: block = BlockBuilders::createBlockStrictDeadline(line); break;
+    }
+    auto* top = qobject_cast<Z_ObjectVertical*>(block.first);
+    auto* bottom = qobject_cast<Z_ObjectVertical*>(block.last);
+    QList<Z_ObjectVertical*> run;
+    for (Z_ObjectVertical* icon = top; icon; icon = icon == bottom ? nullptr : icon->belowObjV())
+        run << icon;
+    ChartKit::insertBelow(line->firstObjV(), run);
+
+    // The icon that is copied alone, and a text to find in its copy.
+    Z_ObjectVertical* lone = button == Defs::ibSimpleLoop ? bottom : top;
+    lone->text_icon->baseText()->setPlainText("lone text");
+    Z_ObjectVertical* marked = nullptr;
+    if (button == Defs::ibSwitch) {
+        // A third case, whose variant's text the copy must carry.
+        Z_ObjectVertical* emitter = top->belowObjV();
+        auto* column = qobject_cast<Z_VLine*>(emitter->rightline.data());
+        ChartKit kit(&chart);
+        Z_VLine* added = kit.lineFrom(emitter);
+        ChartKit::chain(added, {kit.icon<Z_VPrimary>(added), kit.icon<Z_Variant>(added),
+                                kit.icon<Z_VTerminator>(added)});
+        added->setBelowObjV(column->belowObjV());
+        column->setRightVLine(added);
+        column->setDownRightVLine(added);
+        added->setLeftVLine(column);
+        added->setDownLeftVLine(column);
+        marked = added->firstObjV()->belowObjV();
+    } else if (button == Defs::ibStrictDeadline) {
+        marked = top->leftline->firstObjV()->belowObjV();
+    }
+    if (marked)
+        marked->text_icon->baseText()->setPlainText("inner text");
     const QString before = chartDocument(&chart);
 
     QString out;
-    chart.structBlockToXml(question, question, out);
-    QCOMPARE(shell.forksBuilt, 1);
-    // A whole new construct with the question's texts and names of its own.
-    QVERIFY(!out.contains(question->objectName()));
-    QCOMPARE(out.count("<item name=\"question\">"), 1);
-    QCOMPARE(out.count("<item name=\"lcollector\">"), 1);
-    QCOMPARE(out.count("<item name=\"vline\">"), 1);
-    QVERIFY(out.contains("Ready?"));
+    chart.structBlockToXml(lone, lone, out);
+    QCOMPARE(shell.blocksBuilt, 1);
     QVERIFY(out.contains("struct=\"block\""));
+    // A deadline's head is a join node without a main text: only its pause is copied.
+    QCOMPARE(out.contains("lone text"), button != Defs::ibStrictDeadline);
+    if (marked)
+        QVERIFY(out.contains("inner text"));
+    for (ZPrimaObject* original : QList<ZPrimaObject*>{lone, marked})
+        QVERIFY(!original || !out.contains(original->objectName()));
+    QStringList written;
+    for (const QString& text : out.split('\n')) {
+        if (text.startsWith("    <item name=\""))
+            written << text.section('"', 1, 1);
+    }
+    QCOMPARE(written, items);
+    QCOMPARE(recorder.count(), 0);
     releaseDeferred();
     QCOMPARE(chartDocument(&chart), before);
+
+    // What was written reads back as a block fragment at a dot.
+    XMLHandler reader(nullptr, line->firstObjV()->dotDown, nullptr, nullptr);
+    QVERIFY(reader.parse(out));
+    QCOMPARE(reader.elementsRead().size(), items.size());
+    QCOMPARE(reader.blockKind(), Defs::tbBlock);
 }
 
 void TstChartDoc::sideFragments()
