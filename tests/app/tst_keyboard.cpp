@@ -3,6 +3,7 @@
 #include "tests/app/tst_tabs_fixture.h"
 #include "tests/common/chartcheck.h"
 
+#include "elements/z_switch.h"
 #include "model/gxchart.h"
 #include "model/z_gtext.h"
 #include "model/z_objectvertical.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGraphicsRectItem>
+#include <QGraphicsSceneHoverEvent>
 #include <QLabel>
 #include <QSet>
 #include <QShortcut>
@@ -127,6 +129,16 @@ private slots:
     void noPaletteKeyWhileTyping_data();
     void noPaletteKeyWhileTyping();
     void insertModeToggleAndEscape();
+    void traceModeStopsTheKeys_data();
+    void traceModeStopsTheKeys();
+    void disabledKeyLabelStopsItsKey();
+    void textKeysOpenTheirBlock_data();
+    void textKeysOpenTheirBlock();
+    void keyJTogglesTheSwitchForm();
+    void arrowsScrollWithNothingSelected_data();
+    void arrowsScrollWithNothingSelected();
+    void fitChartKey();
+    void dotHoverInBlockMode();
 };
 
 void TstKeyboard::shortcutsOfTheView()
@@ -583,6 +595,222 @@ void TstKeyboard::insertModeToggleAndEscape()
     QVERIFY(!f.selected());
     QCOMPARE(f.status(), QStringLiteral(" Not selected "));
     QVERIFY(f.undoTexts().isEmpty());
+}
+
+void TstKeyboard::traceModeStopsTheKeys_data()
+{
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("zooms");
+
+    const int none = Qt::NoModifier;
+    const int alt = Qt::AltModifier;
+    QTest::newRow("6") << int(Qt::Key_6) << none << false;
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << none << false;
+    QTest::newRow("Down") << int(Qt::Key_Down) << none << false;
+    QTest::newRow("Home") << int(Qt::Key_Home) << none << false;
+    QTest::newRow("I") << int(Qt::Key_I) << none << false;
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << alt << false;
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << alt << false;
+    QTest::newRow("Space") << int(Qt::Key_Space) << none << false;
+    QTest::newRow("Alt+Z") << int(Qt::Key_Z) << alt << true;
+}
+
+void TstKeyboard::traceModeStopsTheKeys()
+{
+    QFETCH(int, keyCode);
+    QFETCH(int, modifiers);
+    QFETCH(bool, zooms);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I6"));
+    Z_ObjectVertical* action = f.at(1);
+    ZDot* dot = f.rep->selectedDot();
+    f.window->setRepMode(Defs::rmTrace, 0);
+    // The zoom keys work in a trace even while their buttons are off.
+    f.window->ui->tbZoomPlus->setEnabled(false);
+    f.view->scale(1.5, 1.5);
+    f.stack->clear();
+    const QString links = chartLinks(f.chart);
+
+    f.key(Qt::Key(keyCode), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(chartLinks(f.chart), links);
+    QCOMPARE(f.selected(), action);
+    QCOMPARE(f.rep->selectedDot(), dot);
+    QCOMPARE(f.status(), QStringLiteral(" Trace "));
+    QCOMPARE(f.rep->mode(), Defs::rmTrace);
+    QCOMPARE(qAbs(f.view->transform().m11() - 1.5 * 1.19) < 1e-9, zooms);
+    QCOMPARE(f.stack->count(), zooms ? 1 : 0);
+}
+
+void TstKeyboard::disabledKeyLabelStopsItsKey()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.key(Qt::Key_I);
+    QVERIFY(f.window->keyLabels[5].isEnabled());
+    f.window->keyLabels[5].setEnabled(false);
+
+    f.key(Qt::Key_6);
+    QCOMPARE(f.mainLine(), (QStringList{"begin", "end"}));
+    QVERIFY(f.undoTexts().isEmpty());
+    QCOMPARE(f.status(), QStringLiteral(" Insert "));
+    QCOMPARE(f.rep->selectedDot(), f.begin()->dotDown);
+}
+
+void TstKeyboard::textKeysOpenTheirBlock_data()
+{
+    QTest::addColumn<bool>("upper");
+    QTest::newRow("Alt+Y upper main text") << true;
+    QTest::newRow("Alt+H main text") << false;
+}
+
+void TstKeyboard::textKeysOpenTheirBlock()
+{
+    QFETCH(bool, upper);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I6"));
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* action = f.at(1);
+    QCOMPARE(f.selected(), action);
+    f.stack->clear();
+
+    f.key(upper ? Qt::Key_Y : Qt::Key_H, Qt::AltModifier);
+    Z_GText* opened = upper ? action->text_icon->upText() : action->text_icon->baseText();
+    Z_GText* other = upper ? action->text_icon->baseText() : action->text_icon->upText();
+    QCOMPARE(f.status(), QStringLiteral(" Text "));
+    QVERIFY(opened->isEditing());
+    QVERIFY(!other->isEditing());
+    QVERIFY(!f.selected());
+
+    // Esc ends the edit and selects the icon again.
+    f.key(Qt::Key_Escape);
+    QVERIFY(!opened->isEditing());
+    QCOMPARE(f.selected(), action);
+    QCOMPARE(f.status(), QStringLiteral(" Block "));
+    QCOMPARE(f.mainLine(), (QStringList{"begin", "action", "end"}));
+}
+
+void TstKeyboard::keyJTogglesTheSwitchForm()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I4"));
+    auto* choice = qobject_cast<Z_Choice*>(f.at(1));
+    QVERIFY(choice);
+    f.key(Qt::Key_Escape);
+    QCOMPARE(f.selected(), choice);
+    QCOMPARE(f.status(), QStringLiteral(" Block "));
+    const QStringList entries = f.undoTexts();
+
+    f.key(Qt::Key_J);
+    QVERIFY(choice->func);
+    QCOMPARE(f.undoTexts(), entries);
+    f.key(Qt::Key_J);
+    QVERIFY(!choice->func);
+    QCOMPARE(f.undoTexts(), entries);
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstKeyboard::arrowsScrollWithNothingSelected_data()
+{
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("x20");
+    QTest::addColumn<int>("y20");
+
+    QTest::newRow("Left") << int(Qt::Key_Left) << 9 << 10;
+    QTest::newRow("Right") << int(Qt::Key_Right) << 11 << 10;
+    QTest::newRow("Up") << int(Qt::Key_Up) << 10 << 9;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 10 << 11;
+}
+
+void TstKeyboard::arrowsScrollWithNothingSelected()
+{
+    QFETCH(int, keyCode);
+    QFETCH(int, x20);
+    QFETCH(int, y20);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.rep->grabber()->detachZObject(false);
+    f.stack->clear();
+    const int w = f.view->width();
+    const int h = f.view->height();
+    const QPointF target = f.view->mapToScene(QPoint(x20 * w / 20, y20 * h / 20));
+
+    f.key(Qt::Key(keyCode));
+    QVERIFY((f.view->viewCenterInScene() - target).manhattanLength() < 2);
+    QVERIFY(f.undoTexts().isEmpty());
+    QVERIFY(!f.selected());
+}
+
+void TstKeyboard::fitChartKey()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.rep->grabber()->detachZObject(false);
+    f.stack->clear();
+    {
+        ReportRecorder recorder;
+        f.key(Qt::Key_V, Qt::AltModifier);
+        QVERIFY(recorder.contains(QStringLiteral("Tarvix"), QStringLiteral("NO selected object")));
+        QVERIFY(f.undoTexts().isEmpty());
+    }
+    f.select(f.begin());
+    f.stack->clear();
+    ReportRecorder recorder;
+    f.key(Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(f.undoTexts(), QStringList{QStringLiteral("Fit chart")});
+}
+
+void TstKeyboard::dotHoverInBlockMode()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I66"));
+    Z_ObjectVertical* first = f.at(1);
+    Z_ObjectVertical* second = f.at(2);
+    f.key(Qt::Key_Escape);
+    f.select(first);
+    QCOMPARE(f.status(), QStringLiteral(" Block "));
+    ZDot* dot = second->dotDown;
+    QCOMPARE(dot->role(), 22);
+    QVERIFY(dot->isVisible());
+    QGraphicsRectItem* frame = f.rep->selectionFrame();
+    QLabel* label = f.view->cursorLabel;
+
+    QGraphicsSceneHoverEvent enter(QEvent::GraphicsSceneHoverEnter);
+    f.rep->sendEvent(dot, &enter);
+    QVERIFY(frame->isVisible());
+    const QPointF top = first->mapToScene(QPointF(-20, -12.5));
+    QCOMPARE(frame->pos(), top);
+    QCOMPARE(frame->rect().width(), 40.0);
+    QCOMPARE(frame->rect().height(), dot->scenePos().y() - top.y());
+    QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
+
+    QGraphicsSceneHoverEvent leave(QEvent::GraphicsSceneHoverLeave);
+    f.rep->sendEvent(dot, &leave);
+    QVERIFY(!frame->isVisible());
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(label->text().isEmpty());
+
+    // With nothing selected a hover changes nothing.
+    f.rep->grabber()->detachZObject(true);
+    f.rep->sendEvent(dot, &enter);
+    QVERIFY(!frame->isVisible());
 }
 
 TARVIX_TEST(TstKeyboard)

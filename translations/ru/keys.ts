@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>Viewer</name>
+    <message>
+        <source>Tarvix</source>
+        <translation>Tarvix</translation>
+    </message>
+    <message>
+        <source>NO selected object</source>
+        <translation>Не выбран объект</translation>
+    </message>
+</context>
+</TS>
