@@ -1,6 +1,6 @@
 // Keys of the chart view whose work arrives with the parts of the program
-// they drive: the clipboard, the icon properties and chart moves, the special
-// icons, the branch names of addresses and the chart pictures. Until then
+// they drive: the clipboard, the special icons, the branch names of
+// addresses and the chart pictures. Until then
 // they are bound and do nothing.
 #include "view/viewer.h"
 
@@ -10,18 +10,6 @@ void Viewer::doKey_Ctrl_X() {}
 void Viewer::doKey_Ctrl_C() {}
 void Viewer::doKey_Ctrl_V() {}
 void Viewer::doKey_Shift_Delete() {}
-void Viewer::doKey_Shift_Alt_RightArrow() {}
-void Viewer::doKey_Shift_Alt_LeftArrow() {}
-void Viewer::doKey_Shift_Alt_DownArrow() {}
-void Viewer::doKey_Shift_Alt_UpArrow() {}
-void Viewer::doKey_Shift_Ctrl_RightArrow() {}
-void Viewer::doKey_Shift_Ctrl_LeftArrow() {}
-void Viewer::doKey_Shift_Ctrl_DownArrow() {}
-void Viewer::doKey_Shift_Ctrl_UpArrow() {}
-void Viewer::doKey_Shift_Ctrl_Alt_RightArrow() {}
-void Viewer::doKey_Shift_Ctrl_Alt_LeftArrow() {}
-void Viewer::doKey_Shift_Ctrl_Alt_DownArrow() {}
-void Viewer::doKey_Shift_Ctrl_Alt_UpArrow() {}
 void Viewer::doKey_Alt_Ctrl_S() {}
 void Viewer::doKey_Alt_Shift_S() {}
 void Viewer::doKey_Alt_Enter() {}

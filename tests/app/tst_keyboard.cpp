@@ -139,6 +139,8 @@ private slots:
     void arrowsScrollWithNothingSelected();
     void fitChartKey();
     void dotHoverInBlockMode();
+    void propertyKeysOfTheSelectedIcon_data();
+    void propertyKeysOfTheSelectedIcon();
 };
 
 void TstKeyboard::shortcutsOfTheView()
@@ -811,6 +813,56 @@ void TstKeyboard::dotHoverInBlockMode()
     f.rep->grabber()->detachZObject(true);
     f.rep->sendEvent(dot, &enter);
     QVERIFY(!frame->isVisible());
+}
+
+void TstKeyboard::propertyKeysOfTheSelectedIcon_data()
+{
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("wider");
+    QTest::addColumn<bool>("taller");
+    QTest::addColumn<QPointF>("chartMove");
+
+    const int shiftAlt = Qt::ShiftModifier | Qt::AltModifier;
+    const int all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    QTest::newRow("wider") << int(Qt::Key_Right) << shiftAlt << "New object's width" << true << false << QPointF();
+    QTest::newRow("taller") << int(Qt::Key_Down) << shiftAlt << "New object's minimal height" << false << true
+                            << QPointF();
+    QTest::newRow("chart up") << int(Qt::Key_Up) << all << "Move chart" << false << false << QPointF(0, -10);
+    QTest::newRow("chart right") << int(Qt::Key_Right) << all << "Move chart" << false << false << QPointF(10, 0);
+}
+
+void TstKeyboard::propertyKeysOfTheSelectedIcon()
+{
+    QFETCH(int, keyCode);
+    QFETCH(int, modifiers);
+    QFETCH(QString, entry);
+    QFETCH(bool, wider);
+    QFETCH(bool, taller);
+    QFETCH(QPointF, chartMove);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I6"));
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* action = f.at(1);
+    f.stack->clear();
+    const double width = action->boundingRect().width();
+    const double minHeight = action->minHeight();
+    const QPointF start = f.chart->startVLine()->pos();
+
+    f.key(Qt::Key(keyCode), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.undoTexts(), QStringList{entry});
+    QCOMPARE(action->boundingRect().width() > width, wider);
+    QCOMPARE(action->minHeight() > minHeight, taller);
+    QCOMPARE(f.chart->startVLine()->pos(), start + chartMove);
+    QCOMPARE(f.selected(), action);
+    f.stack->undo();
+    QCOMPARE(action->boundingRect().width(), width);
+    QCOMPARE(action->minHeight(), minHeight);
+    QCOMPARE(f.chart->startVLine()->pos(), start);
 }
 
 TARVIX_TEST(TstKeyboard)
