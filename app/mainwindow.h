@@ -16,13 +16,18 @@
 #include <QStringList>
 #include <QTextCursor>
 #include <QTransform>
+#include <functional>
 
 class DlgTraceChoice;
 class DlgTraceQuestion;
 class DlgTraceStart;
 class GXChart;
 class GXRep;
+class QAbstractButton;
 class QAction;
+class QDateTime;
+class QDialog;
+class QEventLoop;
 class QTabWidget;
 class QToolButton;
 class QProgressBar;
@@ -365,4 +370,5 @@ private:
     ModelShell* previousShell = nullptr;
 
 #include "app/mainwindow_editing.inc"
+#include "app/mainwindow_trace.inc"
 };

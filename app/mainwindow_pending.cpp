@@ -1,11 +1,17 @@
 // Main-window operations whose work arrives with the parts of the program
-// they drive: the trace. Until then they are wired and do nothing.
+// they drive: the view buttons' keys of the chart view. Until then they
+// are wired and do nothing.
 #include "app/mainwindow.h"
 
-void MainWindow::reactOnTraceStart() {}
-void MainWindow::reactOnTraceStep() {}
-void MainWindow::reactOnNumbers() {}
-void MainWindow::showGXChartLineBorders() {}
-void MainWindow::reactOnDlgTraceStartColor() {}
-void MainWindow::reactOnDlgTraceQuestionColor() {}
-void MainWindow::reactOnDlgTraceChoiceColor() {}
+void MainWindow::clickedZoomOut() {}
+void MainWindow::clickedZoomIn() {}
+void MainWindow::clickedItemToCenter() {}
+void MainWindow::clickedToCenterScene() {}
+void MainWindow::clickedFitAllCharts() {}
+void MainWindow::clickedFitChart() {}
+void MainWindow::clickedSaveFilePNG() {}
+void MainWindow::clickedSaveClipboardPNG() {}
+void MainWindow::clickedModeInsert() {}
+void MainWindow::clickedRearrangeStrictDeadline() {}
+void MainWindow::clickedEndHideShow() {}
+void MainWindow::clickedRearrangeYesNo() {}
