@@ -62,10 +62,6 @@ public:
     // The keyboard shortcuts in the order they are made; owned by the view.
     QList<QShortcut*> shortcuts;
 
-    // Runs the key slot of a palette button (2 to 32); false for a button
-    // without a key slot.
-    bool doPaletteKey(int button);
-
 signals:
     void changedCenter(QPointF center);
 

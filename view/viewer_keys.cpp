@@ -921,20 +921,6 @@ void Viewer::paletteKey(int button, int position)
     enterInsertMode();
 }
 
-bool Viewer::doPaletteKey(int button)
-{
-    const PaletteRule* rule = paletteRule(button);
-    if (!rule)
-        return false;
-    if (button == Defs::ibConvergent)
-        doKey_I();
-    else if (button == Defs::ibFunction)
-        doKey_J();
-    else
-        paletteKey(rule->button, rule->position);
-    return true;
-}
-
 void Viewer::doKey_3() { paletteKey(Defs::ibBranch, 2); }
 void Viewer::doKey_4() { paletteKey(Defs::ibSwitch, 3); }
 void Viewer::doKey_5() { paletteKey(Defs::ibShelf, 4); }

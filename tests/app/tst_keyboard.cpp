@@ -141,6 +141,8 @@ private slots:
     void dotHoverInBlockMode();
     void propertyKeysOfTheSelectedIcon_data();
     void propertyKeysOfTheSelectedIcon();
+    void insertModeArrowsChooseTheDot_data();
+    void insertModeArrowsChooseTheDot();
 };
 
 void TstKeyboard::shortcutsOfTheView()
@@ -863,6 +865,45 @@ void TstKeyboard::propertyKeysOfTheSelectedIcon()
     QCOMPARE(action->boundingRect().width(), width);
     QCOMPARE(action->minHeight(), minHeight);
     QCOMPARE(f.chart->startVLine()->pos(), start);
+}
+
+void TstKeyboard::insertModeArrowsChooseTheDot_data()
+{
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("side");
+
+    QTest::newRow("Left") << int(Qt::Key_Left) << int(ZDot::SideLeft);
+    QTest::newRow("Right") << int(Qt::Key_Right) << int(ZDot::SideRight);
+    QTest::newRow("Down") << int(Qt::Key_Down) << int(ZDot::SideBelow);
+}
+
+void TstKeyboard::insertModeArrowsChooseTheDot()
+{
+    QFETCH(int, keyCode);
+    QFETCH(int, side);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I6"));
+    Z_ObjectVertical* action = f.at(1);
+    ZDot* const dots[] = {nullptr, action->dotRight, action->dotLeft, action->dotDown};
+    ZDot* dot = dots[side];
+    // An action offers its dots below, left and right in Insert mode.
+    QVERIFY(dot->isVisible());
+    f.rep->setSelectedDot(action->dotUp);
+
+    f.key(Qt::Key(keyCode));
+    QCOMPARE(f.rep->selectedDot(), dot);
+    QCOMPARE(f.selected(), action);
+    QCOMPARE(f.status(), QStringLiteral(" Insert "));
+
+    // A hidden dot is not chosen.
+    f.rep->setSelectedDot(action->dotUp);
+    dot->setDotVisible(false);
+    f.key(Qt::Key(keyCode));
+    QCOMPARE(f.rep->selectedDot(), action->dotUp);
+    QVERIFY(f.undoTexts().size() == 1);
 }
 
 TARVIX_TEST(TstKeyboard)
