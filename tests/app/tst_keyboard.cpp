@@ -143,6 +143,7 @@ private slots:
     void propertyKeysOfTheSelectedIcon();
     void insertModeArrowsChooseTheDot_data();
     void insertModeArrowsChooseTheDot();
+    void viewButtonsActThroughTheView();
 };
 
 void TstKeyboard::shortcutsOfTheView()
@@ -904,6 +905,30 @@ void TstKeyboard::insertModeArrowsChooseTheDot()
     f.key(Qt::Key(keyCode));
     QCOMPARE(f.rep->selectedDot(), action->dotUp);
     QVERIFY(f.undoTexts().size() == 1);
+}
+
+void TstKeyboard::viewButtonsActThroughTheView()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.stack->clear();
+    Ui_MainWindow* ui = f.window->ui;
+
+    QVERIFY(ui->tbModeInsert->isEnabled());
+    ui->tbModeInsert->click();
+    QCOMPARE(f.status(), QStringLiteral(" Insert "));
+    QCOMPARE(f.rep->selectedDot(), f.begin()->dotDown);
+
+    QVERIFY(ui->tbZoomPlus->isEnabled());
+    ui->tbZoomPlus->click();
+    QVERIFY(qAbs(f.view->transform().m11() - 1.19) < 1e-9);
+    QVERIFY(ui->tbToCenterScene->isEnabled());
+    ui->tbToCenterScene->click();
+    QVERIFY(f.view->transform().isIdentity());
+    QCOMPARE(f.undoTexts(), QStringList{QStringLiteral("Transform")});
+    QCOMPARE(f.selected(), f.begin());
 }
 
 TARVIX_TEST(TstKeyboard)
