@@ -341,6 +341,9 @@ void TstKeyboard::navigationKeys_data()
     QTest::newRow("Up at the top") << 0 << int(Qt::Key_Up) << none << 0;
     QTest::newRow("Down at the bottom") << 6 << int(Qt::Key_Down) << none << 6;
     QTest::newRow("Left without a side") << 1 << int(Qt::Key_Left) << none << 1;
+    // -1: the first icon of the question's right line.
+    QTest::newRow("Right into the side line") << 2 << int(Qt::Key_Right) << none << -1;
+    QTest::newRow("Right without a side") << 3 << int(Qt::Key_Right) << none << 3;
     QTest::newRow("Home") << 5 << int(Qt::Key_Home) << none << 0;
     QTest::newRow("End") << 1 << int(Qt::Key_End) << none << 6;
     QTest::newRow("PgUp") << 5 << int(Qt::Key_PageUp) << none << 0;
@@ -373,7 +376,9 @@ void TstKeyboard::navigationKeys()
     QCOMPARE(f.selected(), f.at(from));
     f.stack->clear();
     f.key(Qt::Key(keyCode), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(f.selected(), f.at(to));
+    Z_VLine* side = qobject_cast<Z_VLine*>(f.at(2)->rightline.data());
+    QVERIFY(side);
+    QCOMPARE(f.selected(), to < 0 ? side->firstObjV() : f.at(to));
     QCOMPARE(f.status(), QStringLiteral(" Block "));
     QVERIFY2(f.undoTexts().isEmpty(), qPrintable(f.undoTexts().join(", ")));
 }
