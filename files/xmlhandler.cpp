@@ -107,7 +107,7 @@ double readNumber(const QString& text)
 QProgressBar* progressBar()
 {
     ModelShell* shell = ModelShell::instance();
-    return shell ? shell->progressBar() : nullptr;
+    return shell ? shell->stProgress() : nullptr;
 }
 
 struct StructName {

@@ -67,7 +67,7 @@ public:
 
     // The main window's progress bar, shown while a document is read; null
     // when there is none.
-    virtual QProgressBar* progressBar() const { return nullptr; }
+    virtual QProgressBar* stProgress() { return nullptr; }
 
     // Fresh constructs for the fragment writer, which copies a lone icon's
     // texts into one and writes it whole; an empty block when the shell

@@ -94,7 +94,7 @@ public:
 class DocShell : public FakeShell
 {
 public:
-    QProgressBar* progressBar() const override { return bar; }
+    QProgressBar* stProgress() override { return bar; }
     TBlock createBlockFork(Z_VLine* line) override { return built(BlockBuilders::createBlockFork(line)); }
     TBlock createBlockSwitch(Z_VLine* line) override { return built(BlockBuilders::createBlockSwitch(line)); }
     TBlock createBlockForLoop(Z_VLine* line, bool strict) override
