@@ -126,7 +126,18 @@ struct TraceFixture : ShellFixture {
     void duringDecision(std::function<void()> act)
     {
         QTimer::singleShot(0, window.get(), [act] { act(); });
-        QTimer::singleShot(5000, window.get(), [this] { window->dlgTraceQuestion->close(); });
+        QTimer::singleShot(5000, window.get(), [this] {
+            if (!window->isTraceDecisionWaiting())
+                return;
+            watchdogFired = true;
+            window->dlgTraceQuestion->close();
+        });
+    }
+    // A step whose decision must end without the watchdog.
+    void stepDeciding()
+    {
+        window->reactOnTraceStep();
+        QVERIFY2(!watchdogFired, "the decision did not end by itself");
     }
 
     GXRep* rep = nullptr;
@@ -139,6 +150,7 @@ struct TraceFixture : ShellFixture {
     Z_ObjectVertical* branchAction = nullptr;
     Z_ObjectVertical* end = nullptr;
     bool fromBegin = true;
+    bool watchdogFired = false;
     int answer = QDialog::Accepted;
     int startDialogRuns = 0;
     std::function<void(DlgTraceStart*)> inStartDialog;
@@ -168,6 +180,7 @@ private slots:
     void questionDecidedInTheDialog();
     void closingTheDecisionEndsTheTrace();
     void stopOrSecondStepWhileWaiting();
+    void closingTheWindowEndsTheWait();
     void traceColourChoice();
     void numbersAndLineBorders();
 };
@@ -378,7 +391,7 @@ void TstTrace::questionDecidedInTheDialog()
         }
         (button == QLatin1String("down") ? dialog->pbDown : dialog->pbRight)->click();
     });
-    f.window->reactOnTraceStep();
+    f.stepDeciding();
 
     QVERIFY(shownWhileWaiting);
     QVERIFY(uncheckedWhileWaiting);
@@ -403,7 +416,7 @@ void TstTrace::closingTheDecisionEndsTheTrace()
     QCOMPARE(f.grabber()->zObject(), f.question);
 
     f.duringDecision([dialog] { dialog->close(); });
-    f.window->reactOnTraceStep();
+    f.stepDeciding();
 
     QVERIFY(!dialog->isVisible());
     QVERIFY(!f.window->isTraceDecisionWaiting());
@@ -420,7 +433,7 @@ void TstTrace::closingTheDecisionEndsTheTrace()
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     const QString log = f.output();
-    f.window->reactOnTraceStep();
+    f.stepDeciding();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(f.output(), log);
     QCOMPARE(f.grabber()->zObject(), f.question);
@@ -436,12 +449,13 @@ void TstTrace::stopOrSecondStepWhileWaiting()
     int nestedDialogs = -1;
     f.duringDecision([&] {
         QVERIFY(f.window->isTraceDecisionWaiting());
-        // A second step while the first waits is refused; so is a new start.
+        // A second step while the first waits is refused; the stop ends
+        // the wait.
         f.window->reactOnTraceStep();
         nestedDialogs = f.startDialogRuns;
         f.clickStart();
     });
-    f.window->reactOnTraceStep();
+    f.stepDeciding();
 
     QCOMPARE(nestedDialogs, 1);
     QVERIFY(!dialog->isVisible());
@@ -460,9 +474,32 @@ void TstTrace::stopOrSecondStepWhileWaiting()
         QVERIFY(!f.startAction()->isChecked());
         dialog->pbDown->click();
     });
-    f.window->reactOnTraceStep();
+    f.stepDeciding();
     QCOMPARE(f.grabber()->zObject(), f.collector);
     QCOMPARE(f.startDialogRuns, 1);
+}
+
+void TstTrace::closingTheWindowEndsTheWait()
+{
+    TraceFixture f;
+    DlgTraceQuestion* dialog = f.window->dlgTraceQuestion;
+    f.window->show();
+    f.start(f.question, false);
+    bool shown = false;
+    f.duringDecision([&] {
+        shown = dialog->isVisible();
+        f.window->close();
+    });
+    f.stepDeciding();
+
+    QVERIFY(shown);
+    QVERIFY(!f.window->isVisible());
+    QVERIFY(f.startAction()->isChecked());
+    QVERIFY(!f.window->isTraceDecisionWaiting());
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(f.grabber()->zObject(), f.question);
+    QCOMPARE(f.shown(f.collector), QColor(Qt::white));
+    QCOMPARE(f.recorder->count(), 0);
 }
 
 void TstTrace::traceColourChoice()
@@ -501,7 +538,7 @@ void TstTrace::traceColourChoice()
         dialog->pbColor->click();
         dialog->pbDown->click();
     });
-    f.window->reactOnTraceStep();
+    f.stepDeciding();
     QCOMPARE(f.swatch(dialog->labelColor), QColor(7, 8, 9));
     QCOMPARE(f.shown(f.question), QColor(1, 2, 3));
     QCOMPARE(f.shown(f.collector), QColor(7, 8, 9));
