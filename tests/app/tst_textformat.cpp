@@ -347,11 +347,11 @@ void TstTextFormat::fontBoxesShowTheirToolBar()
                            static_cast<QComboBox*>(f.window->comboSize)}) {
         QCOMPARE(box->parentWidget(), fonts);
         fonts->hide();
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+        // The right button opens no list, whose popup would outlive the test.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::RightButton, Qt::RightButton,
                           Qt::NoModifier);
         QApplication::sendEvent(box, &press);
         QVERIFY(fonts->isVisibleTo(f.window.get()));
-        box->hidePopup();
     }
     QCOMPARE(f.window->comboFont->width(), 160);
     QVERIFY(f.window->comboSize->isEditable());
