@@ -81,6 +81,13 @@ void TstTextFormat::typingIsOneTextChange()
     QCOMPARE(f.mainText()->toPlainText(), QStringLiteral("abc"));
     QVERIFY(f.window->undoTextAction()->isEnabled());
     QCOMPARE(f.stack->count(), 0);
+    // While the text is open the text's own history is undone and redone.
+    f.window->undoTextAction()->trigger();
+    QVERIFY(f.mainText()->toPlainText() != QStringLiteral("abc"));
+    QVERIFY(f.window->redoTextAction()->isEnabled());
+    f.window->redoTextAction()->trigger();
+    QCOMPARE(f.mainText()->toPlainText(), QStringLiteral("abc"));
+    QCOMPARE(f.stack->count(), 0);
 
     f.action->endEditTexts();
     QVERIFY(!f.mainText()->isEditing());
