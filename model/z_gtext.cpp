@@ -5,6 +5,7 @@
 #include "model/modelshell.h"
 #include "model/z_object.h"
 #include "model/z_textbox.h"
+#include "view/grabber.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -209,10 +210,26 @@ void Z_GText::keyReleaseEvent(QKeyEvent* event)
     emit onChangedTextCursor(this);
 }
 
+namespace {
+
+Grabber* grabberOf(const Z_GText* text)
+{
+    Z_Object* owner = text->owner();
+    GXChart* chart = owner ? owner->masterChart() : nullptr;
+    GXRep* rep = chart ? chart->rep() : nullptr;
+    return rep ? rep->grabber() : nullptr;
+}
+
+} // namespace
+
 void Z_GText::focusInEvent(QFocusEvent* event)
 {
-    // A main or UP text also releases the repository's selection handles
-    // here once the model has the handles controller.
+    // The icon's own texts are edited with the icon released; its outer
+    // texts are edited while it stays selected.
+    if (m_mainText || m_upText) {
+        if (Grabber* grabber = grabberOf(this))
+            grabber->detachZObject(false);
+    }
     QGraphicsTextItem::focusInEvent(event);
 }
 
@@ -227,8 +244,16 @@ void Z_GText::focusOutEvent(QFocusEvent* event)
         m_rightPress = false;
         return;
     }
+    Grabber* grabber = grabberOf(this);
+    GXRep* rep = grabber ? grabber->rep() : nullptr;
+    QPointer<Z_Object> previous = grabber ? grabber->prevZObject() : nullptr;
     // In Text mode without an attached icon the handles go back to the icon
-    // attached before; that step joins with the handles controller.
+    // attached before.
+    if (grabber && !grabber->zObject() && rep && rep->mode() == Defs::rmText && previous) {
+        previous->endEditTexts();
+        if (previous)
+            grabber->attachZObject(previous, false);
+    }
     setEditing(false);
 }
 

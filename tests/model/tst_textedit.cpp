@@ -81,6 +81,8 @@ private slots:
     void editBeginAndEndReachTheShell();
     void defaultTexts();
     void pressSelectsTheIcon();
+    void focusReleasesAndGivesBackTheIcon_data();
+    void focusReleasesAndGivesBackTheIcon();
 };
 
 void TstTextEdit::enterOpensTheMainText_data()
@@ -240,6 +242,35 @@ void TstTextEdit::pressSelectsTheIcon()
         f.c.rep.sendEvent(f.action, &press);
         QCOMPARE(f.grabber()->zObject() == f.action, entry.second);
     }
+}
+
+void TstTextEdit::focusReleasesAndGivesBackTheIcon_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("modeAtFocusOut");
+    QTest::addColumn<bool>("releasedWhileOpen");
+    QTest::addColumn<bool>("attachedAfter");
+    QTest::newRow("main text in Text mode") << "text_icon" << int(Defs::rmText) << true << true;
+    QTest::newRow("main text in another mode") << "text_icon" << int(Defs::rmBlock) << true << false;
+    QTest::newRow("outer text keeps the icon") << "text_tcr" << int(Defs::rmText) << false << true;
+}
+
+void TstTextEdit::focusReleasesAndGivesBackTheIcon()
+{
+    QFETCH(QString, name);
+    QFETCH(int, modeAtFocusOut);
+    QFETCH(bool, releasedWhileOpen);
+    QFETCH(bool, attachedAfter);
+    EditFixture f({"text_icon", "text_tcr"});
+    Z_GText* text = f.text(name);
+    text->setEditing(true);
+    QVERIFY(text->hasFocus());
+    QCOMPARE(f.grabber()->zObject() == nullptr, releasedWhileOpen);
+    f.c.rep.setMode(Defs::RepMode(modeAtFocusOut));
+    text->clearFocus();
+    QVERIFY(!text->isEditing());
+    QCOMPARE(f.shell.lastFocusedTexts.last(), text);
+    QCOMPARE(f.grabber()->zObject() == f.action, attachedAfter);
 }
 
 TARVIX_TEST(TstTextEdit)
