@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <limits>
 #include <QtGui/private/qzipreader_p.h>
 #include <QtGui/private/qzipwriter_p.h>
 
@@ -111,6 +112,77 @@ ProjectArchiveReader::ProjectArchiveReader(const QString& path)
         return;
     m_zip.reset(new QZipReader(path));
     m_valid = m_zip->status() == QZipReader::NoError && m_zip->count() > 0;
+    if (m_valid)
+        scan(path);
+}
+
+namespace {
+
+quint32 u32(const QByteArray& b, int at)
+{
+    return quint32(uchar(b[at])) | quint32(uchar(b[at + 1])) << 8 | quint32(uchar(b[at + 2])) << 16
+           | quint32(uchar(b[at + 3])) << 24;
+}
+
+quint16 u16(const QByteArray& b, int at)
+{
+    return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8);
+}
+
+} // namespace
+
+// Walks the archive's directory the way the zip reader does and checks each
+// entry against the file before the reader is let at its data.
+void ProjectArchiveReader::scan(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const qint64 size = file.size();
+    const int eodSize = 22;
+    QByteArray eod;
+    for (int back = 0;; ++back) {
+        const qint64 pos = size - eodSize - back;
+        if (pos < 0 || back > 65535)
+            return;
+        file.seek(pos);
+        eod = file.read(eodSize);
+        if (eod.size() == eodSize && u32(eod, 0) == 0x06054b50)
+            break;
+    }
+    const int count = u16(eod, 10);
+    qint64 at = u32(eod, 16);
+    for (int i = 0; i < count; ++i) {
+        file.seek(at);
+        const QByteArray h = file.read(46);
+        if (h.size() < 46 || u32(h, 0) != 0x02014b50)
+            break;
+        const int nameLength = u16(h, 28);
+        const QByteArray rawName = file.read(nameLength);
+        if (rawName.size() != nameLength)
+            break;
+        at += 46 + nameLength + u16(h, 30) + u16(h, 32);
+
+        Entry entry;
+        entry.name = QString::fromLocal8Bit(rawName);
+        const qint64 compressed = u32(h, 20);
+        entry.size = u32(h, 24);
+        const qint64 local = u32(h, 42);
+        file.seek(local);
+        const QByteArray lh = file.read(30);
+        if (lh.size() == 30 && u32(lh, 0) == 0x04034b50) {
+            const int method = u16(lh, 8);
+            const qint64 dataStart = local + 30 + u16(lh, 26) + u16(lh, 28);
+            const qint64 intMax = std::numeric_limits<int>::max();
+            // Deflate adds a few bytes per block at worst: much more data than
+            // the entry claims to hold is a forgery.
+            entry.sound = compressed <= intMax && entry.size <= intMax
+                          && dataStart + compressed <= size
+                          && (method == 0 || method == 8)
+                          && compressed <= entry.size + entry.size / 1000 + 1024;
+        }
+        m_entries.append(entry);
+    }
 }
 
 ProjectArchiveReader::~ProjectArchiveReader() = default;
@@ -145,15 +217,20 @@ ProjectArchiveReader::Result ProjectArchiveReader::read(const QString& name, QBy
     data->clear();
     if (!m_valid)
         return Broken;
-    for (const QZipReader::FileInfo& info : m_zip->fileInfoList()) {
-        if (info.filePath != name || !info.isFile)
+    // The zip reader takes the first entry of the name, folders included.
+    for (const Entry& entry : m_entries) {
+        if (entry.name != name)
             continue;
-        if (info.size < 0 || info.size > entryLimit)
+        if (name.endsWith(QLatin1Char('/')))
+            return Missing;
+        if (entry.size > entryLimit)
             return TooLarge;
+        if (!entry.sound)
+            return Broken;
         *data = m_zip->fileData(name);
         // A size in the directory that the data belies marks a damaged or
         // forged entry.
-        if (data->size() != info.size) {
+        if (data->size() != entry.size) {
             data->clear();
             return Broken;
         }

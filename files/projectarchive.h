@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QBuffer>
 #include <QString>
 #include <QStringList>
@@ -66,6 +67,17 @@ public:
     static void setMaxEntryBytes(qint64 bytes);
 
 private:
+    // One entry of the archive's directory, as the zip reader finds it, and
+    // whether its sizes and place agree with the file: the zip reader trusts
+    // them, and a forged size can make it read past its data or never end.
+    struct Entry {
+        QString name;
+        qint64 size = 0;
+        bool sound = false;
+    };
+    void scan(const QString& path);
+
     std::unique_ptr<QZipReader> m_zip;
+    QList<Entry> m_entries;
     bool m_valid = false;
 };

@@ -97,6 +97,8 @@ private slots:
     void readerSyntaxError();
     void archiveBounds();
     void writerFailureKeepsTarget();
+    void forgedEntries_data();
+    void forgedEntries();
 };
 
 void TstProject::writerText()
@@ -310,6 +312,56 @@ void TstProject::writerFailureKeepsTarget()
     ProjectArchiveWriter writer;
     writer.addDirectory(QStringLiteral("REPS"));
     QVERIFY(!writer.commit(dir.filePath(QStringLiteral("missing/new.gxpro"))));
+}
+
+void TstProject::forgedEntries_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<quint32>("value");
+    QTest::addColumn<int>("expected");
+
+    // Offsets in the directory record: 20 compressed size, 24 size, 42 the
+    // entry's place in the file.
+    QTest::newRow("as written") << 0 << 0u << int(ProjectArchiveReader::Read);
+    QTest::newRow("compressed size beyond the file") << 20 << 0xCA000000u << int(ProjectArchiveReader::Broken);
+    QTest::newRow("data running past the end") << 20 << 3000u << int(ProjectArchiveReader::Broken);
+    QTest::newRow("place beyond the file") << 42 << 100000u << int(ProjectArchiveReader::Broken);
+    QTest::newRow("size beyond the bound") << 24 << 0xF0000000u << int(ProjectArchiveReader::TooLarge);
+    QTest::newRow("size smaller than the data") << 24 << 10u << int(ProjectArchiveReader::Broken);
+}
+
+void TstProject::forgedEntries()
+{
+    QFETCH(int, field);
+    QFETCH(quint32, value);
+    QFETCH(int, expected);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.gxpro"));
+    const QByteArray content = QByteArray("<gxpro/>").repeated(40);
+    {
+        ProjectArchiveWriter writer;
+        writer.addFile(QStringLiteral("a.xml"), content);
+        QVERIFY(writer.commit(path));
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const int record = bytes.indexOf(QByteArray("PK\x01\x02", 4));
+    QVERIFY(record > 0);
+    if (field) {
+        for (int i = 0; i < 4; ++i)
+            bytes[record + field + i] = char((value >> (8 * i)) & 0xff);
+        file.seek(0);
+        file.write(bytes);
+    }
+    file.close();
+
+    ProjectArchiveReader reader(path);
+    QVERIFY(reader.isValid());
+    QByteArray data;
+    QCOMPARE(int(reader.read(QStringLiteral("a.xml"), &data)), expected);
+    QCOMPARE(data, expected == ProjectArchiveReader::Read ? content : QByteArray());
 }
 
 TARVIX_TEST(TstProject)
