@@ -2,6 +2,7 @@
 // walk that marks where a block starting at the selected icon may end.
 #include "model/gxchart.h"
 
+#include "editing/tblock.h"
 #include "model/report.h"
 #include "model/z_objectleft.h"
 #include "model/z_objectright.h"
@@ -27,31 +28,6 @@ void broadcast(const QList<Z_ObjectVertical*>& icons, Call call)
 Z_VLine* asLine(ZPrimaObject* item)
 {
     return qobject_cast<Z_VLine*>(item);
-}
-
-// The head of the loop that a go-to-beginning collector closes.
-Z_ObjectVertical* loopHeadOf(GXChart* chart, Z_ObjectVertical* collector)
-{
-    Z_VLine* line = collector->vLine();
-    for (Z_ObjectVertical* up = collector; up; up = up->aboveObjV()) {
-        if (up->id() != Defs::idRCollector)
-            continue;
-        for (Z_ObjectVertical* icon : qAsConst(chart->listObjV)) {
-            if (icon && icon->id() == Defs::idQuestion && icon->rightline.data() == up)
-                return icon;
-        }
-        break;
-    }
-    if (!line)
-        return nullptr;
-    Z_ObjectVertical* hangsFrom = line->aboveObjV();
-    if (hangsFrom && hangsFrom->id() == Defs::idQuestion)
-        return hangsFrom;
-    if (Z_VLine* left = line->leftVLine()) {
-        Z_ObjectVertical* first = left->firstObjV();
-        return first ? first->belowObjV() : nullptr;
-    }
-    return hangsFrom ? hangsFrom->belowObjV() : nullptr;
 }
 
 // One run of the block-end walk with what it keeps from its first call.
@@ -210,10 +186,8 @@ Z_Object* BlockWalk::vertical(Z_ObjectVertical* v, bool& inSequence)
             return nullptr;
         return plain();
     case Defs::idParaVPrimary:
-        // The parallel-process line is the whole line from here down, so
-        // it always holds this element.
         if (isHead && line && (line->leftVLine() || line->rightVLine())
-            && (line->downLeftVLine() || line->downRightVLine()))
+            && (line->downLeftVLine() || line->downRightVLine()) && chart->blockLinePP(v).first)
             mark(v->dotDown, 20);
         return nullptr;
     case Defs::idParaVTerminator:
@@ -233,7 +207,7 @@ Z_Object* BlockWalk::vertical(Z_ObjectVertical* v, bool& inSequence)
         Z_VLine* side = asLine(v->rightline.data());
         Z_ObjectVertical* target = side ? side->belowObjV() : nullptr;
         if (target && target->id() == Defs::idDownCollector) {
-            Z_ObjectVertical* loopHead = loopHeadOf(chart, target);
+            Z_ObjectVertical* loopHead = GXChart::routeStartOf(target);
             inSequence = !(loopHead && loopHead->id() == Defs::idQuestion);
             return loopHead;
         }
