@@ -23,10 +23,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Tarvix</source>
-        <translation>Tarvix</translation>
-    </message>
-    <message>
         <source>Not found selected object.</source>
         <translation>Не найден выбранный объект.</translation>
     </message>
