@@ -272,11 +272,16 @@ void GXChart::closeLoop(Z_ObjectVertical* end, Z_VLine* line, QList<Z_VLine*>& o
         listLoopVLinePairs.append(qMakePair(openLoopLines.last(), line));
     }
     Z_VLine* loop = end->leftline.data();
+    if (!openLoopLines.isEmpty())
+        openLoopLines.removeLast();
+    // A deadline end read from a damaged document may come without its loop line.
+    if (!loop) {
+        reportOnce(QStringLiteral("GXChart::layoutVLine"), QStringLiteral("NO LOOP LINE"), ReportKind::Critical);
+        return;
+    }
     Z_ObjectVertical* host = loop->aboveObjV();
     if (host && host->vLine())
         listLoopVLinePairs.append(qMakePair(loop, host->vLine()));
-    if (!openLoopLines.isEmpty())
-        openLoopLines.removeLast();
 
     Z_ObjectVertical* loopEnd = loop->lastObjV();
     if (!loopEnd || loopEnd == end)

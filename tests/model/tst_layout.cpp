@@ -2,6 +2,7 @@
 #include "tests/common/testregistry.h"
 #include "tests/model/tst_layoutfixture.h"
 
+#include "elements/z_deadlines.h"
 #include "elements/z_simpleloop.h"
 #include "model/report.h"
 
@@ -280,6 +281,8 @@ void TstLayout::damagedChartReportsOnce_data()
                                                          << QStringLiteral("CRASH");
     QTest::newRow("branch line leads back into its own icon")
         << 2 << QStringLiteral("GXChart::layoutVLine") << QStringLiteral("CYCLE");
+    QTest::newRow("deadline end without its loop line")
+        << 3 << QStringLiteral("GXChart::layoutVLine") << QStringLiteral("NO LOOP LINE");
 }
 
 void TstLayout::damagedChartReportsOnce()
@@ -309,6 +312,9 @@ void TstLayout::damagedChartReportsOnce()
         f.head->setBelowObjV(f.question);
         break;
     }
+    case 3:
+        c.insertBelow<Z_LeftDowner>(action);
+        break;
     }
     c.chart->doRefresh(true);
     QCOMPARE(recorder.count(), 1);
