@@ -309,7 +309,20 @@ void Viewer::createShortcuts()
     for (const ShortcutEntry& entry : shortcutTable) {
         auto* shortcut = new QShortcut(QKeySequence(entry.key | entry.modifiers), this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, SIGNAL(activated()), this, entry.slot);
+        const bool typed = entry.modifiers == 0
+                           && ((entry.key >= Qt::Key_0 && entry.key <= Qt::Key_9)
+                               || (entry.key >= Qt::Key_A && entry.key <= Qt::Key_Z));
+        if (typed) {
+            // A letter or digit typed into a text is the text's; the buttons
+            // that call the same slots are not held back by it.
+            const QByteArray name = QByteArray(entry.slot + 1).chopped(2);
+            connect(shortcut, &QShortcut::activated, this, [this, name] {
+                if (!typingInText())
+                    QMetaObject::invokeMethod(this, name.constData(), Qt::DirectConnection);
+            });
+        } else {
+            connect(shortcut, SIGNAL(activated()), this, entry.slot);
+        }
         shortcuts.append(shortcut);
     }
 }
@@ -905,7 +918,7 @@ void Viewer::doKey_Shift_RightArrow()
 
 void Viewer::paletteKey(int button, int position)
 {
-    if (inTrace() || !m_mainWindow || typingInText())
+    if (inTrace() || !m_mainWindow)
         return;
     if (!m_mainWindow->keyLabels[position].isEnabled())
         return;
@@ -953,7 +966,7 @@ void Viewer::doKey_P() { paletteKey(Defs::ibGathering, 31); }
 
 void Viewer::doKey_I()
 {
-    if (inTrace() || !selectedIcon() || typingInText())
+    if (inTrace() || !selectedIcon())
         return;
     if (m_rep->mode() != Defs::rmInsert) {
         enterInsertMode();
@@ -964,7 +977,7 @@ void Viewer::doKey_I()
 
 void Viewer::doKey_J()
 {
-    if (inTrace() || !m_mainWindow || typingInText())
+    if (inTrace() || !m_mainWindow)
         return;
     if (!m_mainWindow->keyLabels[32].isEnabled())
         return;
@@ -986,7 +999,7 @@ void Viewer::doKey_J()
 
 void Viewer::doKey_1()
 {
-    if (inTrace() || !m_mainWindow || typingInText())
+    if (inTrace() || !m_mainWindow)
         return;
     if (!m_mainWindow->ui->tb_CreateChart->isEnabled())
         return;
@@ -996,7 +1009,7 @@ void Viewer::doKey_1()
 
 void Viewer::doKey_2()
 {
-    if (inTrace() || !m_mainWindow || typingInText())
+    if (inTrace() || !m_mainWindow)
         return;
     if (!m_mainWindow->ui->tb_ConvertToSilhouette->isEnabled())
         return;

@@ -128,6 +128,8 @@ private slots:
     void dotPressByMode();
     void noPaletteKeyWhileTyping_data();
     void noPaletteKeyWhileTyping();
+    void buttonsActWhileThePaneHasFocus_data();
+    void buttonsActWhileThePaneHasFocus();
     void insertModeToggleAndEscape();
     void traceModeStopsTheKeys_data();
     void traceModeStopsTheKeys();
@@ -575,6 +577,50 @@ void TstKeyboard::noPaletteKeyWhileTyping()
     QVERIFY(!f.undoTexts().contains(insertDown));
     const QString typed = inIcon ? action->text_icon->baseText()->toPlainText() : notepad->toPlainText();
     QVERIFY2(typed.contains(QStringLiteral("61hy")), qPrintable(typed));
+}
+
+// The keys stop while text is typed; the palette and view buttons that
+// hand their work to the same keys do not.
+void TstKeyboard::buttonsActWhileThePaneHasFocus_data()
+{
+    QTest::addColumn<bool>("paletteClick");
+    QTest::addColumn<QStringList>("line");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("palette button in Insert mode")
+        << true << QStringList{"begin", "action", "action", "end"} << QStringLiteral(" Insert ");
+    QTest::newRow("Insert mode button")
+        << false << QStringList{"begin", "action", "end"} << QStringLiteral(" Insert ");
+}
+
+void TstKeyboard::buttonsActWhileThePaneHasFocus()
+{
+    QFETCH(bool, paletteClick);
+    QFETCH(QStringList, line);
+    QFETCH(QString, status);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I6"));
+    Z_ObjectVertical* action = f.at(1);
+    if (!paletteClick)
+        f.key(Qt::Key_Escape);
+    QCOMPARE(f.status(), paletteClick ? QStringLiteral(" Insert ") : QStringLiteral(" Block "));
+
+    QTextEdit* notepad = f.window->ui->text_notepad;
+    notepad->show();
+    notepad->setFocus();
+    QVERIFY(notepad->hasFocus());
+    if (paletteClick)
+        f.window->reactClickedDlgBlocks(Defs::ibAction);
+    else
+        f.window->clickedModeInsert();
+
+    QCOMPARE(f.mainLine(), line);
+    QCOMPARE(f.status(), status);
+    if (!paletteClick)
+        QCOMPARE(f.selected(), action);
+    QVERIFY_CHART(f.chart, f.stack);
 }
 
 void TstKeyboard::insertModeToggleAndEscape()
