@@ -2,6 +2,7 @@
 #include "tests/model/tst_layoutfixture.h"
 
 #include "elements/z_forloop.h"
+#include "elements/z_simpleloop.h"
 #include "elements/z_switch.h"
 #include "model/report.h"
 
@@ -65,6 +66,8 @@ private slots:
     void questionLevelsWithItsJumpTarget();
     void incomparableStretches_data();
     void incomparableStretches();
+    void dcListsPruned_data();
+    void dcListsPruned();
 };
 
 void TstLayoutLoops::forLoopLevelsItsEnds_data()
@@ -263,6 +266,42 @@ void TstLayoutLoops::incomparableStretches()
     const QString title = leftPass ? QStringLiteral("GXChart::shiftLeftVLines") : QStringLiteral("GXChart::shiftRightVLines");
     QVERIFY(recorder.contains(title, QStringLiteral("UNKNOW kod")));
     QCOMPARE(recorder.records.first().kind, ReportKind::Information);
+}
+
+void TstLayoutLoops::dcListsPruned_data()
+{
+    QTest::addColumn<bool>("met");
+    QTest::addColumn<bool>("supportsThisIcon");
+    QTest::addColumn<int>("left");
+    QTest::newRow("valid twice: both stay") << true << true << 2;
+    QTest::newRow("support is another icon: both go") << true << false << 0;
+    QTest::newRow("collector no longer in the chart: both go") << false << true << 0;
+}
+
+void TstLayoutLoops::dcListsPruned()
+{
+    QFETCH(bool, met);
+    QFETCH(bool, supportsThisIcon);
+    QFETCH(int, left);
+    LayoutChart c;
+    Z_Action* support = c.action(c.begin(), QStringLiteral("support"));
+    Z_Action* other = c.action(support, QStringLiteral("other"));
+    Z_DownCollector collector;
+    collector.support = supportsThisIcon ? static_cast<Z_ObjectVertical*>(support) : other;
+    auto* deleted = new Z_DownCollector;
+    deleted->support = support;
+    support->dc = {&collector, deleted, &collector};
+    delete deleted;
+    c.chart->listSupportObjV = {support};
+    c.chart->listDownCollectors.clear();
+    if (met)
+        c.chart->listDownCollectors.append(&collector);
+
+    c.chart->pruneDcLists();
+
+    // A deleted collector's entry always goes.
+    QCOMPARE(support->dc.size(), left);
+    QCOMPARE(support->dc.count(&collector), left);
 }
 
 TARVIX_TEST(TstLayoutLoops)
