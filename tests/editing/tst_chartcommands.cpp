@@ -43,6 +43,7 @@ private slots:
     void deleteChartRestoresSelection();
     void moveChartMerges();
     void insertChartWithoutChart();
+    void insertChartUndoRedo();
 };
 
 void TstChartCommands::newChartUndoRedo()
@@ -181,6 +182,58 @@ void TstChartCommands::insertChartWithoutChart()
     QCOMPARE(f.stack->count(), 0);
     QVERIFY(f.rep->charts().isEmpty());
     QApplication::clipboard()->clear();
+}
+
+void TstChartCommands::insertChartUndoRedo()
+{
+    ChartFixture f;
+    GXRep* other = f.addRep(QStringLiteral("B"));
+    f.setTabs({other}, 0);
+
+    QString document;
+    {
+        GXChart source(f.rep, 0, 0, 0, QString());
+        Z_ObjectVertical* sourceBegin = source.startVLine()->firstObjV();
+        source.structBlockToXml(sourceBegin, sourceBegin, document);
+    }
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/gx-schema"), document.toUtf8());
+    QApplication::clipboard()->setMimeData(data);
+    f.window->cmd_insertChartFromClipboard(QPointF(300, 40));
+    // While the clipboard holds a chart nothing can be selected.
+    QApplication::clipboard()->clear();
+
+    QCOMPARE(f.undoTexts(), QStringList({"Insert chart"}));
+    QCOMPARE(f.rep->charts().size(), 1);
+    QPointer<GXChart> chart = f.rep->charts().first();
+    QPointer<Z_VLine> line = chart->startVLine();
+    QPointer<Z_ObjectVertical> begin = line->firstObjV();
+    QCOMPARE(line->pos(), QPointF(300, 40));
+    QCOMPARE(line->scene(), f.rep);
+    QCOMPARE(chartItems(f.tree), 1);
+
+    f.stack->undo();
+    f.stack->redo();
+    QCOMPARE(f.rep->charts(), QList<GXChart*>({chart.data()}));
+    QCOMPARE(line->scene(), f.rep);
+    QCOMPARE(f.rep->grabber()->zObject(), static_cast<Z_Object*>(begin.data()));
+
+    // Undone from the other repository's tab, the chart's own selection goes.
+    f.window->setCurTab(1);
+    QCOMPARE(f.window->curRep(), other);
+    f.stack->undo();
+    QVERIFY(f.rep->charts().isEmpty());
+    QVERIFY(!line->scene());
+    QVERIFY(!f.rep->grabber()->zObject());
+    QVERIFY(!f.rep->grabber()->prevZObject());
+    QCOMPARE(chartItems(f.tree), 0);
+
+    // Undone and replaced by a new step, the inserted chart goes with its elements.
+    f.window->cmd_createNewPrimitive(QPointF(0, 0));
+    ShellFixture::flushDeletes();
+    QVERIFY(!chart);
+    QVERIFY(!line);
+    QVERIFY(!begin);
 }
 
 TARVIX_TEST(TstChartCommands)
