@@ -173,8 +173,8 @@ void GXChart::shiftLeftVLines()
                 } else if (sb.bottom < sa.bottom) {
                     ended = ++j >= b.size();
                 } else {
-                    report(QStringLiteral("GXChart::shiftLeftVLines"), QStringLiteral("UNKNOW kod"),
-                           ReportKind::Information);
+                    reportOnce(QStringLiteral("GXChart::shiftLeftVLines"), QStringLiteral("UNKNOW kod"),
+                               ReportKind::Information);
                     return;
                 }
             }
@@ -258,8 +258,8 @@ void GXChart::shiftRightVLines(QList<Z_VLine*> lines, bool recursive)
                     if (++j >= b.size())
                         break;
                 } else {
-                    report(QStringLiteral("GXChart::shiftRightVLines"), QStringLiteral("UNKNOW kod"),
-                           ReportKind::Information);
+                    reportOnce(QStringLiteral("GXChart::shiftRightVLines"), QStringLiteral("UNKNOW kod"),
+                               ReportKind::Information);
                     return;
                 }
             }

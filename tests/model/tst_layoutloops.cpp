@@ -240,24 +240,34 @@ void TstLayoutLoops::questionLevelsWithItsJumpTarget()
 void TstLayoutLoops::incomparableStretches_data()
 {
     QTest::addColumn<bool>("leftPass");
-    QTest::newRow("left lines") << true;
-    QTest::newRow("right lines") << false;
+    QTest::addColumn<bool>("loopsOnTheBranch");
+    QTest::newRow("left lines") << true << false;
+    QTest::newRow("right lines") << false << false;
+    QTest::newRow("right lines: two loop lines of one branch") << false << true;
 }
 
 void TstLayoutLoops::incomparableStretches()
 {
     QFETCH(bool, leftPass);
+    QFETCH(bool, loopsOnTheBranch);
     ReportRecorder recorder;
     LayoutChart c;
     LayoutChart::Fork f = c.fork(c.begin());
     ForLoop loop = forLoop(c, f.collector);
+    QList<Z_VLine*> damaged{leftPass ? loop.start->leftline.data() : f.branch};
+    if (loopsOnTheBranch) {
+        ForLoop first = forLoop(c, f.head);
+        ForLoop second = forLoop(c, first.end);
+        damaged = {first.start->leftline.data(), second.start->leftline.data()};
+    }
     c.chart->doRefresh(true);
     QCOMPARE(recorder.count(), 0);
 
-    // A stretch whose bounds cannot be compared stops the pass with a report.
-    Z_VLine* line = leftPass ? loop.start->leftline.data() : f.branch;
-    for (LineSegment& stretch : line->profile)
-        stretch.bottom = qQNaN();
+    // A stretch whose bounds cannot be compared stops the pass with one report.
+    for (Z_VLine* line : damaged) {
+        for (LineSegment& stretch : line->profile)
+            stretch.bottom = qQNaN();
+    }
     if (leftPass)
         c.chart->shiftLeftVLines();
     else
