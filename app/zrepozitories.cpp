@@ -228,8 +228,12 @@ void ZRepozitories::deleteChildren(QTreeWidgetItem* item)
 
 void ZRepozitories::resetGrabbers()
 {
-    if (!mainWindow || !mainWindow->curViewer())
+    Viewer* view = mainWindow ? mainWindow->curViewer() : nullptr;
+    if (!view)
         return;
+    // The view's own Esc ends what it has under way (a paste, a side text).
+    if (view->rep())
+        view->doKey_Escape();
     for (GXRep* rep : qAsConst(listReps))
         rep->grabber()->detachZObject(false);
 }

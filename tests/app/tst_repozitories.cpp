@@ -10,7 +10,10 @@
 #include "model/z_vline.h"
 #include "view/grabber.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -40,6 +43,7 @@ private slots:
     void deleteWithSeparateTabs();
     void deleteOnlyRepository();
     void deleteWithoutRepository();
+    void deleteEndsPaste();
     void treeLabelsAndOrder();
     void chartItems_data();
     void chartItems();
@@ -289,6 +293,26 @@ void TstRepozitories::deleteWithoutRepository()
     QCOMPARE(recorder.titles(), QStringList({"MainWindow::cmd_deleteRep"}));
     QCOMPARE(recorder.texts(), QStringList({"NO REP"}));
     QCOMPARE(f.stack->count(), 0);
+}
+
+void TstRepozitories::deleteEndsPaste()
+{
+    ShellFixture f;
+    f.window->cmd_addRepNewWithView();
+    f.window->cmd_addRepNewWithView();
+    f.stack->clear();
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/gx-vblock"), "<gxstruct/>");
+    QApplication::clipboard()->setMimeData(data);
+    QVERIFY(f.window->isClipboardChartFragment());
+
+    // Removing a repository first lets go of the current view's work, as Esc
+    // would: a fragment waiting to be pasted is dropped.
+    f.window->cmd_deleteRep();
+    const bool stillPasting = f.window->isClipboardChartFragment();
+    QApplication::clipboard()->clear();
+    QVERIFY(!stillPasting);
+    QCOMPARE(f.treeTexts(), QStringList({"New"}));
 }
 
 void TstRepozitories::treeLabelsAndOrder()
