@@ -128,8 +128,12 @@ void CmdTextEdit::apply(const QString& html)
     if (!text)
         return;
     text->setHtml(html);
-    // An upper text that holds nothing stays switched off.
-    text->setEnabled(!text->isUpText() || !text->toPlainText().trimmed().isEmpty());
+    // An upper text that holds nothing stays switched off; one that holds
+    // text again is shown again, since the end of its edit hid it.
+    const bool shown = !text->isUpText() || !text->toPlainText().trimmed().isEmpty();
+    text->setEnabled(shown);
+    if (text->isUpText())
+        text->setVisible(shown);
     refreshChartOf(text->owner());
 }
 

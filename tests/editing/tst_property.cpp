@@ -28,6 +28,7 @@ private slots:
     void yesNoByParity();
     void colourOfAddressAndBranch();
     void undoneTextEnablesItsUpperText();
+    void clearedUpperTextComesBackOnUndo();
 };
 
 void TstProperty::runOfStepsIsOneEntry_data()
@@ -173,6 +174,34 @@ void TstProperty::undoneTextEnablesItsUpperText()
     f.stack->redo();
     QCOMPARE(up->toPlainText(), QString());
     QVERIFY(!up->isEnabled());
+}
+
+// An upper text cleared by the user is hidden when its edit ends; taking
+// that edit back must show the text again, and redoing it hide it.
+void TstProperty::clearedUpperTextComesBackOnUndo()
+{
+    IconFixture f;
+    Z_GText* up = f.action->text_icon->upText();
+    f.action->text_icon->setUpperOff(false);
+    up->setPlainText(QStringLiteral("upper"));
+    f.chart->doRefresh(true);
+    f.stack->clear();
+
+    f.action->startEditText(QStringLiteral("text_icon_up"));
+    QVERIFY(up->isEditing());
+    QTextCursor cursor = up->textCursor();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    f.action->endEditTexts();
+    QCOMPARE(f.undoTexts(), QStringList({"Text change"}));
+    QVERIFY(!up->isVisible());
+
+    f.stack->undo();
+    QCOMPARE(up->toPlainText(), QStringLiteral("upper"));
+    QVERIFY(up->isVisible());
+    f.stack->redo();
+    QVERIFY(up->toPlainText().isEmpty());
+    QVERIFY(!up->isVisible());
 }
 
 TARVIX_TEST(TstProperty)
