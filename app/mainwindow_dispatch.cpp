@@ -19,8 +19,18 @@ void MainWindow::insertBlockDown(ZDot* dot)
     const int id = curIdButton();
     if (id < Defs::ibSwitch || id > Defs::ibFunction)
         return;
+    // The process line and the parameters go only to a right dot.
+    if (id == Defs::ibConcurrentProcess || id == Defs::ibParametrs)
+        return;
     auto* owner = qobject_cast<Z_ObjectVertical*>(dot ? dot->master() : nullptr);
     Z_VLine* line = owner ? owner->vLine() : nullptr;
+    // Nothing is built for a dot that is not below an icon on a line; the
+    // insertion's own check says why.
+    if (!line) {
+        report(QStringLiteral("MainWindow::cmd_insertBlockDown"), QStringLiteral("WRONG kind of object"),
+               ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return;
+    }
 
     TBlock block;
     switch (id) {
@@ -52,7 +62,6 @@ void MainWindow::insertBlockDown(ZDot* dot)
     case Defs::ibGathering: block = createBlockGathering(line); break;
     case Defs::ibFunction: block = createBlockFunction(line); break;
     default:
-        // The process line and the parameters go only to a right dot.
         return;
     }
     cmd_insertBlockDown(block, dot);

@@ -130,6 +130,7 @@ void TstCommandFrame::refusedBlocks_data()
     row("insert run of the chart", true, "end", "begin", "WRONG type of block");
     row("insert run at right icon", true, "action", "side", "WRONG kind of object");
     row("insert run without dot", true, "action", "none", "WRONG kind of object");
+    row("palette action at right icon", true, "palette", "side", "WRONG kind of object");
     row("delete process line", false, "linepp", "end", "WRONG type of block");
     row("delete first icon", false, "begin", "begin", "WRONG type of block");
     row("delete new run", false, "action", "end", "WRONG type of block");
@@ -177,10 +178,14 @@ void TstCommandFrame::refusedBlocks()
                                              : nullptr;
     const QString before = chartLinks(fixture.chart);
 
-    if (insert)
+    if (block == QLatin1String("palette")) {
+        mw->setCurIdButton(Defs::ibAction);
+        mw->insertBlockDown(at);
+    } else if (insert) {
         mw->cmd_insertBlockDown(made, at);
-    else
+    } else {
         mw->cmd_deleteBlockDown(made, at);
+    }
 
     QCOMPARE(recorder->count(), 1);
     const ReportRecord record = recorder->records.first();
