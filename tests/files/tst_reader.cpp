@@ -12,6 +12,7 @@
 #include "model/z_textbox.h"
 #include "view/zdot.h"
 
+#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -74,6 +75,8 @@ private slots:
     void chartFromDocument();
     void veryLargeValues();
     void truncatedDocuments();
+    void damagedChartsLayOut_data();
+    void damagedChartsLayOut();
 
 private:
     GXRep* rep = nullptr;
@@ -528,6 +531,39 @@ void TstReader::truncatedDocuments()
         QVERIFY(!reader.parse(whole.left(length)));
         QVERIFY(!reader.startVLine());
     }
+}
+
+void TstReader::damagedChartsLayOut_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("deadline end without its loop line") << "deadline.xml" << 2 << "<leftline v=\"N5\"/>" << "";
+}
+
+// Documents that read without error though their constructs are damaged are
+// laid out without a crash, as opening a project does.
+void TstReader::damagedChartsLayOut()
+{
+    QFETCH(QString, file);
+    QFETCH(int, occurrence);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFile source(QStringLiteral(TARVIX_SOURCE_DIR "/fuzz/corpus/") + file);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QString doc = QString::fromUtf8(source.readAll());
+    int at = -1;
+    for (int i = 0; i < occurrence; ++i)
+        at = doc.indexOf(from, at + 1);
+    QVERIFY(at >= 0);
+    doc.replace(at, from.size(), to);
+
+    ReportRecorder recorder;
+    GXChart damaged(rep, 0, 0, 0, doc);
+    QVERIFY(damaged.startVLine());
+    damaged.doRefresh(false);
+    QVERIFY(!chartDocument(&damaged).isEmpty());
 }
 
 TARVIX_TEST(TstReader)
