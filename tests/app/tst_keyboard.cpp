@@ -720,14 +720,21 @@ void TstKeyboard::disabledKeyLabelStopsItsKey()
 
 void TstKeyboard::textKeysOpenTheirBlock_data()
 {
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<QString>("block");
     QTest::addColumn<bool>("upper");
-    QTest::newRow("Alt+Y upper main text") << true;
-    QTest::newRow("Alt+H main text") << false;
+    QTest::addColumn<bool>("keepsSelection");
+    QTest::newRow("Alt+Y upper main text") << int(Qt::Key_Y) << "text_icon" << true << false;
+    QTest::newRow("Alt+H main text") << int(Qt::Key_H) << "text_icon" << false << false;
+    QTest::newRow("Alt+R outer text") << int(Qt::Key_R) << "text_tr" << false << true;
 }
 
 void TstKeyboard::textKeysOpenTheirBlock()
 {
+    QFETCH(int, keyCode);
+    QFETCH(QString, block);
     QFETCH(bool, upper);
+    QFETCH(bool, keepsSelection);
     KeyFixture f;
     QVERIFY(f.active);
     f.newChart();
@@ -738,13 +745,15 @@ void TstKeyboard::textKeysOpenTheirBlock()
     QCOMPARE(f.selected(), action);
     f.stack->clear();
 
-    f.key(upper ? Qt::Key_Y : Qt::Key_H, Qt::AltModifier);
-    Z_GText* opened = upper ? action->text_icon->upText() : action->text_icon->baseText();
-    Z_GText* other = upper ? action->text_icon->baseText() : action->text_icon->upText();
+    f.key(Qt::Key(keyCode), Qt::AltModifier);
+    Z_Textbox* box = block == QLatin1String("text_icon") ? action->text_icon : action->text_tr;
+    Z_GText* opened = upper ? box->upText() : box->baseText();
+    Z_GText* other = upper ? box->baseText() : box->upText();
     QCOMPARE(f.status(), QStringLiteral(" Text "));
     QVERIFY(opened->isEditing());
     QVERIFY(!other->isEditing());
-    QVERIFY(!f.selected());
+    // An outer text is edited with its icon still selected.
+    QCOMPARE(f.selected(), keepsSelection ? static_cast<Z_Object*>(action) : nullptr);
 
     // Esc ends the edit and selects the icon again.
     f.key(Qt::Key_Escape);
