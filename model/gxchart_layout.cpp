@@ -272,18 +272,11 @@ void GXChart::closeLoop(Z_ObjectVertical* end, Z_VLine* line, QList<Z_VLine*>& o
         listLoopVLinePairs.append(qMakePair(openLoopLines.last(), line));
     }
     Z_VLine* loop = end->leftline.data();
-<<<<<<< HEAD
     if (!openLoopLines.isEmpty())
         openLoopLines.removeLast();
     // A deadline end read from a damaged document may come without its loop line.
     if (!loop) {
         reportOnce(QStringLiteral("GXChart::layoutVLine"), QStringLiteral("NO LOOP LINE"), ReportKind::Critical);
-=======
-    // A loop end read from a damaged document may have lost its loop line.
-    if (!loop) {
-        if (!openLoopLines.isEmpty())
-            openLoopLines.removeLast();
->>>>>>> 70d4e2f (closeLoop guard)
         return;
     }
     Z_ObjectVertical* host = loop->aboveObjV();
