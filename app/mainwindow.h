@@ -176,6 +176,7 @@ public slots:
     GXRep* cmd_addRep(GXRep* rep = nullptr);
     void cmd_addViewForRep(GXRep* rep);
     void setCurTab(int index);
+    void showCurRepMode();
     void renamingAllTabs();
     void renamingTabs(const QString& newName, const QString& oldName);
     void setNameRep(GXRep* rep, const QString& newName);

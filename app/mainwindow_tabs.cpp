@@ -164,7 +164,22 @@ void MainWindow::setCurTab(int index)
                 repozitories->setCurrentRep(view->rep());
         }
     }
-    checkButtons();
+    showCurRepMode();
+}
+
+void MainWindow::showCurRepMode()
+{
+    GXRep* rep = curRep();
+    if (!rep) {
+        checkButtons();
+        return;
+    }
+    // The status bar and the tools follow the repository now shown. A resting
+    // mode is derived again: its charts may have changed while it was hidden.
+    const Defs::RepMode mode = rep->mode();
+    const bool resting = mode == Defs::rmNoCharts || mode == Defs::rmNotSelected
+                         || mode == Defs::rmBlock;
+    setRepMode(resting ? Defs::rmActual : mode);
 }
 
 void MainWindow::cmd_fixChangedCurTab(int index)
@@ -232,7 +247,7 @@ void MainWindow::cmd_deleteTab_cmdRedo(int index, int newCurrent)
     fixTabChanges = true;
     if (tabs->count() > 0 && repozitories)
         repozitories->setCurRepFromCurView();
-    checkButtons();
+    showCurRepMode();
 }
 
 void MainWindow::cmd_deleteTab_cmdUndo(int index, int newCurrent, Viewer* view)

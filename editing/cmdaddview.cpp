@@ -47,5 +47,5 @@ void CmdAddView::undoCommand()
         tabs->setCurrentIndex(prev);
     window->renamingAllTabs();
     window->fixTabChanges = true;
-    window->checkButtons();
+    window->showCurRepMode();
 }

@@ -3,6 +3,7 @@
 
 #include "model/report.h"
 
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -47,6 +48,8 @@ private slots:
     void undoneViewReleased();
     void restoredTabKept();
     void tabWithoutRepository();
+    void statusFollowsTab_data();
+    void statusFollowsTab();
 };
 
 void TstTabs::operations_data()
@@ -214,6 +217,49 @@ void TstTabs::tabWithoutRepository()
     QCOMPARE(recorder.texts(), QStringList({"NO rep 112"}));
     QCOMPARE(f.tabs->currentIndex(), 1);
     QCOMPARE(f.tree->currentItem()->text(0), QStringLiteral("A"));
+}
+
+void TstTabs::statusFollowsTab_data()
+{
+    QTest::addColumn<bool>("insertMode");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("status");
+
+    // Repository A holds a chart with its Begin selected, B holds none;
+    // steps: s switches to B's tab, b back to A's, u undoes, d deletes the
+    // current tab, n adds a new repository with its view.
+    QTest::newRow("to the empty one") << false << "s" << " No charts ";
+    QTest::newRow("and back") << false << "sb" << " Block ";
+    QTest::newRow("switch undone") << false << "su" << " Block ";
+    QTest::newRow("its tab deleted") << false << "sd" << " Block ";
+    QTest::newRow("new repository") << false << "n" << " No charts ";
+    QTest::newRow("new repository undone") << false << "nu" << " Block ";
+    QTest::newRow("insert mode kept") << true << "sb" << " Insert ";
+}
+
+void TstTabs::statusFollowsTab()
+{
+    QFETCH(bool, insertMode);
+    QFETCH(QString, steps);
+    QFETCH(QString, status);
+
+    TabsFixture f;
+    f.showTabs(QStringLiteral("AB"), 0);
+    f.window->cmd_createNewPrimitive(QPointF(0, 0));
+    QCOMPARE(f.reps.value('A')->charts().size(), 1);
+    if (insertMode)
+        f.window->setRepMode(Defs::rmInsert);
+    f.window->stRepMode()->setText(QStringLiteral("stale"));
+    for (QChar step : steps) {
+        switch (step.toLatin1()) {
+        case 's': f.tabs->setCurrentIndex(1); break;
+        case 'b': f.tabs->setCurrentIndex(0); break;
+        case 'u': f.stack->undo(); break;
+        case 'd': f.window->cmd_deleteTab(); break;
+        case 'n': f.window->cmd_addRepNewWithView(); break;
+        }
+    }
+    QCOMPARE(f.window->stRepMode()->text(), status);
 }
 
 TARVIX_TEST(TstTabs)
