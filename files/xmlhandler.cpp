@@ -620,7 +620,7 @@ bool XMLHandler::assemble()
             report(QStringLiteral("XMLHandler::endElement"), QString::fromLatin1(entry.second));
             return false;
         }
-        if (!assembleBlock(kind))
+        if (!assembleBlock(kind, first))
             return false;
     }
     if (m_progressShown) {
@@ -632,9 +632,8 @@ bool XMLHandler::assemble()
     return true;
 }
 
-bool XMLHandler::assembleBlock(Defs::TypeBlock kind)
+bool XMLHandler::assembleBlock(Defs::TypeBlock kind, ZPrimaObject* first)
 {
-    ZPrimaObject* first = m_names.value(m_startName);
     bool fits = false;
     switch (kind) {
     case Defs::tbSchema:

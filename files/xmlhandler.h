@@ -90,7 +90,7 @@ private:
     bool startChild(const QString& tag, const QXmlAttributes& atts);
     bool endText(const QString& tag);
     bool assemble();
-    bool assembleBlock(Defs::TypeBlock kind);
+    bool assembleBlock(Defs::TypeBlock kind, ZPrimaObject* first);
     bool checkStructure(const QList<ZPrimaObject*>& elements);
     void countElement();
     void releaseOwned();
