@@ -3,6 +3,7 @@
 // line opened right of a loop question, and the cut of a run.
 #include "app/mainwindow.h"
 
+#include "editing/chainops.h"
 #include "elements/z_question.h"
 #include "elements/z_simpleloop.h"
 #include "elements/z_joins.h"
@@ -14,8 +15,56 @@
 #include "view/viewer.h"
 #include "view/zdot.h"
 
+#include <QPointer>
+
+namespace {
+
+// The line createVLineRightOfQuestion opened last, until an insertion at its
+// head takes it over.
+QPointer<Z_VLine> openedRightLine;
+
+// The line is opened outside the undo steps for the insertion that follows;
+// when that insertion does not happen, the loop question gets its loop back.
+class UnfilledLineCloser
+{
+public:
+    explicit UnfilledLineCloser(ZDot* dot)
+    {
+        Z_VLine* opened = openedRightLine.data();
+        openedRightLine = nullptr;
+        if (opened && dot && opened->firstObjV() == dot->master())
+            line = opened;
+    }
+    ~UnfilledLineCloser()
+    {
+        Z_ObjectVertical* head = line ? line->firstObjV() : nullptr;
+        Z_ObjectVertical* jumpBack = head ? head->belowObjV() : nullptr;
+        auto* question = line ? qobject_cast<Z_Question*>(line->aboveObjV()) : nullptr;
+        if (!question || !jumpBack || jumpBack->id() != Defs::idDownCollector)
+            return;
+        auto* returnLine = qobject_cast<Z_VLine*>(jumpBack->rightline.data());
+        question->setCycle(true);
+        question->rightline = returnLine;
+        if (returnLine)
+            returnLine->setBelowObjV(question);
+        GXRep* rep = question->masterChart() ? question->masterChart()->rep() : nullptr;
+        ChainOps::takeOut(line);
+        if (rep && rep->selectedDot() && rep->selectedDot()->scene() != rep)
+            rep->setSelectedDot(nullptr);
+        line->deleteLater();
+    }
+    UnfilledLineCloser(const UnfilledLineCloser&) = delete;
+    UnfilledLineCloser& operator=(const UnfilledLineCloser&) = delete;
+
+private:
+    QPointer<Z_VLine> line;
+};
+
+} // namespace
+
 void MainWindow::insertBlockDown(ZDot* dot)
 {
+    const UnfilledLineCloser closer(dot);
     const int id = curIdButton();
     if (id < Defs::ibSwitch || id > Defs::ibFunction)
         return;
@@ -99,6 +148,7 @@ ZDot* MainWindow::createVLineRightOfQuestion(ZDot* dot)
 
     head->dotDown->setRole(22);
     head->dotDown->setDotVisible(true);
+    openedRightLine = line;
     return head->dotDown;
 }
 

@@ -57,6 +57,8 @@ private slots:
     void cutOfRun_data();
     void cutOfRun();
     void lineRightOfLoopQuestion();
+    void unusedLineRightOfLoopQuestion_data();
+    void unusedLineRightOfLoopQuestion();
     void secondRunLeavesQuestion();
     void deletingLastRunClosesLine();
     void deletingRunKeepsLineWithOtherIcons();
@@ -411,6 +413,43 @@ void TstInsertDeleteBelow::lineRightOfLoopQuestion()
     insertAction(fixture.begin());
     runDeferredDeletes();
     QVERIFY(!openedLine);
+    QVERIFY_CHART(fixture.chart, stack);
+}
+
+void TstInsertDeleteBelow::unusedLineRightOfLoopQuestion_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("branch") << int(Defs::ibBranch);
+    QTest::newRow("process line") << int(Defs::ibConcurrentProcess);
+    QTest::newRow("parameters") << int(Defs::ibParametrs);
+    QTest::newRow("none") << -1;
+}
+
+// A line opened right of a loop question that no insertion fills is closed
+// again: the loop stays as it was and nothing is left outside the undo steps.
+void TstInsertDeleteBelow::unusedLineRightOfLoopQuestion()
+{
+    QFETCH(int, button);
+    ChartFixture fixture(mw);
+    Z_Question* question = loopChart(fixture);
+    QVERIFY(question);
+    auto* returnLine = qobject_cast<Z_VLine*>(question->rightline.data());
+    const QString loop = chartLinks(fixture.chart);
+    const int entries = stack->count();
+
+    ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight);
+    QVERIFY(dot);
+    QPointer<Z_VLine> opened = lineOf(dot->master());
+    mw->setCurIdButton(Defs::IDButton(button));
+    mw->insertBlockDown(dot);
+    runDeferredDeletes();
+
+    QCOMPARE(stack->count(), entries);
+    QVERIFY(!opened);
+    QCOMPARE(question->id(), int(Defs::idQuestionCycle));
+    QCOMPARE(question->rightline.data(), returnLine);
+    QCOMPARE(returnLine->belowObjV(), question);
+    QCOMPARE_LINKS(chartLinks(fixture.chart), loop);
     QVERIFY_CHART(fixture.chart, stack);
 }
 
