@@ -10,6 +10,8 @@
 #include "model/z_vline.h"
 
 #include <QAction>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
@@ -186,6 +188,8 @@ private slots:
     void saveQuestion();
     void closeAndNew();
     void foreignFileAsks();
+    void russianBoxButtons_data();
+    void russianBoxButtons();
 };
 
 void TstLifecycle::newProjectDescription_data()
@@ -723,6 +727,36 @@ void TstLifecycle::foreignFileAsks()
     recorder.clear();
     f.window->save();
     QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Project saved.")});
+}
+
+void TstLifecycle::russianBoxButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("russian");
+    QTest::newRow("save") << int(QMessageBox::Save) << QString::fromUtf8("Сохранить");
+    QTest::newRow("discard") << int(QMessageBox::Discard) << QString::fromUtf8("Не сохранять");
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << QString::fromUtf8("Отмена");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << QString::fromUtf8("&Да");
+    QTest::newRow("no") << int(QMessageBox::No) << QString::fromUtf8("&Нет");
+}
+
+void TstLifecycle::russianBoxButtons()
+{
+    QFETCH(int, button);
+    QFETCH(QString, russian);
+
+    // The boxes use the standard buttons, whose texts come from the platform
+    // theme: the Russian interface must translate them too.
+    const auto shown = [button] {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::StandardButton(button));
+        return box.button(QMessageBox::StandardButton(button))->text();
+    };
+    ShellFixture f;
+    f.window->russian();
+    QCOMPARE(shown(), russian);
+    f.window->english();
+    QVERIFY(shown() != russian);
 }
 
 TARVIX_TEST(TstLifecycle)
