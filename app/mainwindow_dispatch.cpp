@@ -47,11 +47,15 @@ public:
         question->rightline = returnLine;
         if (returnLine)
             returnLine->setBelowObjV(question);
-        GXRep* rep = question->masterChart() ? question->masterChart()->rep() : nullptr;
+        GXChart* chart = question->masterChart();
+        GXRep* rep = chart ? chart->rep() : nullptr;
         ChainOps::takeOut(line);
         if (rep && rep->selectedDot() && rep->selectedDot()->scene() != rep)
             rep->setSelectedDot(nullptr);
         line->deleteLater();
+        // The chart's lists may have taken in the line's icons meanwhile.
+        if (chart)
+            chart->doRefresh(true);
     }
     UnfilledLineCloser(const UnfilledLineCloser&) = delete;
     UnfilledLineCloser& operator=(const UnfilledLineCloser&) = delete;

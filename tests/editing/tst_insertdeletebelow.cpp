@@ -440,9 +440,12 @@ void TstInsertDeleteBelow::unusedLineRightOfLoopQuestion()
     ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight);
     QVERIFY(dot);
     QPointer<Z_VLine> opened = lineOf(dot->master());
+    // A hover may lay the chart out, and its lists take in the new icons.
+    fixture.chart->doRefresh(true);
     mw->setCurIdButton(Defs::IDButton(button));
     mw->insertBlockDown(dot);
     runDeferredDeletes();
+    fixture.chart->hideDots();
 
     QCOMPARE(stack->count(), entries);
     QVERIFY(!opened);
