@@ -64,6 +64,10 @@ public:
     // One key label per palette position, placed on the position's button.
     QLabel keyLabels[paletteSize];
 
+    // The icon whose hidden text the hidden-text pane holds: every repository
+    // selects through its own grabber, but the window has one pane.
+    QPointer<Z_Object> hiddenTextIcon;
+
     DlgTraceQuestion* dlgTraceQuestion = nullptr;
     DlgTraceChoice* dlgTraceChoice = nullptr;
     DlgTraceStart* dlgTraceStart = nullptr;

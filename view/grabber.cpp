@@ -84,11 +84,13 @@ MainWindow* Grabber::window()
     return dynamic_cast<MainWindow*>(ModelShell::instance());
 }
 
+// The pane goes back into the icon it was filled from, whichever
+// repository that icon is in, and into no other.
 void Grabber::writeBackHiddenText()
 {
     MainWindow* mw = window();
-    if (Z_Object* obj = m_zObject.data(); obj && mw)
-        obj->hiddenText = mw->ui->text_hidden->toPlainText();
+    if (Z_Object* owner = mw ? mw->hiddenTextIcon.data() : nullptr)
+        owner->hiddenText = mw->ui->text_hidden->toPlainText();
 }
 
 void Grabber::hideCurRepDots()
@@ -125,6 +127,7 @@ void Grabber::attachZObject(Z_Object* obj, bool detachFirst)
 
     if (mw) {
         mw->ui->text_hidden->setPlainText(obj->hiddenText);
+        mw->hiddenTextIcon = obj;
         mw->ui->toolColor->setVisible(true);
         mw->ui->toolTrace->setVisible(true);
     }
@@ -197,8 +200,12 @@ void Grabber::detachZObject(bool keepMode)
     }
     if (Z_Object* obj = m_zObject.data()) {
         if (mw) {
-            obj->hiddenText = mw->ui->text_hidden->toPlainText();
-            mw->ui->text_hidden->clear();
+            // The pane may hold the icon of another repository by now.
+            if (mw->hiddenTextIcon == obj) {
+                obj->hiddenText = mw->ui->text_hidden->toPlainText();
+                mw->ui->text_hidden->clear();
+                mw->hiddenTextIcon = nullptr;
+            }
             if (Viewer* view = mw->curViewer())
                 view->cursorLabel->clear();
         }

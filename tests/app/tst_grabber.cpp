@@ -75,6 +75,8 @@ private slots:
     void hiddenTextFollowsTheSelection();
     void reattachKeepsTypedText_data();
     void reattachKeepsTypedText();
+    void paneOfTwoRepositories_data();
+    void paneOfTwoRepositories();
     void fragmentOnClipboardSelectsNothing();
     void handlesByPermission_data();
     void handlesByPermission();
@@ -160,6 +162,54 @@ void TstGrabber::reattachKeepsTypedText()
     QCOMPARE(grabber->zObject(), target);
     QCOMPARE(action->isEditing(), firstEditing);
     QCOMPARE(end->hiddenText, QStringLiteral("end notes"));
+}
+
+void TstGrabber::paneOfTwoRepositories_data()
+{
+    QTest::addColumn<bool>("firstReleasedFirst");
+    QTest::newRow("the first repository releases first") << true;
+    QTest::newRow("the second repository releases first") << false;
+}
+
+// Each repository selects through its own grabber, but the window has one
+// pane: its text goes back into the icon it was filled from, and only there.
+void TstGrabber::paneOfTwoRepositories()
+{
+    QFETCH(bool, firstReleasedFirst);
+
+    ModeFixture f;
+    GXRep* first = f.rep;
+    Z_ObjectVertical* alpha = ModeFixture::actionOf(f.addChart());
+    GXRep* second = f.addRep(QStringLiteral("B"));
+    f.setTabs({second}, 1);
+    f.rep = second;
+    Z_ObjectVertical* beta = ModeFixture::actionOf(f.addChart());
+    alpha->hiddenText = QStringLiteral("alpha");
+    beta->hiddenText = QStringLiteral("beta");
+    QTextEdit* pane = f.window->ui->text_hidden;
+
+    f.window->setCurTab(0);
+    first->grabber()->attachZObject(alpha, true);
+    pane->setPlainText(QStringLiteral("alpha typed"));
+    f.window->setCurTab(1);
+    second->grabber()->attachZObject(beta, true);
+    QCOMPARE(alpha->hiddenText, QStringLiteral("alpha typed"));
+    QCOMPARE(pane->toPlainText(), QStringLiteral("beta"));
+    pane->setPlainText(QStringLiteral("beta typed"));
+
+    if (firstReleasedFirst) {
+        first->grabber()->detachZObject(false);
+        QCOMPARE(pane->toPlainText(), QStringLiteral("beta typed"));
+        second->grabber()->detachZObject(false);
+    } else {
+        second->grabber()->detachZObject(false);
+        QCOMPARE(pane->toPlainText(), QString());
+        first->grabber()->detachZObject(false);
+    }
+    QCOMPARE(alpha->hiddenText, QStringLiteral("alpha typed"));
+    QCOMPARE(beta->hiddenText, QStringLiteral("beta typed"));
+    QVERIFY(!alpha->isEditing());
+    QVERIFY(!beta->isEditing());
 }
 
 void TstGrabber::fragmentOnClipboardSelectsNothing()
