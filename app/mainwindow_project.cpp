@@ -255,6 +255,11 @@ bool MainWindow::saveProject(const QString& fileName)
             return false;
     }
 
+    // Hidden text typed for the selected icon reaches the icon only when it
+    // is released; the file must hold it all the same.
+    if (hiddenTextIcon)
+        hiddenTextIcon->hiddenText = ui->text_hidden->toPlainText();
+
     ProjectArchiveWriter archive;
     archive.setTopPermissions(true);
     archive.addDirectory(reps);

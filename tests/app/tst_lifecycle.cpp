@@ -8,6 +8,8 @@
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
+#include "ui_mainwindow.h"
+#include "view/grabber.h"
 
 #include <QAction>
 #include <QAbstractButton>
@@ -188,6 +190,7 @@ private slots:
     void saveQuestion();
     void closeAndNew();
     void foreignFileAsks();
+    void saveKeepsTypedHiddenText();
     void russianBoxButtons_data();
     void russianBoxButtons();
 };
@@ -727,6 +730,37 @@ void TstLifecycle::foreignFileAsks()
     recorder.clear();
     f.window->save();
     QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Project saved.")});
+}
+
+// Typed hidden text reaches the icon only when the icon is released; a save
+// while it is still selected must keep it all the same.
+void TstLifecycle::saveKeepsTypedHiddenText()
+{
+    ProjectFixture f;
+    GXRep* rep = f.rep(0);
+    GXChart* chart = addChart(rep, 0);
+    addAction(chart);
+    Z_ObjectVertical* action = chart->startVLine()->firstObjV()->belowObjV();
+    action->hiddenText = QStringLiteral("old notes");
+    rep->grabber()->attachZObject(action, true);
+    QTextEdit* pane = f.window->ui->text_hidden;
+    const QString typed = QStringLiteral("typed <notes> & \"more\"");
+    pane->setPlainText(typed);
+
+    const QString path = f.cwd.filePath(QStringLiteral("hidden.gxpro"));
+    f.window->save(path);
+    QCOMPARE(rep->grabber()->zObject(), action);
+    QCOMPARE(pane->toPlainText(), typed);
+
+    ReportRecorder recorder;
+    recorder.queueAnswer(QMessageBox::Discard);
+    f.window->open(path);
+    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("Tarvix")});
+    QCOMPARE(f.repCount(), 1);
+    QCOMPARE(f.rep(0)->charts().size(), 1);
+    Z_ObjectVertical* read = f.rep(0)->charts().first()->startVLine()->firstObjV()->belowObjV();
+    QCOMPARE(read->id(), int(Defs::idAction));
+    QCOMPARE(read->hiddenText, typed);
 }
 
 void TstLifecycle::russianBoxButtons_data()
