@@ -5,7 +5,9 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTest>
 #include <functional>
 #include <memory>
 
@@ -50,6 +52,22 @@ void drag(QGraphicsScene* scene, Control* handle, QPointF at, const QList<QPoint
     sendMouse(scene, handle, QEvent::GraphicsSceneMouseRelease, at, at, Qt::NoButton);
 }
 
+// Collects the regions a widget is asked to repaint.
+class PaintSpy : public QObject
+{
+public:
+    using QObject::QObject;
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QPointF centreOf(Control* handle)
 {
     return handle->mapToScene(handle->boundingRect().center());
@@ -75,6 +93,9 @@ private slots:
     void bodyClick();
     void bodyDragShiftsAnIcon();
     void bodyDragOfARightAttachment();
+    void bodyDragSnapsBackOntoTheLine_data();
+    void bodyDragSnapsBackOntoTheLine();
+    void reattachRepaintsOldPlace();
 };
 
 void TstControls::geometry_data()
@@ -283,6 +304,35 @@ void TstControls::bodyDragShiftsAnIcon()
     QCOMPARE(f.undoTexts(), QStringList({"Object vertical shift"}));
 }
 
+void TstControls::bodyDragSnapsBackOntoTheLine_data()
+{
+    QTest::addColumn<double>("dx");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("a few pixels off") << 5.0 << true;
+    QTest::newRow("far off") << 60.0 << false;
+}
+
+// The snap at release is no step of its own: undo of the drag restores the
+// bound from before it.
+void TstControls::bodyDragSnapsBackOntoTheLine()
+{
+    QFETCH(double, dx);
+    QFETCH(bool, centred);
+    IconFixture f;
+    f.grabber()->attachZObject(f.action, true);
+    f.stack->clear();
+    const QRectF before = f.action->boundingRect();
+    QCOMPARE(before.center().x(), 0.0);
+    ControlBody* body = handleOf<ControlBody>(f.action);
+    drag(f.rep, body, centreOf(body), {QPointF(dx, 0)});
+
+    QCOMPARE(f.undoTexts(), QStringList({"Object vertical shift"}));
+    QCOMPARE(qFuzzyIsNull(f.action->boundingRect().center().x()), centred);
+    QCOMPARE(f.grabber()->zObject(), f.action);
+    f.stack->undo();
+    QCOMPARE(f.action->boundingRect(), before);
+}
+
 void TstControls::bodyDragOfARightAttachment()
 {
     IconFixture f;
@@ -298,6 +348,30 @@ void TstControls::bodyDragOfARightAttachment()
     QCOMPARE(f.undoTexts(), QStringList({"Object horizontal shift"}));
     f.stack->undo();
     QCOMPARE(side->gap(), 12.0);
+}
+
+void TstControls::reattachRepaintsOldPlace()
+{
+    // A handle the grabber moves to another icon must not stay painted
+    // beside the first; in trace mode nothing else repaints that place.
+    IconFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.grabber()->attachZObject(f.action, true);
+    f.rep->setMode(Defs::rmTrace);
+    Control* handle = f.grabber()->controlLeft();
+    QVERIFY(handle->isVisible());
+    QTest::qWait(50);
+    const QRect old = f.view->mapFromScene(handle->sceneBoundingRect()).boundingRect();
+    QVERIFY(f.view->viewport()->rect().contains(old));
+
+    PaintSpy spy;
+    f.view->viewport()->installEventFilter(&spy);
+    f.grabber()->attachZObject(f.action->belowObjV(), true);
+    QTest::qWait(50);
+    f.view->viewport()->removeEventFilter(&spy);
+    QCOMPARE(handle->parentItem(), f.action->belowObjV());
+    QVERIFY(spy.painted.contains(old.center()));
 }
 
 TARVIX_TEST(TstControls)
