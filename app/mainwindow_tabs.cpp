@@ -129,21 +129,12 @@ void MainWindow::renamingAllTabs()
 
 void MainWindow::renamingTabs(const QString& newName, const QString& oldName)
 {
+    Q_UNUSED(newName)
     Q_UNUSED(oldName)
-    // The repository already bears its new name; names are unique.
-    QTabWidget* tabs = ui->projectTabs;
-    QList<int> found;
-    for (int i = 0; i < tabs->count(); ++i) {
-        GXRep* rep = repAt(tabs, i);
-        if (rep && rep->name() == newName)
-            found.append(i);
-    }
-    if (found.size() == 1) {
-        tabs->setTabText(found.first(), newName);
-        return;
-    }
-    for (int k = 0; k < found.size(); ++k)
-        tabs->setTabText(found.at(k), QString::number(k + 1) + QLatin1Char(':') + newName);
+    // The repository already bears its new name. Numbering the renamed
+    // repository's tabs across the whole tab row would give tabs that do not
+    // stand together one group's labels, which an undo could not take back.
+    renamingAllTabs();
 }
 
 void MainWindow::setCurTab(int index)

@@ -39,6 +39,7 @@ private slots:
     void dialogCheck_data();
     void dialogCheck();
     void renameUndoRedo();
+    void renameSeparateTabs();
     void addUndoRedoAndRelease();
     void deleteWithSeparateTabs();
     void deleteOnlyRepository();
@@ -188,6 +189,25 @@ void TstRepozitories::renameUndoRedo()
     });
     f.window->cmd_renameRep();
     QCOMPARE(f.labels(), QStringList({"1:Z", "2:Z", "C"}));
+}
+
+// Tabs of one repository that do not stand together keep the labels of their
+// groups, and undo gives back exactly the labels there were.
+void TstRepozitories::renameSeparateTabs()
+{
+    ShellFixture g;
+    GXRep* x = g.addRep(QStringLiteral("X"));
+    GXRep* y = g.addRep(QStringLiteral("Y"));
+    g.setTabs({x, y, x}, 0);
+    QCOMPARE(g.labels(), QStringList({"X", "Y", "X"}));
+    RenameAnswer toW([](DlgRenameRep* dialog) {
+        dialog->newName->setText(QStringLiteral("W"));
+        return int(QDialog::Accepted);
+    });
+    g.window->cmd_renameRep();
+    QCOMPARE(g.labels(), QStringList({"W", "Y", "W"}));
+    g.stack->undo();
+    QCOMPARE(g.labels(), QStringList({"X", "Y", "X"}));
 }
 
 void TstRepozitories::addUndoRedoAndRelease()
