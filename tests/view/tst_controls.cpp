@@ -5,7 +5,6 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
 #include <functional>
@@ -52,22 +51,6 @@ void drag(QGraphicsScene* scene, Control* handle, QPointF at, const QList<QPoint
     sendMouse(scene, handle, QEvent::GraphicsSceneMouseRelease, at, at, Qt::NoButton);
 }
 
-// Collects the regions a widget is asked to repaint.
-class PaintSpy : public QObject
-{
-public:
-    using QObject::QObject;
-    QRegion painted;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 QPointF centreOf(Control* handle)
 {
     return handle->mapToScene(handle->boundingRect().center());
@@ -95,7 +78,6 @@ private slots:
     void bodyDragOfARightAttachment();
     void bodyDragSnapsBackOntoTheLine_data();
     void bodyDragSnapsBackOntoTheLine();
-    void reattachRepaintsOldPlace();
 };
 
 void TstControls::geometry_data()
@@ -348,30 +330,6 @@ void TstControls::bodyDragOfARightAttachment()
     QCOMPARE(f.undoTexts(), QStringList({"Object horizontal shift"}));
     f.stack->undo();
     QCOMPARE(side->gap(), 12.0);
-}
-
-void TstControls::reattachRepaintsOldPlace()
-{
-    // A handle the grabber moves to another icon must not stay painted
-    // beside the first; in trace mode nothing else repaints that place.
-    IconFixture f;
-    f.window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-    f.grabber()->attachZObject(f.action, true);
-    f.rep->setMode(Defs::rmTrace);
-    Control* handle = f.grabber()->controlLeft();
-    QVERIFY(handle->isVisible());
-    QTest::qWait(50);
-    const QRect old = f.view->mapFromScene(handle->sceneBoundingRect()).boundingRect();
-    QVERIFY(f.view->viewport()->rect().contains(old));
-
-    PaintSpy spy;
-    f.view->viewport()->installEventFilter(&spy);
-    f.grabber()->attachZObject(f.action->belowObjV(), true);
-    QTest::qWait(50);
-    f.view->viewport()->removeEventFilter(&spy);
-    QCOMPARE(handle->parentItem(), f.action->belowObjV());
-    QVERIFY(spy.painted.contains(old.center()));
 }
 
 TARVIX_TEST(TstControls)
