@@ -160,6 +160,11 @@ XMLHandler::XMLHandler(GXRep* rep, ZDot* dot, ChartHeader* header, GXChart* char
 
 XMLHandler::~XMLHandler()
 {
+    // A reading that stopped early does not leave its bar standing.
+    if (m_progressShown) {
+        if (QProgressBar* bar = progressBar())
+            bar->hide();
+    }
     releaseOwned();
 }
 

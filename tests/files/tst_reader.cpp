@@ -440,8 +440,11 @@ void TstReader::progress()
         QCOMPARE(bar.value(), 20);
         QCOMPARE(reader.elementCounter(), 25);
     }
+    // ... until the reader goes.
+    QVERIFY(!bar.isVisible());
     {
         // Already shown: left alone.
+        bar.show();
         bar.setRange(0, 7);
         XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown, nullptr, nullptr);
         QVERIFY(!reader.parse(doc));
