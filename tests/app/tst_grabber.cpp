@@ -85,6 +85,8 @@ private slots:
     void clickSelects_data();
     void clickSelects();
     void scrollToObject();
+    void scrollEdges_data();
+    void scrollEdges();
     void scrollDuringUndoIsNotRecorded();
     void selectNearlyObject();
     void nothingToSelect();
@@ -376,6 +378,53 @@ void TstGrabber::scrollToObject()
     QVERIFY(QRectF(f.view->mapToScene(QPoint(0, 0)),
                    f.view->mapToScene(QPoint(f.view->width(), f.view->height())))
                 .contains(p));
+}
+
+void TstGrabber::scrollEdges_data()
+{
+    QTest::addColumn<QPointF>("shift");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("edges");
+
+    // The view's centre is put at the icon's centre plus the shift; the edges
+    // named end a tenth of the visible size inside.
+    QTest::newRow("out on the right") << QPointF(-300, 0) << QSize(400, 300) << "r";
+    QTest::newRow("out on the left") << QPointF(300, 0) << QSize(400, 300) << "l";
+    QTest::newRow("out below") << QPointF(0, -250) << QSize(400, 300) << "b";
+    QTest::newRow("out above") << QPointF(0, 250) << QSize(400, 300) << "t";
+    QTest::newRow("larger than the view: left and top win") << QPointF(0, 0) << QSize(40, 20)
+                                                            << "lt";
+}
+
+void TstGrabber::scrollEdges()
+{
+    QFETCH(QPointF, shift);
+    QFETCH(QSize, size);
+    QFETCH(QString, edges);
+
+    ModeFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    Z_ObjectVertical* action = ModeFixture::actionOf(f.addChart());
+    f.view->resize(size);
+    const QRectF r = action->mapRectToScene(action->rectWithTexts());
+    f.view->centerOn(r.center() + shift);
+    f.stack->clear();
+
+    f.window->scrollToObject(action);
+
+    QCOMPARE(f.undoTexts(), QStringList{"Translate"});
+    const QRectF v(f.view->mapToScene(QPoint(0, 0)),
+                   f.view->mapToScene(QPoint(f.view->width(), f.view->height())));
+    const auto near = [](double a, double b) { return qAbs(a - b) < 2; };
+    if (edges.contains('l'))
+        QVERIFY2(near(r.left(), v.left() + v.width() / 10), "left edge");
+    if (edges.contains('r'))
+        QVERIFY2(near(r.right(), v.right() - v.width() / 10), "right edge");
+    if (edges.contains('t'))
+        QVERIFY2(near(r.top(), v.top() + v.height() / 10), "top edge");
+    if (edges.contains('b'))
+        QVERIFY2(near(r.bottom(), v.bottom() - v.height() / 10), "bottom edge");
 }
 
 void TstGrabber::scrollDuringUndoIsNotRecorded()
