@@ -35,6 +35,30 @@ void putOnLine(Z_ObjectVertical* icon, Z_VLine* line)
     icon->setVLine(line);
 }
 
+void spliceIn(Z_ObjectVertical* above, Z_ObjectVertical* first, Z_ObjectVertical* last,
+              Z_ObjectVertical* below, Z_VLine* line)
+{
+    for (Z_ObjectVertical* icon : chainFrom(first, last))
+        putOnLine(icon, line);
+    above->setBelowObjV(first);
+    first->setAboveObjV(above);
+    last->setBelowObjV(below);
+    if (below)
+        below->setAboveObjV(last);
+}
+
+void spliceOut(Z_ObjectVertical* above, Z_ObjectVertical* first, Z_ObjectVertical* last,
+               Z_ObjectVertical* below)
+{
+    above->setBelowObjV(below);
+    if (below)
+        below->setAboveObjV(above);
+    last->setBelowObjV(nullptr);
+    first->setAboveObjV(nullptr);
+    for (Z_ObjectVertical* icon : chainFrom(first, last))
+        takeOut(icon);
+}
+
 void takeOut(ZPrimaObject* element)
 {
     if (QGraphicsScene* scene = element->scene())

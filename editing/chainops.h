@@ -19,6 +19,13 @@ QList<Z_ObjectVertical*> chainFrom(Z_ObjectVertical* first, Z_ObjectVertical* la
 void putInto(ZPrimaObject* element, QGraphicsObject* parent);
 // Puts the icon on the line: child of the line, standing on it, shown.
 void putOnLine(Z_ObjectVertical* icon, Z_VLine* line);
+// Puts the run first..last on the line between above and below (below may
+// be null) and links it in.
+void spliceIn(Z_ObjectVertical* above, Z_ObjectVertical* first, Z_ObjectVertical* last,
+              Z_ObjectVertical* below, Z_VLine* line);
+// Links above to below past the run first..last and takes the run out.
+void spliceOut(Z_ObjectVertical* above, Z_ObjectVertical* first, Z_ObjectVertical* last,
+               Z_ObjectVertical* below);
 // Removes the element from its scene, clears its Qt parent and its parent
 // item and hides it; its child items go with it.
 void takeOut(ZPrimaObject* element);

@@ -65,13 +65,7 @@ void CmdDeleteBlockDown::redoCommand()
     restored = false;
     everDone = true;
 
-    above->setBelowObjV(below);
-    if (below)
-        below->setAboveObjV(above);
-    last->setBelowObjV(nullptr);
-    first->setAboveObjV(nullptr);
-    for (Z_ObjectVertical* icon : ChainOps::chainFrom(first, last))
-        ChainOps::takeOut(icon);
+    ChainOps::spliceOut(above, first, last, below);
 
     if (sideLine) {
         auto* host = qobject_cast<Z_Question*>(sideLine->aboveObjV());
@@ -117,13 +111,7 @@ void CmdDeleteBlockDown::undoCommand()
     hideDots(chart);
 
     Z_VLine* line = above->vLine();
-    for (Z_ObjectVertical* icon : ChainOps::chainFrom(first, last))
-        ChainOps::putOnLine(icon, line);
-    above->setBelowObjV(first);
-    first->setAboveObjV(above);
-    last->setBelowObjV(below);
-    if (below)
-        below->setAboveObjV(last);
+    ChainOps::spliceIn(above, first, last, below, line);
 
     if (sideLine && question) {
         auto* returnLine = qobject_cast<Z_VLine*>(question->rightline.data());

@@ -92,13 +92,7 @@ void CmdInsertBlockDown::redoCommand()
     if (sideLine && question && below && question->id() == Defs::idQuestionCycle)
         reopenLine();
 
-    for (Z_ObjectVertical* icon : ChainOps::chainFrom(first, last))
-        ChainOps::putOnLine(icon, line);
-    above->setBelowObjV(first);
-    first->setAboveObjV(above);
-    last->setBelowObjV(below);
-    if (below)
-        below->setAboveObjV(last);
+    ChainOps::spliceIn(above, first, last, below, line);
 
     hideDots(chart);
     // The dot pressed may belong to an icon the chart has not listed yet
@@ -128,13 +122,7 @@ void CmdInsertBlockDown::undoCommand()
     GXChart* chart = above->masterChart();
     hideDots(chart);
     undone = true;
-    above->setBelowObjV(below);
-    if (below)
-        below->setAboveObjV(above);
-    last->setBelowObjV(nullptr);
-    first->setAboveObjV(nullptr);
-    for (Z_ObjectVertical* icon : ChainOps::chainFrom(first, last))
-        ChainOps::takeOut(icon);
+    ChainOps::spliceOut(above, first, last, below);
 
     if (sideLine && question && below) {
         closeLine();
