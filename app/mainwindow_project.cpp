@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSet>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -541,9 +542,14 @@ void MainWindow::applyWindowLayout(const ProjectDescription& d)
 {
     if (!d.geoState.isEmpty())
         restoreState(QByteArray::fromBase64(d.geoState.toLatin1()), 0);
-    // A rectangle without area would hide the window.
-    if (d.geoLocate.width() > 0 && d.geoLocate.height() > 0) {
-        setGeometry(d.geoLocate);
-        move(d.geoLocate.topLeft());
+    // A rectangle without area would hide the window; one larger than the
+    // whole desktop is of no use, and its backing store alone could take
+    // gigabytes.
+    QRect geometry = d.geoLocate;
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        geometry.setSize(geometry.size().boundedTo(screen->availableVirtualGeometry().size()));
+    if (geometry.width() > 0 && geometry.height() > 0) {
+        setGeometry(geometry);
+        move(geometry.topLeft());
     }
 }

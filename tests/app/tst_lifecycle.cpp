@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QtGui/private/qzipreader_p.h>
@@ -191,6 +192,7 @@ private slots:
     void closeAndNew();
     void foreignFileAsks();
     void saveKeepsTypedHiddenText();
+    void windowSizeBoundedByDesktop();
     void russianBoxButtons_data();
     void russianBoxButtons();
 };
@@ -761,6 +763,29 @@ void TstLifecycle::saveKeepsTypedHiddenText()
     Z_ObjectVertical* read = f.rep(0)->charts().first()->startVLine()->firstObjV()->belowObjV();
     QCOMPARE(read->id(), int(Defs::idAction));
     QCOMPARE(read->hiddenText, typed);
+}
+
+// A window larger than the whole desktop is of no use, and its backing store
+// alone would take gigabytes once shown.
+void TstLifecycle::windowSizeBoundedByDesktop()
+{
+    ProjectFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.gxpro"));
+    writeZip(path, {{QStringLiteral("project.xml"),
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + gxpro
+                         + "<geo_locate v=\"10 20 30000 40000\"/></gxpro>\n",
+                     false}});
+
+    ReportRecorder recorder;
+    f.window->open(path);
+
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(f.window->name(), QStringLiteral("huge"));
+    const QSize room = QGuiApplication::primaryScreen()->availableVirtualGeometry().size();
+    QVERIFY(room.width() < 30000 && room.height() < 40000);
+    QCOMPARE(f.window->size(), room.boundedTo(QSize(30000, 40000)));
+    QCOMPARE(f.window->pos(), QPoint(10, 20));
 }
 
 void TstLifecycle::russianBoxButtons_data()
