@@ -1,20 +1,12 @@
 #pragma once
 
-#include "editing/cmdbase.h"
-
-#include <QPointF>
-#include <QPointer>
-#include <QRectF>
-#include <QTransform>
+#include "editing/cmdfitview.h"
 
 class GXChart;
-class MainWindow;
-class Viewer;
 class Z_Object;
 
-// Fits the chart of an icon into the current view. The fit is computed on
-// the first redo and replayed afterwards.
-class CmdFitChart : public CmdBase
+// Fits the chart of an icon into the current view.
+class CmdFitChart : public CmdFitView
 {
 public:
     // obj: any icon of the chart to fit.
@@ -24,15 +16,8 @@ public:
     static QRectF chartBoundary(GXChart* chart);
 
 protected:
-    void redoCommand() override;
-    void undoCommand() override;
+    QRectF fitRect() const override;
 
 private:
     QPointer<Z_Object> obj;
-    bool fitPending = true;
-    QPointer<Viewer> view;
-    QTransform oldTransform;
-    QTransform newTransform;
-    QPointF oldCenter;
-    QPointF newCenter;
 };
