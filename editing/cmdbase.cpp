@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "editing/chainops.h"
+#include "editing/cmdchartops.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
@@ -101,6 +102,21 @@ void CmdBase::hideDots(GXChart* chart) const
         m_mainWindow->refreshCurRepCharts();
     if (chart)
         chart->hideDots();
+}
+
+bool CmdBase::removeChart(GXChart* chart, GXRep* rep) const
+{
+    if (rep) {
+        rep->grabber()->detachZObject(false);
+        rep->grabber()->resetPrevZObject();
+    }
+    hideDots(chart);
+    if (!chart)
+        return false;
+    CmdChartOps::takeOut(chart, rep);
+    if (m_mainWindow)
+        m_mainWindow->setRepMode(Defs::rmActual, 0);
+    return true;
 }
 
 Grabber* CmdBase::grabberOf(GXChart* chart)

@@ -77,6 +77,10 @@ protected:
     // Hides the dots of the current repository's charts and of the chart
     // the command changes, which need not be in the current repository.
     void hideDots(GXChart* chart) const;
+    // Takes a whole chart out of rep, its repository, which need not be the
+    // current one, letting go of the selection there. False when the chart
+    // is gone.
+    bool removeChart(GXChart* chart, GXRep* rep) const;
     // The selection handles of the chart's repository, or null.
     static Grabber* grabberOf(GXChart* chart);
     // Lets go of what the repository's selection still holds of elements

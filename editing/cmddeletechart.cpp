@@ -17,17 +17,7 @@ CmdDeleteChart::CmdDeleteChart(MainWindow* mainWindow, GXChart* chart, QUndoComm
 
 void CmdDeleteChart::redoCommand()
 {
-    MainWindow* window = mainWindow();
-    if (rep) {
-        rep->grabber()->detachZObject(false);
-        rep->grabber()->resetPrevZObject();
-    }
-    hideDots(chart);
-    if (!chart)
-        return;
-    CmdChartOps::takeOut(chart, rep);
-    if (window)
-        window->setRepMode(Defs::rmActual, 0);
+    removeChart(chart, rep);
 }
 
 void CmdDeleteChart::undoCommand()

@@ -44,17 +44,6 @@ void CmdInsertChart::redoCommand()
 
 void CmdInsertChart::undoCommand()
 {
-    MainWindow* window = mainWindow();
-    // The chart's own repository, which need not be the current one.
-    if (rep) {
-        rep->grabber()->detachZObject(false);
-        rep->grabber()->resetPrevZObject();
-    }
-    hideDots(chart);
-    if (!chart)
-        return;
-    CmdChartOps::takeOut(chart, rep);
-    ownsChart = true;
-    if (window)
-        window->setRepMode(Defs::rmActual, 0);
+    if (removeChart(chart, rep))
+        ownsChart = true;
 }

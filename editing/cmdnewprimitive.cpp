@@ -39,16 +39,6 @@ void CmdNewPrimitive::redoCommand()
 
 void CmdNewPrimitive::undoCommand()
 {
-    MainWindow* window = mainWindow();
-    if (rep) {
-        rep->grabber()->detachZObject(false);
-        rep->grabber()->resetPrevZObject();
-    }
-    hideDots(chart);
-    if (!chart)
-        return;
-    CmdChartOps::takeOut(chart, rep);
-    ownsChart = true;
-    if (window)
-        window->setRepMode(Defs::rmActual, 0);
+    if (removeChart(chart, rep))
+        ownsChart = true;
 }
