@@ -26,10 +26,15 @@ bool add(const char* name, Factory make)
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(resources);
-    QApplication app(argc, argv);
+    // The application sees only the program's name: the main window takes
+    // its first argument as a project file to open.
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
 
-    QStringList args = app.arguments();
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     QString only;
     const int classAt = args.indexOf(QStringLiteral("-class"));
     if (classAt >= 0 && classAt + 1 < args.size()) {
