@@ -142,13 +142,17 @@ void Control::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
     Q_UNUSED(widget)
     if (!zObject())
         return;
+    fillPolygon(painter, handleColor(), handleShape());
+}
+
+QPolygonF Control::handleShape() const
+{
     const double x = m_rect.x();
     const double y = m_rect.y();
     const double w = m_rect.width();
     const double h = m_rect.height();
-    fillPolygon(painter, handleColor(),
-                QPolygonF({QPointF(x, y), QPointF(x + w, y), QPointF(x + w, y + 2),
-                           QPointF(x + w / 2, y + h), QPointF(x, y + 2), QPointF(x, y)}));
+    return QPolygonF({QPointF(x, y), QPointF(x + w, y), QPointF(x + w, y + 2),
+                      QPointF(x + w / 2, y + h), QPointF(x, y + 2), QPointF(x, y)});
 }
 
 ControlDown::ControlDown(QGraphicsItem* parent)
@@ -199,20 +203,14 @@ void ControlLeft::updatePos()
     setPos(zObject()->boundingRect().x() - m_rect.width() - 1, 0);
 }
 
-void ControlLeft::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-                        QWidget* widget)
+QPolygonF ControlLeft::handleShape() const
 {
-    Q_UNUSED(option)
-    Q_UNUSED(widget)
-    if (!zObject())
-        return;
     const double x = m_rect.x();
     const double y = m_rect.y();
     const double w = m_rect.width();
     const double h = m_rect.height();
-    fillPolygon(painter, handleColor(),
-                QPolygonF({QPointF(x + w, y), QPointF(x + w, y + h), QPointF(x + w - 2, y + h),
-                           QPointF(x, y + h / 2), QPointF(x + w - 2, y), QPointF(x + w, y)}));
+    return QPolygonF({QPointF(x + w, y), QPointF(x + w, y + h), QPointF(x + w - 2, y + h),
+                      QPointF(x, y + h / 2), QPointF(x + w - 2, y), QPointF(x + w, y)});
 }
 
 void ControlLeft::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -258,20 +256,14 @@ void ControlRight::updatePos()
     setPos(r.x() + r.width() + 1, 0);
 }
 
-void ControlRight::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-                         QWidget* widget)
+QPolygonF ControlRight::handleShape() const
 {
-    Q_UNUSED(option)
-    Q_UNUSED(widget)
-    if (!zObject())
-        return;
     const double x = m_rect.x();
     const double y = m_rect.y();
     const double w = m_rect.width();
     const double h = m_rect.height();
-    fillPolygon(painter, handleColor(),
-                QPolygonF({QPointF(x, y + h), QPointF(x, y), QPointF(x + 2, y),
-                           QPointF(x + w, y + h / 2), QPointF(x + 2, y + h), QPointF(x, y + h)}));
+    return QPolygonF({QPointF(x, y + h), QPointF(x, y), QPointF(x + 2, y),
+                      QPointF(x + w, y + h / 2), QPointF(x + 2, y + h), QPointF(x, y + h)});
 }
 
 void ControlRight::mousePressEvent(QGraphicsSceneMouseEvent* event)

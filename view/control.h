@@ -3,6 +3,7 @@
 #include <QGraphicsObject>
 #include <QPointF>
 #include <QPointer>
+#include <QPolygonF>
 #include <QRectF>
 
 class Grabber;
@@ -38,6 +39,8 @@ public:
 protected:
     // Green, dark green while the repository is in Insert mode.
     QColor handleColor() const;
+    // The outline the handle is filled in, within m_rect.
+    virtual QPolygonF handleShape() const;
     // The main window of the icon's repository, or null.
     MainWindow* mainWindow() const;
     // The icon the grabber holds, else the handle's own.
@@ -72,12 +75,11 @@ class ControlLeft : public Control
 public:
     explicit ControlLeft(QGraphicsItem* parent = nullptr);
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
     void updatePos() override;
     void updateRect() override;
 
 protected:
+    QPolygonF handleShape() const override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
 };
@@ -89,12 +91,11 @@ class ControlRight : public Control
 public:
     explicit ControlRight(QGraphicsItem* parent = nullptr);
 
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-               QWidget* widget) override;
     void updatePos() override;
     void updateRect() override;
 
 protected:
+    QPolygonF handleShape() const override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
 };
