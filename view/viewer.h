@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTransform>
 
+class GXChart;
 class GXRep;
 class MainWindow;
 class QLabel;
@@ -189,6 +190,9 @@ private:
     void scrollToPixel(int x, int y);
     void stepDotForward();
     void stepDotBack(int pointerShift);
+    // Makes the dot the chart's current one, shows the frame and points at
+    // the dot; a null dot only clears the current one.
+    void stepToDot(GXChart* chart, ZDot* dot);
     // The mouse pointer to the dot's place on the screen.
     void pointAtDot(ZDot* dot);
     // Scrolls the dot into view; when the view moved, shows the frame and

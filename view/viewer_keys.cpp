@@ -776,6 +776,16 @@ void Viewer::bringDotIntoView(ZDot* dot)
     }
 }
 
+void Viewer::stepToDot(GXChart* chart, ZDot* dot)
+{
+    setCurrentDot(chart, dot);
+    if (!dot)
+        return;
+    m_rep->selectionFrame()->show();
+    pointAtDot(dot);
+    bringDotIntoView(dot);
+}
+
 void Viewer::stepDotForward()
 {
     Z_Object* icon = selectedIcon();
@@ -787,13 +797,7 @@ void Viewer::stepDotForward()
     int next = 0;
     if (at >= 0 && at < count)
         next = at < count - 1 ? at + 1 : at;
-    ZDot* dot = chart->listShownDots.at(next).data();
-    setCurrentDot(chart, dot);
-    if (!dot)
-        return;
-    m_rep->selectionFrame()->show();
-    pointAtDot(dot);
-    bringDotIntoView(dot);
+    stepToDot(chart, chart->listShownDots.at(next).data());
 }
 
 void Viewer::stepDotBack(int pointerShift)
@@ -804,13 +808,7 @@ void Viewer::stepDotBack(int pointerShift)
         return;
     const int at = chart->currentDotIndex - 1;
     if (at > 0 && at < chart->listShownDots.size()) {
-        ZDot* dot = chart->listShownDots.at(at - 1).data();
-        setCurrentDot(chart, dot);
-        if (!dot)
-            return;
-        m_rep->selectionFrame()->show();
-        pointAtDot(dot);
-        bringDotIntoView(dot);
+        stepToDot(chart, chart->listShownDots.at(at - 1).data());
         return;
     }
     QPointer<ZDot> old = currentDotOf(chart);
