@@ -402,16 +402,22 @@ void Viewer::scrollToPixel(int x, int y)
     centerOn(mapToScene(QPoint(x, y)));
 }
 
+bool Viewer::arrowToDot(ZDot* dot)
+{
+    if (m_rep->mode() != Defs::rmInsert)
+        return false;
+    if (dot && dot->isVisible())
+        m_rep->setSelectedDot(dot);
+    return true;
+}
+
 void Viewer::doKey_LeftArrow()
 {
     if (inTrace())
         return;
     Z_Object* icon = selectedIcon();
-    if (m_rep->mode() == Defs::rmInsert) {
-        if (icon && icon->dotLeft && icon->dotLeft->isVisible())
-            m_rep->setSelectedDot(icon->dotLeft);
+    if (arrowToDot(icon ? icon->dotLeft : nullptr))
         return;
-    }
     if (icon) {
         selectIcon(icon->prevObject());
         return;
@@ -424,11 +430,8 @@ void Viewer::doKey_RightArrow()
     if (inTrace())
         return;
     Z_Object* icon = selectedIcon();
-    if (m_rep->mode() == Defs::rmInsert) {
-        if (icon && icon->dotRight && icon->dotRight->isVisible())
-            m_rep->setSelectedDot(icon->dotRight);
+    if (arrowToDot(icon ? icon->dotRight : nullptr))
         return;
-    }
     if (icon) {
         selectIcon(icon->nextObject());
         return;
@@ -455,11 +458,8 @@ void Viewer::doKey_DownArrow()
     if (inTrace())
         return;
     Z_Object* icon = selectedIcon();
-    if (m_rep->mode() == Defs::rmInsert) {
-        if (icon && icon->dotDown && icon->dotDown->isVisible())
-            m_rep->setSelectedDot(icon->dotDown);
+    if (arrowToDot(icon ? icon->dotDown : nullptr))
         return;
-    }
     if (icon) {
         auto* vertical = qobject_cast<Z_ObjectVertical*>(icon);
         if (icon->kindObject() == 1 && vertical)
