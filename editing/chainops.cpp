@@ -1,5 +1,6 @@
 #include "editing/chainops.h"
 
+#include "elements/z_question.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
@@ -57,6 +58,30 @@ void spliceOut(Z_ObjectVertical* above, Z_ObjectVertical* first, Z_ObjectVertica
     first->setAboveObjV(nullptr);
     for (Z_ObjectVertical* icon : chainFrom(first, last))
         takeOut(icon);
+}
+
+void closeLoopLine(Z_Question* question, Z_VLine* sideLine, Z_ObjectVertical* jumpBack)
+{
+    auto* returnLine = qobject_cast<Z_VLine*>(jumpBack->rightline.data());
+    question->setCycle(true);
+    question->rightline = returnLine;
+    if (returnLine)
+        returnLine->setBelowObjV(question);
+    takeOut(sideLine);
+}
+
+void reopenLoopLine(Z_Question* question, Z_VLine* sideLine, Z_ObjectVertical* jumpBack)
+{
+    auto* returnLine = qobject_cast<Z_VLine*>(question->rightline.data());
+    question->setCycle(false);
+    question->rightline = sideLine;
+    sideLine->setAboveObjV(question);
+    putInto(sideLine, question);
+    if (jumpBack) {
+        jumpBack->rightline = returnLine;
+        if (returnLine)
+            returnLine->setBelowObjV(jumpBack);
+    }
 }
 
 void takeOut(ZPrimaObject* element)

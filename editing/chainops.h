@@ -5,6 +5,7 @@
 class QGraphicsObject;
 class ZPrimaObject;
 class Z_ObjectVertical;
+class Z_Question;
 class Z_VLine;
 
 // The moves every block command makes with the elements it inserts or
@@ -26,6 +27,13 @@ void spliceIn(Z_ObjectVertical* above, Z_ObjectVertical* first, Z_ObjectVertical
 // Links above to below past the run first..last and takes the run out.
 void spliceOut(Z_ObjectVertical* above, Z_ObjectVertical* first, Z_ObjectVertical* last,
                Z_ObjectVertical* below);
+// Closes the line right of a question that only leads back to a loop's
+// beginning: the return line of jumpBack, the line's jump back, goes to the
+// question, which becomes a loop question again, and the line goes out.
+void closeLoopLine(Z_Question* question, Z_VLine* sideLine, Z_ObjectVertical* jumpBack);
+// Opens that line again: the question's return line goes to jumpBack, when
+// there is one.
+void reopenLoopLine(Z_Question* question, Z_VLine* sideLine, Z_ObjectVertical* jumpBack);
 // Removes the element from its scene, clears its Qt parent and its parent
 // item and hides it; its child items go with it.
 void takeOut(ZPrimaObject* element);

@@ -73,12 +73,7 @@ void CmdDeleteBlockDown::redoCommand()
         Z_ObjectVertical* next = head ? head->belowObjV() : nullptr;
         if (host && next && next->id() == Defs::idDownCollector) {
             question = host;
-            auto* returnLine = qobject_cast<Z_VLine*>(next->rightline.data());
-            question->rightline = returnLine;
-            if (returnLine)
-                returnLine->setBelowObjV(question);
-            question->setCycle(true);
-            ChainOps::takeOut(sideLine);
+            ChainOps::closeLoopLine(question, sideLine, next);
         } else {
             sideLine = nullptr;
         }
@@ -113,18 +108,8 @@ void CmdDeleteBlockDown::undoCommand()
     Z_VLine* line = above->vLine();
     ChainOps::spliceIn(above, first, last, below, line);
 
-    if (sideLine && question) {
-        auto* returnLine = qobject_cast<Z_VLine*>(question->rightline.data());
-        question->setCycle(false);
-        if (Z_ObjectVertical* jumpBack = sideLine->lastObjV()) {
-            jumpBack->rightline = returnLine;
-            if (returnLine)
-                returnLine->setBelowObjV(jumpBack);
-        }
-        question->rightline = sideLine.data();
-        sideLine->setAboveObjV(question);
-        ChainOps::putInto(sideLine, question);
-    }
+    if (sideLine && question)
+        ChainOps::reopenLoopLine(question, sideLine, sideLine->lastObjV());
 
     if (Grabber* grabber = grabberOf(chart)) {
         grabber->setPrevZObject(first);

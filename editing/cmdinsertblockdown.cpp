@@ -58,28 +58,6 @@ QList<ZPrimaObject*> CmdInsertBlockDown::ownedElements() const
     return owned;
 }
 
-void CmdInsertBlockDown::reopenLine()
-{
-    auto* returnLine = qobject_cast<Z_VLine*>(question->rightline.data());
-    question->setCycle(false);
-    question->rightline = sideLine.data();
-    sideLine->setAboveObjV(question);
-    ChainOps::putInto(sideLine, question);
-    below->rightline = returnLine;
-    if (returnLine)
-        returnLine->setBelowObjV(below);
-}
-
-void CmdInsertBlockDown::closeLine()
-{
-    auto* returnLine = qobject_cast<Z_VLine*>(below->rightline.data());
-    question->setCycle(true);
-    question->rightline = returnLine;
-    if (returnLine)
-        returnLine->setBelowObjV(question);
-    ChainOps::takeOut(sideLine);
-}
-
 void CmdInsertBlockDown::redoCommand()
 {
     if (!above || !first || !last) {
@@ -90,7 +68,7 @@ void CmdInsertBlockDown::redoCommand()
     Z_VLine* line = above->vLine();
     undone = false;
     if (sideLine && question && below && question->id() == Defs::idQuestionCycle)
-        reopenLine();
+        ChainOps::reopenLoopLine(question, sideLine, below);
 
     ChainOps::spliceIn(above, first, last, below, line);
 
@@ -125,7 +103,7 @@ void CmdInsertBlockDown::undoCommand()
     ChainOps::spliceOut(above, first, last, below);
 
     if (sideLine && question && below) {
-        closeLine();
+        ChainOps::closeLoopLine(question, sideLine, below);
         selectAfter = question.data();
     } else {
         selectAfter = above.data();

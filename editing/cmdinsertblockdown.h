@@ -34,9 +34,6 @@ protected:
     void undoCommand() override;
 
 private:
-    void reopenLine();
-    void closeLine();
-
     bool undone = false;
     bool firstRedo = true;
     QPointer<Z_ObjectVertical> above;
