@@ -65,6 +65,7 @@ private slots:
     void blockFragment();
     void loneConstructFragments_data();
     void loneConstructFragments();
+    void branchFragment();
     void sideFragments();
     void paraLineAttribute();
     void roundTrip_data();
@@ -524,6 +525,32 @@ void TstChartDoc::loneConstructFragments()
     QVERIFY(reader.parse(out));
     QCOMPARE(reader.elementsRead().size(), items.size());
     QCOMPARE(reader.blockKind(), Defs::tbBlock);
+}
+
+void TstChartDoc::branchFragment()
+{
+    GXChart chart(rep, 0, 0, 1, QString());
+    ChartKit kit(&chart);
+    Z_VLine* line = chart.startVLine();
+    Z_ObjectVertical* begin = line->firstObjV();
+    auto* head = kit.icon<Z_SilhouetteUp>(line);
+    auto* name = kit.icon<Z_NameBranch>(line);
+    auto* action = kit.icon<Z_Action>(line);
+    auto* address = kit.icon<Z_Address>(line);
+    auto* foot = kit.icon<Z_SilhouetteDown>(line);
+    ChartKit::insertBelow(begin, {head, name, action, address, foot});
+
+    // A branch runs from its name down to its first address, whatever the last icon.
+    QString out;
+    chart.structBlockToXml(name, foot, out);
+    QCOMPARE(out.section('\n', 1, 1), "<gxstruct version_format=\"0.1\" struct=\"branch\" kind=\"sbs\" start=\""
+                                          + name->objectName() + "\" sqty_objv=\"3\">");
+    QStringList written;
+    for (const QString& text : out.split('\n')) {
+        if (text.startsWith("    <item name=\""))
+            written << text.section('"', 1, 1);
+    }
+    QCOMPARE(written, (QStringList{"name_branch", "action", "address"}));
 }
 
 void TstChartDoc::sideFragments()
