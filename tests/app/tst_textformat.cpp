@@ -358,6 +358,11 @@ void TstTextFormat::fontBoxesShowTheirToolBar()
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::RightButton, Qt::RightButton,
                           Qt::NoModifier);
         QApplication::sendEvent(box, &press);
+        // The press the box ignores starts a drag of its tool bar, which only
+        // a release ends and frees.
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::RightButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &release);
         QVERIFY(fonts->isVisibleTo(f.window.get()));
     }
     QCOMPARE(f.window->comboFont->width(), 160);
