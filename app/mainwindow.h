@@ -148,7 +148,7 @@ signals:
 
 public slots:
     QLabel* stRepMode() { return repModeLabel; }
-    QProgressBar* stProgress() { return progressBar; }
+    QProgressBar* stProgress() override { return progressBar; }
 
     void setName(const QString& name);
     void russian();
@@ -263,6 +263,7 @@ public slots:
     void cmd_setMinHeightObj(double _deltaY);
     void cmd_setCmdZ_GText(Z_GText* text);
     void cmd_changeYesNo(Z_ObjectVertical* question) override;
+    void updateCurrentView() override;
     void cmd_setCmdObjectVerticalShift(Z_ObjectVertical* icon);
     void cmd_setCmdObjectHorizontalShift(Z_Object* icon);
     void cmd_changeBrushColorSelectObject(Z_Object* icon, const QColor& colour);

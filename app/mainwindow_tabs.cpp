@@ -55,6 +55,14 @@ Viewer* MainWindow::curViewer() const
     return qobject_cast<Viewer*>(curView());
 }
 
+// Every chart refresh ends here: the current view is repainted even when it
+// shows another repository.
+void MainWindow::updateCurrentView()
+{
+    if (Viewer* view = curViewer())
+        view->viewport()->update();
+}
+
 GXRep* MainWindow::curRep() const
 {
     Viewer* view = curViewer();
