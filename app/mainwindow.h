@@ -95,6 +95,9 @@ public:
 
     // True when the clipboard holds one of the sixteen chart-fragment types.
     bool isClipboardChartFragment() const;
+    // The text, as it is, becomes a new paragraph at the end of the notepad
+    // pane while that pane is shown.
+    void appendToNotepad(const QString& text);
 
     // What the chart model asks of the shell.
     void enableButtonsForDot(ZDot* dot) override;
