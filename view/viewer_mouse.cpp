@@ -131,7 +131,8 @@ void Viewer::pressAtPlace(QMouseEvent* event)
         event->accept();
         return;
     }
-    if (empty) {
+    // A chart pasted just now lies under the press and takes it.
+    if (!itemAt(event->pos())) {
         window->refreshCurRepCharts();
         rep->grabber()->detachZObject(false);
         window->setRepMode(Defs::rmNotSelected, 0);
