@@ -57,6 +57,7 @@ private slots:
     void textKeyAgainKeepsTheEdit();
     void undoKeyInANewEditStaysInIt_data();
     void undoKeyInANewEditStaysInIt();
+    void emptyParagraphsReadBackUnchanged();
 };
 
 void TstUndoExact::textKeyAgainKeepsTheEdit_data()
@@ -122,6 +123,43 @@ void TstUndoExact::undoKeyInANewEditStaysInIt()
     QCOMPARE(f.document(), before);
     QCOMPARE(f.begin()->boundingRect().height(), height);
     QVERIFY_CHART(f.chart, f.stack);
+}
+
+// A text left with nothing but empty paragraphs is the empty text: the edit
+// changes nothing, and a document holding such a text reads back as one
+// without it, the same on every further reading.
+void TstUndoExact::emptyParagraphsReadBackUnchanged()
+{
+    UndoFixture f;
+    QVERIFY(f.active);
+    const QString before = f.document();
+    for (Qt::Key textKey : {Qt::Key_H, Qt::Key_D}) {
+        f.select(f.begin());
+        f.key(textKey, Qt::AltModifier);
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_Space);
+        f.key(Qt::Key_Return);
+        f.key(Qt::Key_Escape);
+    }
+    QCOMPARE(f.undoTexts(), QStringList{created});
+    QCOMPARE_LINKS(f.document(), before);
+
+    // Html whose root frame Qt writes as a table: each reading of two empty
+    // paragraphs in it gave three, then four.
+    const QString empties = QStringLiteral(
+        "<html><body><table border=\"0\" style=\"-qt-table-type: root; margin-top:4px; "
+        "margin-bottom:4px; margin-left:4px; margin-right:4px;\"><tr><td style=\"border: none;\">"
+        "<p style=\"-qt-paragraph-type:empty;\"><br /></p><p style=\"-qt-paragraph-type:empty;\"><br /></p>"
+        "</td></tr></table></body></html>");
+    QString crafted = before;
+    const QString anchor = QStringLiteral("        <vline v=");
+    crafted.insert(crafted.indexOf(anchor),
+                   QStringLiteral("        <text_icon><![CDATA[%1]]></text_icon>\n"
+                                  "        <text_bcr><![CDATA[%1]]></text_bcr>\n").arg(empties));
+    QVERIFY(crafted.contains(QStringLiteral("text_bcr")));
+    const QString first = f.readBack(crafted);
+    QCOMPARE_LINKS(withPlainNames(first), withPlainNames(before));
+    QCOMPARE_LINKS(withPlainNames(f.readBack(first)), withPlainNames(first));
 }
 
 TARVIX_TEST(TstUndoExact)
