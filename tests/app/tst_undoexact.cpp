@@ -58,6 +58,8 @@ private slots:
     void undoKeyInANewEditStaysInIt_data();
     void undoKeyInANewEditStaysInIt();
     void emptyParagraphsReadBackUnchanged();
+    void centreRightTextGrowsItsIconAfterRedo_data();
+    void centreRightTextGrowsItsIconAfterRedo();
 };
 
 void TstUndoExact::textKeyAgainKeepsTheEdit_data()
@@ -160,6 +162,49 @@ void TstUndoExact::emptyParagraphsReadBackUnchanged()
     const QString first = f.readBack(crafted);
     QCOMPARE_LINKS(withPlainNames(first), withPlainNames(before));
     QCOMPARE_LINKS(withPlainNames(f.readBack(first)), withPlainNames(first));
+}
+
+void TstUndoExact::centreRightTextGrowsItsIconAfterRedo_data()
+{
+    QTest::addColumn<bool>("onEnd");
+    QTest::newRow("deadline's lower icon") << false;
+    QTest::newRow("End") << true;
+}
+
+// A centre-right text makes its icon taller when a top-right text reaches
+// past it; redo and a fresh reading lay the icon out as the edit did.
+void TstUndoExact::centreRightTextGrowsItsIconAfterRedo()
+{
+    QFETCH(bool, onEnd);
+    UndoFixture f;
+    QVERIFY(f.active);
+    f.keys(QStringLiteral("I9"));
+    f.clickIcon(f.icon(onEnd ? 3 : 2));
+    Z_Object* icon = f.selected();
+    QVERIFY(icon);
+    f.key(Qt::Key_T, Qt::AltModifier);
+    QTest::keyClicks(f.view, QStringLiteral("x"));
+    f.key(Qt::Key_Escape);
+    const double height = icon->boundingRect().height();
+    const QString after = f.document();
+    f.undo();
+    f.undo();
+    f.redo();
+    f.redo();
+    QCOMPARE(icon->boundingRect().height(), height);
+    QCOMPARE_LINKS(f.document(), after);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    // Not selected, the icon after the redo is laid out as a fresh reading
+    // lays out the same document.
+    f.key(Qt::Key_Escape);
+    QVERIFY(!f.selected());
+    const int index = f.chart->listObjV.indexOf(static_cast<Z_ObjectVertical*>(icon));
+    Z_Object* fresh = f.read(after)->listObjV.value(index);
+    QVERIFY(fresh);
+    QCOMPARE(fresh->boundingRect(), icon->boundingRect());
+    QCOMPARE(fresh->text_cr->pos(), icon->text_cr->pos());
+    QCOMPARE(fresh->text_cr->boundingRect(), icon->text_cr->boundingRect());
 }
 
 TARVIX_TEST(TstUndoExact)
