@@ -1,6 +1,6 @@
 #include "tests/common/testregistry.h"
 
-#include "tests/app/tst_tabs_fixture.h"
+#include "tests/app/tst_keyfixture.h"
 
 #include "model/gxchart.h"
 #include "model/z_gtext.h"
@@ -24,39 +24,28 @@
 
 namespace {
 
-// A shown, active main window with its first project; the mouse is sent to
-// the view's viewport as the window system would send it.
-struct MouseFixture : ShellFixture {
-    MouseFixture()
-    {
-        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
-        window->resize(1400, 1000);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        active = QTest::qWaitForWindowActive(window.get());
-        rep = window->curRep();
-        view = window->curViewer();
-        stack->clear();
-    }
+// The keyboard fixture's window, with the mouse sent to the view's viewport
+// as the window system would send it.
+struct MouseFixture : KeyFixture {
     ~MouseFixture() { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); }
 
     // A chart of a Begin, an action and an End whose Begin stands at the
     // scene point, shown in the middle of the view; nothing selected.
-    GXChart* newChart(const QPointF& at = QPointF(0, 0))
+    GXChart* actionChart(const QPointF& at = QPointF(0, 0))
     {
         window->cmd_createNewPrimitive(at);
-        GXChart* chart = rep->charts().last();
-        rep->grabber()->attachZObject(chart->startVLine()->firstObjV(), true);
-        QTest::keyClicks(view, QStringLiteral("I6"));
-        QTest::keyClick(view, Qt::Key_Escape);
-        QTest::keyClick(view, Qt::Key_Escape);
-        view->centerOn(chart->startVLine()->firstObjV());
+        chart = rep->charts().last();
+        select(begin());
+        keys(QStringLiteral("I6"));
+        key(Qt::Key_Escape);
+        key(Qt::Key_Escape);
+        view->centerOn(begin());
         stack->clear();
         return chart;
     }
-    static Z_ObjectVertical* iconAt(GXChart* chart, int index)
+    static Z_ObjectVertical* iconAt(GXChart* of, int index)
     {
-        Z_ObjectVertical* icon = chart->startVLine()->firstObjV();
+        Z_ObjectVertical* icon = of->startVLine()->firstObjV();
         for (int i = 0; i < index && icon; ++i)
             icon = icon->belowObjV();
         return icon;
@@ -126,19 +115,6 @@ struct MouseFixture : ShellFixture {
         window->ui->tabUniversum->setCurrentWidget(window->ui->tab_notepad);
     }
 
-    Z_Object* selected() const { return rep->grabber()->zObject(); }
-    QString status() const { return window->stRepMode()->text(); }
-    QStringList undoTexts() const
-    {
-        QStringList texts;
-        for (int i = 0; i < stack->count(); ++i)
-            texts << stack->text(i);
-        return texts;
-    }
-
-    bool active = false;
-    GXRep* rep = nullptr;
-    Viewer* view = nullptr;
 };
 
 bool near(const QPointF& a, const QPointF& b, double tolerance = 1.0)
@@ -202,7 +178,7 @@ void TstMouse::panByDrag()
     QFETCH(bool, pans);
     MouseFixture f;
     QVERIFY(f.active);
-    f.newChart();
+    f.actionChart();
     const QPoint from = f.emptyPixel();
     const QPoint to = from - QPoint(150, 100);
     const QPointF grabbed = f.view->mapToScene(from);
@@ -250,7 +226,7 @@ void TstMouse::wheelZoomsAboutThePointer()
     QFETCH(double, scale);
     MouseFixture f;
     QVERIFY(f.active);
-    f.newChart();
+    f.actionChart();
     const QPoint pointer(200, 150);
     const QPointF under = f.view->mapToScene(pointer);
 
@@ -270,7 +246,7 @@ void TstMouse::traceOnlyPansAndZooms()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.newChart();
+    GXChart* chart = f.actionChart();
     Z_ObjectVertical* action = f.iconAt(chart, 1);
     f.window->setRepMode(Defs::rmTrace, 0);
 
@@ -297,7 +273,7 @@ void TstMouse::rightClickSwitchesInsertAndBlock()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.newChart();
+    GXChart* chart = f.actionChart();
     Z_ObjectVertical* action = f.iconAt(chart, 1);
     f.rep->grabber()->attachZObject(action, true);
     QCOMPARE(f.rep->mode(), Defs::rmBlock);
@@ -334,7 +310,7 @@ void TstMouse::newChartWhereClicked()
     QFETCH(bool, overIcon);
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* old = f.newChart();
+    GXChart* old = f.actionChart();
     Z_ObjectVertical* action = f.iconAt(old, 1);
 
     f.window->ui->tb_CreateChart->click();
@@ -356,7 +332,7 @@ void TstMouse::clickOnEmptySpaceReleasesTheSelection()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.newChart();
+    GXChart* chart = f.actionChart();
     Z_ObjectVertical* action = f.iconAt(chart, 1);
     f.rep->grabber()->attachZObject(action, true);
     f.window->ui->text_hidden->setPlainText(QStringLiteral("kept"));
@@ -378,7 +354,7 @@ void TstMouse::waitingFragmentDroppedIntoTheNotepad()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.newChart();
+    GXChart* chart = f.actionChart();
     Z_ObjectVertical* action = f.iconAt(chart, 1);
     QTextEdit* notepad = f.window->ui->text_notepad;
     notepad->setPlainText(QStringLiteral("notes"));
@@ -414,7 +390,7 @@ void TstMouse::wholeChartPastedByAClickOnEmptySpace()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.newChart();
+    GXChart* chart = f.actionChart();
     QString document;
     chart->structBlockToXml(chart->startVLine()->firstObjV(), chart->startVLine()->firstObjV(), document);
     putOnClipboard(QStringLiteral("text/gx-schema"), document.toUtf8());
@@ -446,8 +422,8 @@ void TstMouse::middleDoubleClickFitsAllCharts()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    f.newChart();
-    f.newChart(QPointF(2000, 1500));
+    f.actionChart();
+    f.actionChart(QPointF(2000, 1500));
     const QPoint pixel = f.emptyPixel();
     f.press(pixel, Qt::MiddleButton);
     f.release(pixel, Qt::MiddleButton);
@@ -466,7 +442,7 @@ void TstMouse::returnOpensTheSelectedIconsText()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.newChart();
+    GXChart* chart = f.actionChart();
     Z_ObjectVertical* action = f.iconAt(chart, 1);
     f.rep->grabber()->attachZObject(action, true);
     f.view->setFocus();
@@ -492,7 +468,7 @@ void TstMouse::pointerOverIconsAndAwayLeavesThePaletteAlive()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.newChart();
+    GXChart* chart = f.actionChart();
     QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
     QToolButton* createChart = f.window->ui->tb_CreateChart;
     QVERIFY(createChart->isEnabled());
@@ -532,7 +508,7 @@ void TstMouse::cursorPictureFollowsThePointer()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.newChart();
+    GXChart* chart = f.actionChart();
     QLabel* label = f.view->cursorLabel;
 
     f.window->ui->tb_CreateChart->click();
@@ -557,7 +533,7 @@ void TstMouse::enteringWithAFragmentOffersItsDots()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.newChart();
+    GXChart* chart = f.actionChart();
     Z_ObjectVertical* action = f.iconAt(chart, 1);
     f.rep->grabber()->attachZObject(action, true);
 
