@@ -210,14 +210,10 @@ void TstSwitchCases::casesSideBySideSavedAndReadBack()
     // The function look goes into the document and comes back.
     auto* header = qobject_cast<Z_Choice*>(emitter->aboveObjV());
     header->func = true;
-    // A case writes as its shift the place the pass before the last found:
-    // both charts are compared after two passes.
-    fixture.chart->doRefresh(true);
     fixture.chart->doRefresh(true);
     const QString written = documentOf(fixture.chart);
     auto* read = new GXChart(fixture.rep.get(), 0, 0, 0, written);
     fixture.rep->addChart(read);
-    read->doRefresh(true);
     read->doRefresh(true);
     QVERIFY_CHART(read, stack);
     QCOMPARE(normalized(documentOf(read)), normalized(written));
