@@ -31,7 +31,7 @@ void GXChart::buildFromDocument(double x, double y, const QString& xml)
     const bool read = handler.parse(xml);
     if (!read)
         report(QStringLiteral("GXChart::GXChart 1"),
-               QStringLiteral("reader.parse Error: ") + handler.errorString(), ReportKind::Information);
+               QStringLiteral("reader.parse Error: ") + handler.failureText(), ReportKind::Information);
     Z_VLine* line = handler.takeStartVLine();
     if (!line) {
         // A document that could not be read leaves nothing behind but its
