@@ -168,8 +168,8 @@ void MainWindow::updateTabActions()
             Z_ObjectVertical* first = line ? line->firstObjV() : nullptr;
             Z_ObjectVertical* above = endCandidate->aboveObjV();
             const bool emptyName = above && above->id() == Defs::idNameBranch && above->text_icon
-                && isPlainEmpty(above->text_icon->baseText())
-                && isPlainEmpty(above->text_icon->upText());
+                && isPlainEmpty(above->text_icon->baseTextIfMade())
+                && isPlainEmpty(above->text_icon->upTextIfMade());
             if (!(first && first->id() == Defs::idSilhouetteUp && emptyName))
                 endCandidate = nullptr;
         }

@@ -102,7 +102,7 @@ void Z_End::copyIntoAddress(Z_ObjectVertical* target)
     if (!target)
         return;
     copyInto(target);
-    if (Z_TxtUpper* handle = target->text_icon->upperHandle())
+    if (Z_TxtUpper* handle = target->text_icon->upperHandleIfMade())
         handle->setVisible(false);
 }
 
