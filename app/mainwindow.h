@@ -186,10 +186,10 @@ public slots:
     void setNameRep(GXRep* rep, const QString& newName);
     void cmd_deleteTab_cmdRedo(int index, int newCurrent);
     void cmd_deleteTab_cmdUndo(int index, int newCurrent, Viewer* view);
-    void cmd_leftGroupTabs_cmdRedo(int first, int target, const QString& label);
-    void cmd_leftGroupTabs_cmdUndo(int first, int target, const QString& label);
-    void cmd_rightGroupTabs_cmdRedo(int first, int lastOfNext, const QString& label);
-    void cmd_rightGroupTabs_cmdUndo(int first, int lastOfNext, const QString& label);
+    void cmd_leftGroupTabs_cmdRedo(int first, int target, Viewer* current);
+    void cmd_leftGroupTabs_cmdUndo(int first, int target, Viewer* current);
+    void cmd_rightGroupTabs_cmdRedo(int first, int lastOfNext, Viewer* current);
+    void cmd_rightGroupTabs_cmdUndo(int first, int lastOfNext, Viewer* current);
     void setLastModifyDateTimeAkaCur();
 
     // Whole charts.
@@ -310,7 +310,7 @@ private:
     void createActions();
     // The shared work of the four group-move callbacks.
     enum class GroupMove { LeftRedo, LeftUndo, RightRedo, RightUndo };
-    void regroupTabs(GroupMove move, int first, int target, const QString& label);
+    void regroupTabs(GroupMove move, int first, int target, Viewer* current);
 
     // Construction and teardown steps of the repository tree and the colour
     // dialog, and whether the project holds a repository.

@@ -8,12 +8,13 @@
 
 namespace {
 
-// Repositories A to D, and "_" with the empty name; a tab string such as
-// "AAB" shows them in that order.
+// Repositories A to D, "_" with the empty name and "1" named "1:A", the
+// label of A's first tab in a group; a tab string such as "AAB" shows them
+// in that order.
 struct TabsFixture : ShellFixture {
     TabsFixture()
     {
-        for (const QString name : {"A", "B", "C", "D", ""})
+        for (const QString name : {"A", "B", "C", "D", "", "1:A"})
             reps.insert(name.isEmpty() ? QChar('_') : name.at(0), addRep(name));
     }
 
@@ -80,6 +81,10 @@ void TstTabs::operations_data()
                                 << "Group Tabs to left";
     QTest::newRow("group left at start") << "AAB" << 0 << "left" << QStringList({"1:A", "2:A", "B"}) << 0
                                          << "Group Tabs to left";
+    QTest::newRow("group right past a tab of like label")
+        << "AA1B" << 2 << "right" << QStringList({"1:A", "2:A", "B", "1:A"}) << 3 << "Group Tabs to right";
+    QTest::newRow("group left past a tab of like label")
+        << "1BAA" << 2 << "left" << QStringList({"1:A", "1:A", "2:A", "B"}) << 1 << "Group Tabs to left";
     QTest::newRow("group right at end") << "BAA" << 1 << "right" << QStringList({"B", "1:A", "2:A"}) << 1
                                         << "Group Tabs to right";
 }
