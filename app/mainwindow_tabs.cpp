@@ -13,6 +13,7 @@
 #include "model/report.h"
 #include "ui_mainwindow.h"
 #include "view/viewer.h"
+#include "view/zdot.h"
 
 #include <QUndoStack>
 
@@ -179,6 +180,11 @@ void MainWindow::showCurRepMode()
     const bool resting = mode == Defs::rmNoCharts || mode == Defs::rmNotSelected
                          || mode == Defs::rmBlock;
     setRepMode(resting ? Defs::rmActual : mode);
+    // In the modes that pick a dot, the marked dot's blocks are what was on
+    // offer when the tab was left.
+    ZDot* dot = rep->selectedDot();
+    if (dot && (rep->mode() == Defs::rmInsert || rep->mode() == Defs::rmSelectionDot))
+        enableButtonsForDot(dot);
 }
 
 void MainWindow::cmd_fixChangedCurTab(int index)

@@ -1,10 +1,15 @@
 #include "tests/app/tst_tabs_fixture.h"
 #include "tests/common/testregistry.h"
 
+#include "model/gxchart.h"
 #include "model/report.h"
+#include "model/z_objectvertical.h"
+#include "model/z_vline.h"
+#include "view/grabber.h"
 
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -51,6 +56,7 @@ private slots:
     void tabWithoutRepository();
     void statusFollowsTab_data();
     void statusFollowsTab();
+    void dotOfferFollowsTab();
 };
 
 void TstTabs::operations_data()
@@ -265,6 +271,43 @@ void TstTabs::statusFollowsTab()
         }
     }
     QCOMPARE(f.window->stRepMode()->text(), status);
+}
+
+// Back on a tab in Insert mode, the keys of the marked dot act again.
+void TstTabs::dotOfferFollowsTab()
+{
+    TabsFixture f;
+    f.showTabs(QStringLiteral("AB"), 0);
+    f.window->cmd_createNewPrimitive(QPointF(0, 0));
+    GXRep* a = f.reps.value('A');
+    Viewer* view = f.viewAt(0);
+    a->grabber()->attachZObject(a->charts().first()->startVLine()->firstObjV(), true);
+    view->enterInsertMode();
+    ZDot* dot = a->selectedDot();
+    QVERIFY(dot);
+
+    const auto offered = [&f] {
+        QList<int> labels;
+        for (int position = 0; position < MainWindow::paletteSize; ++position) {
+            if (f.window->keyLabels[position].isEnabled() && f.window->paletteButton(position)->isEnabled())
+                labels << position;
+        }
+        return labels;
+    };
+    const QList<int> before = offered();
+    QVERIFY(before.contains(5)); // an action may go below the Begin
+
+    const QList<int> createChartOnly = {0};
+    f.tabs->setCurrentIndex(1);
+    QCOMPARE(offered(), createChartOnly);
+    f.tabs->setCurrentIndex(0);
+    QCOMPARE(f.window->stRepMode()->text(), QStringLiteral(" Insert "));
+    QCOMPARE(a->selectedDot(), dot);
+    QCOMPARE(offered(), before);
+    f.stack->undo();
+    QCOMPARE(offered(), createChartOnly);
+    f.stack->undo();
+    QCOMPARE(offered(), before);
 }
 
 TARVIX_TEST(TstTabs)
