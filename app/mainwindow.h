@@ -56,6 +56,10 @@ public:
     static constexpr int paletteSize = 33;
 
     explicit MainWindow(QWidget* parent = nullptr);
+
+    // The project file named on the command line (empty when none is), a
+    // relative path taken from the folder the program was started in.
+    static QString startProject(const QStringList& arguments, const QString& startDir);
     ~MainWindow() override;
 
     // The form: the rest of the shell reaches widgets and actions by name.
