@@ -125,11 +125,14 @@ void MainWindow::renamingAllTabs()
         while (rep && end < tabs->count() && repAt(tabs, end) == rep)
             ++end;
         if (rep) {
+            // A tab label takes "&" as a mnemonic mark; a name shows as written.
+            QString name = rep->name();
+            name.replace(QLatin1Char('&'), QLatin1String("&&"));
             if (end - start == 1) {
-                tabs->setTabText(start, rep->name());
+                tabs->setTabText(start, name);
             } else {
                 for (int i = start; i < end; ++i)
-                    tabs->setTabText(i, QString::number(i - start + 1) + QLatin1Char(':') + rep->name());
+                    tabs->setTabText(i, QString::number(i - start + 1) + QLatin1Char(':') + name);
             }
         }
         start = end;

@@ -7,6 +7,7 @@
 #include "model/z_vline.h"
 #include "view/grabber.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -57,6 +58,7 @@ private slots:
     void statusFollowsTab_data();
     void statusFollowsTab();
     void dotOfferFollowsTab();
+    void ampersandInName();
 };
 
 void TstTabs::operations_data()
@@ -308,6 +310,18 @@ void TstTabs::dotOfferFollowsTab()
     QCOMPARE(offered(), createChartOnly);
     f.stack->undo();
     QCOMPARE(offered(), before);
+}
+
+void TstTabs::ampersandInName()
+{
+    ShellFixture f;
+    GXRep* rep = f.addRep(QStringLiteral("R&D"));
+    GXRep* other = f.addRep(QStringLiteral("B"));
+    f.setTabs({rep, other, rep, rep}, 0);
+    QCOMPARE(f.labels(), QStringList({"R&&D", "B", "1:R&&D", "2:R&&D"}));
+    // No label gives the name's letter away as a shortcut.
+    for (const QString& label : f.labels())
+        QVERIFY2(QKeySequence::mnemonic(label).isEmpty(), qPrintable(label));
 }
 
 TARVIX_TEST(TstTabs)
