@@ -130,7 +130,10 @@ void Z_End::showDotsForButton()
 void Z_End::generateLins()
 {
     Z_ObjectVertical::generateLins();
-    setLinsDown({});
+    // Other kinds of chart keep their sets: the base rule only reports them.
+    const GXChart* chart = masterChart();
+    if (chart && chart->kind() == 1)
+        setLinsDown({});
 }
 
 QString Z_End::title()
