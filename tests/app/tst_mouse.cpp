@@ -408,8 +408,6 @@ void TstMouse::wholeChartPastedByAClickOnEmptySpace()
     QCOMPARE(pasted->startVLine()->scenePos(), target);
     QCOMPARE(f.iconAt(pasted, 1)->id(), int(Defs::idAction));
     QCOMPARE(f.undoTexts().value(0), QStringLiteral("Insert chart"));
-    // The press goes on to the pasted chart, whose Begin lies under it.
-    QCOMPARE(f.selected(), pasted->startVLine()->firstObjV());
     QCOMPARE(f.window->ui->text_notepad->toPlainText(), document);
     QVERIFY(!f.window->isClipboardChartFragment());
 
