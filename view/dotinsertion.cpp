@@ -13,10 +13,14 @@ void insert(MainWindow* window, Kind kind, ZDot* dot)
     case Kind::Down:
         window->insertBlockDown(dot);
         break;
-    // Side blocks, branches, connectors, switch cases and process lines
-    // are inserted once the main window builds them.
     case Kind::Left:
+        window->insertBlockLeft(dot);
+        break;
     case Kind::Right:
+        window->insertBlockRight(dot);
+        break;
+    // Branches, connectors, switch cases and process lines are inserted once
+    // the main window builds them.
     case Kind::Branch:
     case Kind::Connector:
     case Kind::Variant:
