@@ -13,17 +13,19 @@ void insert(MainWindow* window, Kind kind, ZDot* dot)
     case Kind::Down:
         window->insertBlockDown(dot);
         break;
+    case Kind::Variant:
+        window->insertVariant(dot);
+        break;
     case Kind::Left:
         window->insertBlockLeft(dot);
         break;
     case Kind::Right:
         window->insertBlockRight(dot);
         break;
-    // Branches, connectors, switch cases and process lines are inserted once
-    // the main window builds them.
+    // Branches, connectors and process lines are inserted once the main
+    // window builds them.
     case Kind::Branch:
     case Kind::Connector:
-    case Kind::Variant:
     case Kind::LinePP:
         break;
     }
