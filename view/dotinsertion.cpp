@@ -13,12 +13,16 @@ void insert(MainWindow* window, Kind kind, ZDot* dot)
     case Kind::Down:
         window->insertBlockDown(dot);
         break;
-    // Side blocks, branches, connectors, switch cases and process lines
-    // are inserted once the main window builds them.
+    case Kind::Branch:
+        window->insertBranch(dot);
+        break;
+    case Kind::Connector:
+        window->insertConnector(dot);
+        break;
+    // Side blocks, switch cases and process lines are inserted once the
+    // main window builds them.
     case Kind::Left:
     case Kind::Right:
-    case Kind::Branch:
-    case Kind::Connector:
     case Kind::Variant:
     case Kind::LinePP:
         break;
