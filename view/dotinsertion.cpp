@@ -19,11 +19,13 @@ void insert(MainWindow* window, Kind kind, ZDot* dot)
     case Kind::Connector:
         window->insertConnector(dot);
         break;
-    // Side blocks, switch cases and process lines are inserted once the
-    // main window builds them.
+    case Kind::Variant:
+        window->insertVariant(dot);
+        break;
+    // Side blocks and process lines are inserted once the main window
+    // builds them.
     case Kind::Left:
     case Kind::Right:
-    case Kind::Variant:
     case Kind::LinePP:
         break;
     }
