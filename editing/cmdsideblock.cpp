@@ -80,15 +80,6 @@ void hangRun(const QList<Z_Object*>& icons)
         ChainOps::putInto(icons.at(i), icons.at(i - 1));
 }
 
-// Selects the icon: the handles go to it and it becomes the previous icon.
-void select(Grabber* grabber, Z_Object* icon)
-{
-    if (!grabber)
-        return;
-    grabber->attachZObject(icon, true);
-    grabber->setPrevZObject(icon);
-}
-
 } // namespace
 
 CmdInsertSideBlock::CmdInsertSideBlock(MainWindow* mainWindow, bool left, Z_Object* host, TBlock block)
@@ -166,7 +157,7 @@ void CmdInsertSideBlock::undoCommand()
     GXChart* chart = host->masterChart();
     hideDots(chart);
     forgetRemoved(chart);
-    select(grabberOf(chart), host);
+    select(chart, host);
     refresh(chart);
 }
 

@@ -13,6 +13,12 @@ void insert(MainWindow* window, Kind kind, ZDot* dot)
     case Kind::Down:
         window->insertBlockDown(dot);
         break;
+    case Kind::Branch:
+        window->insertBranch(dot);
+        break;
+    case Kind::Connector:
+        window->insertConnector(dot);
+        break;
     case Kind::Variant:
         window->insertVariant(dot);
         break;
@@ -22,10 +28,7 @@ void insert(MainWindow* window, Kind kind, ZDot* dot)
     case Kind::Right:
         window->insertBlockRight(dot);
         break;
-    // Branches, connectors and process lines are inserted once the main
-    // window builds them.
-    case Kind::Branch:
-    case Kind::Connector:
+    // Process lines are inserted once the main window builds them.
     case Kind::LinePP:
         break;
     }
