@@ -1,6 +1,6 @@
 #include "tests/common/testregistry.h"
 
-#include "tests/app/tst_tabs_fixture.h"
+#include "tests/app/tst_keyboard_fixture.h"
 #include "tests/common/chartcheck.h"
 
 #include "elements/z_switch.h"
@@ -25,79 +25,6 @@
 #include <QtMath>
 
 namespace {
-
-// A shown, active main window with its first project: one repository in one
-// view, keys clicked on that view.
-struct KeyFixture : ShellFixture {
-    KeyFixture()
-    {
-        QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
-        window->resize(1400, 1000);
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        active = QTest::qWaitForWindowActive(window.get());
-        rep = window->curRep();
-        view = window->curViewer();
-        stack->clear();
-    }
-
-    // A new chart of a Begin above an End, in the middle of the view.
-    GXChart* newChart()
-    {
-        window->cmd_createNewPrimitive(QPointF(0, 0));
-        chart = rep->charts().last();
-        view->centerOn(chart->startVLine()->firstObjV());
-        stack->clear();
-        return chart;
-    }
-
-    Z_ObjectVertical* begin() const { return chart->startVLine()->firstObjV(); }
-    Z_ObjectVertical* at(int index) const
-    {
-        Z_ObjectVertical* icon = begin();
-        for (int i = 0; i < index && icon; ++i)
-            icon = icon->belowObjV();
-        return icon;
-    }
-
-    void select(Z_Object* icon) { rep->grabber()->attachZObject(icon, true); }
-    Z_Object* selected() const { return rep->grabber()->zObject(); }
-    QString status() const { return window->stRepMode()->text(); }
-
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(view, k, modifiers);
-    }
-    // One click per character: digits and capital letters.
-    void keys(const QString& text)
-    {
-        for (const QChar c : text)
-            key(Qt::Key(c.unicode()));
-    }
-
-    // The item names of the icons on a line, from the top.
-    static QStringList lineTags(Z_VLine* line)
-    {
-        QStringList tags;
-        for (Z_ObjectVertical* icon = line ? line->firstObjV() : nullptr; icon; icon = icon->belowObjV())
-            tags << Defs::tagName(icon->id());
-        return tags;
-    }
-    QStringList mainLine() const { return lineTags(chart->startVLine()); }
-
-    QStringList undoTexts() const
-    {
-        QStringList texts;
-        for (int i = 0; i < stack->count(); ++i)
-            texts << stack->text(i);
-        return texts;
-    }
-
-    bool active = false;
-    GXRep* rep = nullptr;
-    Viewer* view = nullptr;
-    GXChart* chart = nullptr;
-};
 
 const QString insertDown = QStringLiteral("Insert block down");
 

@@ -1,0 +1,148 @@
+#include "tests/common/testregistry.h"
+
+#include "tests/app/tst_keyboard_fixture.h"
+#include "tests/common/chartcheck.h"
+
+#include "model/report.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+// The chart's whole document, as a save writes it.
+QString document(GXChart* chart)
+{
+    QString out;
+    Z_ObjectVertical* begin = chart->startVLine()->firstObjV();
+    chart->structBlockToXml(begin, begin, out);
+    return out;
+}
+
+// The element names the document links to but does not hold.
+QStringList strangers(const QString& xml)
+{
+    QSet<QString> held;
+    QStringList linked;
+    const QRegularExpression named(QStringLiteral("<(\\w+) v=\"(obj\\{[^\"]+\\})\""));
+    for (auto it = named.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        if (match.captured(1) == QLatin1String("un"))
+            held.insert(match.captured(2));
+        else
+            linked << match.captured(2);
+    }
+    QStringList missing;
+    for (const QString& name : qAsConst(linked)) {
+        if (!held.contains(name))
+            missing << name;
+    }
+    return missing;
+}
+
+QStringList shownDots(GXChart* chart)
+{
+    QStringList dots;
+    for (const QPointer<ZDot>& dot : qAsConst(chart->listShownDots))
+        dots << (dot && dot->master() ? Defs::tagName(dot->master()->id()) : QStringLiteral("-"));
+    return dots;
+}
+
+} // namespace
+
+// The cut of a run of icons takes only whole constructs: a part of one would
+// leave links to what went, in the chart and in its saved document.
+class TstBlockCut : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void partOfAConstructIsRefused_data();
+    void partOfAConstructIsRefused();
+    void wholeForLoopIsCut();
+    void forStartOffersItsDotOnce();
+};
+
+void TstBlockCut::partOfAConstructIsRefused_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("cut");
+
+    QTest::newRow("FOR end alone") << "I B click:2" << "cut:0";
+    QTest::newRow("FOR start alone") << "I B click:1" << "cut:0";
+    QTest::newRow("strict FOR start alone") << "I G click:1" << "cut:0";
+    QTest::newRow("strict deadline's lower icon without its upper")
+        << "I 6 click:0 Ctrl+Alt+Return 8 6 Esc" << "cut:1";
+    QTest::newRow("strict deadline's upper icon alone") << "I 8 click:1" << "cut:0";
+    QTest::newRow("question alone") << "I Y click:1" << "cut:0";
+    QTest::newRow("switch header alone") << "I 4 click:1" << "cut:0";
+    QTest::newRow("question at its Insert-mode dot") << "I Y click:1 I" << "cut:sel";
+    QTest::newRow("strict deadline's lower icon at its Insert-mode dot") << "I 8 click:5 I" << "cut:sel";
+    QTest::newRow("loop's head at its Insert-mode dot") << "I H click:1 I" << "cut:sel";
+}
+
+// The refused cut says so, pushes nothing and leaves the chart and its
+// document as they were.
+void TstBlockCut::partOfAConstructIsRefused()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, cut);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.play(steps);
+    const int pushed = f.stack->count();
+    const QString before = document(f.chart);
+    QVERIFY(strangers(before).isEmpty());
+
+    ReportRecorder recorder;
+    f.play(cut);
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("WRONG type of block")});
+    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("MainWindow::cmd_deleteBlockDown")});
+    QCOMPARE(f.stack->count(), pushed);
+    QVERIFY_CHART(f.chart, f.stack);
+    QCOMPARE(document(f.chart), before);
+}
+
+// Both ends of a FOR loop go together, and the document keeps no link to
+// either; undo brings both back linked to each other.
+void TstBlockCut::wholeForLoopIsCut()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.play(QStringLiteral("I B click:1"));
+    const QString before = document(f.chart);
+
+    ReportRecorder recorder;
+    f.play(QStringLiteral("cut:1"));
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(f.mainLine(), (QStringList{"begin", "end"}));
+    QVERIFY_CHART(f.chart, f.stack);
+    const QString after = document(f.chart);
+    QVERIFY2(strangers(after).isEmpty(), qPrintable(after));
+    QVERIFY(!after.contains(QLatin1String("<f_")));
+
+    f.stack->undo();
+    QVERIFY_CHART(f.chart, f.stack);
+    QCOMPARE(document(f.chart), before);
+    f.stack->redo();
+    QCOMPARE(document(f.chart), after);
+}
+
+void TstBlockCut::forStartOffersItsDotOnce()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.play(QStringLiteral("I B click:1"));
+    QCOMPARE(f.status(), QStringLiteral(" Block "));
+    QCOMPARE(shownDots(f.chart), (QStringList{"for", "for_end"}));
+}
+
+TARVIX_TEST(TstBlockCut)
+#include "tst_blockcut.moc"
