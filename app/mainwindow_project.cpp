@@ -283,16 +283,18 @@ bool MainWindow::saveProject(const QString& fileName)
         }
     }
 
-    if (!archive.ok()) {
-        report(QStringLiteral("save"),
-               tr("The project could not be written. The file was not changed: ")
-                   + QDir::toNativeSeparators(target),
-               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
-        return false;
-    }
     if (!archive.commit(target)) {
-        report(QStringLiteral("save"), QStringLiteral("Error 1"), ReportKind::Critical,
-               QMessageBox::Ok, QMessageBox::NoButton, this);
+        if (archive.ok() && !archive.createdFile()) {
+            report(QStringLiteral("save"), QStringLiteral("Error 1"), ReportKind::Critical,
+                   QMessageBox::Ok, QMessageBox::NoButton, this);
+            return false;
+        }
+        QString text = tr("The project could not be written. The file was not changed: ")
+                       + QDir::toNativeSeparators(target);
+        if (!archive.errorString().isEmpty())
+            text += QLatin1Char('\n') + archive.errorString();
+        report(QStringLiteral("save"), text, ReportKind::Critical, QMessageBox::Ok,
+               QMessageBox::NoButton, this);
         return false;
     }
     knownProjectFile = absolute(target);

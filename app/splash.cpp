@@ -68,6 +68,8 @@ Splash::Splash(QWidget* parent)
     labelClock->setText(QString::number(seconds));
 
     timer = new QTimer(this);
+    // Each tick counts a whole second towards the two the start screen stays up.
+    timer->setTimerType(Qt::PreciseTimer);
     connect(timer, SIGNAL(timeout()), this, SLOT(updateClock()));
     timer->start(1000);
 }

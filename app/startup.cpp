@@ -41,6 +41,8 @@ int run(QApplication& app, const MainWindowFactory& makeMainWindow)
     if (wait > 0) {
         QTimer rest;
         rest.setSingleShot(true);
+        // A coarse timer may fire a little early, which would cut the two seconds short.
+        rest.setTimerType(Qt::PreciseTimer);
         QObject::connect(&rest, &QTimer::timeout, &splash->loop, &QEventLoop::quit);
         rest.start(wait * 1000);
         splash->loop.exec();

@@ -134,6 +134,10 @@ void CmdTextEdit::apply(const QString& html)
     text->setEnabled(shown);
     if (text->isUpText())
         text->setVisible(shown);
+    // An outer text of an icon that is not selected is shown only while it
+    // holds something: the text that came back may be blank or not.
+    if (Z_Object* owner = text->owner())
+        owner->setSideTextsOff(!owner->isEditing());
     refreshChartOf(text->owner());
 }
 
@@ -303,7 +307,7 @@ void CmdChangeBrushColorSelectObject::apply(const QColor& colour)
         return;
     for (const QPointer<Z_Address>& address : qAsConst(branch->addresses)) {
         if (address)
-            address->setBrushColor(branch->brushColorText);
+            address->refreshBrushColor();
     }
 }
 

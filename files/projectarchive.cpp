@@ -2,7 +2,11 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <limits>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 #include <QtGui/private/qzipreader_p.h>
 #include <QtGui/private/qzipwriter_p.h>
 
@@ -87,22 +91,52 @@ void ProjectArchiveWriter::addFile(const QString& name, const QByteArray& data)
 
 bool ProjectArchiveWriter::commit(const QString& path)
 {
-    if (m_failed)
-        return false;
-    m_zip->close();
-    check();
+    m_error.clear();
+    if (!m_failed) {
+        m_zip->close();
+        check();
+    }
     if (m_failed)
         return false;
     const QByteArray& bytes = m_buffer->data();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, a write the disk refuses fails here; a buffered one would
+    // fail only in the final flush, whose failure commit() does not report.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_error = file.errorString();
+        m_created = false;
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    }
+    m_created = true;
+    // A write that stops short is asked again, so that the refusal comes
+    // with the system's reason.
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    bool written = done == bytes.size();
+    if (!written)
+        m_error = file.errorString();
+#ifdef Q_OS_UNIX
+    // The new file is on the disk before it takes the old one's place.
+    if (written && ::fsync(file.handle()) != 0) {
+        m_error = qt_error_string(errno);
+        written = false;
+    }
+#endif
+    if (!written) {
         file.cancelWriting();
         file.commit();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        m_error = file.errorString();
+        return false;
+    }
+    return true;
 }
 
 ProjectArchiveReader::ProjectArchiveReader(const QString& path)

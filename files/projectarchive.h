@@ -30,6 +30,11 @@ public:
     // file in the target's folder. False, with the target untouched, on any
     // failure so far or now.
     bool commit(const QString& path);
+    // Why the last commit failed, in the system's words; empty when the
+    // archive itself went wrong.
+    QString errorString() const { return m_error; }
+    // Whether the last commit got as far as creating the new file.
+    bool createdFile() const { return m_created; }
 
     // An archive may not grow beyond this many bytes; tests lower it to
     // make a save fail halfway.
@@ -43,6 +48,8 @@ private:
     std::unique_ptr<BoundedBuffer> m_buffer;
     std::unique_ptr<QZipWriter> m_zip;
     bool m_failed = false;
+    QString m_error;
+    bool m_created = false;
 };
 
 // Reads a project archive into memory, entry by entry; nothing is extracted

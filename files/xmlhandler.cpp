@@ -558,6 +558,14 @@ bool XMLHandler::endText(const QString& tag)
         icon->hiddenText = text;
         return true;
     }
+    // A text with nothing to show reads as the empty text: the html of empty
+    // paragraphs does not read back as it was written, and grows by one
+    // paragraph on each reading.
+    auto setHtml = [&text](Z_GText* target) {
+        target->setHtml(text);
+        if (target->isBlank())
+            target->setHtml(QString());
+    };
     struct MainBlock {
         const char* base;
         const char* up;
@@ -570,7 +578,7 @@ bool XMLHandler::endText(const QString& tag)
         if (!main.block)
             continue;
         if (tag == QLatin1String(main.base)) {
-            main.block->baseText()->setHtml(text);
+            setHtml(main.block->baseText());
             return true;
         }
         if (tag == QLatin1String(main.up)) {
@@ -578,7 +586,7 @@ bool XMLHandler::endText(const QString& tag)
             main.block->upText()->setVisible(true);
             if (main.block->upperHandle())
                 main.block->upperHandle()->setVisible(false);
-            main.block->upText()->setHtml(text);
+            setHtml(main.block->upText());
             return true;
         }
     }
@@ -588,7 +596,7 @@ bool XMLHandler::endText(const QString& tag)
         {"text_bcl", icon->text_bcl}, {"text_bcr", icon->text_bcr}, {"text_bl", icon->text_bl}};
     for (const auto& entry : outer) {
         if (entry.second && tag == QLatin1String(entry.first)) {
-            entry.second->baseText()->setHtml(text);
+            setHtml(entry.second->baseText());
             entry.second->baseText()->setVisible(true);
             return true;
         }

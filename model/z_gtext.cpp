@@ -30,6 +30,12 @@ void Z_GText::beginEdit()
 {
     setTextInteractionFlags(Qt::TextEditorInteraction);
     setFocus(Qt::OtherFocusReason);
+    // Opened again while open, the edit goes on: beginning anew would take
+    // what was typed so far for the text before the edit.
+    if (m_editing)
+        return;
+    // The document's own undo reaches only as far back as this edit.
+    m_document->clearUndoRedoStacks();
     m_rightPress = false;
     m_hovered = false;
     m_editing = true;

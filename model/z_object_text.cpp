@@ -162,11 +162,13 @@ void Z_Object::reactOnEditEnd(Z_GText* text)
 {
     if (!text)
         return;
-    // An upper text left empty is switched off again; setting it to the
-    // empty text first means an upper text that was empty records no change.
-    if (text->isUpText() && text->toPlainText().trimmed().isEmpty()) {
+    // A text left blank becomes the empty text: empty paragraphs would make
+    // the icon taller and do not read back as written. An upper text left
+    // blank is switched off again.
+    if (text->toPlainText().trimmed().isEmpty()) {
         text->setHtml(QString());
-        text->setVisible(false);
+        if (text->isUpText())
+            text->setVisible(false);
     }
     if (GXChart* chart = masterChart())
         chart->doRefresh(true);

@@ -1,24 +1,17 @@
 #include "tests/common/testregistry.h"
 
-#include "tests/app/tst_keyboard_fixture.h"
+#include "tests/app/tst_keyfixture.h"
 #include "tests/common/chartcheck.h"
 
 #include "model/report.h"
+#include "view/zdot.h"
 
+#include <QKeySequence>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
 namespace {
-
-// The chart's whole document, as a save writes it.
-QString document(GXChart* chart)
-{
-    QString out;
-    Z_ObjectVertical* begin = chart->startVLine()->firstObjV();
-    chart->structBlockToXml(begin, begin, out);
-    return out;
-}
 
 // The element names the document links to but does not hold.
 QStringList strangers(const QString& xml)
@@ -39,6 +32,35 @@ QStringList strangers(const QString& xml)
             missing << name;
     }
     return missing;
+}
+
+// Replays a list of steps as a user does them: a key sequence in its written
+// form ("I", "6", "Esc", "Ctrl+Alt+Return"), "click:n" on the n-th icon in
+// the chart's walk order (0 is Begin) and "cut:n", the cut from the selected
+// icon to the n-th dot shown ("cut:sel": to the repository's selected dot).
+void play(KeyFixture& f, const QString& steps)
+{
+    for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (step.startsWith(QLatin1String("click:"))) {
+            // Just inside the icon's left edge, where no text lies to be
+            // opened by the click.
+            if (Z_Object* icon = f.icon(step.mid(6).toInt())) {
+                const QRectF own = icon->boundingRect();
+                const QPointF at = icon->mapToScene(QPointF(own.left() + 4, own.center().y()));
+                QTest::mouseClick(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, f.view->mapFromScene(at));
+            }
+        } else if (step == QLatin1String("cut:sel")) {
+            f.window->deleteBlockDown(f.rep->selectedDot());
+        } else if (step.startsWith(QLatin1String("cut:"))) {
+            const int index = step.mid(4).toInt();
+            if (index < f.chart->listShownDots.size())
+                f.window->deleteBlockDown(f.chart->listShownDots.at(index));
+        } else {
+            const int combined = QKeySequence::fromString(step)[0];
+            f.key(Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                  Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+        }
+    }
 }
 
 QStringList shownDots(GXChart* chart)
@@ -92,18 +114,21 @@ void TstBlockCut::partOfAConstructIsRefused()
     QVERIFY(f.active);
     f.newChart();
     f.select(f.begin());
-    f.play(steps);
+    play(f, steps);
     const int pushed = f.stack->count();
-    const QString before = document(f.chart);
+    // A switch just inserted settles its shifts only on a second layout,
+    // which the cut's own refresh would make; that is not the cut's doing.
+    f.chart->doRefresh(true);
+    const QString before = f.document();
     QVERIFY(strangers(before).isEmpty());
 
     ReportRecorder recorder;
-    f.play(cut);
+    play(f, cut);
     QCOMPARE(recorder.texts(), QStringList{QStringLiteral("WRONG type of block")});
     QCOMPARE(recorder.titles(), QStringList{QStringLiteral("MainWindow::cmd_deleteBlockDown")});
     QCOMPARE(f.stack->count(), pushed);
     QVERIFY_CHART(f.chart, f.stack);
-    QCOMPARE(document(f.chart), before);
+    QCOMPARE(f.document(), before);
 }
 
 // Both ends of a FOR loop go together, and the document keeps no link to
@@ -114,23 +139,23 @@ void TstBlockCut::wholeForLoopIsCut()
     QVERIFY(f.active);
     f.newChart();
     f.select(f.begin());
-    f.play(QStringLiteral("I B click:1"));
-    const QString before = document(f.chart);
+    play(f, QStringLiteral("I B click:1"));
+    const QString before = f.document();
 
     ReportRecorder recorder;
-    f.play(QStringLiteral("cut:1"));
+    play(f, QStringLiteral("cut:1"));
     QCOMPARE(recorder.count(), 0);
     QCOMPARE(f.mainLine(), (QStringList{"begin", "end"}));
     QVERIFY_CHART(f.chart, f.stack);
-    const QString after = document(f.chart);
+    const QString after = f.document();
     QVERIFY2(strangers(after).isEmpty(), qPrintable(after));
     QVERIFY(!after.contains(QLatin1String("<f_")));
 
     f.stack->undo();
     QVERIFY_CHART(f.chart, f.stack);
-    QCOMPARE(document(f.chart), before);
+    QCOMPARE(f.document(), before);
     f.stack->redo();
-    QCOMPARE(document(f.chart), after);
+    QCOMPARE(f.document(), after);
 }
 
 void TstBlockCut::forStartOffersItsDotOnce()
@@ -139,7 +164,7 @@ void TstBlockCut::forStartOffersItsDotOnce()
     QVERIFY(f.active);
     f.newChart();
     f.select(f.begin());
-    f.play(QStringLiteral("I B click:1"));
+    play(f, QStringLiteral("I B click:1"));
     QCOMPARE(f.status(), QStringLiteral(" Block "));
     QCOMPARE(shownDots(f.chart), (QStringList{"for", "for_end"}));
 }

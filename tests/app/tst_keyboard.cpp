@@ -1,6 +1,6 @@
 #include "tests/common/testregistry.h"
 
-#include "tests/app/tst_keyboard_fixture.h"
+#include "tests/app/tst_keyfixture.h"
 #include "tests/common/chartcheck.h"
 
 #include "elements/z_switch.h"

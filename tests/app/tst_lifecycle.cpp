@@ -8,6 +8,7 @@
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
+#include "tests/common/failingdisk.h"
 #include "ui_mainwindow.h"
 #include "view/grabber.h"
 
@@ -595,6 +596,17 @@ void TstLifecycle::failedSave()
     ProjectArchiveWriter::setMaxArchiveBytes(limit);
     QCOMPARE(recorder.titles(), QStringList{QStringLiteral("save")});
     QVERIFY(!recorder.texts().contains(QStringLiteral("Project saved.")));
+    QCOMPARE(readFile(path), before);
+
+    // The file system refuses the bytes: the box gives the system's reason.
+    recorder.clear();
+    {
+        FileSizeLimit limit(rlim_t(before.size() / 2));
+        QVERIFY(limit.isActive());
+        f.window->save();
+    }
+    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("save")});
+    QVERIFY2(recorder.texts().first().endsWith(qt_error_string(EFBIG)), qPrintable(recorder.texts().first()));
     QCOMPARE(readFile(path), before);
 
     // A folder that is not there: the project keeps its name and file.

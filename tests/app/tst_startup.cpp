@@ -71,6 +71,7 @@ struct Run {
     qint64 madeAt = -1;
     qint64 shownAt = -1;
     int fileAtMake = -100;
+    int secondsAtMake = -1;
     bool russianAtMake = false;
 };
 
@@ -92,6 +93,8 @@ Run runStartup(int choiceDelay, const std::function<void(Splash*)>& atChoice)
         run.madeAt = clock.elapsed();
         run.fileAtMake = storedLang();
         run.russianAtMake = russianActive();
+        if (Splash* splash = findSplash())
+            run.secondsAtMake = splash->seconds;
         return std::unique_ptr<QWidget>(new ProbeWindow(&run.shownAt, &clock));
     });
     Defs::resetInstance();
@@ -196,20 +199,20 @@ void TstStartup::twoSecondRule_data()
 {
     QTest::addColumn<QString>("ini");
     QTest::addColumn<int>("choiceDelay");   // -1: a stored language, no choice
-    QTest::addColumn<int>("minWait");       // between the window's construction and its show
-    QTest::addColumn<int>("maxWait");
+    QTest::addColumn<int>("seconds");       // the start screen's count when the main window is made
 
-    QTest::newRow("stored language") << "2" << -1 << 2000 << 2600;
-    QTest::newRow("choice after 1 s") << "0" << 1100 << 900 << 1600;
-    QTest::newRow("choice after 2 s") << "0" << 2200 << 0 << 500;
+    // The choices fall half a second after a tick, so the count does not hang
+    // on the machine's speed: late timers still fire in the order they are due.
+    QTest::newRow("stored language") << "2" << -1 << 0;
+    QTest::newRow("choice after 1 s") << "0" << 1500 << 1;
+    QTest::newRow("choice after 2 s") << "0" << 2500 << 2;
 }
 
 void TstStartup::twoSecondRule()
 {
     QFETCH(QString, ini);
     QFETCH(int, choiceDelay);
-    QFETCH(int, minWait);
-    QFETCH(int, maxWait);
+    QFETCH(int, seconds);
 
     TempWorkingDir cwd;
     writeIni(ini);
@@ -221,9 +224,14 @@ void TstStartup::twoSecondRule()
     }
     Run run = runStartup(choiceDelay, choose);
     QVERIFY(run.windowMade);
+    QCOMPARE(run.secondsAtMake, seconds);
     QVERIFY(run.shownAt >= 0);
+    // The window is never shown before the rest of the two seconds has passed;
+    // a whole second more would mean a wrong wait, however busy the machine.
+    const qint64 rest = qMax(0, 2 - seconds) * 1000;
     const qint64 waited = run.shownAt - run.madeAt;
-    QVERIFY2(waited >= minWait && waited <= maxWait, qPrintable(QString::number(waited)));
+    QVERIFY2(waited >= rest && waited < rest + 1000, qPrintable(QString::number(waited)));
+    QVERIFY2(run.shownAt >= 2000, qPrintable(QString::number(run.shownAt)));
 }
 
 void TstStartup::versionLineAndPictures()

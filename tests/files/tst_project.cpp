@@ -4,6 +4,7 @@
 #include "files/projectdescription.h"
 #include "files/xmlhandlerpro.h"
 #include "model/report.h"
+#include "tests/common/failingdisk.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -97,6 +98,8 @@ private slots:
     void readerSyntaxError();
     void archiveBounds();
     void writerFailureKeepsTarget();
+    void diskFailureKeepsTarget_data();
+    void diskFailureKeepsTarget();
     void forgedEntries_data();
     void forgedEntries();
 };
@@ -312,6 +315,77 @@ void TstProject::writerFailureKeepsTarget()
     ProjectArchiveWriter writer;
     writer.addDirectory(QStringLiteral("REPS"));
     QVERIFY(!writer.commit(dir.filePath(QStringLiteral("missing/new.gxpro"))));
+}
+
+void TstProject::diskFailureKeepsTarget_data()
+{
+    QTest::addColumn<bool>("onSmallDisk");
+    QTest::addColumn<int>("archiveBytes");
+    QTest::addColumn<int>("roomBytes");
+
+    // Archives below and above the 16 KB that a buffered file holds back
+    // until it is closed.
+    QTest::newRow("size limit, small archive") << false << 10 * 1024 << 4096;
+    QTest::newRow("size limit, large archive") << false << 40 * 1024 << 4096;
+    QTest::newRow("size limit, one byte short") << false << 10 * 1024 << -1;
+    QTest::newRow("full disk") << true << 10 * 1024 << 0;
+    QTest::newRow("8 KB free, small archive") << true << 10 * 1024 << 8 * 1024;
+}
+
+// The file system refuses the bytes for real: the save fails, says why, and
+// leaves the old file as it was.
+void TstProject::diskFailureKeepsTarget()
+{
+    QFETCH(bool, onSmallDisk);
+    QFETCH(int, archiveBytes);
+    QFETCH(int, roomBytes);
+
+    QTemporaryDir dir;
+    SmallDisk disk(64);
+    if (onSmallDisk && !disk.isMounted())
+        QSKIP("no tmpfs can be mounted here");
+    const QString path = onSmallDisk ? disk.filePath(QStringLiteral("old.gxpro"))
+                                     : dir.filePath(QStringLiteral("old.gxpro"));
+    QByteArray old(10 * 1024, '\0');
+    for (char& c : old)
+        c = char(QRandomGenerator::global()->bounded(256));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(old), qint64(old.size()));
+    }
+    if (onSmallDisk) {
+        disk.fill();
+        disk.release(roomBytes);
+    }
+
+    // Random bytes do not shrink when deflated.
+    QByteArray noise(archiveBytes, '\0');
+    for (char& c : noise)
+        c = char(QRandomGenerator::global()->bounded(256));
+    ProjectArchiveWriter writer;
+    writer.addDirectory(QStringLiteral("REPS"));
+    writer.addFile(QStringLiteral("project.xml"), noise);
+    QVERIFY(writer.ok());
+
+    bool committed = true;
+    if (onSmallDisk) {
+        committed = writer.commit(path);
+    } else {
+        const rlim_t limit = roomBytes < 0 ? rlim_t(archiveBytes) : rlim_t(roomBytes);
+        FileSizeLimit fsize(limit);
+        QVERIFY(fsize.isActive());
+        committed = writer.commit(path);
+    }
+    QVERIFY(!committed);
+    QVERIFY(!writer.errorString().isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    file.close();
+    QStringList left = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("filler"));
+    QCOMPARE(left, QStringList{QStringLiteral("old.gxpro")});
 }
 
 void TstProject::forgedEntries_data()

@@ -2,19 +2,14 @@
 
 #include "tests/app/tst_tabs_fixture.h"
 
-#include "model/defs.h"
 #include "model/gxchart.h"
-#include "model/gxrep.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
+#include "ui_mainwindow.h"
 #include "view/grabber.h"
-#include "view/viewer.h"
-#include "view/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
-#include <QKeySequence>
 #include <QLabel>
 #include <QTest>
 
@@ -52,6 +47,26 @@ struct KeyFixture : ShellFixture {
         return icon;
     }
 
+    // The n-th icon of the chart in the order of its layout walk (0 is Begin).
+    Z_ObjectVertical* icon(int n) const
+    {
+        return n >= 0 && n < chart->listObjV.size() ? chart->listObjV.at(n) : nullptr;
+    }
+    // A real click on the middle of an icon, scrolled into the view first.
+    void clickIcon(Z_Object* icon)
+    {
+        const QPointF middle = icon->mapToScene(icon->boundingRect().center());
+        view->centerOn(middle);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
+    }
+    // The chart document of the whole chart.
+    QString document() const
+    {
+        QString xml;
+        chart->structBlockToXml(begin(), begin(), xml);
+        return xml;
+    }
+
     void select(Z_Object* icon) { rep->grabber()->attachZObject(icon, true); }
     Z_Object* selected() const { return rep->grabber()->zObject(); }
     QString status() const { return window->stRepMode()->text(); }
@@ -83,41 +98,6 @@ struct KeyFixture : ShellFixture {
         for (int i = 0; i < stack->count(); ++i)
             texts << stack->text(i);
         return texts;
-    }
-
-    // A real left click on the icon, just inside its left edge, where no
-    // text lies.
-    void click(Z_Object* icon)
-    {
-        const QRectF own = icon->boundingRect();
-        const QPoint at = view->mapFromScene(icon->mapToScene(QPointF(own.left() + 4, own.center().y())));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-
-    // Replays a list of steps as a user does them: a key sequence in its
-    // written form ("I", "6", "Esc", "Ctrl+Alt+Return"), "click:n" on the
-    // n-th icon in the chart's walk order (0 is Begin) and "cut:n", the cut
-    // from the selected icon to the n-th dot shown ("cut:sel": to the
-    // repository's selected dot).
-    void play(const QString& steps)
-    {
-        for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (step.startsWith(QLatin1String("click:"))) {
-                const int index = step.mid(6).toInt();
-                if (index < chart->listObjV.size())
-                    click(chart->listObjV.at(index));
-            } else if (step == QLatin1String("cut:sel")) {
-                window->deleteBlockDown(rep->selectedDot());
-            } else if (step.startsWith(QLatin1String("cut:"))) {
-                const int index = step.mid(4).toInt();
-                if (index < chart->listShownDots.size())
-                    window->deleteBlockDown(chart->listShownDots.at(index));
-            } else {
-                const int combined = QKeySequence::fromString(step)[0];
-                key(Qt::Key(combined & ~Qt::KeyboardModifierMask),
-                    Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
-            }
-        }
     }
 
     bool active = false;
