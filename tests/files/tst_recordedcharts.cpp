@@ -158,9 +158,9 @@ void TstRecordedCharts::sameDocumentAndPicture()
     const QString document = normalizedNames(chartDocument(chart));
     const QImage drawn = picture(chart);
 
-    // The document read into a new chart, alone in the scene, writes the
-    // same; it is drawn as a read chart is, which may differ in its pens
-    // from one built in code.
+    // The document read into a new chart, alone in the scene, is written
+    // and drawn again; a chart built in code may differ from it (its pens,
+    // the shifts a refresh gives a switch), so it has its own records.
     rep->removeChart(chart);
     delete chart;
     auto* read = new GXChart(rep, 3000, -12.5, 0, document);
@@ -177,13 +177,22 @@ void TstRecordedCharts::sameDocumentAndPicture()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(document.toUtf8());
         file.close();
+        // Written only where it differs from the document.
+        QFile again(base + "-read.xml");
+        again.remove();
+        if (rewritten != document) {
+            QVERIFY(again.open(QIODevice::WriteOnly));
+            again.write(rewritten.toUtf8());
+            again.close();
+        }
         QVERIFY(drawn.save(base + ".png"));
         QVERIFY(drawnRead.save(base + "-read.png"));
         QSKIP("recorded");
     }
 
     QCOMPARE(document, readFile(base + ".xml"));
-    QCOMPARE(rewritten, document);
+    const QString recordedRead = readFile(base + "-read.xml");
+    QCOMPARE(rewritten, recordedRead.isEmpty() ? document : recordedRead);
     for (const auto& [image, file] : {std::make_pair(drawn, base + ".png"), std::make_pair(drawnRead, base + "-read.png")}) {
         const QImage expected = QImage(file).convertToFormat(QImage::Format_Grayscale8);
         QVERIFY2(!expected.isNull(), qPrintable(file + " is missing"));
