@@ -64,6 +64,8 @@ private slots:
     void textKeysOpenTheirBlock_data();
     void textKeysOpenTheirBlock();
     void keyJTogglesTheSwitchForm();
+    void keyRAddsSwitchCases_data();
+    void keyRAddsSwitchCases();
     void arrowsScrollWithNothingSelected_data();
     void arrowsScrollWithNothingSelected();
     void fitChartKey();
@@ -710,6 +712,55 @@ void TstKeyboard::keyJTogglesTheSwitchForm()
     f.key(Qt::Key_J);
     QVERIFY(!choice->func);
     QCOMPARE(f.undoTexts(), entries);
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstKeyboard::keyRAddsSwitchCases_data()
+{
+    QTest::addColumn<QString>("construct");
+    QTest::newRow("switch") << "4";
+    QTest::newRow("switch loop") << "F";
+}
+
+// Key R at the emitter's only dot adds a case as column 2, at a column
+// head's right dot right of that column; one undo step each.
+void TstKeyboard::keyRAddsSwitchCases()
+{
+    QFETCH(QString, construct);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I") + construct);
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* header = f.at(construct == QLatin1String("F") ? 2 : 1);
+    auto* emitter = qobject_cast<Z_ChoiceEmitter*>(header->belowObjV());
+    QVERIFY(emitter);
+    Z_VLine* second = emitter->columns().first();
+    const QStringList entries = f.undoTexts();
+
+    f.select(emitter);
+    f.key(Qt::Key_I);
+    QCOMPARE(f.rep->selectedDot(), emitter->dotRight);
+    f.key(Qt::Key_R);
+    QCOMPARE(f.undoTexts(), entries + QStringList{QStringLiteral("Insert vertical variant")});
+    QCOMPARE(emitter->columns().size(), 2);
+    QCOMPARE(emitter->columns().last(), second);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    f.key(Qt::Key_Escape);
+    f.select(second->firstObjV());
+    f.key(Qt::Key_I);
+    QCOMPARE(f.rep->selectedDot(), second->firstObjV()->dotRight);
+    f.key(Qt::Key_R);
+    QCOMPARE(emitter->columns().size(), 3);
+    QCOMPARE(emitter->columns().at(1), second);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    f.stack->undo();
+    f.stack->undo();
+    QCOMPARE(emitter->columns(), QList<Z_VLine*>{second});
+    QCOMPARE(f.stack->index(), entries.size());
     QVERIFY_CHART(f.chart, f.stack);
 }
 
