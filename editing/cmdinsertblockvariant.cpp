@@ -8,6 +8,33 @@
 #include "view/grabber.h"
 #include "view/zdot.h"
 
+#include <QSet>
+
+namespace {
+
+// The last icon of the case that starts at caseIcon: the icon above the
+// first of the switch's own collectors or above the column's end node. A
+// case that runs on to the end of its line (the first case of a switch loop)
+// ends at its case icon.
+Z_ObjectVertical* lastOfCase(Z_ObjectVertical* caseIcon, Z_ObjectVertical* emitter)
+{
+    QSet<Z_ObjectVertical*> seen;
+    for (Z_ObjectVertical* at = caseIcon; at && !seen.contains(at); at = at->belowObjV()) {
+        seen.insert(at);
+        Z_ObjectVertical* below = at->belowObjV();
+        if (!below)
+            break;
+        if (below->id() == Defs::idVTerminator || below->id() == Defs::idDownCollector)
+            return at;
+        auto* closed = qobject_cast<Z_VLine*>(below->rightline.data());
+        if (below->id() == Defs::idLCollector && closed && closed->aboveObjV() == emitter)
+            return at;
+    }
+    return caseIcon;
+}
+
+} // namespace
+
 CmdInsertBlockVariant::CmdInsertBlockVariant(MainWindow* mainWindow, ZDot* dot, TBlock block,
                                              QUndoCommand* parent)
     : CmdBase(mainWindow, parent),
@@ -28,6 +55,11 @@ CmdInsertBlockVariant::CmdInsertBlockVariant(MainWindow* mainWindow, ZDot* dot, 
             emitter = hang;
         anchor = line->firstObjV() ? line->firstObjV()->belowObjV() : nullptr;
     }
+    // The new column joins below the whole case on its left: were its
+    // collector put between that case's icons, the new route would run on
+    // through the rest of them.
+    if (anchor && emitter)
+        anchor = lastOfCase(anchor, emitter);
     if (anchor)
         anchorOldBelow = anchor->belowObjV();
 }

@@ -12,7 +12,8 @@ class Z_VLine;
 // Adds a case column to a switch: at the emitter's right dot as the leftmost
 // column, with its collector directly below the first case; at a column's
 // right dot directly right of that column, with its collector directly below
-// that column's case.
+// that column's case. A case with icons of its own keeps them above the new
+// collector.
 class CmdInsertBlockVariant : public CmdBase
 {
 public:

@@ -227,22 +227,35 @@ void TstSwitchCases::casesSideBySideSavedAndReadBack()
 void TstSwitchCases::insertAtTheEmitter_data()
 {
     QTest::addColumn<bool>("loop");
-    QTest::newRow("switch") << false;
-    QTest::newRow("switch loop") << true;
+    QTest::addColumn<bool>("body");
+    QTest::newRow("switch") << false << false;
+    QTest::newRow("switch, an icon in the first case") << false << true;
+    QTest::newRow("switch loop") << true << false;
+    QTest::newRow("switch loop, the first case running on") << true << true;
 }
 
 // The new column becomes column 2 and its collector goes directly below the
-// main case; the push leaves the handles released, undo selects the header,
-// redo the new case.
+// main case, below the icons of that case where it has any; the push leaves
+// the handles released, undo selects the header, redo the new case.
 void TstSwitchCases::insertAtTheEmitter()
 {
     QFETCH(bool, loop);
+    QFETCH(bool, body);
     ChartFixture fixture(mw);
     Grabber* grabber = fixture.rep->grabber();
     Z_ChoiceEmitter* emitter = insertSwitch(fixture, loop);
     Z_ObjectVertical* header = emitter->aboveObjV();
     Z_ObjectVertical* mainCase = emitter->belowObjV();
-    Z_ObjectVertical* oldBelow = mainCase->belowObjV();
+    Z_ObjectVertical* anchor = mainCase;
+    if (body) {
+        auto* action = qobject_cast<Z_ObjectVertical*>(mw->createBlockAction(fixture.line()).first);
+        mw->cmd_insertBlockDown({Defs::tbBlock, action, action}, mainCase->dotDown);
+        // A switch loop's first case runs on to the end of the line: no
+        // icon of it is known as its own.
+        if (!loop)
+            anchor = action;
+    }
+    Z_ObjectVertical* oldBelow = anchor->belowObjV();
     Z_VLine* old = emitter->columns().first();
     const QStringList mainLine = classesOf(fixture.line());
     stack->clear();
@@ -256,7 +269,7 @@ void TstSwitchCases::insertAtTheEmitter()
     QCOMPARE(emitter->columns(), (QList<Z_VLine*>{column, old}));
     QVERIFY(!column->leftVLine());
     QCOMPARE(column->aboveObjV(), emitter);
-    Z_ObjectVertical* collector = mainCase->belowObjV();
+    Z_ObjectVertical* collector = anchor->belowObjV();
     QCOMPARE(collector->id(), int(Defs::idLCollector));
     QCOMPARE(collector->rightline.data(), column);
     QCOMPARE(column->belowObjV(), collector);
@@ -283,7 +296,7 @@ void TstSwitchCases::insertAtTheEmitter()
 }
 
 // At a column head's right dot: the new column goes between it and its right
-// neighbour, its collector directly below that column's case.
+// neighbour, its collector below that column's case and the case's icons.
 void TstSwitchCases::insertRightOfAColumn()
 {
     ChartFixture fixture(mw);
@@ -301,12 +314,16 @@ void TstSwitchCases::insertRightOfAColumn()
     Z_VLine* column = added->vLine();
     QCOMPARE(emitter->columns(), (QList<Z_VLine*>{second, column, third}));
     QCOMPARE(column->aboveObjV(), emitter);
-    Z_ObjectVertical* collector = caseOf(second)->belowObjV();
+    Z_ObjectVertical* collector = action->belowObjV();
     QCOMPARE(collector->rightline.data(), column);
     QCOMPARE(collector->vLine(), second);
-    QCOMPARE(collector->belowObjV(), action);
-    QCOMPARE(action->belowObjV(), third->belowObjV());
-    QCOMPARE(classesOf(second), (QStringList{"VPrimary", "Variant", "LCollector", "Action", "LCollector", "VTerminator"}));
+    QCOMPARE(collector->belowObjV(), third->belowObjV());
+    QCOMPARE(classesOf(second), (QStringList{"VPrimary", "Variant", "Action", "LCollector", "LCollector", "VTerminator"}));
+
+    // Taken by the new route: the new column, its collector and what lies
+    // below it; the case's own action stays out of it.
+    QCOMPARE(column->lastObjV()->traceNext(), collector);
+    QCOMPARE(collector->traceNext(), third->belowObjV());
 
     stack->undo();
     QVERIFY_CHART(fixture.chart, stack);
