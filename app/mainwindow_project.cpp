@@ -119,6 +119,7 @@ void MainWindow::dropProject()
         repozitories->resetGrabbers();
         repozitories->clear();
     }
+    setRepMode(Defs::rmActual, 0);
     checkButtons();
     undoStack->clear();
 }
@@ -131,7 +132,10 @@ bool MainWindow::promtedToSave()
     const int answer = report(tr("Tarvix"), QFileInfo(projectFile.fileName()).completeBaseName(),
                               ReportKind::Question,
                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                              QMessageBox::Cancel, this);
+                              QMessageBox::Cancel, this,
+                              {{QMessageBox::Save, tr("Save")},
+                               {QMessageBox::Discard, tr("Don't save")},
+                               {QMessageBox::Cancel, tr("Cancel")}});
     if (answer == QMessageBox::Save)
         return saveProjectAs();
     return answer == QMessageBox::Discard;
@@ -563,8 +567,16 @@ void MainWindow::applyWindowLayout(const ProjectDescription& d)
     // whole desktop is of no use, and its backing store alone could take
     // gigabytes.
     QRect geometry = d.geoLocate;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         geometry.setSize(geometry.size().boundedTo(screen->availableVirtualGeometry().size()));
+        // A place on a screen that is gone would leave the window out of
+        // reach: it comes to the primary screen's corner instead.
+        bool onScreen = false;
+        for (const QScreen* each : QGuiApplication::screens())
+            onScreen = onScreen || each->availableGeometry().intersects(geometry);
+        if (!onScreen)
+            geometry.moveTopLeft(screen->availableGeometry().topLeft());
+    }
     if (geometry.width() > 0 && geometry.height() > 0) {
         setGeometry(geometry);
         move(geometry.topLeft());

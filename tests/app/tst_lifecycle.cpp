@@ -198,6 +198,7 @@ private slots:
     void foreignFileAsks();
     void saveKeepsTypedHiddenText();
     void windowSizeBoundedByDesktop();
+    void windowPlaceOffEveryScreen();
     void russianBoxButtons_data();
     void russianBoxButtons();
 };
@@ -814,6 +815,12 @@ void TstLifecycle::saveQuestion()
         QCOMPARE(recorder.records.first().title, QStringLiteral("Tarvix"));
         // The complete base name of the project file.
         QCOMPARE(recorder.records.first().text, QStringLiteral("first.one"));
+        QCOMPARE(recorder.records.first().buttons,
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        const ReportButtonTexts texts = {{QMessageBox::Save, QStringLiteral("Save")},
+                                         {QMessageBox::Discard, QStringLiteral("Don't save")},
+                                         {QMessageBox::Cancel, QStringLiteral("Cancel")}};
+        QCOMPARE(recorder.records.first().buttonTexts, texts);
     }
     QCOMPARE(f.rep(0) != old, replaced);
     QCOMPARE(f.window->name(), replaced ? QStringLiteral("second") : QStringLiteral("first.one"));
@@ -839,6 +846,7 @@ void TstLifecycle::closeAndNew()
     QCOMPARE(f.tabs->count(), 0);
     QCOMPARE(f.repCount(), 0);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvix: noname"));
+    QCOMPARE(f.window->stRepMode()->text(), QStringLiteral(" No data "));
     QVERIFY(!f.window->undoAction()->isEnabled());
     QCOMPARE(f.window->projectFileName(), f.cwd.filePath(QStringLiteral("noname.gxpro")));
     recorder.clear();
@@ -936,6 +944,25 @@ void TstLifecycle::windowSizeBoundedByDesktop()
     QVERIFY(room.width() < 30000 && room.height() < 40000);
     QCOMPARE(f.window->size(), room.boundedTo(QSize(30000, 40000)));
     QCOMPARE(f.window->pos(), QPoint(10, 20));
+}
+
+void TstLifecycle::windowPlaceOffEveryScreen()
+{
+    ProjectFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gone.gxpro"));
+    writeZip(path, {{QStringLiteral("project.xml"),
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + gxpro
+                         + "<geo_locate v=\"-9000 -7000 640 480\"/></gxpro>\n",
+                     false}});
+
+    ReportRecorder recorder;
+    f.window->open(path);
+
+    QCOMPARE(recorder.count(), 0);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(f.window->pos(), screen.topLeft());
+    QCOMPARE(f.window->size(), QSize(640, 480));
 }
 
 void TstLifecycle::russianBoxButtons_data()
