@@ -13,6 +13,7 @@
 #include "ui_mainwindow.h"
 #include "view/grabber.h"
 
+#include <QLibraryInfo>
 #include <QAction>
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -201,6 +202,7 @@ private slots:
     void windowPlaceOffEveryScreen();
     void russianBoxButtons_data();
     void russianBoxButtons();
+    void qtsOwnTextsInRussian();
 };
 
 void TstLifecycle::newProjectDescription_data()
@@ -993,6 +995,21 @@ void TstLifecycle::russianBoxButtons()
     QCOMPARE(shown(), russian);
     f.window->english();
     QVERIFY(shown() != russian);
+}
+
+void TstLifecycle::qtsOwnTextsInRussian()
+{
+    const QString qtTexts = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(qtTexts + QStringLiteral("/qtbase_ru.qm")))
+        QSKIP("Qt's Russian texts are not installed here");
+    // The file dialogs speak the interface's language.
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    ShellFixture f;
+    f.window->russian();
+    QVERIFY(lookIn() != QStringLiteral("Look in:"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Discard"), QString::fromUtf8("Не сохранять"));
+    f.window->english();
+    QCOMPARE(lookIn(), QStringLiteral("Look in:"));
 }
 
 TARVIX_TEST(TstLifecycle)
