@@ -1,7 +1,7 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 DEPS = cmake make g++ qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools \
-       fonts-dejavu-core xvfb xauth
+       fonts-dejavu-core xvfb xauth zlib1g-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test clean

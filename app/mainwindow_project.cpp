@@ -390,10 +390,6 @@ bool MainWindow::openProject(const QString& fileName)
 
     // The chart documents, by record and chart id; an entry too large to read
     // leaves its chart out, a missing one gives a new minimal chart.
-    // A description that names one large entry over and over could make the
-    // whole far larger than the file: the total is bounded as well.
-    const qint64 totalLimit = 4 * ProjectArchiveReader::maxEntryBytes();
-    qint64 total = projectXml.size();
     QList<QList<QPair<QString, QByteArray>>> documents;
     QStringList refused;
     for (const RepRecord& record : qAsConst(d.reps)) {
@@ -401,11 +397,8 @@ bool MainWindow::openProject(const QString& fileName)
         for (const QString& id : record.charts) {
             QByteArray data;
             const ProjectArchiveReader::Result result =
-                total > totalLimit ? ProjectArchiveReader::TooLarge
-                                   : archive.read(chartEntry(record.rep_name_uuid, id), &data);
-            total += data.size();
-            if (result == ProjectArchiveReader::TooLarge || result == ProjectArchiveReader::Broken
-                || total > totalLimit) {
+                archive.read(chartEntry(record.rep_name_uuid, id), &data);
+            if (result == ProjectArchiveReader::TooLarge || result == ProjectArchiveReader::Broken) {
                 refused << id;
                 continue;
             }

@@ -13,6 +13,7 @@
 #include "view/grabber.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDockWidget>
 #include <QEvent>
@@ -244,11 +245,22 @@ bool MainWindow::waitForTraceDecision(QDialog* dialog, const QList<QAbstractButt
     });
     CloseWatcher watcher(this, &loop);
 
+    // Outside a trace nothing else keeps the chart still while the user
+    // decides: the window and its views are locked for the wait.
+    const bool outsideTrace = !ui->actionStart_trace->isChecked();
+    if (outsideTrace) {
+        setTraceLocked(true);
+        ui->projectTabs->setEnabled(false);
+    }
     QPointer<QDialog> shown(dialog);
     m_traceWait = &loop;
     dialog->show();
     loop.exec();
     m_traceWait = nullptr;
+    if (outsideTrace) {
+        ui->projectTabs->setEnabled(true);
+        setTraceLocked(false);
+    }
     if (!shown)
         return false;
     dialog->hide();
@@ -279,6 +291,19 @@ ModelShell::TraceDirection MainWindow::traceDirection(const QColor& colour)
     if (dialog->pbDown->isChecked())
         return TraceDirection::Down;
     return TraceDirection::Right;
+}
+
+int MainWindow::traceRoute(int routes, const QColor& colour)
+{
+    DlgTraceChoice* dialog = dlgTraceChoice;
+    paintTraceSwatch(dialog->labelColor, colour);
+    dialog->pbOK->setChecked(false);
+    dialog->cbRoute->clear();
+    for (int route = 1; route <= routes; ++route)
+        dialog->cbRoute->addItem(QString::number(route));
+    if (routes < 1 || !waitForTraceDecision(dialog, {dialog->pbOK}))
+        return -1;
+    return dialog->cbRoute->currentIndex();
 }
 
 void MainWindow::chooseTraceColour(QLabel* swatch)

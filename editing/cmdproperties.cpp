@@ -307,7 +307,7 @@ void CmdChangeBrushColorSelectObject::apply(const QColor& colour)
         return;
     for (const QPointer<Z_Address>& address : qAsConst(branch->addresses)) {
         if (address)
-            address->setBrushColor(branch->brushColorText);
+            address->refreshBrushColor();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "elements/z_action.h"
 
 #include "elements/itemxml.h"
+#include "elements/shapes.h"
 #include "model/z_textbox.h"
 
 #include <QPainter>
@@ -9,19 +10,8 @@
 
 namespace {
 
-// The inner sides of the insertion and the function stand 8 inside.
+// The inner sides of the insertion stand 8 inside.
 const double innerSide = 8.0;
-
-// The parse's outline, shared with the function.
-QPolygonF leaningRight(const QRectF& r, double iw)
-{
-    const double x = r.x();
-    const double y = r.y();
-    const double w = r.width();
-    const double h = r.height();
-    return QPolygonF({QPointF(x + iw, y), QPointF(x + w, y), QPointF(x + w - iw, y + h),
-                      QPointF(x, y + h), QPointF(x + iw, y)});
-}
 
 void usePenAndBrush(QPainter* painter, const Z_Object* icon)
 {
@@ -159,7 +149,7 @@ void Z_Parse::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
     Q_UNUSED(option)
     Q_UNUSED(widget)
     usePenAndBrush(painter, this);
-    painter->drawPolygon(leaningRight(boundingRect(), inset().width()));
+    painter->drawPolygon(Shapes::leaningRight(boundingRect(), inset().width()));
 }
 
 Z_Gathering::Z_Gathering(QGraphicsItem* parent)
@@ -222,11 +212,6 @@ void Z_Function::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     usePenAndBrush(painter, this);
     const QRectF r = boundingRect();
     const double iw = inset().width();
-    painter->drawPolygon(leaningRight(r, iw));
-    const double x = r.x();
-    const double y = r.y();
-    const double w = r.width();
-    const double h = r.height();
-    painter->drawLine(QPointF(x + iw + innerSide, y), QPointF(x + innerSide, y + h));
-    painter->drawLine(QPointF(x + w - innerSide, y), QPointF(x + w - iw - innerSide, y + h));
+    painter->drawPolygon(Shapes::leaningRight(r, iw));
+    Shapes::drawFunctionStrokes(painter, r, iw);
 }

@@ -94,13 +94,7 @@ void Z_End::setHidden(bool hidden)
 
 void Z_End::copyInto(Z_ObjectVertical* target)
 {
-    if (!target)
-        return;
-    const QRectF bound = target->boundingRect();
-    const double minHeight = target->minHeight();
-    Z_ObjectVertical::cloneTo(target, true);
-    target->setBound(bound);
-    target->setMinHeight(minHeight);
+    cloneKeepingSize(target);
 }
 
 void Z_End::copyIntoAddress(Z_ObjectVertical* target)

@@ -1,6 +1,7 @@
 #include "elements/z_connectors.h"
 
 #include "elements/itemxml.h"
+#include "view/zdot.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
@@ -12,6 +13,14 @@ const QPointF leftCirclePos(-30, -5);
 const QPointF rightCirclePos(10, -5);
 
 } // namespace
+
+void cutBarAtCircle(QGraphicsLineItem* bar, const QGraphicsEllipseItem* rightCircle)
+{
+    const double start = rightCircle->x() + rightCircle->rect().width();
+    const double end = bar->line().x2();
+    bar->setLine(0, 0, end - start, 0);
+    bar->setPos(start, bar->pos().y());
+}
 
 Z_Connector::Z_Connector(QGraphicsItem* parent)
     : QGraphicsEllipseItem(0, 0, 20, 20, parent)
@@ -76,6 +85,25 @@ QString Z_ConnectorUp::title()
     return Z_ObjectVertical::title() + QStringLiteral("  ") + tr("Connector up");
 }
 
+void Z_ConnectorUp::showDotsForBranch()
+{
+    if (clipboardHoldsBranch())
+        dotRight->setDotVisible(true);
+}
+
+void Z_ConnectorUp::placeLinkLine()
+{
+    Z_SilhouetteUp::placeLinkLine();
+    cutBarAtCircle(lineItem(), m_rightCircle);
+}
+
+void Z_ConnectorUp::generateLins()
+{
+    setLinsDown({});
+    setLinsLeft({});
+    setLinsRight({Defs::ibBranch});
+}
+
 Z_ConnectorDown::Z_ConnectorDown(QGraphicsItem* parent)
     : Z_SilhouetteDown(parent)
 {
@@ -110,4 +138,13 @@ double Z_ConnectorDown::outlineLeftX() const
 QString Z_ConnectorDown::title()
 {
     return Z_ObjectVertical::title() + QStringLiteral("  ") + tr("Connector down");
+}
+
+void Z_ConnectorDown::placeLinkLine()
+{
+    Z_SilhouetteDown::placeLinkLine();
+    cutBarAtCircle(lineItem(), m_rightCircle);
+    const bool continued = sdn_next;
+    m_leftCircle->setVisible(continued);
+    m_rightCircle->setVisible(continued);
 }

@@ -4,7 +4,12 @@
 
 #include <QGraphicsEllipseItem>
 
+class QGraphicsLineItem;
 class QGraphicsTextItem;
+
+// Moves a node's bar to start at the right edge of its right circle, keeping
+// its end: no bar runs between the circles.
+void cutBarAtCircle(QGraphicsLineItem* bar, const QGraphicsEllipseItem* rightCircle);
 
 // The small numbered circle a connector node carries on each side.
 class Z_Connector : public QGraphicsEllipseItem
@@ -33,9 +38,16 @@ public:
     Z_Connector* rightCircle() const { return m_rightCircle; }
 
     void writeXml(QString& out, int level, bool asItem) override;
-    // Side attachments end at the left circle.
+    // Side attachments and the bar from the left end at the left circle.
     double outlineLeftX() const override;
     QString title() override;
+    // Only a plain branch may follow a connector branch.
+    void showDotsForBranch() override;
+    // The top bar, broken between the two circles.
+    void placeLinkLine() override;
+
+public slots:
+    void generateLins() override;
 
 private:
     Z_Connector* m_leftCircle = nullptr;
@@ -56,6 +68,9 @@ public:
     void writeXml(QString& out, int level, bool asItem) override;
     double outlineLeftX() const override;
     QString title() override;
+    // The bottom bar, broken between the two circles, which show only while
+    // a bottom node follows.
+    void placeLinkLine() override;
 
 private:
     Z_Connector* m_leftCircle = nullptr;

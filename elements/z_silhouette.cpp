@@ -1,15 +1,67 @@
 #include "elements/z_silhouette.h"
 
 #include "elements/itemxml.h"
+#include "elements/pointedbox.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
 #include "model/z_txtupper.h"
+#include "model/z_vline.h"
+#include "view/grabber.h"
+#include "view/zdot.h"
 
 #include <QBrush>
+#include <QClipboard>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+
+const QString white = QStringLiteral("255 255 255 255");
+
+// The icon the handles of the element's repository hold, or null.
+Z_Object* selectedIconOf(const ZPrimaObject* element)
+{
+    GXChart* chart = element->masterChart();
+    GXRep* rep = chart ? chart->rep() : nullptr;
+    return rep && rep->grabber() ? rep->grabber()->zObject() : nullptr;
+}
+
+// The scene point at the middle of an icon's line, half-way down the icon.
+QPointF centreOf(const Z_Object* icon)
+{
+    return icon->mapToScene(QPointF(0, icon->boundingRect().height() / 2));
+}
+
+// The silhouette's last top node, when the chart is a silhouette.
+Z_SilhouetteUp* lastHeadOf(const GXChart* chart)
+{
+    Z_VLine* start = chart ? chart->startVLine() : nullptr;
+    Z_ObjectVertical* first = start ? start->firstObjV() : nullptr;
+    auto* head = qobject_cast<Z_SilhouetteUp*>(first ? first->belowObjV() : nullptr);
+    QSet<Z_SilhouetteUp*> seen;
+    while (head && head->sup_next && !seen.contains(head)) {
+        seen.insert(head);
+        head = head->sup_next.data();
+    }
+    return head;
+}
+
+} // namespace
+
+bool clipboardHoldsBranch()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    return data && data->hasFormat(QStringLiteral("text/gx-branch"));
+}
 
 Z_NameBranch::Z_NameBranch(QGraphicsItem* parent)
     : Z_ObjectVertical(parent)
@@ -33,9 +85,62 @@ QString Z_NameBranch::title()
 
 void Z_NameBranch::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    Q_UNUSED(painter)
     Q_UNUSED(option)
     Q_UNUSED(widget)
+    const QRectF r = boundingRect();
+    PointedBox::paintMarkable(painter, this, PointedBox::shape(r, true));
+    if (marker)
+        PointedBox::paintPointMark(painter, this, r, true);
+}
+
+void Z_NameBranch::geometry()
+{
+    // Branch names stand in one row: a stored shift gives way to the layout.
+    manual = QPointF(natural.x(), natural.y() - 10);
+    PointedBox::layout(this, false);
+}
+
+void Z_NameBranch::setEditing(bool on)
+{
+    Z_ObjectVertical::setEditing(on);
+    if (addresses.isEmpty())
+        return;
+    const auto linked = addresses;
+    if (on) {
+        const QPointF centre = centreOf(this);
+        for (const QPointer<Z_Address>& address : linked) {
+            if (!address)
+                continue;
+            address->setLinkLine(centre);
+            if (address->marker)
+                address->refreshBrushColor();
+            address->linkLine()->show();
+        }
+        return;
+    }
+    Z_Object* selected = selectedIconOf(this);
+    for (const QPointer<Z_Address>& address : linked) {
+        if (address && address != selected)
+            address->linkLine()->hide();
+    }
+}
+
+void Z_NameBranch::reactOnTextChanged(Z_GText* text)
+{
+    const bool nameText = text && (text == text_icon->upText() || text == text_icon->baseText());
+    if (nameText && !addresses.isEmpty()) {
+        const QString html = text->toHtml();
+        const auto linked = addresses;
+        for (const QPointer<Z_Address>& address : linked) {
+            if (!address)
+                continue;
+            address->setBrushColor(brushColorText, false);
+            Z_GText* own = text->isUpText() ? address->text_icon->upText() : address->text_icon->baseText();
+            if (own->toHtml() != html)
+                own->setHtml(html);
+        }
+    }
+    Z_ObjectVertical::reactOnTextChanged(text);
 }
 
 Z_Address::Z_Address(QGraphicsItem* parent)
@@ -74,9 +179,129 @@ QString Z_Address::title()
 
 void Z_Address::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    Q_UNUSED(painter)
     Q_UNUSED(option)
     Q_UNUSED(widget)
+    const QRectF r = boundingRect();
+    PointedBox::paintMarkable(painter, this, PointedBox::shape(r, false));
+    if (marker)
+        PointedBox::paintPointMark(painter, this, r, false);
+}
+
+void Z_Address::geometry()
+{
+    PointedBox::layout(this, true);
+}
+
+QPointF Z_Address::naturalPos()
+{
+    manual = QPointF();
+    Z_ObjectVertical::naturalPos();
+    Z_SilhouetteUp* last = lastHeadOf(masterChart());
+    Z_VLine* lastLine = last ? last->vLine() : nullptr;
+    Z_ObjectVertical* foot = lastLine && lastLine->isVisible() ? lastLine->lastObjV() : nullptr;
+    Z_VLine* own = vLine();
+    if (foot && own && foot != this) {
+        const QRectF r = foot->rectWithAttachments();
+        const double bottom = own->mapFromItem(foot, QPointF(0, r.y() + r.height())).y();
+        natural.setY(std::max(natural.y(), bottom));
+    }
+    return natural;
+}
+
+void Z_Address::setEditing(bool on)
+{
+    Z_ObjectVertical::setEditing(on);
+    if (!nameBranch)
+        return;
+    if (on) {
+        setLinkLine(centreOf(nameBranch));
+        m_linkLine->show();
+    } else {
+        m_linkLine->hide();
+    }
+    // An address that names an earlier branch keeps its own colour.
+    if (marker)
+        refreshBrushColor();
+}
+
+void Z_Address::setMarkFlag(bool on)
+{
+    Z_ObjectVertical::setMarkFlag(on);
+    if (on)
+        m_linkLine->hide();
+}
+
+QString Z_Address::traceText()
+{
+    QString text = Z_ObjectVertical::traceText();
+    if (!nameBranch)
+        text += QStringLiteral(".   ERROR: Not linked with Name branch.\n");
+    return text;
+}
+
+Z_ObjectVertical* Z_Address::traceNext()
+{
+    return nameBranch.data();
+}
+
+void Z_Address::showDotsForRouteLink()
+{
+    Z_ObjectVertical* below = belowObjV();
+    if (below && below->id() == Defs::idVTerminator)
+        dotUp->setDotVisible(true);
+}
+
+void Z_Address::generateLins()
+{
+    Z_ObjectVertical::generateLins();
+    setLinsDown({});
+}
+
+void Z_Address::refreshBrushColor()
+{
+    refreshBrushColorFrom(nameBranch.data());
+}
+
+void Z_Address::refreshBrushColorFrom(const Z_NameBranch* branch)
+{
+    GXChart* chart = masterChart();
+    GXRep* rep = chart ? chart->rep() : nullptr;
+    if (rep && rep->mode() == Defs::rmTrace)
+        return;
+    setBrushColor(branch ? branch->brushColorText : white, false);
+}
+
+void Z_Address::setLinkLine(const QPointF& scenePoint)
+{
+    m_linkLine->setLine(QLineF(QPointF(20, boundingRect().height() / 2), mapFromScene(scenePoint)));
+}
+
+Z_NameBranch* Z_Address::ownNameBranch() const
+{
+    const Z_ObjectVertical* current = this;
+    QSet<const Z_VLine*> seen;
+    while (current) {
+        Z_VLine* line = current->vLine();
+        if (!line || seen.contains(line))
+            return nullptr;
+        seen.insert(line);
+        Z_ObjectVertical* first = line->firstObjV();
+        if (!first)
+            return nullptr;
+        if (first->id() == Defs::idBegin) {
+            Z_ObjectVertical* head = first->belowObjV();
+            return qobject_cast<Z_NameBranch*>(head ? head->belowObjV() : nullptr);
+        }
+        if (qobject_cast<Z_SilhouetteUp*>(first))
+            return qobject_cast<Z_NameBranch*>(first->belowObjV());
+        current = line->aboveObjV();
+    }
+    return nullptr;
+}
+
+void Z_Address::copyInto(Z_ObjectVertical* target)
+{
+    cloneKeepingSize(target);
 }
 
 Z_SilhouetteUp::Z_SilhouetteUp(QGraphicsItem* parent)
@@ -115,6 +340,130 @@ bool Z_SilhouetteUp::isOwnTag(const QString& tag)
         || Z_Join::isOwnTag(tag);
 }
 
+void Z_SilhouetteUp::generateLins()
+{
+    setLinsDown({});
+    setLinsLeft({});
+    Z_SilhouetteUp* next = sup_next.data();
+    if (next && next->isVisible()) {
+        // Two connector branches never stand side by side.
+        if (next->id() == Defs::idSilhouetteUp)
+            setLinsRight({Defs::ibConnector, Defs::ibBranch});
+        else
+            setLinsRight({Defs::ibBranch});
+        return;
+    }
+    Z_VLine* own = vLine();
+    Z_ObjectVertical* last = own ? own->lastObjV() : nullptr;
+    if (last && last->id() == Defs::idEnd)
+        setLinsRight({});
+    else
+        setLinsRight({Defs::ibBranch});
+}
+
+void Z_SilhouetteUp::placeDots()
+{
+    Z_Join::placeDots();
+    dotUp->setPos(0, -30);
+    dotDown->setPos(0, 30);
+    dotRight->setPos(40, boundingRect().height() / 2);
+}
+
+void Z_SilhouetteUp::showDotsForButton()
+{
+    Z_Join::showDotsForButton();
+    // The last branch is extended only by a pasted branch.
+    if (!sup_next)
+        dotRight->setDotVisible(false);
+}
+
+void Z_SilhouetteUp::showDotsForBranch()
+{
+    if (clipboardHoldsBranch()) {
+        dotRight->setDotVisible(true);
+        return;
+    }
+    Z_SilhouetteUp* next = sup_next.data();
+    if (next && next->id() != Defs::idConnectorUp)
+        dotRight->setDotVisible(true);
+}
+
+void Z_SilhouetteUp::showDotsForRouteLink()
+{
+    Z_VLine* own = vLine();
+    Z_ObjectVertical* last = own ? own->lastObjV() : nullptr;
+    const bool endsWithEnd = last && last->id() == Defs::idEnd;
+    bool offer = false;
+    if (endsWithEnd) {
+        // An empty last branch may be hidden.
+        Z_ObjectVertical* name = belowObjV();
+        const bool connectorBefore = sup_prev && sup_prev->id() == Defs::idConnectorUp;
+        offer = !connectorBefore && name && name->text_icon->baseText()->isBlank()
+            && name->belowObjV() == last;
+    } else {
+        // A hidden branch to the right may be shown again.
+        Z_VLine* nextLine = sup_next ? sup_next->vLine() : nullptr;
+        offer = nextLine && !nextLine->isVisible();
+    }
+    if (!offer)
+        return;
+    dotRight->setRole(12);
+    dotRight->setDotVisible(true);
+}
+
+Z_Object* Z_SilhouetteUp::nextObject()
+{
+    Z_SilhouetteUp* next = sup_next.data();
+    return next && next->isVisible() ? next : nullptr;
+}
+
+Z_Object* Z_SilhouetteUp::prevObject()
+{
+    if (Z_Object* previous = Z_Join::prevObject())
+        return previous;
+    return sup_prev.data();
+}
+
+void Z_SilhouetteUp::layoutAttachments()
+{
+    Z_Join::layoutAttachments();
+    // A branch's top node sits centred on the top of its line.
+    if (!leftline)
+        setPos(x(), -boundingRect().height() / 2);
+}
+
+QPointF Z_SilhouetteUp::naturalPos()
+{
+    manual = QPointF();
+    return Z_Join::naturalPos();
+}
+
+void Z_SilhouetteUp::placeLinkLine()
+{
+    QGraphicsLineItem* link = lineItem();
+    Z_SilhouetteUp* next = sup_next.data();
+    if (next && !(next->vLine() && next->vLine()->isVisible()))
+        next = nullptr;
+    if (!next && !leftline) {
+        link->hide();
+        return;
+    }
+    link->show();
+    const double h = boundingRect().height();
+    const double reach = next ? mapFromItem(next, QPointF(next->outlineLeftX(), 0)).x() : 0.0;
+    Z_ObjectVertical* returnHead = leftline ? leftline->firstObjV() : nullptr;
+    if (returnHead) {
+        const QPointF from = mapFromItem(returnHead, QPointF(0, 0));
+        link->setLine(0, 0, reach - from.x(), 0);
+        link->setPos(from.x(), from.y() + h / 2);
+        m_arrowHead->show();
+        return;
+    }
+    link->setLine(0, 0, reach, 0);
+    link->setPos(0, h / 2);
+    m_arrowHead->hide();
+}
+
 Z_SilhouetteDown::Z_SilhouetteDown(QGraphicsItem* parent)
     : Z_LCollector(parent)
 {
@@ -141,4 +490,67 @@ bool Z_SilhouetteDown::isOwnTag(const QString& tag)
 {
     return tag == QLatin1String("sdn_prev") || tag == QLatin1String("sdn_next")
         || Z_LCollector::isOwnTag(tag);
+}
+
+void Z_SilhouetteDown::generateLins()
+{
+    setLinsDown({});
+    setLinsLeft({});
+    setLinsRight({});
+}
+
+Z_Object* Z_SilhouetteDown::nextObject()
+{
+    return sdn_next.data();
+}
+
+Z_Object* Z_SilhouetteDown::prevObject()
+{
+    if (sdn_prev)
+        return sdn_prev.data();
+    // The first bottom node steps back to the end of the return line.
+    Z_VLine* own = vLine();
+    Z_ObjectVertical* first = own ? own->firstObjV() : nullptr;
+    Z_ObjectVertical* head = first ? first->belowObjV() : nullptr;
+    Z_VLine* back = head ? head->leftline.data() : nullptr;
+    return back ? back->lastObjV() : nullptr;
+}
+
+void Z_SilhouetteDown::showDotsForRouteLink()
+{
+}
+
+QPointF Z_SilhouetteDown::naturalPos()
+{
+    manual = QPointF();
+    return Z_LCollector::naturalPos();
+}
+
+void Z_SilhouetteDown::placeLinkLine()
+{
+    Z_LCollector::placeLinkLine();
+    QGraphicsLineItem* link = lineItem();
+    const double h = boundingRect().height();
+    Z_SilhouetteDown* next = sdn_next.data();
+    if (next && !rightline) {
+        // A connector without a bottom node after it ends the bottom bar.
+        const bool reaches = next->id() == Defs::idSilhouetteDown
+            || (next->id() == Defs::idConnectorDown && next->sdn_next);
+        if (reaches) {
+            const double d = next->mapToScene(QPointF(next->outlineLeftX(), 0)).x() - mapToScene(QPointF(0, 0)).x();
+            link->setLine(0, 0, d, 0);
+            link->setPos(0, h / 2);
+            link->show();
+        } else {
+            link->hide();
+        }
+    }
+    const double reach = link->isVisibleTo(this) ? link->line().dx() : 0.0;
+    Z_ObjectVertical* returnEnd = leftline ? leftline->lastObjV() : nullptr;
+    if (!returnEnd)
+        return;
+    link->show();
+    const QPointF from = mapFromItem(returnEnd, QPointF(0, 0));
+    link->setLine(0, 0, reach - from.x(), 0);
+    link->setPos(from.x(), from.y() + h / 2);
 }

@@ -10,7 +10,11 @@ class QGraphicsLineItem;
 class QGraphicsPolygonItem;
 class Z_Address;
 
-// The header of a silhouette branch.
+// Whether the clipboard holds a branch fragment, which any top node takes.
+bool clipboardHoldsBranch();
+
+// The header of a silhouette branch: the branch's name. The addresses that
+// name it follow its texts and its colour.
 class Z_NameBranch : public Z_ObjectVertical
 {
     Q_OBJECT
@@ -26,10 +30,18 @@ public:
     void writeXml(QString& out, int level, bool asItem) override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // Text at the top, the point below; the layout always sets the height.
+    void geometry() override;
+    // While selected, every linked address shows its line to this header.
+    void setEditing(bool on) override;
 
     // The addresses linked to this header; rebuilt on every refresh.
     QList<QPointer<Z_Address>> addresses;
     bool marker = false;
+
+public slots:
+    // A change of the name goes on to the linked addresses at once.
+    void reactOnTextChanged(Z_GText* text) override;
 };
 
 // The address at the bottom of a silhouette branch: the branch it leads to.
@@ -45,17 +57,41 @@ public:
     void writeXml(QString& out, int level, bool asItem) override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void geometry() override;
+    // Never higher than the foot of the silhouette's last branch.
+    QPointF naturalPos() override;
+    void setEditing(bool on) override;
+    void setMarkFlag(bool on) override;
+    // An unlinked address says so in the trace.
+    QString traceText() override;
+    Z_ObjectVertical* traceNext() override;
+    void showDotsForRouteLink() override;
+
+    // The colour of the linked header, white without one; a trace keeps the
+    // colours it shows.
+    void refreshBrushColor();
+    // The same with the header given: the layout colours an address by the
+    // header its name matches, which it may not link while a name is typed.
+    void refreshBrushColorFrom(const Z_NameBranch* branch);
+    // The dashed line from beside the address's centre to a scene point.
+    void setLinkLine(const QPointF& scenePoint);
+    // The header of the branch the address stands in.
+    Z_NameBranch* ownNameBranch() const;
+    // Texts and side icons go to the target, which keeps its own size.
+    void copyInto(Z_ObjectVertical* target);
 
     QPointer<Z_NameBranch> nameBranch;
     bool marker = false;
 
+public slots:
+    void generateLins() override;
+
 private:
-    // Drawn towards a branch while the user chooses one.
     QGraphicsLineItem* m_linkLine = nullptr;
 };
 
 // The top node of a silhouette branch; the top nodes are chained from left
-// to right.
+// to right. The first one draws the bar over all branches and its arrow.
 class Z_SilhouetteUp : public Z_Join
 {
     Q_OBJECT
@@ -70,11 +106,24 @@ public:
     // The links to the neighbouring top nodes, as children of an item.
     void writeChainXml(QString& out, int level) const;
 
+    void placeDots() override;
+    void showDotsForButton() override;
+    void showDotsForBranch() override;
+    void showDotsForRouteLink() override;
+    Z_Object* nextObject() override;
+    Z_Object* prevObject() override;
+    void layoutAttachments() override;
+    QPointF naturalPos() override;
+    void placeLinkLine() override;
+
     // The object names of the neighbouring top nodes as a document gives them.
     QString supPrevName;
     QString supNextName;
     QPointer<Z_SilhouetteUp> sup_next;
     QPointer<Z_SilhouetteUp> sup_prev;
+
+public slots:
+    void generateLins() override;
 
 private:
     QGraphicsPolygonItem* m_arrowHead = nullptr;
@@ -93,9 +142,18 @@ public:
     // The links to the neighbouring bottom nodes, as children of an item.
     void writeChainXml(QString& out, int level) const;
 
+    Z_Object* nextObject() override;
+    Z_Object* prevObject() override;
+    void showDotsForRouteLink() override;
+    QPointF naturalPos() override;
+    void placeLinkLine() override;
+
     // The object names of the neighbouring bottom nodes as a document gives them.
     QString sdnPrevName;
     QString sdnNextName;
     QPointer<Z_SilhouetteDown> sdn_next;
     QPointer<Z_SilhouetteDown> sdn_prev;
+
+public slots:
+    void generateLins() override;
 };

@@ -2,7 +2,10 @@
 
 #include "elements/z_joins.h"
 
-// The header of a switch.
+class Z_VLine;
+
+// The header of a switch. Its emitter stands directly below it, and nothing
+// is ever inserted or pasted between the two: it never offers its down dot.
 class Z_Choice : public Z_ObjectVertical
 {
     Q_OBJECT
@@ -13,14 +16,32 @@ public:
     void writeXml(QString& out, int level, bool asItem) override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // With func set the texts keep i + 6 off both slanted sides.
+    void geometry() override;
+    void showDotsForBlock() override;
+    void showDotsForButton() override;
+    void showDotsForLeft() override;
+    void showDotsForRight() override;
+    void showDots() override;
+    // The user chooses the route, counted from the left: the emitter for the
+    // first, the head of the matching column for the others. The step is
+    // abandoned without an answer.
+    Z_ObjectVertical* traceNext() override;
 
     // Drawn and laid out as a function header.
     bool func = false;
 
     bool isOwnTag(const QString& tag) override;
+
+public slots:
+    void generateLins() override;
+
+private:
+    void hideDownDot();
 };
 
-// The case icon at the top of a switch column.
+// The case icon at the top of a switch column. The switch levels its case
+// icons, so a case icon keeps no vertical shift of its own.
 class Z_Variant : public Z_ObjectVertical
 {
     Q_OBJECT
@@ -30,10 +51,11 @@ public:
 
     void writeXml(QString& out, int level, bool asItem) override;
     QString title() override;
+    void geometry() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
 
-// A lone named route on a line.
+// A lone named route on a line, drawn like a case icon; it keeps its shift.
 class Z_VariantOne : public Z_ObjectVertical
 {
     Q_OBJECT
@@ -43,10 +65,12 @@ public:
 
     void writeXml(QString& out, int level, bool asItem) override;
     QString title() override;
+    void geometry() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
 
-// The node below a switch header from which its further columns hang.
+// The node below a switch header from which its further columns hang. Its
+// only dot is the right one, where a new column goes in as column 2.
 class Z_ChoiceEmitter : public Z_Join
 {
     Q_OBJECT
@@ -56,4 +80,15 @@ public:
 
     void writeXml(QString& out, int level, bool asItem) override;
     QString title() override;
+    void showDotsForVariant() override;
+    // The bar from the node's centre to the centre of the rightmost column.
+    void placeLinkLine() override;
+    // The node stays where the layout puts it: its manual shift goes.
+    QPointF naturalPos() override;
+
+    // The further columns, left to right.
+    QList<Z_VLine*> columns() const;
+
+public slots:
+    void generateLins() override;
 };

@@ -4,10 +4,10 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <limits>
+#include <zlib.h>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
-#include <QtGui/private/qzipreader_p.h>
 #include <QtGui/private/qzipwriter_p.h>
 
 namespace {
@@ -140,14 +140,13 @@ bool ProjectArchiveWriter::commit(const QString& path)
 }
 
 ProjectArchiveReader::ProjectArchiveReader(const QString& path)
+    : m_file(path)
 {
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > entryLimit * 8)
+    if (!info.isFile() || info.size() > entryLimit * 8 || !m_file.open(QIODevice::ReadOnly))
         return;
-    m_zip.reset(new QZipReader(path));
-    m_valid = m_zip->status() == QZipReader::NoError && m_zip->count() > 0;
-    if (m_valid)
-        scan(path);
+    scan();
+    m_valid = !m_entries.isEmpty();
 }
 
 namespace {
@@ -163,58 +162,47 @@ quint16 u16(const QByteArray& b, int at)
     return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8);
 }
 
+const int methodStored = 0;
+const int methodDeflated = 8;
+
 } // namespace
 
-// Walks the archive's directory the way the zip reader does and checks each
-// entry against the file before the reader is let at its data.
-void ProjectArchiveReader::scan(const QString& path)
+// Walks the archive's directory from its end record; a record that is not
+// there ends the walk with what was found so far.
+void ProjectArchiveReader::scan()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const qint64 size = file.size();
+    const qint64 size = m_file.size();
     const int eodSize = 22;
     QByteArray eod;
     for (int back = 0;; ++back) {
         const qint64 pos = size - eodSize - back;
         if (pos < 0 || back > 65535)
             return;
-        file.seek(pos);
-        eod = file.read(eodSize);
+        m_file.seek(pos);
+        eod = m_file.read(eodSize);
         if (eod.size() == eodSize && u32(eod, 0) == 0x06054b50)
             break;
     }
     const int count = u16(eod, 10);
     qint64 at = u32(eod, 16);
     for (int i = 0; i < count; ++i) {
-        file.seek(at);
-        const QByteArray h = file.read(46);
+        m_file.seek(at);
+        const QByteArray h = m_file.read(46);
         if (h.size() < 46 || u32(h, 0) != 0x02014b50)
             break;
         const int nameLength = u16(h, 28);
-        const QByteArray rawName = file.read(nameLength);
+        const QByteArray rawName = m_file.read(nameLength);
         if (rawName.size() != nameLength)
             break;
         at += 46 + nameLength + u16(h, 30) + u16(h, 32);
 
         Entry entry;
-        entry.name = QString::fromLocal8Bit(rawName);
-        const qint64 compressed = u32(h, 20);
+        // Bit 11 marks a name in UTF-8.
+        entry.name = u16(h, 8) & 0x800 ? QString::fromUtf8(rawName) : QString::fromLocal8Bit(rawName);
+        entry.crc = u32(h, 16);
+        entry.compressed = u32(h, 20);
         entry.size = u32(h, 24);
-        const qint64 local = u32(h, 42);
-        file.seek(local);
-        const QByteArray lh = file.read(30);
-        if (lh.size() == 30 && u32(lh, 0) == 0x04034b50) {
-            const int method = u16(lh, 8);
-            const qint64 dataStart = local + 30 + u16(lh, 26) + u16(lh, 28);
-            const qint64 intMax = std::numeric_limits<int>::max();
-            // Deflate adds a few bytes per block at worst: much more data than
-            // the entry claims to hold is a forgery.
-            entry.sound = compressed <= intMax && entry.size <= intMax
-                          && dataStart + compressed <= size
-                          && (method == 0 || method == 8)
-                          && compressed <= entry.size + entry.size / 1000 + 1024;
-        }
+        entry.local = u32(h, 42);
         m_entries.append(entry);
     }
 }
@@ -231,44 +219,95 @@ void ProjectArchiveReader::setMaxEntryBytes(qint64 bytes)
     entryLimit = bytes;
 }
 
-bool ProjectArchiveReader::contains(const QString& name) const
-{
-    return entryNames().contains(name);
-}
-
-QStringList ProjectArchiveReader::entryNames() const
-{
-    QStringList names;
-    if (!m_valid)
-        return names;
-    for (const QZipReader::FileInfo& info : m_zip->fileInfoList())
-        names << info.filePath;
-    return names;
-}
-
-ProjectArchiveReader::Result ProjectArchiveReader::read(const QString& name, QByteArray* data) const
+ProjectArchiveReader::Result ProjectArchiveReader::read(const QString& name, QByteArray* data)
 {
     data->clear();
     if (!m_valid)
         return Broken;
-    // The zip reader takes the first entry of the name, folders included.
-    for (const Entry& entry : m_entries) {
+    // The first entry of the name counts, folders included.
+    for (const Entry& entry : qAsConst(m_entries)) {
         if (entry.name != name)
             continue;
         if (name.endsWith(QLatin1Char('/')))
             return Missing;
-        if (entry.size > entryLimit)
+        if (entry.size > entryLimit || m_total + entry.size > maxTotalBytes())
             return TooLarge;
-        if (!entry.sound)
-            return Broken;
-        *data = m_zip->fileData(name);
-        // A size in the directory that the data belies marks a damaged or
-        // forged entry.
-        if (data->size() != entry.size) {
+        const Result result = inflateEntry(entry, data);
+        if (result == Read)
+            m_total += data->size();
+        else
             data->clear();
-            return Broken;
-        }
-        return Read;
+        return result;
     }
     return Missing;
+}
+
+// The data of one entry, never more than its declared size: data that runs
+// past it, ends short of it or fails its checksum is a broken entry.
+ProjectArchiveReader::Result ProjectArchiveReader::inflateEntry(const Entry& entry, QByteArray* data)
+{
+    if (!m_file.seek(entry.local))
+        return Broken;
+    const QByteArray lh = m_file.read(30);
+    if (lh.size() != 30 || u32(lh, 0) != 0x04034b50)
+        return Broken;
+    const int method = u16(lh, 8);
+    const qint64 dataStart = entry.local + 30 + u16(lh, 26) + u16(lh, 28);
+    if (dataStart + entry.compressed > m_file.size() || !m_file.seek(dataStart))
+        return Broken;
+    if (method == methodStored && entry.compressed != entry.size)
+        return Broken;
+    if (method != methodStored && method != methodDeflated)
+        return Broken;
+
+    qint64 out = 0;
+    bool ended = false;
+    if (method == methodStored) {
+        data->resize(int(entry.size));
+        out = m_file.read(data->data(), entry.size);
+        ended = out == entry.size;
+    } else {
+        z_stream z{};
+        if (inflateInit2(&z, -MAX_WBITS) != Z_OK)
+            return Broken;
+        // The buffer grows with what the stream really gives, up to one byte
+        // past the declared size, which shows data that runs past it.
+        const qint64 chunk = 64 * 1024;
+        const qint64 room = entry.size + 1;
+        qint64 left = entry.compressed;
+        QByteArray input;
+        for (;;) {
+            if (z.avail_in == 0 && left > 0) {
+                input = m_file.read(qMin(left, chunk));
+                if (input.isEmpty())
+                    break;
+                left -= input.size();
+                z.next_in = reinterpret_cast<Bytef*>(input.data());
+                z.avail_in = uInt(input.size());
+            }
+            if (out == data->size()) {
+                if (out == room)
+                    break;
+                data->resize(int(qMin(room, qMax(chunk, 2 * out))));
+            }
+            z.next_out = reinterpret_cast<Bytef*>(data->data() + out);
+            z.avail_out = uInt(data->size() - out);
+            const int status = inflate(&z, Z_NO_FLUSH);
+            out = data->size() - z.avail_out;
+            if (status == Z_STREAM_END) {
+                ended = true;
+                break;
+            }
+            // Short of input with none left: the stream is cut off.
+            if (status == Z_BUF_ERROR ? z.avail_in == 0 && left == 0 : status != Z_OK)
+                break;
+        }
+        inflateEnd(&z);
+    }
+    if (!ended || out != entry.size)
+        return Broken;
+    data->resize(int(entry.size));
+    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data->constData()),
+                            uInt(data->size()));
+    return crc == entry.crc ? Read : Broken;
 }

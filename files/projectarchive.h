@@ -3,11 +3,11 @@
 #include <QByteArray>
 #include <QList>
 #include <QBuffer>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-class QZipReader;
 class QZipWriter;
 
 // Builds a project archive in memory and, when every entry went in whole,
@@ -53,7 +53,9 @@ private:
 };
 
 // Reads a project archive into memory, entry by entry; nothing is extracted
-// to disk, and entries beyond a sane size are refused unread.
+// to disk. The directory's sizes are not trusted: every entry is inflated by
+// our own code, stopping at the size it declares, and must end exactly there
+// with its checksum right.
 class ProjectArchiveReader
 {
 public:
@@ -64,27 +66,33 @@ public:
 
     // Whether the file could be opened as an archive.
     bool isValid() const { return m_valid; }
-    bool contains(const QString& name) const;
-    QStringList entryNames() const;
 
+    // TooLarge: beyond the bound of one entry, or of all entries this reader
+    // has read together. Broken: the data does not agree with the directory.
     enum Result { Read, Missing, TooLarge, Broken };
-    Result read(const QString& name, QByteArray* data) const;
+    Result read(const QString& name, QByteArray* data);
 
     static qint64 maxEntryBytes();
     static void setMaxEntryBytes(qint64 bytes);
+    // All entries one reader gives out together: a description that names
+    // one large entry over and over could otherwise make far more than the
+    // file holds.
+    static qint64 maxTotalBytes() { return 4 * maxEntryBytes(); }
 
 private:
-    // One entry of the archive's directory, as the zip reader finds it, and
-    // whether its sizes and place agree with the file: the zip reader trusts
-    // them, and a forged size can make it read past its data or never end.
+    // One entry of the archive's directory.
     struct Entry {
         QString name;
+        quint32 crc = 0;
+        qint64 compressed = 0;
         qint64 size = 0;
-        bool sound = false;
+        qint64 local = 0;
     };
-    void scan(const QString& path);
+    void scan();
+    Result inflateEntry(const Entry& entry, QByteArray* data);
 
-    std::unique_ptr<QZipReader> m_zip;
+    QFile m_file;
     QList<Entry> m_entries;
+    qint64 m_total = 0;
     bool m_valid = false;
 };

@@ -28,8 +28,6 @@ bool isBeingEdited(const Z_Object* branch)
     return branch->text_icon->upText()->hasFocus() || branch->text_icon->baseText()->hasFocus();
 }
 
-const QString white = QStringLiteral("255 255 255 255");
-
 } // namespace
 
 void GXChart::linkAddresses()
@@ -75,7 +73,7 @@ void GXChart::linkAddresses()
         for (Z_Address* address : listBranchAddresses.at(i).second) {
             const Name name = nameOf(address);
             if (isBlank(name)) {
-                address->setBrushColor(white, false);
+                address->refreshBrushColorFrom(nullptr);
                 continue;
             }
             const int k = lastWithName.value(name, -1);
@@ -91,7 +89,7 @@ void GXChart::linkAddresses()
             if (k >= i) {
                 branch->marker = true;
                 address->marker = true;
-                address->setBrushColor(branch->brushColorText, false);
+                address->refreshBrushColorFrom(branch);
             }
         }
     }

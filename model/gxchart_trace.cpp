@@ -84,9 +84,11 @@ void GXChart::traceStep(Z_ObjectVertical* object)
     // A decision may wait for the user while the event loop runs; the chart
     // or its repository may be gone when it returns.
     QPointer<GXChart> self(this);
+    QPointer<Z_ObjectVertical> asked(icon);
     m_traceStepAbandoned = false;
     QPointer<Z_ObjectVertical> next = icon->traceNext();
-    if (!self || m_traceStepAbandoned)
+    // An icon deleted while it waited for the user ends the step quietly.
+    if (!self || m_traceStepAbandoned || !asked)
         return;
     if (!next) {
         tell(tr("Trace complete."));

@@ -59,6 +59,9 @@ void Crosser::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
 GXRep::GXRep(MainWindow* mainWindow, QObject* parent)
     : QGraphicsScene(parent), m_mainWindow(mainWindow)
 {
+    // A scene index makes every insert or removal cost in proportion to all
+    // the repository's charts; a chart's layout moves most items anyway.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
     m_grabber = new Grabber;
     m_grabber->setRep(this);
     m_selectedDot = nullptr;
@@ -95,11 +98,15 @@ GXRep::GXRep(MainWindow* mainWindow, QObject* parent)
 
 GXRep::~GXRep()
 {
-    clearListCharts();
-    delete m_selectionFrame;
+    // Items not yet polished by the event loop sit in a list the scene
+    // searches on every removal; polished first, and the scene emptied at
+    // once (its origin mark and selection frame with it), the repository
+    // goes in time linear in its items.
+    QMetaObject::invokeMethod(this, "_q_polishItems", Qt::DirectConnection);
+    clear();
     m_selectionFrame = nullptr;
-    delete m_crosser;
     m_crosser = nullptr;
+    clearListCharts();
     delete m_grabber;
     m_grabber = nullptr;
 }

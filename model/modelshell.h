@@ -64,6 +64,15 @@ public:
         Q_UNUSED(colour)
         return TraceDirection::None;
     }
+    // Asks which of the routes (counted from the left, 0 the leftmost) a
+    // trace takes at a switch or a parallel fork; -1 when the user gave no
+    // answer: the step is abandoned.
+    virtual int traceRoute(int routes, const QColor& colour)
+    {
+        Q_UNUSED(routes)
+        Q_UNUSED(colour)
+        return -1;
+    }
 
     // The main window's progress bar, shown while a document is read; null
     // when there is none.

@@ -13,6 +13,7 @@
 #include "view/zdot.h"
 
 #include <QGraphicsLineItem>
+#include <QGraphicsScene>
 #include <QSet>
 #include <cmath>
 
@@ -120,6 +121,17 @@ QList<Z_Object*> chain(Z_Object* first, Z_Object* (Z_Object::*next)() const)
 QRectF movedTo(const QRectF& r, double x)
 {
     return QRectF(x, r.y(), r.width(), r.height());
+}
+
+// Side icons replaced by copies leave the scene and go, with the ones
+// hanging from them, instead of staying behind unlinked.
+void releaseAttachments(Z_Object* first)
+{
+    if (QGraphicsScene* scene = first->scene())
+        scene->removeItem(first);
+    first->setParentItem(nullptr);
+    first->setParent(nullptr);
+    first->deleteLater();
 }
 
 } // namespace
@@ -243,6 +255,17 @@ Z_ObjectVertical* Z_ObjectVertical::traceNext()
     return belowObjV();
 }
 
+void Z_ObjectVertical::cloneKeepingSize(Z_ObjectVertical* target)
+{
+    if (!target)
+        return;
+    const QRectF bound = target->boundingRect();
+    const double height = target->minHeight();
+    cloneTo(target, true);
+    target->setBound(bound);
+    target->setMinHeight(height);
+}
+
 void Z_ObjectVertical::cloneTo(Z_ObjectVertical* target, bool withAttachments)
 {
     if (!target || target == this)
@@ -257,6 +280,10 @@ void Z_ObjectVertical::cloneTo(Z_ObjectVertical* target, bool withAttachments)
     // Two levels on each side: the attachment and the one hanging from it.
     Z_Object* host = target;
     Z_Object* source = leftObjL();
+    if (source && target->leftObjL()) {
+        releaseAttachments(target->leftObjL());
+        target->setLeftObjL(nullptr);
+    }
     for (int level = 0; level < 2 && source; ++level) {
         ZPrimaObject* made = createObject(Defs::tagName(source->id()));
         auto* copy = qobject_cast<Z_ObjectLeft*>(made);
@@ -275,6 +302,11 @@ void Z_ObjectVertical::cloneTo(Z_ObjectVertical* target, bool withAttachments)
     }
     host = target;
     source = rightObjR();
+    Z_Object* oldRight = target->rightObjR();
+    if (source && source->id() != Defs::idVLine && oldRight && oldRight->id() != Defs::idVLine) {
+        releaseAttachments(oldRight);
+        target->setRightObjR(nullptr);
+    }
     for (int level = 0; level < 2 && source && source->id() != Defs::idVLine; ++level) {
         ZPrimaObject* made = createObject(Defs::tagName(source->id()));
         auto* copy = qobject_cast<Z_ObjectRight*>(made);

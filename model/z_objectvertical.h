@@ -55,7 +55,11 @@ public:
     virtual QString traceText();
     virtual QString title();
     virtual Z_ObjectVertical* traceNext();
+    // Copies texts (and side icons, when asked) into the target; side icons
+    // the target had on a side that gets copies are released.
     virtual void cloneTo(Z_ObjectVertical* target, bool withAttachments);
+    // cloneTo with side icons, the target keeping its bound and minimum height.
+    void cloneKeepingSize(Z_ObjectVertical* target);
     virtual void showDotsForRouteLink() {}
     // 1 when the icon reaches further to the left of its line, 2 further to
     // the right, 0 when it is centred and may be widened on both sides.

@@ -279,18 +279,6 @@ void setCurrentDot(GXChart* chart, ZDot* dot)
     chart->currentDotIndex = index + 1;
 }
 
-// The colour of the branch an address leads to, at once; untouched in a trace.
-void refreshAddressColour(Z_Address* address)
-{
-    GXChart* chart = address ? address->masterChart() : nullptr;
-    GXRep* rep = chart ? chart->rep() : nullptr;
-    if (!address || (rep && rep->mode() == Defs::rmTrace))
-        return;
-    const QString colour = address->nameBranch ? address->nameBranch->brushColorText
-                                               : QStringLiteral("255 255 255 255");
-    address->setBrushColor(colour, false);
-}
-
 QRectF sceneRectOf(const Z_Object* icon)
 {
     const QRectF r = icon->boundingRect();
@@ -600,7 +588,8 @@ void Viewer::doKey_Alt_G()
         return;
     QPointer<Z_Address> kept = address;
     selectIcon(address->nameBranch.data());
-    refreshAddressColour(kept.data());
+    if (kept)
+        kept->refreshBrushColor();
 }
 
 void Viewer::doKey_Alt_B()
@@ -616,7 +605,8 @@ void Viewer::doKey_Alt_B()
             return;
         QPointer<Z_Address> first = branch->addresses.first();
         selectIcon(first.data());
-        refreshAddressColour(first.data());
+        if (first)
+            first->refreshBrushColor();
         return;
     }
     if (icon->id() != Defs::idAddress)
@@ -628,7 +618,8 @@ void Viewer::doKey_Alt_B()
         const int next = (at + 1) % branch->addresses.size();
         selectIcon(branch->addresses.at(next).data());
     }
-    refreshAddressColour(address.data());
+    if (address)
+        address->refreshBrushColor();
 }
 
 void Viewer::doKey_Space()

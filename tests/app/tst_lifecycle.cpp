@@ -8,6 +8,7 @@
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
+#include "tests/common/craftedzip.h"
 #include "tests/common/failingdisk.h"
 #include "ui_mainwindow.h"
 #include "view/grabber.h"
@@ -188,6 +189,8 @@ private slots:
     void failedOpen_data();
     void failedOpen();
     void failedSave();
+    void craftedOpen_data();
+    void craftedOpen();
     void saveQuestion_data();
     void saveQuestion();
     void closeAndNew();
@@ -617,6 +620,74 @@ void TstLifecycle::failedSave()
     QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Error 1")});
     QCOMPARE(f.window->name(), QStringLiteral("kept"));
     QCOMPARE(f.window->projectFileName(), path);
+}
+
+void TstLifecycle::craftedOpen_data()
+{
+    QTest::addColumn<bool>("inDescription");
+    QTest::addColumn<QString>("fault");
+    for (bool inDescription : {true, false}) {
+        const char* where = inDescription ? "description, " : "chart, ";
+        for (const char* fault : {"inflates far past its size", "stream cut off", "bad checksum"})
+            QTest::newRow(qPrintable(where + QString::fromLatin1(fault))) << inDescription << QString::fromLatin1(fault);
+    }
+}
+
+// Crafted entries never crash the open or take much memory: a broken
+// description leaves the open project as it was, a broken chart is named
+// and left out.
+void TstLifecycle::craftedOpen()
+{
+    QFETCH(bool, inDescription);
+    QFETCH(QString, fault);
+
+    ProjectFixture f;
+    addChart(f.rep(0), 0);
+    const QList<GXRep*> reps = f.window->zRepozitories()->reps();
+
+    const QByteArray description =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + gxpro + "<reps quantity=\"1\">" + repLine("R", "r")
+        + "<chart chart_uuid=\"bad\"/></rep></reps><viewports quantity=\"1\" current=\"0\">"
+          "<viewport index=\"0\" rep_name_uuid=\"r\" factor=\"1 0 0\"/></viewports></gxpro>";
+    CraftedZip::Entry entry = CraftedZip::Entry::of(QString(), inDescription ? description : QByteArray(
+        "<gxstruct struct=\"schema\" start=\"x\" start_pos=\"0 0\"/>"));
+    if (fault == QLatin1String("inflates far past its size")) {
+        entry.data = CraftedZip::deflated(QByteArray(1024 * 1024, '\0'), 300);
+        entry.size = quint32(entry.data.size());
+    } else if (fault == QLatin1String("stream cut off")) {
+        entry.data.chop(entry.data.size() / 2);
+    } else {
+        entry.crc ^= 1;
+    }
+    QList<CraftedZip::Entry> entries;
+    if (inDescription) {
+        entry.name = QStringLiteral("project.xml");
+        entries << entry;
+    } else {
+        entry.name = QStringLiteral("REPS/r/bad.xml");
+        entries << CraftedZip::Entry::of(QStringLiteral("project.xml"), description) << entry;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("crafted.gxpro"));
+    QVERIFY(CraftedZip::write(path, entries));
+
+    ReportRecorder recorder;
+    recorder.queueAnswer(QMessageBox::Discard);
+    const qint64 before = CraftedZip::startPeakMeasure();
+    f.window->open(path);
+    const qint64 growth = CraftedZip::peakBytes() - before;
+    QVERIFY2(growth < 100 * 1024 * 1024, qPrintable(QString::number(growth)));
+
+    QVERIFY(recorder.count() >= 2);
+    if (inDescription) {
+        QCOMPARE(f.window->zRepozitories()->reps(), reps);
+        QCOMPARE(f.rep(0)->charts().size(), 1);
+        QCOMPARE(recorder.records.last().title, QStringLiteral("open"));
+    } else {
+        QCOMPARE(f.treeTexts(), QStringList{QStringLiteral("R")});
+        QCOMPARE(f.rep(0)->charts().size(), 0);
+        QVERIFY2(recorder.texts().last().contains(QStringLiteral("bad")), qPrintable(recorder.texts().last()));
+    }
 }
 
 void TstLifecycle::saveQuestion_data()

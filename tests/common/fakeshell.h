@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <QTextCursor>
+#include <functional>
 
 class ZDot;
 class Z_GText;
@@ -42,7 +43,18 @@ public:
     TraceDirection traceDirection(const QColor& colour) override
     {
         traceColours.append(colour);
+        if (duringDecision)
+            duringDecision();
         return directions.isEmpty() ? TraceDirection::None : directions.takeFirst();
+    }
+    // Answers with the queued route indexes, then with -1.
+    int traceRoute(int routes, const QColor& colour) override
+    {
+        routeCounts.append(routes);
+        traceColours.append(colour);
+        if (duringDecision)
+            duringDecision();
+        return routeAnswers.isEmpty() ? -1 : routeAnswers.takeFirst();
     }
 
     QList<Z_GText*> lastFocusedTexts;
@@ -60,6 +72,10 @@ public:
     QStringList traceTexts;
     QList<QColor> traceColours;
     QList<TraceDirection> directions;
+    QList<int> routeCounts;
+    QList<int> routeAnswers;
+    // Runs while a decision waits, as the user could.
+    std::function<void()> duringDecision;
     QTextCursor lastFocusedCursor;
 
 private:

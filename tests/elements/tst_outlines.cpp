@@ -1,5 +1,6 @@
 #include "tests/common/testregistry.h"
 
+#include "elements/z_switch.h"
 #include "files/elementfactory.h"
 #include "model/z_gtext.h"
 #include "model/z_object.h"
@@ -21,6 +22,7 @@ private slots:
     void insertionInsetIsFixed();
     void insertionTextLayout_data();
     void insertionTextLayout();
+    void markedCaseIsHatched();
 };
 
 namespace {
@@ -130,6 +132,32 @@ void TstOutlines::shapes_data()
     row("function left inner side", "function", standard, {-35.75, 12.5}, 'o');
     row("function right inner side", "function", standard, {35.75, 12.5}, 'o');
     row("function inside", "function", standard, {0, 12.5}, 'f');
+
+    // A switch header leans like a parse; the function look adds its strokes.
+    row("choice top left corner", "choice", standard, {-50, 0}, 'n');
+    row("choice top left", "choice", standard, {-37.5, 0}, 'o');
+    row("choice bottom right corner", "choice", standard, {50, 25}, 'n');
+    row("choice left slant", "choice", standard, {-43.75, 12.5}, 'o');
+    row("choice has no inner side", "choice", standard, {-35.75, 12.5}, 'f');
+    row("function choice left inner side", "choice func", standard, {-35.75, 12.5}, 'o');
+    row("function choice right inner side", "choice func", standard, {35.75, 12.5}, 'o');
+    row("function choice inside", "choice func", standard, {0, 12.5}, 'f');
+    row("tall function choice inner side", "choice func", tall, {-32, 30}, 'o');
+
+    // A case: a box whose lower 25 form a point, with a line across its foot.
+    const QRectF box(-50, 0, 100, 50);
+    for (const char* item : {"variant", "variant_one"}) {
+        const QByteArray name(item);
+        row(name + " top left corner", item, box, {-50, 0}, 'o');
+        row(name + " side", item, box, {50, 12}, 'o');
+        row(name + " foot line", item, box, {0, 25}, 'o');
+        row(name + " tip", item, box, {0, 50}, 'o');
+        row(name + " point's slope", item, box, {-25, 37.5}, 'o');
+        row(name + " bottom left corner", item, box, {-50, 50}, 'n');
+        row(name + " beside the point", item, box, {-40, 45}, 'n');
+        row(name + " inside", item, box, {0, 12}, 'f');
+        row(name + " inside the point", item, box, {0, 37}, 'f');
+    }
 }
 
 void TstOutlines::shapes()
@@ -139,8 +167,11 @@ void TstOutlines::shapes()
     QFETCH(QPointF, point);
     QFETCH(char, expected);
 
-    std::unique_ptr<Z_Object> icon = makeIcon(item);
+    const bool func = item.endsWith(QLatin1String(" func"));
+    std::unique_ptr<Z_Object> icon = makeIcon(item.section(QLatin1Char(' '), 0, 0));
     QVERIFY(icon);
+    if (auto* choice = qobject_cast<Z_Choice*>(icon.get()))
+        choice->func = func;
     icon->setBound(bound);
     const QImage image = render(icon.get());
     const QPoint pixel(int(point.x() - bound.x()) + margin, int(point.y() - bound.y()) + margin);
@@ -225,6 +256,35 @@ void TstOutlines::insertionTextLayout()
     QCOMPARE(r.x(), -50.0);
     QCOMPARE(r.width(), 100.0);
     QCOMPARE(r.height(), std::max(block.height(), minHeight));
+}
+
+
+// A case the layout marks as repeated is white under a red cross-hatch, not
+// in its own colour; unmarked it is filled with its colour.
+void TstOutlines::markedCaseIsHatched()
+{
+    for (const char* item : {"variant", "variant_one"}) {
+        std::unique_ptr<Z_Object> icon = makeIcon(QString::fromLatin1(item));
+        QVERIFY(icon);
+        icon->setBound(QRectF(-50, 0, 100, 50));
+        icon->setBrushColor(QStringLiteral("0 0 255 255"));
+        auto count = [&](const QColor& colour) {
+            const QImage image = render(icon.get());
+            int found = 0;
+            for (int x = 15; x < 105; ++x) {
+                for (int y = 15; y < 30; ++y)
+                    found += image.pixelColor(x, y) == colour ? 1 : 0;
+            }
+            return found;
+        };
+        const QColor blue(0, 0, 255);
+        QVERIFY(count(blue) > 1000);
+
+        icon->setMarkFlag(true);
+        QCOMPARE(count(blue), 0);
+        QVERIFY2(count(QColor(Qt::red)) > 100, item);
+        QVERIFY2(count(QColor(Qt::white)) > 100, item);
+    }
 }
 
 TARVIX_TEST(TstOutlines)

@@ -4,6 +4,7 @@
 #include "files/projectdescription.h"
 #include "files/xmlhandlerpro.h"
 #include "model/report.h"
+#include "tests/common/craftedzip.h"
 #include "tests/common/failingdisk.h"
 
 #include <QFile>
@@ -101,6 +102,10 @@ private slots:
     void diskFailureKeepsTarget_data();
     void diskFailureKeepsTarget();
     void forgedEntries_data();
+    void craftedEntries_data();
+    void craftedEntries();
+    void inflationBomb();
+    void totalBound();
     void forgedEntries();
 };
 
@@ -436,6 +441,97 @@ void TstProject::forgedEntries()
     QByteArray data;
     QCOMPARE(int(reader.read(QStringLiteral("a.xml"), &data)), expected);
     QCOMPARE(data, expected == ProjectArchiveReader::Read ? content : QByteArray());
+}
+
+void TstProject::craftedEntries_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<qint64>("crcChange");
+    QTest::addColumn<qint64>("sizeChange");
+    QTest::addColumn<int>("expected");
+
+    const QByteArray text = QByteArray("<gxstruct struct=\"schema\"/>\n").repeated(200);
+    const QByteArray deflated = CraftedZip::deflated(text);
+    QTest::newRow("honest") << deflated << 8 << qint64(0) << qint64(0) << int(ProjectArchiveReader::Read);
+    QTest::newRow("honest, stored") << text << 0 << qint64(0) << qint64(0) << int(ProjectArchiveReader::Read);
+    QTest::newRow("bad checksum") << deflated << 8 << qint64(1) << qint64(0) << int(ProjectArchiveReader::Broken);
+    QTest::newRow("bad checksum, stored") << text << 0 << qint64(1) << qint64(0) << int(ProjectArchiveReader::Broken);
+    QTest::newRow("stream cut off") << deflated.left(deflated.size() / 2) << 8 << qint64(0) << qint64(0)
+                                    << int(ProjectArchiveReader::Broken);
+    QTest::newRow("data past the size") << deflated << 8 << qint64(0) << qint64(-1)
+                                        << int(ProjectArchiveReader::Broken);
+    QTest::newRow("data short of the size") << deflated << 8 << qint64(0) << qint64(1)
+                                            << int(ProjectArchiveReader::Broken);
+    QTest::newRow("not a deflate stream") << text << 8 << qint64(0) << qint64(0)
+                                          << int(ProjectArchiveReader::Broken);
+    QTest::newRow("unknown method") << text << 12 << qint64(0) << qint64(0) << int(ProjectArchiveReader::Broken);
+}
+
+// Entries whose data and directory disagree are refused, whatever the
+// directory claims; the text is what the honest rows hold.
+void TstProject::craftedEntries()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, method);
+    QFETCH(qint64, crcChange);
+    QFETCH(qint64, sizeChange);
+    QFETCH(int, expected);
+
+    const QByteArray text = QByteArray("<gxstruct struct=\"schema\"/>\n").repeated(200);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("c.gxpro"));
+    CraftedZip::Entry entry{QStringLiteral("a.xml"), stored, quint32(CraftedZip::crcOf(text) + crcChange),
+                            quint32(text.size() + sizeChange), method};
+    QVERIFY(CraftedZip::write(path, {CraftedZip::Entry::of(QStringLiteral("b.xml"), "ok"), entry}));
+
+    ProjectArchiveReader reader(path);
+    QVERIFY(reader.isValid());
+    QByteArray data;
+    QCOMPARE(int(reader.read(QStringLiteral("a.xml"), &data)), expected);
+    QCOMPARE(data, expected == ProjectArchiveReader::Read ? text : QByteArray());
+    // A refused entry leaves the others readable.
+    QCOMPARE(reader.read(QStringLiteral("b.xml"), &data), ProjectArchiveReader::Read);
+    QCOMPARE(data, QByteArray("ok"));
+}
+
+// A small entry that claims a small size and inflates to hundreds of
+// megabytes is refused after its declared size, in bounded memory.
+void TstProject::inflationBomb()
+{
+    const QByteArray zeros(1024 * 1024, '\0');
+    const QByteArray bomb = CraftedZip::deflated(zeros, 300);
+    QVERIFY(bomb.size() < 1024 * 1024);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bomb.gxpro"));
+    QVERIFY(CraftedZip::write(path, {{QStringLiteral("project.xml"), bomb, 0, quint32(bomb.size()), 8}}));
+
+    const qint64 before = CraftedZip::startPeakMeasure();
+    ProjectArchiveReader reader(path);
+    QByteArray data;
+    QCOMPARE(reader.read(QStringLiteral("project.xml"), &data), ProjectArchiveReader::Broken);
+    QVERIFY(data.isEmpty());
+    const qint64 growth = CraftedZip::peakBytes() - before;
+    QVERIFY2(growth < 100 * 1024 * 1024, qPrintable(QString::number(growth)));
+}
+
+// However often a description names the same entry, the reader gives out
+// no more than its total bound.
+void TstProject::totalBound()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.gxpro"));
+    QVERIFY(CraftedZip::write(path, {CraftedZip::Entry::of(QStringLiteral("a.xml"), QByteArray(900, 'a'))}));
+    const qint64 saved = ProjectArchiveReader::maxEntryBytes();
+    ProjectArchiveReader::setMaxEntryBytes(1000);
+    ProjectArchiveReader reader(path);
+    QByteArray data;
+    int reads = 0;
+    while (reader.read(QStringLiteral("a.xml"), &data) == ProjectArchiveReader::Read)
+        ++reads;
+    ProjectArchiveReader::setMaxEntryBytes(saved);
+    QCOMPARE(reads, 4);
+    QVERIFY(data.isEmpty());
 }
 
 TARVIX_TEST(TstProject)

@@ -2,7 +2,10 @@
 #include "tests/common/testregistry.h"
 #include "tests/model/tst_layoutfixture.h"
 
+#include "editing/blockbuilders.h"
+#include "editing/chainops.h"
 #include "elements/z_sideicons.h"
+#include "elements/z_switch.h"
 #include "model/report.h"
 #include "view/grabber.h"
 
@@ -44,6 +47,33 @@ T* hang(LayoutChart& c, Z_Object* host, bool right)
     return side;
 }
 
+// A switch below the first action, with a third case added on the right of
+// the builder's second, as the insertion at a column's right dot puts it.
+struct SwitchChart : TraceChart {
+    SwitchChart()
+    {
+        const TBlock block = BlockBuilders::createBlockSwitch(line());
+        header = qobject_cast<Z_Choice*>(static_cast<Z_ObjectVertical*>(block.first));
+        ChainOps::spliceIn(first, header, static_cast<Z_ObjectVertical*>(block.last), first->belowObjV(), line());
+        emitter = qobject_cast<Z_ChoiceEmitter*>(header->belowObjV());
+        Z_VLine* second = emitter->columns().value(0);
+        Z_VLine* third = newLine(emitter);
+        auto* head = make<Z_VPrimary>(third);
+        third->setFirstObjV(head);
+        linkBelow(head, make<Z_VTerminator>(third));
+        auto* collector = insertBelow<Z_LCollector>(second->firstObjV()->belowObjV());
+        third->setBelowObjV(collector);
+        collector->rightline = third;
+        second->setRightVLine(third);
+        second->setDownRightVLine(third);
+        third->setLeftVLine(second);
+        third->setDownLeftVLine(second);
+        chart->doRefresh(true);
+    }
+    Z_Choice* header = nullptr;
+    Z_ChoiceEmitter* emitter = nullptr;
+};
+
 } // namespace
 
 class TstTraceSteps : public QObject
@@ -58,6 +88,10 @@ private slots:
     void questionDecides_data();
     void questionDecides();
     void abandonedDecisionChangesNothing();
+    void switchDecides_data();
+    void switchDecides();
+    void iconDeletedDuringTheDecision_data();
+    void iconDeletedDuringTheDecision();
 };
 
 void TstTraceSteps::whiteThenOwnColoursTwoLevelsOut()
@@ -233,6 +267,82 @@ void TstTraceSteps::abandonedDecisionChangesNothing()
     c.shell.directions = {Direction::Down};
     c.chart->traceStep(nullptr);
     QCOMPARE(c.grabber()->zObject(), c.fork.collector);
+}
+
+void TstTraceSteps::switchDecides_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("1: on down the main case") << 0 << 0;
+    QTest::newRow("2: the leftmost further column") << 1 << 1;
+    QTest::newRow("3: the rightmost column") << 2 << 2;
+    QTest::newRow("no answer: abandoned") << -1 << -1;
+    QTest::newRow("no such route: abandoned") << 3 << -1;
+}
+
+// The switch offers one route per column, counted from the left; the first
+// goes on to the emitter, the others to their column's head.
+void TstTraceSteps::switchDecides()
+{
+    QFETCH(int, route);
+    QFETCH(int, expected);
+    SwitchChart c;
+    c.chart->traceColor = QColor(1, 2, 3);
+    c.chart->paintAllWhite();
+    c.grabber()->attachZObject(c.header, true);
+    c.shell.routeAnswers = {route};
+    ReportRecorder recorder;
+
+    c.chart->traceStep(nullptr);
+
+    QCOMPARE(c.shell.routeCounts, QList<int>{3});
+    QCOMPARE(c.shell.traceColours, QList<QColor>{QColor(1, 2, 3)});
+    QCOMPARE(recorder.count(), 0);
+    const QList<Z_VLine*> columns = c.emitter->columns();
+    QCOMPARE(columns.size(), 2);
+    if (expected < 0) {
+        QCOMPARE(c.grabber()->zObject(), c.header);
+        QVERIFY(c.shell.traceTexts.isEmpty());
+        return;
+    }
+    Z_ObjectVertical* target = expected == 0 ? c.emitter : columns.at(expected - 1)->firstObjV();
+    QCOMPARE(c.grabber()->zObject(), target);
+    QCOMPARE(c.shell.traceTexts, QStringList{target->traceText()});
+    QCOMPARE(c.shown(target), QColor(1, 2, 3));
+}
+
+void TstTraceSteps::iconDeletedDuringTheDecision_data()
+{
+    QTest::addColumn<bool>("atSwitch");
+    QTest::newRow("question") << false;
+    QTest::newRow("switch") << true;
+}
+
+// An icon that goes while its decision waits ends the step quietly, even
+// when the user then answers.
+void TstTraceSteps::iconDeletedDuringTheDecision()
+{
+    QFETCH(bool, atSwitch);
+    SwitchChart c;
+    Z_ObjectVertical* asking = atSwitch ? static_cast<Z_ObjectVertical*>(c.header) : c.fork.question;
+    Z_ObjectVertical* above = asking->aboveObjV();
+    c.grabber()->attachZObject(asking, true);
+    c.shell.routeAnswers = {1};
+    c.shell.directions = {Direction::Down};
+    c.shell.duringDecision = [&] {
+        c.grabber()->detachZObject(false);
+        Z_ObjectVertical* below = asking->belowObjV();
+        above->setBelowObjV(below);
+        below->setAboveObjV(above);
+        delete asking;
+    };
+    ReportRecorder recorder;
+
+    c.chart->traceStep(nullptr);
+
+    QCOMPARE(recorder.count(), 0);
+    QVERIFY(c.shell.traceTexts.isEmpty());
+    QVERIFY(!c.grabber()->zObject());
 }
 
 TARVIX_TEST(TstTraceSteps)

@@ -1,121 +1,186 @@
-// Times one full relayout (GXChart::doRefresh) of generated charts: a long
-// run of actions, and nested questions with their branches, at 100, 1,000
-// and 5,000 icons. Run by hand, on one core for comparable figures:
-//   QT_QPA_PLATFORM=offscreen taskset -c 0 build/tools/benchlayout
+// Measures what makes large charts feel slow or heavy: building a chart with
+// the block builders, reading its document, the first and a later refresh,
+// the memory per icon, one insert and its undo next to a large chart, and
+// deleting a large repository. Charts are a run of actions, nested forks, or
+// a mix of every construct with texts and side attachments.
+//
+// Run by hand on a release build, on one core for comparable figures:
+//   QT_QPA_PLATFORM=offscreen taskset -c 0 build-rel/tools/benchlayout
+// or, to profile a single case, with a shape, a size and a number of refreshes:
+//   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout forks 5000 20
+#include "editing/blockbuilders.h"
+#include "editing/chainops.h"
+#include "editing/cmdinsertblockdown.h"
 #include "elements/z_action.h"
-#include "elements/z_joins.h"
 #include "elements/z_question.h"
+#include "elements/z_sideicons.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_gtext.h"
+#include "model/z_objectleft.h"
+#include "model/z_objectright.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsView>
 #include <QTextStream>
+#include <QUndoStack>
 
 #include <algorithm>
-#include <sys/resource.h>
+#include <functional>
+#include <malloc.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
+// Builds charts the way the palette does: each construct from its block
+// builder, spliced in below the last icon of the start line.
 class ChartBuilder
 {
 public:
-    explicit ChartBuilder(GXChart* chart) : m_chart(chart) {}
+    explicit ChartBuilder(GXChart* chart) : m_last(chart->startVLine()->firstObjV()) {}
 
-    template <class T>
-    T* below(Z_ObjectVertical* above)
+    // Splices the run in below `above`; answers the run's last icon.
+    static Z_ObjectVertical* insert(Z_ObjectVertical* above, const TBlock& block)
     {
-        Z_VLine* line = above->vLine();
-        auto* icon = new T(line);
-        icon->setParent(line);
-        icon->setVLine(line);
-        icon->setMasterChart(m_chart);
-        Z_ObjectVertical* next = above->belowObjV();
-        icon->setAboveObjV(above);
-        icon->setBelowObjV(next);
-        above->setBelowObjV(icon);
-        if (next)
-            next->setAboveObjV(icon);
-        ++count;
-        return icon;
+        auto* first = qobject_cast<Z_ObjectVertical*>(block.first);
+        auto* last = qobject_cast<Z_ObjectVertical*>(block.last);
+        ChainOps::spliceIn(above, first, last, above->belowObjV(), above->vLine());
+        return last;
     }
 
     Z_ObjectVertical* action(Z_ObjectVertical* above)
     {
-        auto* icon = below<Z_Action>(above);
-        icon->text_icon->baseText()->setPlainText(QStringLiteral("Action %1").arg(count));
+        Z_ObjectVertical* icon = insert(above, BlockBuilders::createBlockAction(above->vLine()));
+        icon->text_icon->baseText()->setPlainText(QStringLiteral("Action %1").arg(++m_count));
         return icon;
     }
 
-    // A question below `above` with its branch; answers the branch's head.
-    Z_ObjectVertical* fork(Z_ObjectVertical* above, Z_ObjectVertical** collector)
+    // A fork below `above`; answers its question.
+    Z_Question* fork(Z_ObjectVertical* above)
     {
-        auto* question = below<Z_Question>(above);
-        question->text_icon->baseText()->setPlainText(QStringLiteral("Question %1?").arg(count));
-        auto* join = below<Z_LCollector>(question);
-        auto* branch = new Z_VLine(question);
-        branch->setParent(question);
-        branch->setMasterChart(m_chart);
-        branch->setAboveObjV(question);
-        branch->setBelowObjV(join);
-        auto* head = new Z_VPrimary(branch);
-        auto* end = new Z_VTerminator(branch);
-        for (Z_ObjectVertical* node : {static_cast<Z_ObjectVertical*>(head), static_cast<Z_ObjectVertical*>(end)}) {
-            node->setParent(branch);
-            node->setVLine(branch);
-            node->setMasterChart(m_chart);
-        }
-        head->setBelowObjV(end);
-        end->setAboveObjV(head);
-        branch->setFirstObjV(head);
-        question->rightline = branch;
-        join->rightline = branch;
-        count += 2;
-        *collector = join;
-        return head;
+        const TBlock block = BlockBuilders::createBlockFork(above->vLine());
+        insert(above, block);
+        m_count += 3;
+        auto* question = qobject_cast<Z_Question*>(block.first);
+        question->text_icon->baseText()->setPlainText(QStringLiteral("Question %1?").arg(++m_count));
+        return question;
     }
 
-    int count = 0;
+    static Z_ObjectVertical* branchHead(Z_ObjectVertical* host)
+    {
+        auto* line = qobject_cast<Z_VLine*>(host->rightline.data());
+        return line ? line->firstObjV() : nullptr;
+    }
+
+    void actions(int icons)
+    {
+        while (iconCount() < icons)
+            m_last = action(m_last);
+    }
+
+    // Groups of questions nested three deep, each branch holding actions.
+    void forks(int icons)
+    {
+        while (iconCount() < icons) {
+            m_last = action(m_last);
+            Z_Question* outer = fork(m_last);
+            Z_ObjectVertical* inBranch = action(branchHead(outer));
+            Z_Question* middle = fork(inBranch);
+            action(action(branchHead(middle)));
+            Z_Question* inner = fork(middle->belowObjV());
+            action(branchHead(inner));
+            action(inner->belowObjV());
+            m_last = outer->belowObjV();
+        }
+    }
+
+    // Every construct built so far in turn, with texts in several blocks, a
+    // formatted text and side attachments.
+    void mix(int icons)
+    {
+        int turn = 0;
+        while (iconCount() < icons) {
+            Z_ObjectVertical* a = action(m_last);
+            a->text_icon->baseText()->setHtml(QStringLiteral("<b>Bold</b> and <i>italic</i> %1").arg(turn));
+            switch (turn++ % 8) {
+            case 0: {
+                Z_Question* q = fork(a);
+                action(branchHead(q));
+                m_last = q->belowObjV();
+                break;
+            }
+            case 1:
+                m_last = insert(a, BlockBuilders::createBlockSwitch(a->vLine()));
+                m_count += 7;
+                break;
+            case 2:
+                m_last = insert(a, BlockBuilders::createBlockSimpleLoop(a->vLine()));
+                m_count += 4;
+                break;
+            case 3:
+                m_last = insert(a, BlockBuilders::createBlockForLoop(a->vLine(), false));
+                m_count += 2;
+                break;
+            case 4:
+                m_last = insert(a, BlockBuilders::createBlockStrictDeadline(a->vLine()));
+                m_count += 5;
+                break;
+            case 5:
+                m_last = insert(a, BlockBuilders::createBlockConcurrentProcesses(a->vLine()));
+                m_count += 4;
+                break;
+            case 6: {
+                Z_ObjectVertical* shelf = insert(a, BlockBuilders::createBlockShelf3(a->vLine()));
+                shelf->text_icon->baseText()->setPlainText(QStringLiteral("first"));
+                shelf->text_icon2->baseText()->setPlainText(QStringLiteral("second"));
+                shelf->text_icon3->upText()->setPlainText(QStringLiteral("third up"));
+                m_last = shelf;
+                ++m_count;
+                break;
+            }
+            default: {
+                a->text_tl->baseText()->setPlainText(QStringLiteral("corner"));
+                a->text_icon->upText()->setPlainText(QStringLiteral("up"));
+                auto* left = qobject_cast<Z_ObjectLeft*>(BlockBuilders::createBlockCommentLeft(a).first);
+                a->setLeftObjL(left);
+                left->setRightObj(a);
+                left->text_icon->baseText()->setPlainText(QStringLiteral("comment"));
+                auto* param = qobject_cast<Z_ObjectRight*>(BlockBuilders::createBlockParam(a).first);
+                a->setRightObjR(param);
+                param->setLeftObj(a);
+                param->text_icon->baseText()->setPlainText(QStringLiteral("parameter"));
+                m_last = a;
+                m_count += 2;
+                break;
+            }
+            }
+        }
+    }
+
+    void build(const QString& shape, int icons)
+    {
+        if (shape == QLatin1String("forks"))
+            forks(icons);
+        else if (shape == QLatin1String("mix"))
+            mix(icons);
+        else
+            actions(icons);
+    }
+
+    // Icons on every line and at their sides, counted as the builders add
+    // them: the chart's lists are filled only by a refresh.
+    int iconCount() const { return m_count + 2; }
 
 private:
-    GXChart* m_chart;
+    Z_ObjectVertical* m_last;
+    int m_count = 0;
 };
 
-// A run of actions down the start line.
-void buildRun(ChartBuilder& b, Z_ObjectVertical* begin, int icons)
-{
-    Z_ObjectVertical* last = begin;
-    while (b.count < icons)
-        last = b.action(last);
-}
-
-// Groups of questions nested three deep, each branch holding actions.
-void buildForks(ChartBuilder& b, Z_ObjectVertical* begin, int icons)
-{
-    Z_ObjectVertical* last = begin;
-    while (b.count < icons) {
-        last = b.action(last);
-        Z_ObjectVertical* outer = nullptr;
-        Z_ObjectVertical* head = b.fork(last, &outer);
-        Z_ObjectVertical* inBranch = b.action(head);
-        Z_ObjectVertical* middle = nullptr;
-        Z_ObjectVertical* head2 = b.fork(inBranch, &middle);
-        b.action(b.action(head2));
-        Z_ObjectVertical* inner = nullptr;
-        Z_ObjectVertical* head3 = b.fork(middle, &inner);
-        b.action(head3);
-        b.action(inner);
-        last = outer;
-    }
-}
-
-// Resident memory now, in megabytes.
 double residentMegabytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -125,11 +190,144 @@ double residentMegabytes()
     return fields.size() > 1 ? fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024) : 0.0;
 }
 
-double peakMegabytes()
+// Bytes of heap in use: unlike the resident size it falls when memory is freed.
+double heapBytes()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    return double(mallinfo2().uordblks) + double(mallinfo2().hblkhd);
+}
+
+double msSince(const QElapsedTimer& timer)
+{
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+QString documentOf(GXChart* chart)
+{
+    QString out;
+    Z_ObjectVertical* begin = chart->startVLine()->firstObjV();
+    chart->structBlockToXml(begin, begin, out);
+    return out;
+}
+
+// A chart of `icons` actions in the repository, refreshed once.
+GXChart* builtChart(GXRep* rep, int icons, double x)
+{
+    auto* chart = new GXChart(rep, x, 0, 1, QString());
+    rep->addChart(chart);
+    ChartBuilder(chart).actions(icons);
+    chart->doRefresh(true);
+    return chart;
+}
+
+struct ShapeFigures {
+    int icons = 0;
+    double itemsPerIcon = 0;
+    double build = 0;
+    double first = 0;
+    double later = 0;
+    double read = 0;
+    double kbPerIcon = 0;
+    double residentMb = 0;
+    double close = 0;
+};
+
+ShapeFigures measureShape(const QString& shape, int target, int repeats)
+{
+    ShapeFigures f;
+    malloc_trim(0);
+    const double heapBefore = heapBytes();
+    auto* rep = new GXRep(nullptr);
+    const int sceneItems = rep->items().size();
+    auto* chart = new GXChart(rep, 0, 0, 1, QString());
+    rep->addChart(chart);
+    ChartBuilder builder(chart);
+
+    QElapsedTimer timer;
+    timer.start();
+    builder.build(shape, target);
+    f.build = msSince(timer);
+
+    timer.restart();
+    chart->doRefresh(true);
+    f.first = msSince(timer);
+    std::vector<double> times;
+    for (int i = 0; i < repeats; ++i) {
+        timer.restart();
+        chart->doRefresh(true);
+        times.push_back(msSince(timer));
+    }
+    f.later = median(times);
+    f.icons = int(chart->listObjV.size());
+    f.itemsPerIcon = double(rep->items().size() - sceneItems) / f.icons;
+    f.kbPerIcon = (heapBytes() - heapBefore) / 1024.0 / f.icons;
+    f.residentMb = residentMegabytes();
+
+    const QString document = documentOf(chart);
+    timer.restart();
+    auto* read = new GXChart(rep, 0, 0, 0, document);
+    f.read = msSince(timer);
+    delete read;
+
+    timer.restart();
+    delete rep;
+    f.close = msSince(timer);
+    return f;
+}
+
+// One insert of an action below the second icon of a chart of `small`
+// actions, then its undo, each with the view repainted; the repository
+// holds another chart of `large` actions beside it when `large` is not 0.
+std::pair<double, double> measureInsertUndo(int small, int large, int repeats)
+{
+    auto* rep = new GXRep(nullptr);
+    GXChart* chart = builtChart(rep, small, 0);
+    if (large > 0)
+        builtChart(rep, large, 2000);
+    QGraphicsView view(rep);
+    view.resize(1000, 800);
+    view.centerOn(0, 0);
+    view.show();
+    view.viewport()->repaint();
+    QUndoStack stack;
+    std::vector<double> inserts;
+    std::vector<double> undos;
+    QElapsedTimer timer;
+    for (int i = 0; i < repeats; ++i) {
+        Z_ObjectVertical* above = chart->startVLine()->firstObjV()->belowObjV();
+        timer.start();
+        const TBlock block = BlockBuilders::createBlockAction(above->vLine());
+        stack.push(new CmdInsertBlockDown(nullptr, above, above->belowObjV(), block));
+        view.viewport()->repaint();
+        inserts.push_back(msSince(timer));
+        timer.restart();
+        stack.undo();
+        view.viewport()->repaint();
+        undos.push_back(msSince(timer));
+    }
+    stack.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    view.setScene(nullptr);
+    delete rep;
+    return {median(inserts), median(undos)};
+}
+
+// Deleting a repository that holds charts of `icons` actions in all,
+// without an event loop.
+double measureDelete(int icons)
+{
+    auto* rep = new GXRep(nullptr);
+    for (int done = 0, x = 0; done < icons; x += 2000)
+        done += int(builtChart(rep, std::min(2000, icons - done), x)->listObjV.size());
+    QElapsedTimer timer;
+    timer.start();
+    delete rep;
+    return msSince(timer);
 }
 
 } // namespace
@@ -138,48 +336,44 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QTextStream out(stdout);
-    // Optional arguments: one shape, one size and a number of refreshes, for
-    // profiling a single case.
     const QStringList args = app.arguments();
-    QStringList shapes{QStringLiteral("actions"), QStringLiteral("forks")};
-    QList<int> sizes{100, 1000, 5000};
-    int repeats = 5;
     if (args.size() > 3) {
-        shapes = QStringList{args.at(1)};
-        sizes = QList<int>{args.at(2).toInt()};
-        repeats = std::max(1, args.at(3).toInt());
+        const ShapeFigures f = measureShape(args.at(1), args.at(2).toInt(), std::max(1, args.at(3).toInt()));
+        out << QString::asprintf("%s %d icons: first %.2f ms, later refresh %.2f ms\n", qPrintable(args.at(1)),
+                                 f.icons, f.first, f.later);
+        return 0;
     }
-    out << "chart    icons  lines  first ms  refresh ms (median)  resident MB\n";
-    for (const QString& shape : shapes) {
-        for (int target : sizes) {
-            auto* rep = new GXRep(nullptr);
-            auto* chart = new GXChart(rep, 0, 0, 1, QString());
-            rep->addChart(chart);
-            ChartBuilder builder(chart);
-            Z_ObjectVertical* begin = chart->startVLine()->firstObjV();
-            if (shape == QLatin1String("actions"))
-                buildRun(builder, begin, target);
-            else
-                buildForks(builder, begin, target);
 
-            QElapsedTimer timer;
-            timer.start();
-            chart->doRefresh(true);
-            const double first = timer.nsecsElapsed() / 1e6;
-            std::vector<double> times;
-            for (int i = 0; i < repeats; ++i) {
-                timer.restart();
-                chart->doRefresh(true);
-                times.push_back(timer.nsecsElapsed() / 1e6);
-            }
-            std::sort(times.begin(), times.end());
-            out << QString::asprintf("%-7s %6d %6d %9.2f %11.2f %20.0f\n", qPrintable(shape),
-                                     int(chart->listObjV.size()), int(chart->listVLines.size()), first,
-                                     times[times.size() / 2], residentMegabytes());
+    // The resident size of one chart of 5,000 actions, alone in the process
+    // but for the application.
+    const double base = residentMegabytes();
+    auto* rep = new GXRep(nullptr);
+    builtChart(rep, 5000, 0);
+    out << QString::asprintf("resident memory for a chart of 5,000 actions: %.0f MB (%.0f MB before it)\n",
+                             residentMegabytes(), base);
+    delete rep;
+    out << "chart    icons  items/icon  build ms  first ms  later ms  read ms  heap KB/icon  resident MB  "
+           "delete ms\n";
+    for (const QString& shape : {QStringLiteral("actions"), QStringLiteral("forks"), QStringLiteral("mix")}) {
+        for (int target : {1000, 5000}) {
+            const ShapeFigures f = measureShape(shape, target, 9);
+            out << QString::asprintf("%-7s %6d %11.1f %9.1f %9.1f %9.2f %8.1f %13.1f %12.0f %10.1f\n",
+                                     qPrintable(shape), f.icons, f.itemsPerIcon, f.build, f.first, f.later, f.read,
+                                     f.kbPerIcon, f.residentMb, f.close);
             out.flush();
-            delete rep;
         }
     }
-    out << QString::asprintf("peak resident memory: %.0f MB\n", peakMegabytes());
+
+    const auto alone = measureInsertUndo(1000, 0, 5);
+    out << QString::asprintf("insert / undo on 1,000 actions: %.1f / %.1f ms\n", alone.first, alone.second);
+    out.flush();
+    const auto beside = measureInsertUndo(1000, 5000, 5);
+    out << QString::asprintf("insert / undo on 1,000 actions beside 5,000: %.1f / %.1f ms\n", beside.first,
+                             beside.second);
+    out.flush();
+    for (int icons : {6000, 10000}) {
+        out << QString::asprintf("deleting a repository of %d actions: %.1f ms\n", icons, measureDelete(icons));
+        out.flush();
+    }
     return 0;
 }
