@@ -5,7 +5,10 @@
 #include "editing/blockbuilders.h"
 #include "editing/chainops.h"
 #include "editing/cmddeleteblockdown.h"
+#include "editing/cmddeleteblockvariant_akablockdown.h"
 #include "editing/cmdinsertblockdown.h"
+#include "editing/cmdinsertblockvariant.h"
+#include "model/z_vline.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
@@ -96,5 +99,54 @@ void MainWindow::cmd_deleteBlockDown(TBlock block, ZDot* dot)
     }
     auto* command = new CmdDeleteBlockDown(this, {Defs::tbBlock, first, last}, nullptr);
     command->setText(tr("Delete block down"));
+    CmdBase::push(undoStack, command);
+}
+
+void MainWindow::cmd_insertVariant(TBlock block, ZDot* dot)
+{
+    const QString title = QStringLiteral("MainWindow::cmd_insertVariant");
+    if (CmdBase::isRunning()) {
+        BlockBuilders::releaseBlock(block);
+        return;
+    }
+    // A new column hangs from nothing yet and leads into its own collector.
+    auto* column = qobject_cast<Z_VLine*>(block.first);
+    auto* collector = qobject_cast<Z_ObjectVertical*>(block.last);
+    if (block.type != Defs::tbVariant || !column || column->aboveObjV() || !collector
+        || column->belowObjV() != collector || collector->vLine()) {
+        report(title, wrongBlock, ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        BlockBuilders::releaseBlock(block);
+        return;
+    }
+    auto* command = new CmdInsertBlockVariant(this, dot, {Defs::tbVariant, column, collector}, nullptr);
+    if (!command->emitterOf()) {
+        delete command;
+        report(title, wrongObject, ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        BlockBuilders::releaseBlock(block);
+        return;
+    }
+    command->setText(tr("Insert vertical variant"));
+    CmdBase::push(undoStack, command);
+}
+
+void MainWindow::cmd_deleteBlockVariant_akaBlockDown(TBlock block, ZDot* dot)
+{
+    Q_UNUSED(dot)
+    const QString title = QStringLiteral("MainWindow::cmd_deleteBlockVariant_akaBlockDown");
+    if (CmdBase::isRunning())
+        return;
+    auto* first = qobject_cast<Z_ObjectVertical*>(block.first);
+    auto* last = qobject_cast<Z_ObjectVertical*>(block.last);
+    if (block.type != Defs::tbBlock || !first || first->id() != Defs::idVariant || !last || !isRun(first, last)) {
+        report(title, wrongBlock, ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return;
+    }
+    auto* command = new CmdDeleteBlockVariant_akaBlockDown(this, {Defs::tbBlock, first, last}, nullptr);
+    // A case without a column beside it is never cut; nothing is pushed.
+    if (!command->caseColumn()) {
+        delete command;
+        return;
+    }
+    command->setText(tr("Delete block variant"));
     CmdBase::push(undoStack, command);
 }

@@ -167,6 +167,22 @@ void MainWindow::deleteBlockDown(ZDot* dot)
         chart->doRefresh(true);
 }
 
+void MainWindow::insertVariant(ZDot* dot)
+{
+    cmd_insertVariant(createBlockVariant(dot), dot);
+}
+
+void MainWindow::deleteBlockVariant(ZDot* dot)
+{
+    Z_Object* owner = dot ? dot->master() : nullptr;
+    GXChart* chart = owner ? owner->masterChart() : nullptr;
+    GXRep* rep = chart ? chart->rep() : nullptr;
+    Z_Object* selected = rep && rep->grabber() ? rep->grabber()->zObject() : nullptr;
+    cmd_deleteBlockVariant_akaBlockDown({Defs::tbBlock, selected, owner}, dot);
+    if (chart)
+        chart->doRefresh(true);
+}
+
 namespace {
 
 // The chart view's key slot of each palette button, by Defs::IDButton.

@@ -232,9 +232,10 @@ QString Z_Variant::title()
 
 void Z_Variant::geometry()
 {
-    // Whatever shift was stored, the case stands where the last pass found
-    // its least distance below the icon above.
-    manual = QPointF(natural.x(), natural.y() - 10);
+    // Whatever shift was stored, the case stands at its least distance below
+    // the icon above. No shift is kept at all, so that what a document says
+    // of a case does not depend on how often the chart was laid out.
+    manual = QPointF(0, 0);
     caseGeometry(this);
 }
 

@@ -194,9 +194,14 @@ void writeSideFragment(Z_Object* first, Z_Object* last, QString& out)
     out += QStringLiteral("</gxstruct>\n");
 }
 
+// A case column right of previous, as a case added at previous's head puts
+// it: its own collector stands on previous directly below previous's case.
 Z_VLine* createCaseColumn(GXChart& chart, Z_VLine* previous)
 {
     Z_ObjectVertical* emitter = previous->aboveObjV();
+    Z_ObjectVertical* previousCase = previous->firstObjV() ? previous->firstObjV()->belowObjV() : nullptr;
+    if (!emitter || !previousCase)
+        return nullptr;
     auto* line = new Z_VLine(emitter);
     line->setParent(emitter);
     line->setMasterChart(&chart);
@@ -212,11 +217,22 @@ Z_VLine* createCaseColumn(GXChart& chart, Z_VLine* previous)
     icons[1]->setBelowObjV(icons[2]);
     icons[2]->setAboveObjV(icons[1]);
     line->setAboveObjV(emitter);
-    line->setBelowObjV(previous->belowObjV());
+
+    auto* collector = new Z_LCollector(previous);
+    collector->setParent(previous);
+    collector->setMasterChart(&chart);
+    collector->setVLine(previous);
+    Z_ObjectVertical* below = previousCase->belowObjV();
+    previousCase->setBelowObjV(collector);
+    collector->setAboveObjV(previousCase);
+    collector->setBelowObjV(below);
+    if (below)
+        below->setAboveObjV(collector);
+    collector->rightline = line;
+    line->setBelowObjV(collector);
+
     previous->setRightVLine(line);
-    previous->setDownRightVLine(line);
     line->setLeftVLine(previous);
-    line->setDownLeftVLine(previous);
     return line;
 }
 
@@ -252,6 +268,8 @@ void copySwitchInto(GXChart& chart, Z_ObjectVertical* choice, const TBlock& fres
     for (Z_VLine* next = column->rightVLine(); next && !passed.contains(next); next = next->rightVLine()) {
         passed.insert(next);
         Z_VLine* made = createCaseColumn(chart, freshColumn);
+        if (!made)
+            break;
         if (variantOf(next) && variantOf(made))
             variantOf(next)->cloneTo(variantOf(made), true);
         freshColumn = made;

@@ -13,13 +13,15 @@ void insert(MainWindow* window, Kind kind, ZDot* dot)
     case Kind::Down:
         window->insertBlockDown(dot);
         break;
-    // Side blocks, branches, connectors, switch cases and process lines
-    // are inserted once the main window builds them.
+    case Kind::Variant:
+        window->insertVariant(dot);
+        break;
+    // Side blocks, branches, connectors and process lines are inserted once
+    // the main window builds them.
     case Kind::Left:
     case Kind::Right:
     case Kind::Branch:
     case Kind::Connector:
-    case Kind::Variant:
     case Kind::LinePP:
         break;
     }

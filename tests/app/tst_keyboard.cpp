@@ -4,6 +4,7 @@
 #include "tests/common/chartcheck.h"
 
 #include "elements/z_switch.h"
+#include "files/xmlhandler.h"
 #include "model/gxchart.h"
 #include "model/z_gtext.h"
 #include "model/z_objectvertical.h"
@@ -64,6 +65,11 @@ private slots:
     void textKeysOpenTheirBlock_data();
     void textKeysOpenTheirBlock();
     void keyJTogglesTheSwitchForm();
+    void keyRAddsSwitchCases_data();
+    void keyRAddsSwitchCases();
+    void loneSwitchCopiedWhole_data();
+    void loneSwitchCopiedWhole();
+    void rightLineReturnsPastAnEmitter();
     void arrowsScrollWithNothingSelected_data();
     void arrowsScrollWithNothingSelected();
     void fitChartKey();
@@ -710,6 +716,172 @@ void TstKeyboard::keyJTogglesTheSwitchForm()
     f.key(Qt::Key_J);
     QVERIFY(!choice->func);
     QCOMPARE(f.undoTexts(), entries);
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstKeyboard::keyRAddsSwitchCases_data()
+{
+    QTest::addColumn<QString>("construct");
+    QTest::newRow("switch") << "4";
+    QTest::newRow("switch loop") << "F";
+}
+
+// Key R at the emitter's only dot adds a case as column 2, at a column
+// head's right dot right of that column; one undo step each.
+void TstKeyboard::keyRAddsSwitchCases()
+{
+    QFETCH(QString, construct);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I") + construct);
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* header = f.at(construct == QLatin1String("F") ? 2 : 1);
+    auto* emitter = qobject_cast<Z_ChoiceEmitter*>(header->belowObjV());
+    QVERIFY(emitter);
+    Z_VLine* second = emitter->columns().first();
+    const QStringList entries = f.undoTexts();
+
+    f.select(emitter);
+    f.key(Qt::Key_I);
+    QCOMPARE(f.rep->selectedDot(), emitter->dotRight);
+    f.key(Qt::Key_R);
+    QCOMPARE(f.undoTexts(), entries + QStringList{QStringLiteral("Insert vertical variant")});
+    QCOMPARE(emitter->columns().size(), 2);
+    QCOMPARE(emitter->columns().last(), second);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    f.key(Qt::Key_Escape);
+    f.select(second->firstObjV());
+    f.key(Qt::Key_I);
+    QCOMPARE(f.rep->selectedDot(), second->firstObjV()->dotRight);
+    f.key(Qt::Key_R);
+    QCOMPARE(emitter->columns().size(), 3);
+    QCOMPARE(emitter->columns().at(1), second);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    f.stack->undo();
+    f.stack->undo();
+    QCOMPARE(emitter->columns(), QList<Z_VLine*>{second});
+    QCOMPARE(f.stack->index(), entries.size());
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstKeyboard::loneSwitchCopiedWhole_data()
+{
+    QTest::addColumn<QString>("construct");
+    QTest::newRow("switch") << "4";
+    QTest::newRow("switch loop") << "F";
+}
+
+// A switch header copied at its own dot is written as a fresh switch of as
+// many cases with the texts of the header and of every case, each further
+// case with a collector of its own; pasted, it is a switch as the keys make
+// one. A switch loop's loop is not part of its header's copy.
+void TstKeyboard::loneSwitchCopiedWhole()
+{
+    QFETCH(QString, construct);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I") + construct);
+    f.key(Qt::Key_Escape);
+    auto* header = qobject_cast<Z_Choice*>(f.at(construct == QLatin1String("F") ? 2 : 1));
+    QVERIFY(header);
+    auto* emitter = qobject_cast<Z_ChoiceEmitter*>(header->belowObjV());
+    for (int i = 0; i < 2; ++i) {
+        f.select(emitter);
+        f.key(Qt::Key_I);
+        f.key(Qt::Key_R);
+        f.key(Qt::Key_Escape);
+    }
+    QCOMPARE(emitter->columns().size(), 3);
+    auto caseTexts = [](Z_ChoiceEmitter* e) {
+        QStringList texts{e->belowObjV()->text_icon->baseText()->toPlainText()};
+        for (Z_VLine* column : e->columns())
+            texts << column->firstObjV()->belowObjV()->text_icon->baseText()->toPlainText();
+        return texts;
+    };
+    header->text_icon->baseText()->setPlainText(QStringLiteral("which"));
+    emitter->belowObjV()->text_icon->baseText()->setPlainText(QStringLiteral("c1"));
+    for (int i = 0; i < 3; ++i)
+        emitter->columns().at(i)->firstObjV()->belowObjV()->text_icon->baseText()->setPlainText(
+            QStringLiteral("c%1").arg(i + 2));
+    f.chart->doRefresh(true);
+    const QString before = f.document();
+
+    QString fragment;
+    f.chart->structBlockToXml(header, header, fragment);
+    QCOMPARE(f.document(), before);
+    QVERIFY(!fragment.contains(header->objectName()));
+    QCOMPARE(fragment.count(QStringLiteral("<item name=\"variant\">")), 4);
+    QCOMPARE(fragment.count(QStringLiteral("<item name=\"lcollector\">")), 3);
+    QVERIFY(!fragment.contains(QStringLiteral("arrow_emitter")));
+
+    // Read back, the fragment is such a switch.
+    XMLHandler reader(nullptr, f.begin()->dotDown, nullptr, nullptr);
+    QVERIFY2(reader.parse(fragment), qPrintable(reader.errorString()));
+    QCOMPARE(reader.blockKind(), Defs::tbBlock);
+    auto* copied = qobject_cast<Z_Choice*>(reader.blockFirst());
+    QVERIFY(copied);
+    QCOMPARE(copied->text_icon->baseText()->toPlainText(), QStringLiteral("which"));
+    auto* copy = qobject_cast<Z_ChoiceEmitter*>(copied->belowObjV());
+    QVERIFY(copy);
+    QCOMPARE(caseTexts(copy), (QStringList{"c1", "c2", "c3", "c4"}));
+    QCOMPARE(copy->belowObjV()->belowObjV()->id(), int(Defs::idLCollector));
+    // Each further column leads into its own collector, on the column to
+    // its left (the first one's on the switch's line).
+    for (Z_VLine* column : copy->columns()) {
+        QCOMPARE(column->aboveObjV(), copy);
+        Z_ObjectVertical* collector = column->belowObjV();
+        QVERIFY(collector);
+        QCOMPARE(collector->rightline.data(), column);
+        if (Z_VLine* left = column->leftVLine())
+            QCOMPARE(collector->aboveObjV(), left->firstObjV()->belowObjV());
+        else
+            QCOMPARE(collector->aboveObjV(), copy->belowObjV());
+    }
+}
+
+// The route back from a switch loop's loop head climbs out of the column
+// its jump back stands on and goes on below the emitter: the first case.
+// A loop inside a column stays in that column.
+void TstKeyboard::rightLineReturnsPastAnEmitter()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("IF"));
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* loopHead = f.at(1);
+    auto* emitter = qobject_cast<Z_ChoiceEmitter*>(f.at(3));
+    QVERIFY(emitter);
+    QCOMPARE(GXChart::rightLineReturn(loopHead), emitter->belowObjV());
+    // The jump back is on the third column now.
+    f.select(emitter);
+    f.key(Qt::Key_I);
+    f.key(Qt::Key_R);
+    f.key(Qt::Key_Escape);
+    QCOMPARE(emitter->columns().last()->lastObjV()->id(), int(Defs::idDownCollector));
+    QCOMPARE(GXChart::rightLineReturn(loopHead), emitter->belowObjV());
+
+    // A switch of key 4 with a simple loop in its second column.
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I4"));
+    f.key(Qt::Key_Escape);
+    auto* plain = qobject_cast<Z_ChoiceEmitter*>(f.at(2));
+    QVERIFY(plain);
+    Z_ObjectVertical* caseIcon = plain->columns().first()->firstObjV()->belowObjV();
+    f.select(caseIcon);
+    f.keys(QStringLiteral("IH"));
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* innerHead = caseIcon->belowObjV();
+    QCOMPARE(innerHead->id(), int(Defs::idUpCollector));
+    QCOMPARE(GXChart::rightLineReturn(innerHead), innerHead->belowObjV());
     QVERIFY_CHART(f.chart, f.stack);
 }
 

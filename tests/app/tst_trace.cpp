@@ -16,6 +16,7 @@
 #include "view/zdot.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -131,6 +132,7 @@ struct TraceFixture : ShellFixture {
                 return;
             watchdogFired = true;
             window->dlgTraceQuestion->close();
+            window->dlgTraceChoice->close();
         });
     }
     // A step whose decision must end without the watchdog.
@@ -181,6 +183,10 @@ private slots:
     void closingTheDecisionEndsTheTrace();
     void stopOrSecondStepWhileWaiting();
     void closingTheWindowEndsTheWait();
+    void stepOutsideATraceLocksTheWindow();
+    void switchRouteChosenInTheDialog_data();
+    void switchRouteChosenInTheDialog();
+    void closingTheRouteChoiceEndsTheTrace();
     void traceColourChoice();
     void numbersAndLineBorders();
 };
@@ -499,6 +505,103 @@ void TstTrace::closingTheWindowEndsTheWait()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(f.grabber()->zObject(), f.question);
     QCOMPARE(f.shown(f.collector), QColor(Qt::white));
+    QCOMPARE(f.recorder->count(), 0);
+}
+
+// Nothing may change the chart while a step outside a trace waits: the
+// window and its views are locked until the answer.
+void TstTrace::stepOutsideATraceLocksTheWindow()
+{
+    TraceFixture f;
+    DlgTraceQuestion* dialog = f.window->dlgTraceQuestion;
+    f.select(f.question);
+    bool lockedWhileWaiting = false;
+    f.duringDecision([&] {
+        lockedWhileWaiting = f.allLocked() && !f.ui()->projectTabs->isEnabled();
+        dialog->pbDown->click();
+    });
+    f.stepDeciding();
+
+    QVERIFY(lockedWhileWaiting);
+    QVERIFY(f.noneLocked());
+    QVERIFY(f.ui()->projectTabs->isEnabled());
+    QCOMPARE(f.grabber()->zObject(), f.collector);
+    QVERIFY(!f.startAction()->isChecked());
+    QCOMPARE(f.recorder->count(), 0);
+}
+
+void TstTrace::switchRouteChosenInTheDialog_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::newRow("1: the main case") << 0;
+    QTest::newRow("2: the second column") << 1;
+    QTest::newRow("3: the third column") << 2;
+}
+
+void TstTrace::switchRouteChosenInTheDialog()
+{
+    QFETCH(int, route);
+    TraceFixture f;
+    const TBlock block = f.window->createBlockSwitch(f.chart->startVLine());
+    auto* header = f.insert(block, f.action);
+    Z_ObjectVertical* emitter = header->belowObjV();
+    const TBlock column = f.window->createBlockVariant(emitter->dotRight);
+    f.window->cmd_insertVariant(column, emitter->dotRight);
+    QList<Z_ObjectVertical*> targets{emitter};
+    for (auto* line = qobject_cast<Z_VLine*>(emitter->rightline.data()); line; line = line->rightVLine())
+        targets << line->firstObjV();
+    QCOMPARE(targets.size(), 3);
+    DlgTraceChoice* dialog = f.window->dlgTraceChoice;
+    // Left over from an earlier decision.
+    dialog->pbOK->setChecked(true);
+    dialog->cbRoute->addItem(QStringLiteral("7"));
+    f.chart->traceColor = QColor(40, 50, 60);
+    f.start(header, false);
+
+    bool shown = false;
+    bool unchecked = false;
+    QStringList items;
+    QColor swatch;
+    f.duringDecision([&] {
+        shown = dialog->isVisible();
+        unchecked = !dialog->pbOK->isChecked();
+        for (int i = 0; i < dialog->cbRoute->count(); ++i)
+            items << dialog->cbRoute->itemText(i);
+        swatch = f.swatch(dialog->labelColor);
+        dialog->cbRoute->setCurrentIndex(route);
+        dialog->pbOK->click();
+    });
+    f.stepDeciding();
+
+    QVERIFY(shown);
+    QVERIFY(unchecked);
+    QCOMPARE(items, (QStringList{"1", "2", "3"}));
+    QCOMPARE(swatch, QColor(40, 50, 60));
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(f.grabber()->zObject(), targets.at(route));
+    QCOMPARE(f.shown(targets.at(route)), QColor(40, 50, 60));
+    QVERIFY(f.startAction()->isChecked());
+    QCOMPARE(f.recorder->count(), 0);
+}
+
+void TstTrace::closingTheRouteChoiceEndsTheTrace()
+{
+    TraceFixture f;
+    const TBlock block = f.window->createBlockSwitch(f.chart->startVLine());
+    auto* header = f.insert(block, f.action);
+    DlgTraceChoice* dialog = f.window->dlgTraceChoice;
+    f.start(header, false);
+
+    f.duringDecision([dialog] { dialog->close(); });
+    f.stepDeciding();
+
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!f.window->isTraceDecisionWaiting());
+    QVERIFY(!f.startAction()->isChecked());
+    QVERIFY(!f.window->tracedChart());
+    QVERIFY(f.noneLocked());
+    QCOMPARE(f.grabber()->zObject(), header);
+    QVERIFY(f.outputLines().last().contains(logLinePattern(QStringLiteral("TRACE STOP"))));
     QCOMPARE(f.recorder->count(), 0);
 }
 

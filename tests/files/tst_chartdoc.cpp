@@ -441,7 +441,7 @@ void TstChartDoc::loneConstructFragments_data()
     QTest::newRow("switch of three cases")
         << int(Defs::ibSwitch)
         << QStringList{"choice", "choice_emitter", "vline", "vprimary", "variant", "vterminator",
-                       "vline", "vprimary", "variant", "vterminator", "variant", "lcollector"};
+                       "vline", "vprimary", "variant", "lcollector", "vterminator", "variant", "lcollector"};
     QTest::newRow("strict FOR loop") << int(Defs::ibStrictForLoop) << QStringList{"for", "vline", "vprimary", "vterminator", "for_end"};
     QTest::newRow("loop question") << int(Defs::ibSimpleLoop)
                                    << QStringList{"arrow_emitter", "vline", "vprimary", "vterminator", "question"};

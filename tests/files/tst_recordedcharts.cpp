@@ -160,7 +160,7 @@ void TstRecordedCharts::sameDocumentAndPicture()
 
     // The document read into a new chart, alone in the scene, is written
     // and drawn again; a chart built in code may differ from it (its pens,
-    // the shifts a refresh gives a switch), so it has its own records.
+    // for one), so it has its own records.
     rep->removeChart(chart);
     delete chart;
     auto* read = new GXChart(rep, 3000, -12.5, 0, document);

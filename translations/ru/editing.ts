@@ -8,6 +8,14 @@
         <translation>Вставить блок ниже</translation>
     </message>
     <message>
+        <source>Insert vertical variant</source>
+        <translation>Вставить вариант</translation>
+    </message>
+    <message>
+        <source>Delete block variant</source>
+        <translation>Удалить вариант</translation>
+    </message>
+    <message>
         <source>Delete block down</source>
         <translation>Удалить блок ниже</translation>
     </message>
