@@ -204,6 +204,8 @@ ProjectDescription MainWindow::describeProject()
                 if (chart)
                     d.qtyObjv += chart->listObjV.size();
             }
+            for (const auto& kept : qAsConst(rep->keptDocuments))
+                r.charts << kept.first;
             d.reps << r;
         }
         QTabWidget* tabs = ui->projectTabs;
@@ -280,6 +282,8 @@ bool MainWindow::saveProject(const QString& fileName)
                 archive.addFile(chartEntry(rep->objectName(), chart->startVLine()->objectName()),
                                 chartDocument(chart));
             }
+            for (const auto& kept : qAsConst(rep->keptDocuments))
+                archive.addFile(chartEntry(rep->objectName(), kept.first), kept.second);
         }
     }
 
@@ -388,21 +392,20 @@ bool MainWindow::openProject(const QString& fileName)
         return false;
     }
 
-    // The chart documents, by record and chart id; an entry too large to read
-    // leaves its chart out, a missing one gives a new minimal chart.
-    QList<QList<QPair<QString, QByteArray>>> documents;
-    QStringList refused;
+    // The chart documents, by record and chart id, with how their reading
+    // from the archive went.
+    struct Document {
+        QString id;
+        QByteArray data;
+        ProjectArchiveReader::Result result;
+    };
+    QList<QList<Document>> documents;
     for (const RepRecord& record : qAsConst(d.reps)) {
-        QList<QPair<QString, QByteArray>> charts;
+        QList<Document> charts;
         for (const QString& id : record.charts) {
-            QByteArray data;
-            const ProjectArchiveReader::Result result =
-                archive.read(chartEntry(record.rep_name_uuid, id), &data);
-            if (result == ProjectArchiveReader::TooLarge || result == ProjectArchiveReader::Broken) {
-                refused << id;
-                continue;
-            }
-            charts.append(qMakePair(id, data));
+            Document document{id, QByteArray(), ProjectArchiveReader::Missing};
+            document.result = archive.read(chartEntry(record.rep_name_uuid, id), &document.data);
+            charts.append(document);
         }
         documents.append(charts);
     }
@@ -464,13 +467,29 @@ bool MainWindow::openProject(const QString& fileName)
     renamingAllTabs();
     tabs->setCurrentIndex(d.viewportsCurrent);
 
+    // A chart that cannot be read is neither shown nor replaced: the user is
+    // told, once for the whole open, and its stored document is kept.
+    QStringList unread;
+    bool kept = false;
     for (int r = 0; r < d.reps.size(); ++r) {
         GXRep* rep = d.reps.at(r).rep;
-        for (const auto& document : qAsConst(documents.at(r))) {
-            auto* chart = new GXChart(rep, 0, 0, 0, QString::fromUtf8(document.second));
-            if (!chart->startVLine()) {
-                delete chart;
-                refused << document.first;
+        for (const Document& document : qAsConst(documents.at(r))) {
+            QString why;
+            GXChart* chart = nullptr;
+            switch (document.result) {
+            case ProjectArchiveReader::Read:
+                chart = GXChart::readDocument(rep, QString::fromUtf8(document.data), &why);
+                if (!chart) {
+                    rep->keptDocuments.append(qMakePair(document.id, document.data));
+                    kept = true;
+                }
+                break;
+            case ProjectArchiveReader::Missing: why = tr("not in the file"); break;
+            case ProjectArchiveReader::TooLarge: why = tr("too large to be read"); break;
+            case ProjectArchiveReader::Broken: why = tr("damaged in the file"); break;
+            }
+            if (!chart) {
+                unread << tr("%1, chart %2: %3").arg(rep->name(), document.id, why);
                 continue;
             }
             rep->addChart(chart);
@@ -480,13 +499,16 @@ bool MainWindow::openProject(const QString& fileName)
             setRepMode(Defs::rmActual, 0);
         }
     }
-    if (!refused.isEmpty()) {
-        QStringList named = refused.mid(0, 10);
-        if (refused.size() > named.size())
-            named << QStringLiteral("... (%1)").arg(refused.size());
-        report(QStringLiteral("open"),
-               tr("These charts could not be read and were left out: ") + named.join(QStringLiteral(", ")),
-               ReportKind::Warning, QMessageBox::Ok, QMessageBox::NoButton, this);
+    if (!unread.isEmpty()) {
+        QStringList named = unread.mid(0, 10);
+        if (unread.size() > named.size())
+            named << QStringLiteral("... (%1)").arg(unread.size());
+        QString text = tr("These charts could not be read and are not shown:") + QLatin1Char('\n')
+                       + named.join(QLatin1Char('\n'));
+        if (kept)
+            text += QLatin1Char('\n') + tr("Their stored documents are kept and saved back unchanged.");
+        report(QStringLiteral("open"), text, ReportKind::Warning, QMessageBox::Ok,
+               QMessageBox::NoButton, this);
     }
 
     applyWindowLayout(d);

@@ -227,6 +227,10 @@ QString XMLHandler::errorString() const
 
 bool XMLHandler::fatalError(const QXmlParseException& exception)
 {
+    // A stop of the reader's own comes back here with its own text, or with
+    // none when it has shown its box already.
+    if (!m_error.isEmpty() || exception.message().isEmpty())
+        return false;
     m_parserMessage = tr("%1 (line %2, column %3)")
                           .arg(exception.message())
                           .arg(exception.lineNumber())
@@ -584,8 +588,8 @@ bool XMLHandler::endText(const QString& tag)
         if (tag == QLatin1String(main.up)) {
             main.block->setUpperOff(false);
             main.block->upText()->setVisible(true);
-            if (main.block->upperHandle())
-                main.block->upperHandle()->setVisible(false);
+            if (main.block->upperHandleIfMade())
+                main.block->upperHandleIfMade()->setVisible(false);
             setHtml(main.block->upText());
             return true;
         }

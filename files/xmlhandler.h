@@ -80,8 +80,8 @@ public:
     QString startPosText() const { return m_startPosText; }
     ZPrimaObject* currentElement() const { return m_current.data(); }
     QList<ZPrimaObject*> elementsRead() const;
-    // The parser's own message when the document is not well-formed.
-    QString parserMessage() const { return m_parserMessage; }
+    // Why the reading failed: the reader's own message, else the parser's.
+    QString failureText() const { return m_error.isEmpty() ? m_parserMessage : m_error; }
     int elementCounter() const { return m_counter; }
 
 private:

@@ -10,37 +10,66 @@
 
 #include <QDateTime>
 
-GXChart::GXChart(GXRep* rep, double x, double y, int unused, const QString& xml)
+GXChart::GXChart(GXRep* rep)
     : QObject(rep), m_rep(rep)
 {
-    Q_UNUSED(unused)
     header.creationDateTime = QDateTime::currentDateTime().toString(Qt::ISODate);
     header.lastModifyDateTime = header.creationDateTime;
     header.name = objectName();
     header.kind = 1;
-    if (xml.isEmpty())
-        createPrimitive(x, y);
-    else
-        buildFromDocument(x, y, xml);
-    lineBorders = false;
 }
 
-void GXChart::buildFromDocument(double x, double y, const QString& xml)
+GXChart::GXChart(GXRep* rep, double x, double y, int unused, const QString& xml)
+    : GXChart(rep)
+{
+    Q_UNUSED(unused)
+    if (xml.isEmpty()) {
+        createPrimitive(x, y);
+        return;
+    }
+    QString failure;
+    const Reading reading = buildFromDocument(xml, &failure);
+    if (reading == Unreadable || reading == ReadInPart)
+        report(QStringLiteral("GXChart::GXChart 1"), QStringLiteral("reader.parse Error: ") + failure,
+               ReportKind::Information);
+    // A document that could not be read leaves nothing behind but its
+    // message: the chart starts anew rather than without a line. One that
+    // was read but held no chart gives none, for the caller to drop.
+    if (reading == Unreadable)
+        createPrimitive(x, y);
+}
+
+GXChart* GXChart::readDocument(GXRep* rep, const QString& xml, QString* failure)
+{
+    // What the reader says in boxes of its own belongs to the reason.
+    ReportBatch said;
+    auto* chart = new GXChart(rep);
+    QString why;
+    const Reading reading = chart->buildFromDocument(xml, &why);
+    if (reading == Read)
+        return chart;
+    delete chart;
+    QStringList reasons;
+    for (const ReportRecord& r : said.take())
+        reasons << r.text;
+    if (!why.isEmpty())
+        reasons << why;
+    if (reading == Empty && reasons.isEmpty())
+        reasons << tr("the document holds no chart");
+    if (failure)
+        *failure = reasons.join(QStringLiteral("; "));
+    return nullptr;
+}
+
+GXChart::Reading GXChart::buildFromDocument(const QString& xml, QString* failure)
 {
     XMLHandler handler(m_rep, nullptr, &header, this);
     const bool read = handler.parse(xml);
-    if (!read)
-        report(QStringLiteral("GXChart::GXChart 1"),
-               QStringLiteral("reader.parse Error: ") + handler.errorString(), ReportKind::Information);
+    if (!read && failure)
+        *failure = handler.failureText();
     Z_VLine* line = handler.takeStartVLine();
-    if (!line) {
-        // A document that could not be read leaves nothing behind but its
-        // message: the chart starts anew rather than without a line. One
-        // that was read but held no chart gives none, for the caller to drop.
-        if (!read)
-            createPrimitive(x, y);
-        return;
-    }
+    if (!line)
+        return read ? Empty : Unreadable;
     line->setMasterChart(this);
     setStartVLine(line);
 
@@ -72,6 +101,7 @@ void GXChart::buildFromDocument(double x, double y, const QString& xml)
         if (Z_ObjectVertical* above = collected->aboveObjV())
             hang(collected, above);
     }
+    return read ? Read : ReadInPart;
 }
 
 GXChart::~GXChart()

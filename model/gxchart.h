@@ -48,6 +48,9 @@ public:
     // (x, y). The int is not read.
     GXChart(GXRep* rep, double x, double y, int unused, const QString& xml);
     ~GXChart() override;
+    // The chart a project's document gives, or null with the reason. Shows
+    // nothing, and puts no new chart in place of one that cannot be read.
+    static GXChart* readDocument(GXRep* rep, const QString& xml, QString* failure);
 
     int kind() const { return header.kind; }
     void setKind(int kind) { header.kind = kind; }
@@ -56,8 +59,11 @@ public:
 
     // The minimal chart at (x, y); not refreshed.
     void createPrimitive(double x, double y);
-    // The chart a document gives, or the minimal one when it gives none.
-    void buildFromDocument(double x, double y, const QString& xml);
+    // How a document went into the chart: whole; with a failure after its
+    // start line was placed; read but holding no chart; or not at all.
+    enum Reading { Read, ReadInPart, Empty, Unreadable };
+    // The chart a document gives; failure tells why it could not be read.
+    Reading buildFromDocument(const QString& xml, QString* failure);
     // Remembered before a chart move.
     void saveStartPos();
     QPointF savedStartPos() const { return m_savedStartPos; }
@@ -200,6 +206,7 @@ public slots:
     void hideDots();
 
 private:
+    explicit GXChart(GXRep* rep);
     void walkVLine(ZPrimaObject* from);
     void closeLoop(Z_ObjectVertical* end, Z_VLine* line, QList<Z_VLine*>& openLoopLines,
                    bool loopEntered);

@@ -6,6 +6,7 @@
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -74,6 +75,10 @@ public:
 
     RepHeader header;
     XmlTextBuffer xmlText;
+    // Chart documents of this repository that could not be read, by chart
+    // id, as they were stored: saved back unchanged, so that nothing stored
+    // is lost.
+    QList<QPair<QString, QByteArray>> keptDocuments;
 
 signals:
     void changedRep();

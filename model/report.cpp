@@ -5,6 +5,27 @@
 
 namespace {
 ReportRecorder* currentRecorder = nullptr;
+ReportBatch* currentBatch = nullptr;
+}
+
+ReportBatch::ReportBatch()
+    : previous(currentBatch)
+{
+    currentBatch = this;
+}
+
+ReportBatch::~ReportBatch()
+{
+    currentBatch = previous;
+    for (const ReportRecord& r : qAsConst(records))
+        report(r.title, r.text, r.kind, r.buttons);
+}
+
+QList<ReportRecord> ReportBatch::take()
+{
+    QList<ReportRecord> taken;
+    taken.swap(records);
+    return taken;
 }
 
 ReportRecorder::ReportRecorder()
@@ -56,11 +77,26 @@ int report(const QString& title, const QString& text, ReportKind kind,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
            QWidget* parent)
 {
-    if (currentRecorder) {
-        currentRecorder->records.append({title, text, kind, buttons});
-        if (!currentRecorder->answers.isEmpty())
-            return currentRecorder->answers.takeFirst();
+    if (currentBatch && kind != ReportKind::Question) {
+        const ReportRecord record{title, text, kind, buttons};
+        bool known = false;
+        for (const ReportRecord& r : qAsConst(currentBatch->records))
+            known = known || (r.title == title && r.text == text);
+        if (!known)
+            currentBatch->records.append(record);
         return defaultButton != QMessageBox::NoButton ? defaultButton : firstButton(buttons);
+    }
+    if (currentRecorder) {
+        ReportRecorder* recorder = currentRecorder;
+        recorder->records.append({title, text, kind, buttons});
+        const int answer = !recorder->answers.isEmpty() ? recorder->answers.takeFirst()
+                           : defaultButton != QMessageBox::NoButton ? defaultButton
+                                                                    : firstButton(buttons);
+        if (recorder->whileShown) {
+            const ReportRecord shown = recorder->records.last();
+            recorder->whileShown(shown);
+        }
+        return answer;
     }
 
     QMessageBox::Icon icon = QMessageBox::Critical;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -21,6 +22,28 @@ struct ReportRecord {
     QString text;
     ReportKind kind;
     QMessageBox::StandardButtons buttons;
+};
+
+// While one exists, report() shows no box that only informs: each distinct
+// one (by title and text) is kept, in order, and shown when the batch ends,
+// unless taken before. Batches nest: an inner one hands its boxes on to the
+// outer. Questions are asked at once, since their answer is needed.
+class ReportBatch
+{
+public:
+    ReportBatch();
+    ~ReportBatch();
+    ReportBatch(const ReportBatch&) = delete;
+    ReportBatch& operator=(const ReportBatch&) = delete;
+
+    // The boxes kept so far; they will not be shown.
+    QList<ReportRecord> take();
+
+private:
+    friend int report(const QString&, const QString&, ReportKind,
+                      QMessageBox::StandardButtons, QMessageBox::StandardButton, QWidget*);
+    QList<ReportRecord> records;
+    ReportBatch* previous;
 };
 
 // While one exists, report() shows nothing: it records each call and answers
@@ -42,6 +65,9 @@ public:
 
     QList<ReportRecord> records;
     QList<QMessageBox::StandardButton> answers;
+    // Called after each recorded box, as if the user did something while it
+    // was shown.
+    std::function<void(const ReportRecord&)> whileShown;
 
 private:
     friend int report(const QString&, const QString&, ReportKind,

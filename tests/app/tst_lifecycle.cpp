@@ -185,6 +185,7 @@ private slots:
     void archiveEntries();
     void openMadeProject();
     void roundTrip();
+    void unreadableChartKept();
     void openBounds();
     void failedOpen_data();
     void failedOpen();
@@ -350,14 +351,17 @@ void TstLifecycle::openMadeProject()
     f.window->open(path);
 
     QCOMPARE(recorder.texts().count(QStringLiteral("Error factor. 3")), 2);
-    QVERIFY(recorder.titles().contains(QStringLiteral("GXChart::GXChart 1")));
+    // The absent and the unreadable document are named in one box; neither
+    // gets a chart in its place.
+    QCOMPARE(recorder.titles().count(QStringLiteral("open")), 3);
+    const QString unread = recorder.texts().at(recorder.titles().indexOf(QStringLiteral("open")));
+    QVERIFY2(unread.contains(QStringLiteral("First, chart c2: not in the file"))
+                 && unread.contains(QStringLiteral("First, chart c3: ")) && !unread.contains(QStringLiteral("c1")),
+             qPrintable(unread));
     QCOMPARE(f.treeTexts(), (QStringList{QStringLiteral("First"), QStringLiteral("R&<>\"")}));
     QCOMPARE(f.repCount(), 2);
-    // The chart as written; a new minimal chart for the absent document; the
-    // unreadable one starts anew as well.
-    QCOMPARE(f.rep(0)->charts().size(), 3);
+    QCOMPARE(f.rep(0)->charts().size(), 1);
     QCOMPARE(chartShape(f.rep(0)->charts().at(0)), QStringLiteral("0 2 1 at 300 20"));
-    QCOMPARE(chartShape(f.rep(0)->charts().at(1)), QStringLiteral("0 1 at 0 0"));
     for (GXChart* chart : f.rep(0)->charts())
         QVERIFY(chart->startVLine() && chart->startVLine()->scene() == f.rep(0));
     QVERIFY(f.rep(1)->charts().isEmpty());
@@ -375,7 +379,8 @@ void TstLifecycle::openMadeProject()
         QCOMPARE(f.viewAt(i)->transform().m11(), zoom.at(i));
     }
     QCOMPARE(f.tabs->currentIndex(), 1);
-    QVERIFY(f.tabs->tabText(1).contains(QLatin1String("R&<>\"")));
+    // The label doubles the "&" so that it shows as written.
+    QVERIFY(f.tabs->tabText(1).contains(QLatin1String("R&&<>\"")));
 
     QCOMPARE(f.window->header().version, QStringLiteral("2.5"));
     QCOMPARE(f.window->header().creationTime, QStringLiteral("2020-01-02T03:04:05"));
@@ -438,6 +443,67 @@ void TstLifecycle::roundTrip()
                 .contains(QStringLiteral("rep_name=\"a&amp;b&lt;c&gt;&quot;d'e\"")));
 }
 
+// A chart whose document cannot be read is not shown and not replaced; every
+// save writes its stored bytes back unchanged, while the other charts open
+// and edit as usual.
+void TstLifecycle::unreadableChartKept()
+{
+    ProjectFixture f;
+    addChart(f.rep(0), 0);
+    GXChart* doomed = addChart(f.rep(0), 500);
+    addAction(doomed);
+    const QString brokenId = doomed->startVLine()->objectName();
+    const QString endName = doomed->startVLine()->lastObjV()->objectName();
+    const QString path = f.cwd.filePath(QStringLiteral("two.gxpro"));
+    ReportRecorder recorder;
+    f.window->save(path);
+
+    // The second chart's line names its End as its first icon.
+    QList<Entry> entries;
+    QByteArray broken;
+    {
+        QZipReader zip(path);
+        for (const auto& info : zip.fileInfoList()) {
+            QByteArray data = zip.fileData(info.filePath);
+            if (info.filePath.endsWith(brokenId + QStringLiteral(".xml"))) {
+                const int at = data.indexOf("<vl_first v=\"");
+                QVERIFY(at > 0);
+                const int from = at + int(qstrlen("<vl_first v=\""));
+                data.replace(from, data.indexOf('"', from) - from, endName.toUtf8());
+                broken = data;
+            }
+            entries.append({info.filePath, data, bool(info.isDir)});
+        }
+    }
+    QVERIFY(!broken.isEmpty());
+    writeZip(path, entries);
+
+    recorder.queueAnswer(QMessageBox::Discard);
+    f.window->createNewProject(QString());
+    recorder.clear();
+    f.window->open(path);
+    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("open")});
+    QVERIFY2(recorder.texts().first().contains(QStringLiteral("New, chart ") + brokenId + QStringLiteral(": Broken links")),
+             qPrintable(recorder.texts().first()));
+    QCOMPARE(f.rep(0)->charts().size(), 1);
+    GXChart* good = f.rep(0)->charts().first();
+    addAction(good);
+    QCOMPARE(chartShape(good), QStringLiteral("0 2 1 at 0 0"));
+
+    // Saved twice, the stored document comes back byte for byte, and the
+    // description still lists it.
+    for (int round = 0; round < 2; ++round) {
+        recorder.clear();
+        f.window->save();
+        QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Project saved.")});
+        QZipReader zip(path);
+        const QString folder = QStringLiteral("REPS/") + f.rep(0)->objectName() + QLatin1Char('/');
+        QCOMPARE(zip.fileData(folder + brokenId + QStringLiteral(".xml")), broken);
+        QVERIFY(zip.fileData(QStringLiteral("project.xml")).contains(brokenId.toUtf8()));
+        QVERIFY(zip.fileData(folder + good->startVLine()->objectName() + QStringLiteral(".xml")).contains("action"));
+    }
+}
+
 void TstLifecycle::openBounds()
 {
     ProjectFixture f;
@@ -460,10 +526,11 @@ void TstLifecycle::openBounds()
     ProjectArchiveReader::setMaxEntryBytes(limit);
 
     QCOMPARE(recorder.titles(), QStringList{QStringLiteral("open")});
-    QCOMPARE(recorder.texts(),
-             QStringList{QStringLiteral("These charts could not be read and were left out: big")});
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("These charts could not be read and are not shown:\n"
+                                                          "R, chart small: not in the file\n"
+                                                          "R, chart big: too large to be read")});
     QCOMPARE(f.treeTexts(), QStringList{QStringLiteral("R")});
-    QCOMPARE(f.rep(0)->charts().size(), 1);
+    QVERIFY(f.rep(0)->charts().isEmpty());
     QCOMPARE(f.window->name(), QStringLiteral("big"));
 }
 

@@ -13,6 +13,7 @@
 #include "view/zdot.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -73,6 +74,8 @@ private slots:
     void progress();
     void branchWithTwoCollectors();
     void chartFromDocument();
+    void parserMessages_data();
+    void parserMessages();
     void veryLargeValues();
     void truncatedDocuments();
     void damagedChartsLayOut_data();
@@ -508,6 +511,37 @@ void TstReader::chartFromDocument()
     GXChart empty(rep, 0, 0, 0, prolog + "<gxstruct/>\n");
     QVERIFY(!empty.startVLine());
     QCOMPARE(recorder.count(), 1);
+}
+
+void TstReader::parserMessages_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<int>("line");
+
+    // The end item stands on line 5 of the document.
+    const QString doc = chartDoc();
+    QTest::newRow("cut off") << doc.left(doc.indexOf(QStringLiteral("<hidden"))) << 5;
+    QTest::newRow("mismatched end tag") << chartDocWith(QStringLiteral("<hidden v=\"no\"/></item>"),
+                                                        QStringLiteral("<hidden v=\"no\"/></itme>"))
+                                        << 5;
+    QTest::newRow("bare ampersand") << chartDocWith(QStringLiteral("<un v=\"E\"/>"), QStringLiteral("<un v=\"E&\"/>"))
+                                    << 5;
+}
+
+// A document that is not well-formed shows the parser's own message, with
+// the place where it stopped.
+void TstReader::parserMessages()
+{
+    QFETCH(QString, document);
+    QFETCH(int, line);
+    ReportRecorder recorder;
+    GXChart chart(rep, 0, 0, 0, document);
+    QCOMPARE(recorder.count(), 1);
+    const QRegularExpression form(QStringLiteral("^reader\\.parse Error: \\S.* \\(line (\\d+), column (\\d+)\\)$"));
+    const QRegularExpressionMatch match = form.match(recorder.texts().first());
+    QVERIFY2(match.hasMatch(), qPrintable(recorder.texts().first()));
+    QCOMPARE(match.captured(1).toInt(), line);
+    QVERIFY(match.captured(2).toInt() > 0);
 }
 
 void TstReader::veryLargeValues()

@@ -8,4 +8,11 @@
         <translation>Новый</translation>
     </message>
 </context>
+<context>
+    <name>GXChart</name>
+    <message>
+        <source>the document holds no chart</source>
+        <translation>документ не содержит схемы</translation>
+    </message>
+</context>
 </TS>

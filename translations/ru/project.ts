@@ -36,8 +36,28 @@
         <translation>Загрузка...</translation>
     </message>
     <message>
-        <source>These charts could not be read and were left out: </source>
-        <translation>Эти схемы не удалось прочитать, они пропущены: </translation>
+        <source>These charts could not be read and are not shown:</source>
+        <translation>Эти схемы не удалось прочитать, они не показаны:</translation>
+    </message>
+    <message>
+        <source>Their stored documents are kept and saved back unchanged.</source>
+        <translation>Их сохранённые документы сохраняются и записываются обратно без изменений.</translation>
+    </message>
+    <message>
+        <source>%1, chart %2: %3</source>
+        <translation>%1, схема %2: %3</translation>
+    </message>
+    <message>
+        <source>not in the file</source>
+        <translation>отсутствует в файле</translation>
+    </message>
+    <message>
+        <source>too large to be read</source>
+        <translation>слишком велика для чтения</translation>
+    </message>
+    <message>
+        <source>damaged in the file</source>
+        <translation>повреждена в файле</translation>
     </message>
 </context>
 <context>
