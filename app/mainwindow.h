@@ -45,6 +45,7 @@ class Z_VLine;
 class Z_Object;
 class ZDot;
 class Z_ObjectVertical;
+class Z_SilhouetteUp;
 
 // The one main window of the program and the mediator of every edit.
 class MainWindow : public QMainWindow, public ModelShell
@@ -201,6 +202,12 @@ public slots:
     void cmd_deleteCurrentChart();
     void cmd_insertChartFromClipboard(const QPointF& pos);
     void cmd_movedChart(GXChart* chart);
+
+    // Silhouettes: the conversion of the selected icon's chart, and a branch
+    // right of a top node's branch or, pasted at the last one, put last.
+    void cmd_createSilhouette();
+    void cmd_insertBranch(TBlock block, Z_SilhouetteUp* head);
+    void cmd_insertBranchToEnd(TBlock block, Z_SilhouetteUp* head);
 
     // Undoable view changes.
     void cmd_commandViewTransform(Viewer* view);

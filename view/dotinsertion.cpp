@@ -13,15 +13,19 @@ void insert(MainWindow* window, Kind kind, ZDot* dot)
     case Kind::Down:
         window->insertBlockDown(dot);
         break;
+    case Kind::Branch:
+        window->insertBranch(dot);
+        break;
+    case Kind::Connector:
+        window->insertConnector(dot);
+        break;
     case Kind::Variant:
         window->insertVariant(dot);
         break;
-    // Side blocks, branches, connectors and process lines are inserted once
-    // the main window builds them.
+    // Side blocks and process lines are inserted once the main window
+    // builds them.
     case Kind::Left:
     case Kind::Right:
-    case Kind::Branch:
-    case Kind::Connector:
     case Kind::LinePP:
         break;
     }
