@@ -6,6 +6,8 @@
 #include "app/dlgtracestart.h"
 #include "editing/blockbuilders.h"
 #include "elements/z_comments.h"
+#include "elements/z_question.h"
+#include "elements/z_sideicons.h"
 #include "tests/files/chartdocfixtures.h"
 #include "elements/z_begin.h"
 #include "elements/z_connectors.h"
@@ -18,6 +20,8 @@
 
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -115,6 +119,11 @@ private slots:
     void branchPutLastRefused_data();
     void branchPutLastRefused();
     void savedAndReadBackEqual();
+    void barsAndArrow();
+    void topNodeSetsAndDots();
+    void ownBranchOfAnAddress();
+    void copyIntoReplacesSideIcons();
+    void shapesShowTheirMarks();
 };
 
 void TstSilhouette::convertAnEmptyChartByKey2()
@@ -634,6 +643,215 @@ void TstSilhouette::savedAndReadBackEqual()
     auto* up = qobject_cast<Z_ConnectorUp*>(main->sup_next.data());
     QVERIFY(up);
     QCOMPARE(up->leftCircle()->text(), QStringLiteral("1"));
+}
+
+// The top bar runs from the return line over every branch with its arrow
+// at the first top node; the bottom bar from the return line's end to the
+// last bottom node; the addresses stand no higher than the End's foot.
+void TstSilhouette::barsAndArrow()
+{
+    SilhouetteFixture f;
+    QVERIFY(f.active);
+    f.convert();
+    f.insertAt(f.head(0), Qt::Key_3);
+    Z_SilhouetteUp* main = f.head(0);
+    Z_VLine* back = main->leftline.data();
+    const double h = main->boundingRect().height();
+    auto sceneX = [](QGraphicsLineItem* bar, bool end) {
+        return bar->mapToScene(end ? bar->line().p2() : bar->line().p1()).x();
+    };
+
+    QGraphicsLineItem* top = main->lineItem();
+    QVERIFY(top->isVisible());
+    QCOMPARE(sceneX(top, false), back->firstObjV()->scenePos().x());
+    QCOMPARE(sceneX(top, true), f.head(1)->scenePos().x());
+    QVERIFY(main->arrowHead()->isVisible());
+    QCOMPARE(main->arrowHead()->scenePos(), main->mapToScene(QPointF(0, h / 2)));
+    for (int k = 1; k < 3; ++k) {
+        // The other top nodes sit centred on the top of their lines.
+        QVERIFY(!f.head(k)->arrowHead()->isVisible());
+        QCOMPARE(f.head(k)->mapToScene(QPointF(0, h / 2)), f.head(k)->vLine()->scenePos());
+    }
+    QCOMPARE(sceneX(f.head(1)->lineItem(), false), f.head(1)->scenePos().x());
+    QCOMPARE(sceneX(f.head(1)->lineItem(), true), f.head(2)->scenePos().x());
+    QVERIFY(!f.head(2)->lineItem()->isVisible());
+
+    const QList<Z_ObjectVertical*> feet = f.feet();
+    QCOMPARE(feet.size(), 2);
+    QGraphicsLineItem* bottom = feet.at(0)->lineItem();
+    QVERIFY(bottom->isVisible());
+    QCOMPARE(sceneX(bottom, false), back->lastObjV()->scenePos().x());
+    QCOMPARE(sceneX(bottom, true), feet.at(1)->scenePos().x());
+    QVERIFY(!feet.at(1)->lineItem()->isVisible());
+
+    Z_ObjectVertical* end = f.chart->finish();
+    const double endFoot = end->mapToScene(end->rectWithAttachments().bottomLeft()).y();
+    for (Z_ObjectVertical* foot : feet)
+        QVERIFY(foot->aboveObjV()->scenePos().y() >= endFoot);
+}
+
+// What a top node offers at its right dot: a branch or a connector before a
+// plain branch, only a branch before a connector, nothing as the last one;
+// its route-break dot hides an empty last branch.
+void TstSilhouette::topNodeSetsAndDots()
+{
+    SilhouetteFixture f;
+    QVERIFY(f.active);
+    f.convert();
+    Z_SilhouetteUp* main = f.head(0);
+    Z_SilhouetteUp* last = f.head(1);
+    main->generateLins();
+    QCOMPARE(main->linsRight(), (QSet<int>{Defs::ibConnector, Defs::ibBranch}));
+    QVERIFY(main->linsDown().isEmpty() && main->linsLeft().isEmpty());
+    last->generateLins();
+    QVERIFY(last->linsRight().isEmpty());
+    // Nothing goes below an address.
+    Z_ObjectVertical* address = f.at(3);
+    address->generateLins();
+    QVERIFY(address->linsDown().isEmpty());
+    QVERIFY(!address->linsRight().isEmpty());
+
+    f.window->setCurIdButton(Defs::ibBranch);
+    main->showDotsForButton();
+    QVERIFY(main->dotRight->isVisible());
+    QCOMPARE(main->dotRight->pos(), QPointF(40, main->boundingRect().height() / 2));
+    last->showDotsForButton();
+    QVERIFY(!last->dotRight->isVisible());
+    address->showDotsForButton();
+    QVERIFY(!address->dotDown->isVisible());
+    f.chart->hideDots();
+
+    // A connector only before a plain branch.
+    main->showDotsForBranch();
+    QVERIFY(main->dotRight->isVisible());
+    last->showDotsForBranch();
+    QVERIFY(!last->dotRight->isVisible());
+    f.chart->hideDots();
+
+    // The empty last branch offers its route break; one with a name does not.
+    last->showDotsForRouteLink();
+    QVERIFY(last->dotRight->isVisible());
+    QCOMPARE(last->dotRight->role(), 12);
+    f.chart->hideDots();
+    f.setName(last->belowObjV(), QStringLiteral("named"));
+    last->showDotsForRouteLink();
+    QVERIFY(!last->dotRight->isVisible());
+    main->showDotsForRouteLink();
+    QVERIFY(!main->dotRight->isVisible());
+}
+
+// An address finds the name of the branch it stands in, also from a line
+// inside the branch.
+void TstSilhouette::ownBranchOfAnAddress()
+{
+    SilhouetteFixture f;
+    QVERIFY(f.active);
+    f.convert();
+    f.insertAt(f.head(0), Qt::Key_3);
+    auto* address1 = qobject_cast<Z_Address*>(f.at(3));
+    QCOMPARE(address1->ownNameBranch(), f.head(0)->belowObjV());
+    auto* address2 = qobject_cast<Z_Address*>(f.head(1)->vLine()->lastObjV()->aboveObjV());
+    QCOMPARE(address2->ownNameBranch(), f.head(1)->belowObjV());
+
+    // An address on the side line of a question in the second branch.
+    const TBlock fork = f.window->createBlockFork(f.head(1)->vLine());
+    f.window->cmd_insertBlockDown(fork, f.head(1)->belowObjV()->dotDown);
+    auto* question = qobject_cast<Z_Question*>(static_cast<Z_ObjectVertical*>(fork.first));
+    Z_VLine* side = qobject_cast<Z_VLine*>(question->rightline.data());
+    auto* inner = new Z_Address(side);
+    inner->setVLine(side);
+    inner->setMasterChart(f.chart);
+    QCOMPARE(inner->ownNameBranch(), f.head(1)->belowObjV());
+    delete inner;
+}
+
+// Copying into an icon that has side icons of its own replaces them: the
+// old ones leave the scene and go, none stays behind unlinked.
+void TstSilhouette::copyIntoReplacesSideIcons()
+{
+    SilhouetteFixture f;
+    QVERIFY(f.active);
+    f.convert();
+    auto* address = qobject_cast<Z_Address*>(f.at(3));
+    auto* comment = new Z_CommentLeft(address);
+    comment->setMasterChart(f.chart);
+    comment->setRightObj(address);
+    address->setLeftObjL(comment);
+    comment->text_icon->baseText()->setPlainText(QStringLiteral("note"));
+
+    Z_ObjectVertical* end = f.chart->finish();
+    auto* old = new Z_CommentLeft(end);
+    old->setMasterChart(f.chart);
+    old->setRightObj(end);
+    end->setLeftObjL(old);
+    QPointer<Z_CommentLeft> stale = old;
+    const QRectF endBound = end->boundingRect();
+
+    address->copyInto(end);
+    auto* copy = qobject_cast<Z_CommentLeft*>(end->leftObjL());
+    QVERIFY(copy && copy != old);
+    QCOMPARE(copy->text_icon->baseText()->toPlainText(), QStringLiteral("note"));
+    QCOMPARE(end->boundingRect(), endBound);
+    QVERIFY(stale);
+    QVERIFY(!stale->scene());
+    f.flushDeletes();
+    QVERIFY(!stale);
+    const QList<QGraphicsItem*> children = end->childItems();
+    QCOMPARE(int(std::count_if(children.begin(), children.end(),
+                               [](QGraphicsItem* item) { return dynamic_cast<Z_CommentLeft*>(item); })),
+             1);
+}
+
+// A name points down, an address up; a linked pair fills the half of each
+// point at its tip, and a marked icon shows white under a red cross.
+void TstSilhouette::shapesShowTheirMarks()
+{
+    SilhouetteFixture f;
+    QVERIFY(f.active);
+    f.convert();
+    auto* name = qobject_cast<Z_NameBranch*>(f.at(2));
+    auto* address = qobject_cast<Z_Address*>(f.at(3));
+    name->setBrushColor(QStringLiteral("0 0 255 255"));
+    auto render = [](Z_Object* icon) {
+        const QRectF r = icon->boundingRect();
+        QImage image(r.size().toSize() + QSize(4, 4), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(-r.topLeft() + QPointF(2, 2));
+        icon->paint(&painter, nullptr, nullptr);
+        painter.end();
+        return image;
+    };
+    auto at = [](const QImage& image, Z_Object* icon, QPointF p) {
+        return image.pixelColor((p - icon->boundingRect().topLeft() + QPointF(2, 2)).toPoint());
+    };
+    const double hn = name->boundingRect().height();
+    const double ha = address->boundingRect().height();
+
+    name->marker = false;
+    QImage image = render(name);
+    QCOMPARE(at(image, name, QPointF(0, hn - 8)), QColor(0, 0, 255));
+    QCOMPARE(at(image, name, QPointF(-48, hn - 4)).alpha(), 0);
+    name->marker = true;
+    address->marker = true;
+    image = render(name);
+    QCOMPARE(at(image, name, QPointF(0, hn - 8)), QColor(Qt::black));
+    QCOMPARE(at(image, name, QPointF(0, hn - 20)), QColor(0, 0, 255));
+    image = render(address);
+    QCOMPARE(at(image, address, QPointF(0, 8)), QColor(Qt::black));
+    QCOMPARE(at(image, address, QPointF(-48, 4)).alpha(), 0);
+    QCOMPARE(at(image, address, QPointF(0, ha - 4)), QColor(Qt::white));
+
+    address->marker = false;
+    address->setMarkFlag(true);
+    image = render(address);
+    bool red = false;
+    for (int y = 30; y < int(ha) - 2 && !red; ++y) {
+        for (int x = -45; x < 45 && !red; ++x)
+            red = at(image, address, QPointF(x, y)) == QColor(Qt::red);
+    }
+    QVERIFY(red);
+    address->setMarkFlag(false);
 }
 
 TARVIX_TEST(TstSilhouette)

@@ -122,19 +122,7 @@ Z_Question* TstInsertDeleteBelow::loopChart(ChartFixture& fixture)
 
 void TstInsertDeleteBelow::undoRedoTwice(GXChart* chart)
 {
-    const QString done = chartLinks(chart);
-    stack->undo();
-    QVERIFY_CHART(chart, stack);
-    const QString undone = chartLinks(chart);
-    stack->redo();
-    QVERIFY_CHART(chart, stack);
-    QCOMPARE_LINKS(chartLinks(chart), done);
-    stack->undo();
-    QVERIFY_CHART(chart, stack);
-    QCOMPARE_LINKS(chartLinks(chart), undone);
-    stack->redo();
-    QVERIFY_CHART(chart, stack);
-    QCOMPARE_LINKS(chartLinks(chart), done);
+    ::undoRedoTwice(chart, stack);
 }
 
 void TstInsertDeleteBelow::insertBelowBegin_data()
