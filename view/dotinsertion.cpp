@@ -22,10 +22,13 @@ void insert(MainWindow* window, Kind kind, ZDot* dot)
     case Kind::Variant:
         window->insertVariant(dot);
         break;
-    // Side blocks and process lines are inserted once the main window
-    // builds them.
     case Kind::Left:
+        window->insertBlockLeft(dot);
+        break;
     case Kind::Right:
+        window->insertBlockRight(dot);
+        break;
+    // Process lines are inserted once the main window builds them.
     case Kind::LinePP:
         break;
     }

@@ -185,6 +185,7 @@ private:
 
     void walkSides(Z_ObjectVertical* icon)
     {
+        QList<Z_Object*> chain;
         Z_Object* host = icon;
         for (Z_Object* side = icon->leftObjL(); side; side = side->leftObjL()) {
             if (seen.contains(side)) {
@@ -200,7 +201,7 @@ private:
                 fault(QStringLiteral("%1 names %2 as its host, not %3").arg(label(side), label(left->rightObj()), label(host)));
             if (side->parentItem() != host)
                 fault(QStringLiteral("%1 is not a child item of %2").arg(label(side), label(host)));
-            checkChildren(side);
+            chain.append(side);
             host = side;
         }
         host = icon;
@@ -218,9 +219,13 @@ private:
                 fault(QStringLiteral("%1 names %2 as its host, not %3").arg(label(side), label(right->leftObj()), label(host)));
             if (side->parentItem() != host)
                 fault(QStringLiteral("%1 is not a child item of %2").arg(label(side), label(host)));
-            checkChildren(side);
+            chain.append(side);
             host = side;
         }
+        // Each side icon is the parent item of the next one out: its children
+        // are checked once the whole chain has been reached.
+        for (Z_Object* side : qAsConst(chain))
+            checkChildren(side);
     }
 
     void hangLine(Z_VLine* line, Z_ObjectVertical* icon)
