@@ -7,6 +7,7 @@
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "view/grabber.h"
+#include "view/propertykeys.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -393,6 +394,10 @@ void ControlBody::mousePressEvent(QGraphicsSceneMouseEvent* event)
     icon->setOldGap(icon->gap());
     if (auto* vertical = qobject_cast<Z_ObjectVertical*>(icon))
         vertical->oldManual = vertical->manual;
+    // A press on a join of parallel processes switches the chart's look.
+    MainWindow* window = mainWindow();
+    if (window && icon->id() == Defs::idParaCollector)
+        window->cmd_ParaOneLine(icon->masterChart());
 }
 
 void ControlBody::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
@@ -470,7 +475,9 @@ void ControlBody::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     auto* vertical = qobject_cast<Z_ObjectVertical*>(icon.data());
     if (!vertical || vertical->kindObject() != 1)
         return;
-    vertical->snapToCentre();
+    PropertyKeys::snapToLine(mainWindow(), vertical);
+    if (!icon)
+        return;
     if (vertical->masterChart())
         vertical->masterChart()->doRefresh(true);
     if (owner && icon)
