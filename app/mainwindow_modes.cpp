@@ -87,11 +87,8 @@ QString statusText(int mode)
 void MainWindow::setRepMode(Defs::RepMode mode, int)
 {
     Viewer* view = curViewer();
-    if (!curView() || !view) {
-        // Nothing left to work on, as after Close.
-        repModeLabel->setText(statusText(Defs::rmNoData));
+    if (!curView() || !view)
         return;
-    }
     view->cursorLabel->clear();
     QString path;
 

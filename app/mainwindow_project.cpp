@@ -119,7 +119,8 @@ void MainWindow::dropProject()
         repozitories->resetGrabbers();
         repozitories->clear();
     }
-    setRepMode(Defs::rmActual, 0);
+    // Nothing is left to work on; no mode tells so without a view.
+    repModeLabel->setText(tr(" No data "));
     checkButtons();
     undoStack->clear();
 }
