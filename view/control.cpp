@@ -1,6 +1,7 @@
 #include "view/control.h"
 
 #include "app/mainwindow.h"
+#include "elements/z_deadlines.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
@@ -393,6 +394,11 @@ void ControlBody::mousePressEvent(QGraphicsSceneMouseEvent* event)
     icon->setOldGap(icon->gap());
     if (auto* vertical = qobject_cast<Z_ObjectVertical*>(icon))
         vertical->oldManual = vertical->manual;
+    // Every press on a strict deadline's start flips it to the other side.
+    if (auto* upper = qobject_cast<Z_LeftUpper*>(icon)) {
+        if (MainWindow* window = mainWindow())
+            window->cmd_UpperLeftRight(upper);
+    }
 }
 
 void ControlBody::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
