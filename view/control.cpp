@@ -395,11 +395,15 @@ void ControlBody::mousePressEvent(QGraphicsSceneMouseEvent* event)
     icon->setOldGap(icon->gap());
     if (auto* vertical = qobject_cast<Z_ObjectVertical*>(icon))
         vertical->oldManual = vertical->manual;
-    // Every press on a strict deadline's start flips it to the other side.
-    if (auto* upper = qobject_cast<Z_LeftUpper*>(icon)) {
-        if (MainWindow* window = mainWindow())
-            window->cmd_UpperLeftRight(upper);
-    }
+    // A press on a strict deadline's start flips it to the other side, one
+    // on a join of parallel processes switches the chart's look.
+    MainWindow* window = mainWindow();
+    if (!window)
+        return;
+    if (auto* upper = qobject_cast<Z_LeftUpper*>(icon))
+        window->cmd_UpperLeftRight(upper);
+    else if (icon->id() == Defs::idParaCollector)
+        window->cmd_ParaOneLine(icon->masterChart());
 }
 
 void ControlBody::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
