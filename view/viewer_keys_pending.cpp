@@ -5,13 +5,10 @@
 #include "view/viewer.h"
 
 void Viewer::doKey_Alt_Ctrl_X() {}
-void Viewer::doKey_Alt_Ctrl_C() {}
 void Viewer::doKey_Ctrl_X() {}
 void Viewer::doKey_Ctrl_C() {}
 void Viewer::doKey_Ctrl_V() {}
 void Viewer::doKey_Shift_Delete() {}
 void Viewer::doKey_Alt_Ctrl_S() {}
 void Viewer::doKey_Alt_Shift_S() {}
-void Viewer::doKey_Alt_Enter() {}
-void Viewer::doKey_Ctrl_Enter() {}
 void Viewer::doKey_Delete() {}

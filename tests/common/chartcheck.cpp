@@ -1,6 +1,7 @@
 #include "tests/common/chartcheck.h"
 
 #include "editing/cmdbase.h"
+#include "elements/z_begin.h"
 #include "elements/z_joins.h"
 #include "elements/z_silhouette.h"
 #include "model/gxchart.h"
@@ -115,7 +116,9 @@ private:
         walkedLines.insert(line);
         seen.insert(line);
         checkPlace(line);
-        if (!line->isVisible())
+        // Only a silhouette's End branch hides, with the End marked hidden.
+        auto* end = qobject_cast<Z_End*>(line->lastObjV());
+        if (!line->isVisible() && !(end && end->isHidden()))
             fault(QStringLiteral("line %1 is hidden").arg(label(line)));
 
         Z_ObjectVertical* above = nullptr;
@@ -144,7 +147,7 @@ private:
         if (icon->aboveObjV() != above)
             fault(QStringLiteral("%1 names %2 above, the chain has %3")
                       .arg(label(icon), label(icon->aboveObjV()), label(above)));
-        if (!icon->isVisible() && icon->id() != Defs::idEnd)
+        if (!icon->isVisible() && icon->id() != Defs::idEnd && line->isVisible())
             fault(QStringLiteral("%1 is hidden").arg(label(icon)));
         walkSides(icon);
         walkSideLines(icon);

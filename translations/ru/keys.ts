@@ -11,5 +11,13 @@
         <source>NO selected object</source>
         <translation>Не выбран объект</translation>
     </message>
+    <message>
+        <source>The branch on the right is missing.</source>
+        <translation>Справа нет ветки.</translation>
+    </message>
+    <message>
+        <source>The branch on the left is missing.</source>
+        <translation>Слева нет ветки.</translation>
+    </message>
 </context>
 </TS>
