@@ -100,6 +100,9 @@ public:
 
     // True when the clipboard holds one of the sixteen chart-fragment types.
     bool isClipboardChartFragment() const;
+    // The text, as it is, becomes a new paragraph at the end of the notepad
+    // pane while that pane is shown.
+    void appendToNotepad(const QString& text);
 
     // What the chart model asks of the shell.
     void enableButtonsForDot(ZDot* dot) override;
@@ -279,6 +282,11 @@ public slots:
     void clickedEndHideShow();
     void clickedRearrangeYesNo();
 
+    // The chart of the selected icon as a picture, into a PNG file or onto
+    // the clipboard.
+    void saveToFilePNG();
+    void saveToClipboard();
+
     // Icon properties: each pushes one undo command.
     void cmd_setWidthObj(double _deltaX, int _sideFactor);
     void cmd_setMinHeightObj(double _deltaY);
@@ -348,6 +356,9 @@ private:
     // The text that lost the focus last, back in editing with its cursor.
     Z_GText* lastTextToFormat();
     bool hasRepositories() const;
+    // The current repository's selected icon, for a picture of its chart;
+    // without one, says so and gives null.
+    Z_Object* pictureIcon();
 
     // Project files: each answers whether the project was really written or
     // replaced; the slots of the same names wrap them.

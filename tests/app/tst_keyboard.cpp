@@ -449,8 +449,9 @@ void TstKeyboard::dotPressByMode_data()
     QTest::newRow("right button does nothing") << int(Defs::rmSearchDot) << int(Qt::RightButton) << plain
                                                << " Search dot " << "";
     QTest::newRow("insert selects") << int(Defs::rmInsert) << int(Qt::LeftButton) << plain << " Insert " << "";
-    QTest::newRow("trace is no dot mode") << int(Defs::rmTrace) << int(Qt::LeftButton) << plain << " Trace "
-                                          << "UNKNOW mode";
+    // A trace keeps every press in the view: the dot never hears of it.
+    QTest::newRow("trace keeps the press") << int(Defs::rmTrace) << int(Qt::LeftButton) << plain << " Trace "
+                                           << "";
 }
 
 void TstKeyboard::dotPressByMode()

@@ -401,6 +401,24 @@ void TstSilhouette::keysOnAConvertedChart()
     QCOMPARE(f.selected()->id(), int(Defs::idEnd));
     f.key(Qt::Key_PageUp);
     QCOMPARE(f.selected(), f.head(2)->belowObjV());
+
+    // The arrows step along the rows of top and bottom nodes; the first
+    // bottom node steps back to the end of the return line.
+    f.select(f.head(0));
+    f.key(Qt::Key_Right);
+    QCOMPARE(f.selected(), f.head(1));
+    f.key(Qt::Key_Left);
+    QCOMPARE(f.selected(), f.head(0));
+    f.key(Qt::Key_Left);
+    QCOMPARE(f.selected(), f.head(0)->leftline->firstObjV());
+    Z_ObjectVertical* firstFoot = f.feet().first();
+    f.select(firstFoot);
+    f.key(Qt::Key_Right);
+    QCOMPARE(f.selected(), f.feet().at(1));
+    f.key(Qt::Key_Left);
+    QCOMPARE(f.selected(), firstFoot);
+    f.key(Qt::Key_Left);
+    QCOMPARE(f.selected(), f.head(0)->leftline->lastObjV());
 }
 
 // The trace goes from an address on at the name it links to; an address
