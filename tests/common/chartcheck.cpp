@@ -117,9 +117,11 @@ private:
         seen.insert(line);
         checkPlace(line);
         // Only a silhouette's End branch hides, with the End marked hidden.
-        auto* end = qobject_cast<Z_End*>(line->lastObjV());
-        if (!line->isVisible() && !(end && end->isHidden()))
-            fault(QStringLiteral("line %1 is hidden").arg(label(line)));
+        if (!line->isVisible()) {
+            auto* end = qobject_cast<Z_End*>(line->lastObjV());
+            if (!end || !end->isHidden())
+                fault(QStringLiteral("line %1 is hidden").arg(label(line)));
+        }
 
         Z_ObjectVertical* above = nullptr;
         for (Z_ObjectVertical* icon = line->firstObjV(); icon; icon = icon->belowObjV()) {
