@@ -19,5 +19,9 @@
         <source>The branch on the left is missing.</source>
         <translation>Слева нет ветки.</translation>
     </message>
+    <message>
+        <source>Need selected block.</source>
+        <translation>Нужно выбрать блок.</translation>
+    </message>
 </context>
 </TS>
