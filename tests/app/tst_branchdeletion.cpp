@@ -50,6 +50,18 @@ struct BranchFixture : SilhouetteFixture {
         select(icon);
         (window.get()->*cut)(icon->dotDown);
     }
+    // Ctrl+X in Block mode with the name selected and its own dot current.
+    bool cutByKey(Z_ObjectVertical* name)
+    {
+        key(Qt::Key_Escape);
+        select(name);
+        for (int i = 0; i < 40 && chart->currentDot() != name->dotDown; ++i)
+            key(Qt::Key_Down, Qt::ShiftModifier);
+        if (chart->currentDot() != name->dotDown)
+            return false;
+        key(Qt::Key_X, Qt::ControlModifier);
+        return true;
+    }
     QString readBack() const
     {
         const QString xml = document();
@@ -84,6 +96,9 @@ class TstBranchDeletion : public QObject
     Q_OBJECT
 
 private slots:
+    void cutByCtrlX_data();
+    void cutByCtrlX();
+    void cutBeforeAConnector();
     void middleBranch();
     void firstBranchTakenOverByTheNext();
     void firstBranchEmptied_data();
@@ -94,6 +109,57 @@ private slots:
     void hideAndShowTheEnd();
     void addressTakesNeighbourNames();
 };
+
+void TstBranchDeletion::cutByCtrlX_data()
+{
+    QTest::addColumn<int>("branch");
+    QTest::addColumn<QString>("undoText");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("first") << 0 << "Delete branch main" << QStringList{"B", "C", "D"};
+    QTest::newRow("middle") << 1 << "Delete branch" << QStringList{"A", "C", "D"};
+    QTest::newRow("last") << 3 << "Delete branch end" << QStringList{"A", "B", "C", ""};
+}
+
+// The user's cut: Ctrl+X in Block mode from a branch's name at its own dot.
+void TstBranchDeletion::cutByCtrlX()
+{
+    QFETCH(int, branch);
+    QFETCH(QString, undoText);
+    QFETCH(QStringList, names);
+    BranchFixture f;
+    QVERIFY(f.active);
+    f.build(4);
+    f.nameAll({"A", "B", "C", "D"});
+    const QString before = chartLinks(f.chart);
+    QVERIFY(f.cutByKey(f.name(branch)));
+    QCOMPARE(f.undoTexts(), QStringList{undoText});
+    QCOMPARE(f.names(), names);
+    CHECK_UNDO_REDO(f, before, chartLinks(f.chart));
+    f.stack->undo();
+    QCOMPARE(f.names(), (QStringList{"A", "B", "C", "D"}));
+}
+
+// Cutting the first branch when a connector branch follows empties it and
+// says why.
+void TstBranchDeletion::cutBeforeAConnector()
+{
+    BranchFixture f;
+    QVERIFY(f.active);
+    f.build(2);
+    f.insertAt(f.mainHead(), Qt::Key_E);
+    f.stack->clear();
+    BranchFixture::setName(f.name(0), QStringLiteral("A"));
+    f.chart->doRefresh();
+    const int heads = f.heads().size();
+    ReportRecorder recorder;
+    QVERIFY(f.cutByKey(f.name(0)));
+    QVERIFY(recorder.contains(QStringLiteral("ZDot::mouseReleaseEvent"), QStringLiteral("main branch connector up")));
+    QCOMPARE(f.undoTexts(), QStringList{QStringLiteral("Delete branch main")});
+    QCOMPARE(f.heads().size(), heads);
+    QVERIFY(f.name(0)->text_icon->baseText()->toPlainText().isEmpty());
+    QVERIFY_CHART(f.chart, f.stack);
+}
 
 void TstBranchDeletion::middleBranch()
 {
