@@ -1,7 +1,6 @@
 // Keys of the chart view whose work arrives with the parts of the program
-// they drive: the paste of a whole chart and the strict deadline's side.
-// Until then they are bound and do nothing.
+// they drive: the paste of a whole chart. Until then it is bound and does
+// nothing.
 #include "view/viewer.h"
 
-void Viewer::doKey_Alt_Ctrl_X() {}
 void Viewer::doKey_Ctrl_V() {}
