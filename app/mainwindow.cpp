@@ -68,8 +68,10 @@ MainWindow::MainWindow(QWidget* parent)
     ui->treeReps->setHeaderLabels(QStringList(tr("Contents")));
 
     arguments = QCoreApplication::arguments();
-    // From here on relative paths, a project named on the command line among
-    // them, resolve against the program's folder.
+    // A project named from a shell lies relative to the shell's folder, which
+    // stops being the working directory right below.
+    const QString projectToOpen = startProject(arguments, QDir::currentPath());
+    // From here on relative paths resolve against the program's folder.
     programDir = QCoreApplication::applicationDirPath();
     QDir::setCurrent(programDir);
 
@@ -125,7 +127,14 @@ MainWindow::MainWindow(QWidget* parent)
     // Opening comes last: the project's saved layout and geometry replace the
     // defaults above, and opening needs everything built so far.
     if (arguments.size() > 1)
-        open(arguments.at(1));
+        open(projectToOpen);
+}
+
+QString MainWindow::startProject(const QStringList& arguments, const QString& startDir)
+{
+    if (arguments.size() < 2 || arguments.at(1).isEmpty())
+        return QString();
+    return QDir::cleanPath(QDir(startDir).absoluteFilePath(arguments.at(1)));
 }
 
 MainWindow::~MainWindow()

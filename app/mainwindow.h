@@ -56,6 +56,10 @@ public:
     static constexpr int paletteSize = 33;
 
     explicit MainWindow(QWidget* parent = nullptr);
+
+    // The project file named on the command line (empty when none is), a
+    // relative path taken from the folder the program was started in.
+    static QString startProject(const QStringList& arguments, const QString& startDir);
     ~MainWindow() override;
 
     // The form: the rest of the shell reaches widgets and actions by name.
@@ -186,10 +190,10 @@ public slots:
     void setNameRep(GXRep* rep, const QString& newName);
     void cmd_deleteTab_cmdRedo(int index, int newCurrent);
     void cmd_deleteTab_cmdUndo(int index, int newCurrent, Viewer* view);
-    void cmd_leftGroupTabs_cmdRedo(int first, int target, const QString& label);
-    void cmd_leftGroupTabs_cmdUndo(int first, int target, const QString& label);
-    void cmd_rightGroupTabs_cmdRedo(int first, int lastOfNext, const QString& label);
-    void cmd_rightGroupTabs_cmdUndo(int first, int lastOfNext, const QString& label);
+    void cmd_leftGroupTabs_cmdRedo(int first, int target, Viewer* current);
+    void cmd_leftGroupTabs_cmdUndo(int first, int target, Viewer* current);
+    void cmd_rightGroupTabs_cmdRedo(int first, int lastOfNext, Viewer* current);
+    void cmd_rightGroupTabs_cmdUndo(int first, int lastOfNext, Viewer* current);
     void setLastModifyDateTimeAkaCur();
 
     // Whole charts.
@@ -310,7 +314,7 @@ private:
     void createActions();
     // The shared work of the four group-move callbacks.
     enum class GroupMove { LeftRedo, LeftUndo, RightRedo, RightUndo };
-    void regroupTabs(GroupMove move, int first, int target, const QString& label);
+    void regroupTabs(GroupMove move, int first, int target, Viewer* current);
 
     // Construction and teardown steps of the repository tree and the colour
     // dialog, and whether the project holds a repository.

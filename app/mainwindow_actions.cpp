@@ -144,7 +144,9 @@ void MainWindow::createActions()
         label.setStyleSheet(QStringLiteral("background-color: rgb(220, 255, 220);"));
         label.setAlignment(Qt::AlignCenter);
         label.setParent(button);
-        label.setGeometry(0, 0, 12, 12);
+        // At least 12 pixels square, but never cutting the key: a "J"
+        // clipped at its hook reads as an "I".
+        label.setGeometry(QRect(QPoint(0, 0), label.sizeHint().expandedTo(QSize(12, 12))));
     }
 
     static const ViewButton viewButtons[] = {

@@ -16,6 +16,7 @@
 #include "view/viewer.h"
 #include "view/zdot.h"
 
+#include <QAction>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -55,6 +56,15 @@ const Offer rightOffers[] = {
 const Offer leftOffers[] = {
     {Defs::ibComment, 10}, {Defs::ibAction, 5}, {Defs::ibPause, 21},
 };
+
+// A tool button takes over its action's enabled state whenever the action
+// changes, as when a language switch renames it: both carry the state.
+void setToolEnabled(QToolButton* button, bool on)
+{
+    if (QAction* action = button->defaultAction())
+        action->setEnabled(on);
+    button->setEnabled(on);
+}
 
 bool isPlainEmpty(Z_GText* text)
 {
@@ -100,12 +110,12 @@ QTransform MainWindow::curViewTransform() const
 void MainWindow::disableBlockButtons()
 {
     for (int position = 0; position < paletteSize; ++position) {
-        paletteButton(position)->setEnabled(false);
+        setToolEnabled(paletteButton(position), false);
         keyLabels[position].setEnabled(false);
         keyLabels[position].setVisible(false);
     }
     for (QToolButton* button : viewButtons(ui))
-        button->setEnabled(false);
+        setToolEnabled(button, false);
 }
 
 void MainWindow::updateTabActions()
@@ -147,7 +157,7 @@ void MainWindow::updateTabActions()
         return;
 
     for (QToolButton* button : {ui->tbZoomMinus, ui->tbZoomPlus, ui->tbToCenterScene, ui->tbFitAllCharts})
-        button->setEnabled(true);
+        setToolEnabled(button, true);
 
     const int mode = rep->mode();
     Z_Object* obj = rep->grabber() ? rep->grabber()->zObject() : nullptr;
@@ -168,8 +178,8 @@ void MainWindow::updateTabActions()
             Z_ObjectVertical* first = line ? line->firstObjV() : nullptr;
             Z_ObjectVertical* above = endCandidate->aboveObjV();
             const bool emptyName = above && above->id() == Defs::idNameBranch && above->text_icon
-                && isPlainEmpty(above->text_icon->baseText())
-                && isPlainEmpty(above->text_icon->upText());
+                && isPlainEmpty(above->text_icon->baseTextIfMade())
+                && isPlainEmpty(above->text_icon->upTextIfMade());
             if (!(first && first->id() == Defs::idSilhouetteUp && emptyName))
                 endCandidate = nullptr;
         }
@@ -178,13 +188,13 @@ void MainWindow::updateTabActions()
     if (mode == Defs::rmBlock) {
         for (QToolButton* button : {ui->tbIconToCenter, ui->tbFitChart, ui->tbSaveFilePNG,
                                     ui->tbClipboardPNG, ui->tbModeInsert})
-            button->setEnabled(true);
-        ui->tbEndHideShow->setEnabled(endCandidate != nullptr);
+            setToolEnabled(button, true);
+        setToolEnabled(ui->tbEndHideShow, endCandidate != nullptr);
     } else if (mode == Defs::rmText) {
         for (QToolButton* button : {ui->tbIconToCenter, ui->tbToCenterScene, ui->tbFitAllCharts,
                                     ui->tbFitChart, ui->tbSaveFilePNG, ui->tbClipboardPNG,
                                     ui->tbModeInsert})
-            button->setEnabled(false);
+            setToolEnabled(button, false);
     }
 
     setLastModifyDateTimeAkaCur();
@@ -220,13 +230,13 @@ void MainWindow::checkButtons()
         return;
     const int id = obj->id();
     if (id == Defs::idChoice && mode == Defs::rmBlock) {
-        ui->tb_Function->setEnabled(true);
+        setToolEnabled(ui->tb_Function, true);
         keyLabels[32].setEnabled(true);
         keyLabels[32].setVisible(true);
     } else if (id == Defs::idQuestion || id == Defs::idQuestionCycle) {
-        ui->tbYesNo->setEnabled(true);
+        setToolEnabled(ui->tbYesNo, true);
     } else if (id == Defs::idLeftUpper || id == Defs::idRightUpper) {
-        ui->tbRearrangeStrictDeadline->setEnabled(true);
+        setToolEnabled(ui->tbRearrangeStrictDeadline, true);
     }
 }
 
@@ -235,14 +245,14 @@ void MainWindow::enableButtonsForRep()
     GXRep* rep = curRep();
     if (!rep)
         return;
-    ui->tb_CreateChart->setEnabled(true);
+    setToolEnabled(ui->tb_CreateChart, true);
     keyLabels[0].setEnabled(true);
     keyLabels[0].setVisible(true);
     if (rep->charts().isEmpty())
         return;
     // Placed by choosing a dot afterwards: no key inserts these yet.
     for (int position = 2; position < paletteSize; ++position)
-        paletteButton(position)->setEnabled(true);
+        setToolEnabled(paletteButton(position), true);
 }
 
 void MainWindow::enableButtonsForBlock()
@@ -258,7 +268,7 @@ void MainWindow::enableButtonsForBlock()
     if (below && below->id() == Defs::idSilhouetteUp)
         return;
     // Key 2 tests the tool button, so the label only shows the key.
-    ui->tb_ConvertToSilhouette->setEnabled(true);
+    setToolEnabled(ui->tb_ConvertToSilhouette, true);
     keyLabels[1].setVisible(true);
 }
 
@@ -277,7 +287,7 @@ void MainWindow::enableButtonsForDot(ZDot* dot)
         for (const Offer* entry = first; entry != last; ++entry) {
             if (!set.contains(entry->button))
                 continue;
-            paletteButton(entry->position)->setEnabled(true);
+            setToolEnabled(paletteButton(entry->position), true);
             keyLabels[entry->position].setEnabled(true);
             keyLabels[entry->position].setVisible(true);
         }
@@ -311,7 +321,7 @@ void MainWindow::enableButtonsForDownDot(ZDot* dot)
     for (const Offer& entry : downOffers) {
         if (!below.contains(entry.button))
             continue;
-        paletteButton(entry.position)->setEnabled(true);
+        setToolEnabled(paletteButton(entry.position), true);
         keyLabels[entry.position].setEnabled(true);
         keyLabels[entry.position].setVisible(true);
     }

@@ -13,6 +13,7 @@
 #include "model/report.h"
 #include "ui_mainwindow.h"
 #include "view/viewer.h"
+#include "view/zdot.h"
 
 #include <QUndoStack>
 
@@ -124,11 +125,14 @@ void MainWindow::renamingAllTabs()
         while (rep && end < tabs->count() && repAt(tabs, end) == rep)
             ++end;
         if (rep) {
+            // A tab label takes "&" as a mnemonic mark; a name shows as written.
+            QString name = rep->name();
+            name.replace(QLatin1Char('&'), QLatin1String("&&"));
             if (end - start == 1) {
-                tabs->setTabText(start, rep->name());
+                tabs->setTabText(start, name);
             } else {
                 for (int i = start; i < end; ++i)
-                    tabs->setTabText(i, QString::number(i - start + 1) + QLatin1Char(':') + rep->name());
+                    tabs->setTabText(i, QString::number(i - start + 1) + QLatin1Char(':') + name);
             }
         }
         start = end;
@@ -179,6 +183,11 @@ void MainWindow::showCurRepMode()
     const bool resting = mode == Defs::rmNoCharts || mode == Defs::rmNotSelected
                          || mode == Defs::rmBlock;
     setRepMode(resting ? Defs::rmActual : mode);
+    // In the modes that pick a dot, the marked dot's blocks are what was on
+    // offer when the tab was left.
+    ZDot* dot = rep->selectedDot();
+    if (dot && (rep->mode() == Defs::rmInsert || rep->mode() == Defs::rmSelectionDot))
+        enableButtonsForDot(dot);
 }
 
 void MainWindow::cmd_fixChangedCurTab(int index)
@@ -269,8 +278,7 @@ void MainWindow::cmd_leftGroupTabs()
     QTabWidget* tabs = ui->projectTabs;
     if (tabs->currentIndex() < 0)
         return;
-    auto* command = new CmdGroupTabsToLeft(this, firstOfCurTabGroup(), firstOfPrevTabGroup(),
-                                           tabs->tabText(tabs->currentIndex()));
+    auto* command = new CmdGroupTabsToLeft(this, firstOfCurTabGroup(), firstOfPrevTabGroup(), curViewer());
     command->setText(tr("Group Tabs to left"));
     CmdBase::push(undoStack, command);
 }
@@ -280,37 +288,42 @@ void MainWindow::cmd_rightGroupTabs()
     QTabWidget* tabs = ui->projectTabs;
     if (tabs->currentIndex() < 0)
         return;
-    auto* command = new CmdGroupTabsToRight(this, firstOfCurTabGroup(), lastOfNextTabGroup(),
-                                            tabs->tabText(tabs->currentIndex()));
+    auto* command = new CmdGroupTabsToRight(this, firstOfCurTabGroup(), lastOfNextTabGroup(), curViewer());
     command->setText(tr("Group Tabs to right"));
     CmdBase::push(undoStack, command);
 }
 
-void MainWindow::cmd_leftGroupTabs_cmdRedo(int first, int target, const QString& label)
+void MainWindow::cmd_leftGroupTabs_cmdRedo(int first, int target, Viewer* current)
 {
-    regroupTabs(GroupMove::LeftRedo, first, target, label);
+    regroupTabs(GroupMove::LeftRedo, first, target, current);
 }
 
-void MainWindow::cmd_leftGroupTabs_cmdUndo(int first, int target, const QString& label)
+void MainWindow::cmd_leftGroupTabs_cmdUndo(int first, int target, Viewer* current)
 {
-    regroupTabs(GroupMove::LeftUndo, first, target, label);
+    regroupTabs(GroupMove::LeftUndo, first, target, current);
 }
 
-void MainWindow::cmd_rightGroupTabs_cmdRedo(int first, int lastOfNext, const QString& label)
+void MainWindow::cmd_rightGroupTabs_cmdRedo(int first, int lastOfNext, Viewer* current)
 {
-    regroupTabs(GroupMove::RightRedo, first, lastOfNext, label);
+    regroupTabs(GroupMove::RightRedo, first, lastOfNext, current);
 }
 
-void MainWindow::cmd_rightGroupTabs_cmdUndo(int first, int lastOfNext, const QString& label)
+void MainWindow::cmd_rightGroupTabs_cmdUndo(int first, int lastOfNext, Viewer* current)
 {
-    regroupTabs(GroupMove::RightUndo, first, lastOfNext, label);
+    regroupTabs(GroupMove::RightUndo, first, lastOfNext, current);
 }
 
-void MainWindow::regroupTabs(GroupMove move, int first, int target, const QString& label)
+void MainWindow::regroupTabs(GroupMove move, int first, int target, Viewer* current)
 {
     QTabWidget* tabs = ui->projectTabs;
+    // The group is that of the view current when the move was asked for;
+    // labels would not tell it apart from a repository named like a tab.
+    if (!current || tabs->indexOf(current) < 0) {
+        checkButtons();
+        return;
+    }
     fixTabChanges = false;
-    GXRep* rep = curRep();
+    GXRep* rep = current->rep();
     QList<QWidget*> pages;
     QStringList labels;
     for (int i = 0; rep && i < tabs->count(); ++i) {
@@ -353,12 +366,7 @@ void MainWindow::regroupTabs(GroupMove move, int first, int target, const QStrin
     }
     fixTabChanges = true;
 
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (tabs->tabText(i) == label) {
-            setCurTab(i);
-            break;
-        }
-    }
+    setCurTab(tabs->indexOf(current));
     if (tabs->count() > 0 && repozitories)
         repozitories->setCurRepFromCurView();
     checkButtons();

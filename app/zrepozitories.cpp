@@ -151,10 +151,8 @@ QString ZRepozitories::chartLabel(GXChart* chart)
     QString up;
     QString base;
     if (Z_Textbox* box = title->text_icon) {
-        if (box->upText())
-            up = box->upText()->toPlainText();
-        if (box->baseText())
-            base = box->baseText()->toPlainText();
+        up = box->upPlainText();
+        base = box->basePlainText();
     }
     const QString id = QLatin1Char('<') + title->objectName().mid(4, 4) + QLatin1Char('>');
     if (up.isEmpty())

@@ -61,7 +61,8 @@ void CmdDeleteRepConcret::redoCommand()
     const QPair<int, QTreeWidgetItem*> taken = window->zRepozitories()->take(rep);
     itemIndex = taken.first;
     item = taken.second;
-    window->checkButtons();
+    // The status and the tools follow the repository now shown.
+    window->showCurRepMode();
 }
 
 void CmdDeleteRepConcret::undoCommand()
@@ -84,5 +85,5 @@ void CmdDeleteRepConcret::undoCommand()
     tabs->setCurrentIndex(curIndex);
     window->fixTabChanges = true;
     window->zRepozitories()->setCurrentRep(rep);
-    window->checkButtons();
+    window->showCurRepMode();
 }

@@ -1,11 +1,12 @@
 #include "editing/cmdgrouptabstoleft.h"
 
 #include "app/mainwindow.h"
+#include "view/viewer.h"
 
 CmdGroupTabsToLeft::CmdGroupTabsToLeft(MainWindow* mainWindow, int oldStart, int newStart,
-                                         const QString& curNameTab, QUndoCommand* parent)
+                                         Viewer* curView, QUndoCommand* parent)
     : CmdBase(mainWindow, parent), _idxOldStart(oldStart),
-      _idxNewStart(newStart), _curNameTab(curNameTab)
+      _idxNewStart(newStart), _curView(curView)
 {
 }
 
@@ -14,7 +15,7 @@ void CmdGroupTabsToLeft::redoCommand()
     MainWindow* window = mainWindow();
     if (!window)
         return;
-    window->cmd_leftGroupTabs_cmdRedo(_idxOldStart, _idxNewStart, _curNameTab);
+    window->cmd_leftGroupTabs_cmdRedo(_idxOldStart, _idxNewStart, _curView);
 }
 
 void CmdGroupTabsToLeft::undoCommand()
@@ -22,5 +23,5 @@ void CmdGroupTabsToLeft::undoCommand()
     MainWindow* window = mainWindow();
     if (!window)
         return;
-    window->cmd_leftGroupTabs_cmdUndo(_idxOldStart, _idxNewStart, _curNameTab);
+    window->cmd_leftGroupTabs_cmdUndo(_idxOldStart, _idxNewStart, _curView);
 }

@@ -3,17 +3,18 @@
 #include "editing/cmdbase.h"
 
 #include <QPointer>
-#include <QString>
 
 class MainWindow;
+class Viewer;
 
 // Moves the current repository's group of tabs one group to the left.
 class CmdGroupTabsToLeft : public CmdBase
 {
 public:
-    // The two indexes and the current tab's label, as the main window's
-    // grouping slot computed them; they go back to its callbacks unchanged.
-    CmdGroupTabsToLeft(MainWindow* mainWindow, int oldStart, int newStart, const QString& curNameTab,
+    // The two indexes, as the main window's grouping slot computed them, and
+    // the current tab's view, which stays current; they go back to its
+    // callbacks unchanged.
+    CmdGroupTabsToLeft(MainWindow* mainWindow, int oldStart, int newStart, Viewer* curView,
                        QUndoCommand* parent = nullptr);
 
 protected:
@@ -23,5 +24,5 @@ protected:
 private:
     int _idxOldStart;
     int _idxNewStart;
-    QString _curNameTab;
+    QPointer<Viewer> _curView;
 };

@@ -102,7 +102,7 @@ void Z_End::copyIntoAddress(Z_ObjectVertical* target)
     if (!target)
         return;
     copyInto(target);
-    if (Z_TxtUpper* handle = target->text_icon->upperHandle())
+    if (Z_TxtUpper* handle = target->text_icon->upperHandleIfMade())
         handle->setVisible(false);
 }
 
@@ -130,7 +130,10 @@ void Z_End::showDotsForButton()
 void Z_End::generateLins()
 {
     Z_ObjectVertical::generateLins();
-    setLinsDown({});
+    // Other kinds of chart keep their sets: the base rule only reports them.
+    const GXChart* chart = masterChart();
+    if (chart && chart->kind() == 1)
+        setLinsDown({});
 }
 
 QString Z_End::title()

@@ -150,9 +150,8 @@ Z_Address::Z_Address(QGraphicsItem* parent)
     setHasInset(false);
     setBound(QRectF(-minWidth / 2, 0, minWidth, 50));
     text_icon->setAcceptHoverEvents(false);
-    text_icon->upText()->setAcceptHoverEvents(false);
-    text_icon->baseText()->setAcceptHoverEvents(false);
-    if (Z_TxtUpper* handle = text_icon->upperHandle())
+    text_icon->setTextsHover(false);
+    if (Z_TxtUpper* handle = text_icon->upperHandleIfMade())
         handle->setVisible(false);
     m_linkLine = new QGraphicsLineItem(this);
     QPen dashed = m_linkLine->pen();

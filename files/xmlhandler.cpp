@@ -588,8 +588,8 @@ bool XMLHandler::endText(const QString& tag)
         if (tag == QLatin1String(main.up)) {
             main.block->setUpperOff(false);
             main.block->upText()->setVisible(true);
-            if (main.block->upperHandle())
-                main.block->upperHandle()->setVisible(false);
+            if (main.block->upperHandleIfMade())
+                main.block->upperHandleIfMade()->setVisible(false);
             setHtml(main.block->upText());
             return true;
         }

@@ -14,8 +14,7 @@ using Name = QPair<QString, QString>;
 
 Name nameOf(const Z_Object* icon)
 {
-    return Name(icon->text_icon->upText()->toPlainText().trimmed(),
-                icon->text_icon->baseText()->toPlainText().trimmed());
+    return Name(icon->text_icon->upPlainText().trimmed(), icon->text_icon->basePlainText().trimmed());
 }
 
 bool isBlank(const Name& name)
@@ -25,7 +24,7 @@ bool isBlank(const Name& name)
 
 bool isBeingEdited(const Z_Object* branch)
 {
-    return branch->text_icon->upText()->hasFocus() || branch->text_icon->baseText()->hasFocus();
+    return branch->text_icon->hasFocusedText();
 }
 
 } // namespace
@@ -37,8 +36,7 @@ void GXChart::linkAddresses()
 
     for (Z_Address* address : qAsConst(listAddresses)) {
         address->setMarkFlag(false);
-        Z_GText* up = address->text_icon->upText();
-        up->setVisible(!up->toPlainText().trimmed().isEmpty());
+        address->text_icon->setUpVisible(!address->text_icon->upPlainText().trimmed().isEmpty());
         address->linkLine()->hide();
     }
 

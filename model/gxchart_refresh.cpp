@@ -151,18 +151,20 @@ void GXChart::setNumbers(bool on)
 {
     showNumbers = on;
     const QList<Z_ObjectVertical*> icons = listObjV;
+    // Numbers switched off leave the texts that were never made alone.
+    auto textOf = [on](Z_Textbox* block) { return on ? block->baseText() : block->baseTextIfMade(); };
     holdRefresh();
     for (Z_ObjectVertical* icon : icons) {
-        icon->setNumberText(icon->text_tcl->baseText(), on);
+        icon->setNumberText(textOf(icon->text_tcl), on);
         if (Z_Object* left = icon->leftObjL()) {
-            left->setNumberText(left->text_tr->baseText(), on);
+            left->setNumberText(textOf(left->text_tr), on);
             if (Z_Object* further = left->leftObjL())
-                further->setNumberText(further->text_tr->baseText(), on);
+                further->setNumberText(textOf(further->text_tr), on);
         }
         if (Z_Object* right = icon->rightObjR()) {
-            right->setNumberText(right->text_tl->baseText(), on);
+            right->setNumberText(textOf(right->text_tl), on);
             if (Z_Object* further = right->rightObjR())
-                further->setNumberText(further->text_tl->baseText(), on);
+                further->setNumberText(textOf(further->text_tl), on);
         }
     }
     m_refreshPending = true;

@@ -43,7 +43,7 @@ void hideUnusedBlocks(Z_Object* icon)
                              icon->text_bcl}) {
         block->setEnabled(false);
         block->setVisible(false);
-        block->baseText()->setVisible(false);
+        block->setBaseVisible(false);
     }
 }
 
@@ -74,7 +74,7 @@ void writeCornerTexts(Z_Object* icon, QString& out, int level)
     // The icon base writes them as it writes its own texts: not when empty,
     // nor the number shown while the chart's numbers are on.
     for (const auto& corner : corners)
-        icon->writeTextChild(out, level, corner.second, corner.first->baseText());
+        icon->writeTextChild(out, level, corner.second, corner.first->baseTextIfMade());
 }
 
 bool isGrabbed(const Z_Object* icon)

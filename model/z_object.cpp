@@ -20,7 +20,7 @@ const QString whiteColorText = QStringLiteral("255 255 255 255");
 
 bool isBlank(const Z_GText* text)
 {
-    return text->isBlank();
+    return !text || text->isBlank();
 }
 
 } // namespace
@@ -56,20 +56,8 @@ Z_Object::Z_Object(QGraphicsItem* parent)
     text_icon3->setEnabled(false);
     text_icon3->setVisible(false);
     for (Z_Textbox* block : {text_icon, text_icon2, text_icon3}) {
-        block->upText()->setVisible(false);
-        block->upText()->setMainText(true);
-        block->baseText()->setMainText(true);
-    }
-
-    const QList<Z_Textbox*> blocks = outerBlocks() + QList<Z_Textbox*>{text_icon, text_icon2, text_icon3};
-    for (Z_Textbox* block : blocks) {
-        for (Z_GText* text : {block->baseText(), block->upText()}) {
-            connect(text, &Z_GText::onChangedText, this, &Z_Object::reactOnTextChanged);
-            connect(text, &Z_GText::onEditBegin, this, &Z_Object::reactOnEditBegin);
-            connect(text, &Z_GText::onEditEnd, this, &Z_Object::reactOnEditEnd);
-        }
-        connect(block->baseText(), &Z_GText::onChangedTextCursor, this,
-                &Z_Object::reactOnChangedTextCursor);
+        block->setUpVisible(false);
+        block->setMainTexts(true);
     }
 
     pen = QPen(QBrush(Qt::black), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
@@ -108,9 +96,11 @@ Z_Object::~Z_Object()
     // emit while going may reach a half-destroyed icon.
     for (Z_Textbox* block : {text_icon, text_icon2, text_icon3, text_tl, text_tcl, text_tcr,
                              text_tr, text_cr, text_br, text_bcr, text_bcl, text_bl}) {
-        if (block) {
-            disconnect(block->baseText(), nullptr, this, nullptr);
-            disconnect(block->upText(), nullptr, this, nullptr);
+        if (!block)
+            continue;
+        for (Z_GText* text : {block->baseTextIfMade(), block->upTextIfMade()}) {
+            if (text)
+                disconnect(text, nullptr, this, nullptr);
         }
     }
     for (ZDot** dot : {&dotRight, &dotLeft, &dotDown, &dotUp}) {
@@ -125,6 +115,16 @@ Z_Object::~Z_Object()
     }
     delete m_lineItem;
     m_lineItem = nullptr;
+}
+
+void Z_Object::adoptText(Z_GText* text)
+{
+    connect(text, &Z_GText::onChangedText, this, &Z_Object::reactOnTextChanged, Qt::UniqueConnection);
+    connect(text, &Z_GText::onEditBegin, this, &Z_Object::reactOnEditBegin, Qt::UniqueConnection);
+    connect(text, &Z_GText::onEditEnd, this, &Z_Object::reactOnEditEnd, Qt::UniqueConnection);
+    if (!text->isUpText())
+        connect(text, &Z_GText::onChangedTextCursor, this, &Z_Object::reactOnChangedTextCursor,
+                Qt::UniqueConnection);
 }
 
 Z_Textbox* Z_Object::makeBlock()
@@ -194,13 +194,15 @@ void Z_Object::addWidth(double dw)
 
 Z_GText* Z_Object::focusedText() const
 {
-    QList<Z_GText*> texts;
-    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3})
-        texts << block->baseText() << block->upText();
-    for (Z_Textbox* block : outerBlocks())
-        texts << block->baseText();
-    for (Z_GText* text : qAsConst(texts)) {
-        if (text->hasFocus())
+    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3}) {
+        for (Z_GText* text : {block->baseTextIfMade(), block->upTextIfMade()}) {
+            if (text && text->hasFocus())
+                return text;
+        }
+    }
+    for (Z_Textbox* block : outerBlocks()) {
+        Z_GText* text = block->baseTextIfMade();
+        if (text && text->hasFocus())
             return text;
     }
     return nullptr;
@@ -265,22 +267,24 @@ void Z_Object::copyTextsTo(Z_Object* target)
 {
     if (!target || target == this)
         return;
-    QList<QPair<Z_GText*, Z_GText*>> pairs;
+    // Pairs of blocks; only texts that were made can hold anything.
+    QList<QPair<Z_GText*, Z_Textbox*>> pairs;
     const QList<Z_Textbox*> from = outerBlocks();
     const QList<Z_Textbox*> to = target->outerBlocks();
     for (int i = 0; i < from.size(); ++i)
-        pairs.append(qMakePair(from.at(i)->baseText(), to.at(i)->baseText()));
+        pairs.append(qMakePair(from.at(i)->baseTextIfMade(), to.at(i)));
     const Z_Textbox* mainFrom[] = {text_icon, text_icon2, text_icon3};
-    const Z_Textbox* mainTo[] = {target->text_icon, target->text_icon2, target->text_icon3};
+    Z_Textbox* mainTo[] = {target->text_icon, target->text_icon2, target->text_icon3};
     for (int i = 0; i < 3; ++i) {
-        pairs.append(qMakePair(mainFrom[i]->baseText(), mainTo[i]->baseText()));
-        pairs.append(qMakePair(mainFrom[i]->upText(), mainTo[i]->upText()));
+        pairs.append(qMakePair(mainFrom[i]->baseTextIfMade(), mainTo[i]));
+        pairs.append(qMakePair(mainFrom[i]->upTextIfMade(), mainTo[i]));
     }
     for (const auto& pair : qAsConst(pairs)) {
-        if (pair.first->toPlainText().isEmpty())
+        if (!pair.first || pair.first->toPlainText().isEmpty())
             continue;
-        pair.second->setHtml(pair.first->toHtml());
-        pair.second->setVisible(true);
+        Z_GText* copy = pair.first->isUpText() ? pair.second->upText() : pair.second->baseText();
+        copy->setHtml(pair.first->toHtml());
+        copy->setVisible(true);
     }
     target->setBound(boundingRect());
     target->setMinHeight(minHeight());
@@ -384,7 +388,7 @@ void Z_Object::setSideTextsOff(bool off)
 {
     for (Z_Textbox* block : outerBlocks()) {
         block->setEnabled(!off);
-        block->baseText()->setVisible(!off || !isBlank(block->baseText()));
+        block->setBaseVisible(!off || !isBlank(block->baseTextIfMade()));
     }
 }
 
@@ -432,8 +436,6 @@ void Z_Object::setRightObjR(Z_Object* obj)
 void Z_Object::setMasterChart(GXChart* chart)
 {
     ZPrimaObject::setMasterChart(chart);
-    for (Z_Textbox* block : outerBlocks() + QList<Z_Textbox*>{text_icon, text_icon2, text_icon3}) {
+    for (Z_Textbox* block : outerBlocks() + QList<Z_Textbox*>{text_icon, text_icon2, text_icon3})
         block->setOwner(this);
-        block->baseText()->setOwner(this);
-    }
 }

@@ -83,6 +83,8 @@ public:
     // Widens (or narrows) the bound on its right side, never below minWidth.
     void addWidth(double dw);
     Z_GText* focusedText() const;
+    // Connects a text of one of the icon's blocks, made when first needed.
+    void adoptText(Z_GText* text);
     void selectInGrabber();
     void normalizeBound();
     // Opens the named text for editing (text_icon ... text_bl).

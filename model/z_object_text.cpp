@@ -97,13 +97,12 @@ void Z_Object::startEditText(const QString& name)
 bool Z_Object::editTextAt(const QPointF& scenePoint)
 {
     for (Z_Textbox* block : {text_icon, text_icon2, text_icon3}) {
-        for (Z_GText* text : {block->baseText(), block->upText()}) {
-            if (!text->contains(text->mapFromScene(scenePoint)))
-                continue;
-            text->setEditing(true);
-            setMode(Defs::rmText);
-            return true;
-        }
+        Z_GText* text = block->textAt(block->mapFromScene(scenePoint));
+        if (!text)
+            continue;
+        text->setEditing(true);
+        setMode(Defs::rmText);
+        return true;
     }
     return false;
 }
@@ -112,15 +111,15 @@ void Z_Object::endEditTexts()
 {
     QList<Z_GText*> texts;
     for (Z_Textbox* block : {text_icon, text_icon2, text_icon3})
-        texts << block->baseText();
+        texts << block->baseTextIfMade();
     for (Z_Textbox* block : {text_icon, text_icon2, text_icon3})
-        texts << block->upText();
+        texts << block->upTextIfMade();
     for (Z_Textbox* block : outerBlocks())
-        texts << block->baseText();
+        texts << block->baseTextIfMade();
     for (Z_GText* text : qAsConst(texts)) {
         // A text still marked as edited counts as focused: a scene that is
         // not active reports no focus at all.
-        if (!text->hasFocus() && !text->isEditing())
+        if (!text || (!text->hasFocus() && !text->isEditing()))
             continue;
         text->setEditing(false);
         text->clearFocus();

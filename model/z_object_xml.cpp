@@ -129,8 +129,8 @@ void Z_Object::writeXml(QString& out, int level, bool asItem)
         if (!main.second)
             continue;
         const QString tag = QLatin1String(main.first);
-        writeTextChild(out, level, tag, main.second->baseText());
-        writeTextChild(out, level, tag + QStringLiteral("_up"), main.second->upText());
+        writeTextChild(out, level, tag, main.second->baseTextIfMade());
+        writeTextChild(out, level, tag + QStringLiteral("_up"), main.second->upTextIfMade());
     }
 }
 
@@ -168,7 +168,7 @@ void Z_ObjectVertical::writeXml(QString& out, int level, bool asItem)
                                  text_br, text_bcl, text_bcr, text_bl};
     for (int i = 0; i < 9; ++i) {
         if (blocks[i])
-            writeTextChild(out, level, QLatin1String(outerTags[i]), blocks[i]->baseText());
+            writeTextChild(out, level, QLatin1String(outerTags[i]), blocks[i]->baseTextIfMade());
     }
 }
 

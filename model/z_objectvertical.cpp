@@ -226,10 +226,10 @@ Z_Object* Z_ObjectVertical::prevObject()
 QString Z_ObjectVertical::traceText()
 {
     QString r = title() + QLatin1Char('\n');
-    const QString up = text_icon->upText()->toPlainText().trimmed();
+    const QString up = text_icon->upPlainText().trimmed();
     if (!up.isEmpty())
         r += up + QStringLiteral("\n----------\n");
-    const QString base = text_icon->baseText()->toPlainText().trimmed();
+    const QString base = text_icon->basePlainText().trimmed();
     if (!base.isEmpty())
         r += base + QLatin1Char('\n');
     r += QStringLiteral(".\n");

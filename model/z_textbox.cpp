@@ -5,6 +5,7 @@
 #include "model/z_txtupper.h"
 
 #include <QGraphicsLineItem>
+#include <QHash>
 #include <QTextDocument>
 #include <QtGlobal>
 
@@ -12,52 +13,73 @@ namespace {
 
 const double textMargin = 6.0;
 
-Z_GText* makeText(Z_Textbox* block, bool up)
+// The size of an empty text laid out at the width (at its natural width
+// for a negative one), measured on a real text item once per width: an
+// absent text answers with it. The program never changes the application's
+// font, which every text takes.
+QSizeF emptyTextSize(double width)
 {
-    auto* text = new Z_GText(block);
-    text->setBlock(block);
-    text->setUpText(up);
-    text->document()->setDocumentMargin(textMargin);
-    return text;
+    static QHash<double, QSizeF> sizes;
+    const auto known = sizes.constFind(width);
+    if (known != sizes.constEnd())
+        return *known;
+    QGraphicsTextItem probe;
+    probe.document()->setDocumentMargin(textMargin);
+    if (width >= 0)
+        probe.setTextWidth(width);
+    const QSizeF size = probe.boundingRect().size();
+    sizes.insert(width, size);
+    return size;
 }
 
 bool isBlank(const Z_GText* text)
 {
-    return text->isBlank();
+    return !text || text->isBlank();
 }
 
 } // namespace
 
 Z_Textbox::Z_Textbox(QGraphicsItem* parent)
     : QGraphicsObject(parent)
-    , m_rect(0, 0, 0, 0)
+    , m_rect(0, 0, 5, 5)
 {
-    m_separator = new QGraphicsLineItem(this);
-    m_up = makeText(this, true);
-    m_base = makeText(this, false);
-    setOwner(nullptr);
-    m_rect = QRectF(0, 0, 5, 5);
-    m_upperHandle = new Z_TxtUpper(this);
-    m_upperHandle->setBlock(this);
-    m_upperHandle->hide();
-    m_hovered = false;
     setAcceptHoverEvents(true);
-    setUpperOff(false);
-    m_upperHandle->hide();
 }
 
-Z_Textbox::~Z_Textbox()
+Z_Textbox::~Z_Textbox() = default;
+
+Z_GText* Z_Textbox::makeText(bool up) const
 {
-    // The texts and the handle are child items and go with the block.
-    delete m_separator;
-    m_separator = nullptr;
+    auto* self = const_cast<Z_Textbox*>(this);
+    auto* text = new Z_GText(self);
+    text->setBlock(self);
+    text->setUpText(up);
+    text->document()->setDocumentMargin(textMargin);
+    text->setMainText(m_mainTexts);
+    text->setAcceptHoverEvents(m_textsHover);
+    const TextPlace& place = up ? m_upPlace : m_basePlace;
+    text->setVisible(place.visible);
+    if (place.width >= 0)
+        text->setTextWidth(place.width);
+    text->setPos(place.pos);
+    (up ? m_up : m_base) = text;
+    text->setOwner(m_owner.data());
+    if (m_owner)
+        m_owner->adoptText(text);
+    return text;
 }
 
 void Z_Textbox::setOwner(Z_Object* owner)
 {
+    const bool changed = m_owner.data() != owner;
     m_owner = owner;
-    m_up->setOwner(owner);
-    m_base->setOwner(owner);
+    for (Z_GText* text : {m_up, m_base}) {
+        if (!text)
+            continue;
+        text->setOwner(owner);
+        if (changed && owner)
+            owner->adoptText(text);
+    }
 }
 
 Z_Object* Z_Textbox::owner() const
@@ -67,21 +89,106 @@ Z_Object* Z_Textbox::owner() const
 
 Z_GText* Z_Textbox::upText() const
 {
-    return m_up;
+    return m_up ? m_up : makeText(true);
 }
 
 Z_GText* Z_Textbox::baseText() const
 {
-    return m_base;
+    return m_base ? m_base : makeText(false);
+}
+
+QString Z_Textbox::upPlainText() const
+{
+    return m_up ? m_up->toPlainText() : QString();
+}
+
+QString Z_Textbox::basePlainText() const
+{
+    return m_base ? m_base->toPlainText() : QString();
+}
+
+void Z_Textbox::setUpVisible(bool on)
+{
+    m_upPlace.visible = on;
+    if (m_up)
+        m_up->setVisible(on);
+}
+
+bool Z_Textbox::isUpVisible() const
+{
+    return m_up ? m_up->isVisible() : m_upPlace.visible && isVisible();
+}
+
+void Z_Textbox::setBaseVisible(bool on)
+{
+    m_basePlace.visible = on;
+    if (m_base)
+        m_base->setVisible(on);
+}
+
+bool Z_Textbox::isBaseVisible() const
+{
+    return m_base ? m_base->isVisible() : m_basePlace.visible && isVisible();
+}
+
+void Z_Textbox::setMainTexts(bool main)
+{
+    m_mainTexts = main;
+    for (Z_GText* text : {m_up, m_base}) {
+        if (text)
+            text->setMainText(main);
+    }
+}
+
+void Z_Textbox::setTextsHover(bool on)
+{
+    m_textsHover = on;
+    for (Z_GText* text : {m_up, m_base}) {
+        if (text)
+            text->setAcceptHoverEvents(on);
+    }
+}
+
+bool Z_Textbox::hasFocusedText() const
+{
+    return (m_up && m_up->hasFocus()) || (m_base && m_base->hasFocus());
+}
+
+Z_GText* Z_Textbox::textAt(const QPointF& point) const
+{
+    if (textRect(m_base, m_basePlace).contains(point))
+        return baseText();
+    if (textRect(m_up, m_upPlace).contains(point))
+        return upText();
+    return nullptr;
+}
+
+QRectF Z_Textbox::textRect(const Z_GText* text, const TextPlace& place) const
+{
+    if (text)
+        return text->mapRectToParent(text->boundingRect());
+    return QRectF(place.pos, emptyTextSize(place.width));
 }
 
 QGraphicsLineItem* Z_Textbox::separator() const
 {
+    if (!m_separator) {
+        m_separator = new QGraphicsLineItem(const_cast<Z_Textbox*>(this));
+        m_separator->hide();
+    }
     return m_separator;
 }
 
 Z_TxtUpper* Z_Textbox::upperHandle() const
 {
+    if (!m_upperHandle) {
+        auto* self = const_cast<Z_Textbox*>(this);
+        m_upperHandle = new Z_TxtUpper(self);
+        m_upperHandle->setBlock(self);
+        // Over the texts, whichever is made first.
+        m_upperHandle->setZValue(1);
+        m_upperHandle->hide();
+    }
     return m_upperHandle;
 }
 
@@ -90,54 +197,78 @@ bool Z_Textbox::isEmpty() const
     return isBlank(m_up) && isBlank(m_base);
 }
 
+void Z_Textbox::setTextWidth(Z_GText* text, TextPlace& place, double w)
+{
+    place.width = w;
+    // Qt lays a text out again on every call, even at the same width.
+    if (text && text->textWidth() != w)
+        text->setTextWidth(w);
+}
+
+void Z_Textbox::setTextPos(Z_GText* text, TextPlace& place, const QPointF& pos)
+{
+    place.pos = pos;
+    if (text && text->pos() != pos)
+        text->setPos(pos);
+}
+
+void Z_Textbox::showSeparator(double m, double h, double w)
+{
+    QGraphicsLineItem* line = separator();
+    const QLineF wanted(m, h, w - m, h);
+    if (line->line() != wanted)
+        line->setLine(wanted);
+    line->show();
+}
+
+void Z_Textbox::hideSeparator()
+{
+    if (m_separator)
+        m_separator->hide();
+}
+
 void Z_Textbox::setWidth(double w)
 {
     double h = 0.0;
     QPointF basePos(0, 0);
-    if (!isBlank(m_up) || m_up->hasFocus()) {
-        // Qt lays a text out again on every call, even at the same width.
-        if (m_up->textWidth() != w)
-            m_up->setTextWidth(w);
+    if (m_up && (!m_up->isBlank() || m_up->hasFocus())) {
+        setTextWidth(m_up, m_upPlace, w);
         h = m_up->boundingRect().height();
-        m_up->setPos(0, 0);
+        setTextPos(m_up, m_upPlace, QPointF(0, 0));
         basePos = QPointF(0, h + 1);
-        const double m = m_up->document()->documentMargin();
-        m_separator->setLine(m, h, w - m, h);
-        m_separator->show();
+        showSeparator(textMargin, h, w);
     } else {
-        m_separator->hide();
+        hideSeparator();
     }
     double H = h;
-    if (m_base->isEnabled()) {
-        if (m_base->textWidth() != w)
-            m_base->setTextWidth(w);
-        m_base->setPos(basePos);
-        H = h + m_base->boundingRect().height();
+    if (m_base ? m_base->isEnabled() : isEnabled()) {
+        setTextWidth(m_base, m_basePlace, w);
+        setTextPos(m_base, m_basePlace, basePos);
+        H = h + textRect(m_base, m_basePlace).height();
     }
     setRect(QRectF(0, 0, w, H));
 }
 
 void Z_Textbox::fitLayout()
 {
-    const double wB = m_base->boundingRect().width();
+    const double wB = textRect(m_base, m_basePlace).width();
     double W = wB;
     double h = 0.0;
     QPointF basePos(0, 0);
     if (m_upperOff) {
-        m_separator->hide();
+        hideSeparator();
     } else {
-        W = qMax(m_up->boundingRect().width(), wB);
-        h = m_up->boundingRect().height();
-        m_up->setPos(0, 0);
+        const QSizeF up = textRect(m_up, m_upPlace).size();
+        W = qMax(up.width(), wB);
+        h = up.height();
+        setTextPos(m_up, m_upPlace, QPointF(0, 0));
         basePos = QPointF(0, h + 1);
-        const double m = m_up->document()->documentMargin();
-        m_separator->setLine(m, h, W - m, h);
-        m_separator->show();
+        showSeparator(textMargin, h, W);
     }
     double H = h;
-    if (m_base->isVisible()) {
-        m_base->setPos(basePos);
-        H = h + m_base->boundingRect().height();
+    if (isBaseVisible()) {
+        setTextPos(m_base, m_basePlace, basePos);
+        H = h + textRect(m_base, m_basePlace).height();
     }
     setRect(QRectF(0, 0, W, H));
 }
@@ -145,8 +276,10 @@ void Z_Textbox::fitLayout()
 void Z_Textbox::setUpperOff(bool off)
 {
     m_upperOff = off;
-    m_upperHandle->setVisible(!off);
-    m_up->setVisible(!off);
+    // A handle is made only when it is to be seen.
+    if (m_upperHandle)
+        m_upperHandle->setVisible(!off);
+    setUpVisible(!off);
 }
 
 bool Z_Textbox::isUpperOff() const
@@ -175,17 +308,19 @@ void Z_Textbox::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
     Q_UNUSED(event)
     m_hovered = true;
-    if (m_upperOff)
-        m_upperHandle->hide();
-    else if (!m_up->isVisible())
-        m_upperHandle->show();
+    if (m_upperOff) {
+        if (m_upperHandle)
+            m_upperHandle->hide();
+    } else if (!isUpVisible()) {
+        upperHandle()->show();
+    }
 }
 
 void Z_Textbox::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
     Q_UNUSED(event)
     m_hovered = false;
-    if (!m_upperHandle->isHovered())
+    if (m_upperHandle && !m_upperHandle->isHovered())
         m_upperHandle->hide();
 }
 

@@ -1007,7 +1007,8 @@ void Viewer::doKey_2()
 
 void Viewer::doKey_Alt_Ctrl_Enter()
 {
-    if (inTrace())
+    // Insert mode would take the keys from under the user's typing.
+    if (inTrace() || typingInText())
         return;
     Z_Object* icon = selectedIcon();
     if (!icon)

@@ -92,6 +92,8 @@ private slots:
     void tabActions_data();
     void tabActions();
     void withoutTabs();
+    void keptThroughLanguageSwitch_data();
+    void keptThroughLanguageSwitch();
 };
 
 void TstEnabling::byModeAndSelection_data()
@@ -320,6 +322,71 @@ void TstEnabling::withoutTabs()
         QVERIFY2(!action->isEnabled(), qPrintable(action->objectName()));
     QVERIFY(ui->actionAdd_repository->isEnabled());
     QCOMPARE(f.tabs->styleSheet(), QStringLiteral("background-color: rgb(206,206,206)"));
+}
+
+void TstEnabling::keptThroughLanguageSwitch_data()
+{
+    QTest::addColumn<bool>("withChart");
+    QTest::addColumn<int>("selectedId");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("dotBelow");
+
+    const int none = -1;
+    QTest::newRow("no charts") << false << none << 2 << false;
+    QTest::newRow("nothing selected") << true << none << 3 << false;
+    QTest::newRow("action, block") << true << int(Defs::idAction) << 4 << false;
+    QTest::newRow("switch, block") << true << int(Defs::idChoice) << 4 << false;
+    QTest::newRow("action, insert at the dot below") << true << int(Defs::idAction) << 18 << true;
+    QTest::newRow("question, text") << true << int(Defs::idQuestion) << 7 << false;
+    QTest::newRow("action, search dot") << true << int(Defs::idAction) << 10 << false;
+    QTest::newRow("question, trace") << true << int(Defs::idQuestion) << 22 << false;
+}
+
+// Retranslating the palette's actions must not hand their buttons back the
+// actions' own enabled state.
+void TstEnabling::keptThroughLanguageSwitch()
+{
+    QFETCH(bool, withChart);
+    QFETCH(int, selectedId);
+    QFETCH(int, mode);
+    QFETCH(bool, dotBelow);
+
+    ModeFixture f;
+    ReportRecorder recorder;
+    Z_ObjectVertical* action = nullptr;
+    if (withChart) {
+        action = ModeFixture::actionOf(f.addChart());
+        if (selectedId >= 0) {
+            action->setID(Defs::DRIdents(selectedId));
+            f.rep->grabber()->attachZObject(action, true);
+        }
+    }
+    f.window->setRepMode(Defs::RepMode(mode == 2 || mode == 3 ? 0 : mode));
+    QCOMPARE(int(f.rep->mode()), mode);
+    if (dotBelow)
+        f.rep->setSelectedDot(action->dotDown);
+
+    const auto state = [&f] {
+        const auto list = [](const Positions& positions) {
+            QStringList texts;
+            for (int position : positions)
+                texts << QString::number(position);
+            return texts.join(QLatin1Char(' '));
+        };
+        return QStringLiteral("palette: %1; labels shown: %2; labels on: %3; view: %4")
+            .arg(list(enabledPositions(f.window.get())), list(shownLabels(f.window.get())),
+                 list(enabledLabels(f.window.get())), enabledViewButtons(f.window.get()).join(' '));
+    };
+    const QString before = state();
+    const QString englishText = f.window->ui->act_InsertSwitch->text();
+
+    f.window->russian();
+    QVERIFY(f.window->ui->act_InsertSwitch->text() != englishText);
+    QCOMPARE(state(), before);
+    f.window->english();
+    QCOMPARE(f.window->ui->act_InsertSwitch->text(), englishText);
+    QCOMPARE(state(), before);
+    QCOMPARE(recorder.count(), 0);
 }
 
 TARVIX_TEST(TstEnabling)

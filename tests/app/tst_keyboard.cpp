@@ -56,6 +56,8 @@ private slots:
     void dotPressByMode();
     void noPaletteKeyWhileTyping_data();
     void noPaletteKeyWhileTyping();
+    void noInsertModeWhileTyping_data();
+    void noInsertModeWhileTyping();
     void buttonsActWhileThePaneHasFocus_data();
     void buttonsActWhileThePaneHasFocus();
     void insertModeToggleAndEscape();
@@ -510,6 +512,60 @@ void TstKeyboard::noPaletteKeyWhileTyping()
     QVERIFY(!f.undoTexts().contains(insertDown));
     const QString typed = inIcon ? action->text_icon->baseText()->toPlainText() : notepad->toPlainText();
     QVERIFY2(typed.contains(QStringLiteral("61hy")), qPrintable(typed));
+}
+
+void TstKeyboard::noInsertModeWhileTyping_data()
+{
+    QTest::addColumn<bool>("inIcon");
+    QTest::addColumn<int>("keyCode");
+    QTest::newRow("icon text, Ctrl+Alt+Return") << true << int(Qt::Key_Return);
+    for (const auto& key : {std::make_pair("Ctrl+Alt+Return", Qt::Key_Return),
+                            std::make_pair("Ctrl+Alt+Left", Qt::Key_Left),
+                            std::make_pair("Ctrl+Alt+Right", Qt::Key_Right),
+                            std::make_pair("Ctrl+Alt+Up", Qt::Key_Up),
+                            std::make_pair("Ctrl+Alt+Down", Qt::Key_Down)})
+        QTest::addRow("notepad, %s", key.first) << false << int(key.second);
+}
+
+// The keys into Insert mode wait until the text being typed is left.
+void TstKeyboard::noInsertModeWhileTyping()
+{
+    QFETCH(bool, inIcon);
+    QFETCH(int, keyCode);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I6"));
+    Z_ObjectVertical* action = f.at(1);
+    f.key(Qt::Key_Escape);
+    f.select(action);
+    f.stack->clear();
+
+    QTextEdit* notepad = f.window->ui->text_notepad;
+    QWidget* target = f.view;
+    if (inIcon) {
+        f.key(Qt::Key_H, Qt::AltModifier);
+    } else {
+        notepad->show();
+        notepad->setFocus();
+        QVERIFY(notepad->hasFocus());
+        target = notepad;
+    }
+    const QString status = f.status();
+    QCOMPARE(status, inIcon ? QStringLiteral(" Text ") : QStringLiteral(" Block "));
+    ZDot* dot = f.rep->selectedDot();
+
+    QTest::keyClick(target, Qt::Key(keyCode), Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(f.status(), status);
+    QCOMPARE(f.rep->selectedDot(), dot);
+    if (inIcon)
+        return;
+
+    f.view->setFocus();
+    f.key(Qt::Key(keyCode), Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(f.status(), QStringLiteral(" Insert "));
+    QCOMPARE(f.rep->selectedDot(), action->dotDown);
 }
 
 // The keys stop while text is typed; the palette and view buttons that

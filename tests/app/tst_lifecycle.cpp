@@ -379,7 +379,8 @@ void TstLifecycle::openMadeProject()
         QCOMPARE(f.viewAt(i)->transform().m11(), zoom.at(i));
     }
     QCOMPARE(f.tabs->currentIndex(), 1);
-    QVERIFY(f.tabs->tabText(1).contains(QLatin1String("R&<>\"")));
+    // The label doubles the "&" so that it shows as written.
+    QVERIFY(f.tabs->tabText(1).contains(QLatin1String("R&&<>\"")));
 
     QCOMPARE(f.window->header().version, QStringLiteral("2.5"));
     QCOMPARE(f.window->header().creationTime, QStringLiteral("2020-01-02T03:04:05"));

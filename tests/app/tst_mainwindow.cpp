@@ -728,7 +728,14 @@ void TstMainWindow::paletteButtons()
     QLabel* label = labels.first();
     QCOMPARE(label, &window->keyLabels[position]);
     QCOMPARE(label->text(), key);
-    QCOMPARE(label->geometry(), QRect(0, 0, 12, 12));
+    // In the top left corner, at least 12 pixels square, and large enough for
+    // the whole key: a "J" cut at the bottom reads as an "I".
+    QCOMPARE(label->pos(), QPoint(0, 0));
+    QVERIFY(label->width() >= 12 && label->height() >= 12);
+    const QRect needed = label->fontMetrics().boundingRect(label->contentsRect(), Qt::AlignCenter, key);
+    QVERIFY2(label->contentsRect().contains(needed),
+             qPrintable(QStringLiteral("%1x%2 for %3x%4").arg(label->width()).arg(label->height())
+                            .arg(needed.width()).arg(needed.height())));
     QCOMPARE(label->styleSheet(), QStringLiteral("background-color: rgb(220, 255, 220);"));
     QCOMPARE(label->alignment(), Qt::AlignCenter);
 

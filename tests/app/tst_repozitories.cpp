@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -45,6 +46,8 @@ private slots:
     void deleteOnlyRepository();
     void deleteWithoutRepository();
     void deleteEndsPaste();
+    void deleteShowsStateOfShownRepository_data();
+    void deleteShowsStateOfShownRepository();
     void treeLabelsAndOrder();
     void chartItems_data();
     void chartItems();
@@ -333,6 +336,48 @@ void TstRepozitories::deleteEndsPaste()
     QApplication::clipboard()->clear();
     QVERIFY(!stillPasting);
     QCOMPARE(f.treeTexts(), QStringList({"New"}));
+}
+
+void TstRepozitories::deleteShowsStateOfShownRepository_data()
+{
+    QTest::addColumn<bool>("removedHasChart");
+    QTest::newRow("charts only in the removed repository") << true;
+    QTest::newRow("charts only in the repository left") << false;
+}
+
+void TstRepozitories::deleteShowsStateOfShownRepository()
+{
+    QFETCH(bool, removedHasChart);
+    ShellFixture f;
+    ReportRecorder recorder;
+    GXRep* a = f.addRep(QStringLiteral("A"));
+    GXRep* b = f.addRep(QStringLiteral("B"));
+    f.setTabs({a, b}, removedHasChart ? 0 : 1);
+    f.window->cmd_createNewPrimitive(QPointF(0, 0));
+    f.window->curRep()->grabber()->detachZObject(false);
+    f.window->setCurTab(0);
+    f.stack->clear();
+
+    // The status and the palette of a repository with and without charts.
+    const auto state = [&f] {
+        int enabled = 0;
+        for (int position = 0; position < MainWindow::paletteSize; ++position)
+            enabled += f.window->paletteButton(position)->isEnabled() ? 1 : 0;
+        return f.window->stRepMode()->text() + QString::number(enabled);
+    };
+    const QString withCharts = QStringLiteral(" Not selected 32");
+    const QString withoutCharts = QStringLiteral(" No charts 1");
+    QCOMPARE(state(), removedHasChart ? withCharts : withoutCharts);
+
+    f.window->cmd_deleteRep();
+    QCOMPARE(f.window->curRep(), b);
+    QCOMPARE(state(), removedHasChart ? withoutCharts : withCharts);
+    f.stack->undo();
+    QCOMPARE(f.window->curRep(), a);
+    QCOMPARE(state(), removedHasChart ? withCharts : withoutCharts);
+    f.stack->redo();
+    QCOMPARE(state(), removedHasChart ? withoutCharts : withCharts);
+    QCOMPARE(recorder.count(), 0);
 }
 
 void TstRepozitories::treeLabelsAndOrder()

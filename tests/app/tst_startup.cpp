@@ -1,6 +1,7 @@
 #include "tests/common/tempcwd.h"
 #include "tests/common/testregistry.h"
 
+#include "app/mainwindow.h"
 #include "app/splash.h"
 #include "app/startup.h"
 #include "model/defs.h"
@@ -116,6 +117,8 @@ private slots:
     void versionLineAndPictures();
     void tagNames_data();
     void tagNames();
+    void projectOnCommandLine_data();
+    void projectOnCommandLine();
 };
 
 void TstStartup::languageAtStartup_data()
@@ -299,6 +302,35 @@ void TstStartup::tagNames()
     QFETCH(int, id);
     QFETCH(QString, name);
     QCOMPARE(Defs::tagName(id), name);
+}
+
+void TstStartup::projectOnCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("startDir");
+    QTest::addColumn<QString>("project");
+
+    const QString start = QStringLiteral("/home/user/work");
+    QTest::newRow("none") << QStringList{"tarvix"} << start << QString();
+    QTest::newRow("relative") << QStringList{"tarvix", "sub/demo.gxpro"} << start
+                              << "/home/user/work/sub/demo.gxpro";
+    QTest::newRow("in the start folder") << QStringList{"tarvix", "./demo.gxpro"} << start
+                                         << "/home/user/work/demo.gxpro";
+    QTest::newRow("above the start folder") << QStringList{"tarvix", "../demo.gxpro"} << start
+                                            << "/home/user/demo.gxpro";
+    QTest::newRow("absolute") << QStringList{"tarvix", "/data/demo.gxpro"} << start << "/data/demo.gxpro";
+    QTest::newRow("only the first counts") << QStringList{"tarvix", "a.gxpro", "b.gxpro"} << start
+                                           << "/home/user/work/a.gxpro";
+}
+
+// A project named from a shell is looked for where the shell stood, not in
+// the program's folder.
+void TstStartup::projectOnCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, startDir);
+    QFETCH(QString, project);
+    QCOMPARE(MainWindow::startProject(arguments, startDir), project);
 }
 
 TARVIX_TEST(TstStartup)

@@ -1,19 +1,26 @@
 #include "tests/app/tst_tabs_fixture.h"
 #include "tests/common/testregistry.h"
 
+#include "model/gxchart.h"
 #include "model/report.h"
+#include "model/z_objectvertical.h"
+#include "model/z_vline.h"
+#include "view/grabber.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
-// Repositories A to D, and "_" with the empty name; a tab string such as
-// "AAB" shows them in that order.
+// Repositories A to D, "_" with the empty name and "1" named "1:A", the
+// label of A's first tab in a group; a tab string such as "AAB" shows them
+// in that order.
 struct TabsFixture : ShellFixture {
     TabsFixture()
     {
-        for (const QString name : {"A", "B", "C", "D", ""})
+        for (const QString name : {"A", "B", "C", "D", "", "1:A"})
             reps.insert(name.isEmpty() ? QChar('_') : name.at(0), addRep(name));
     }
 
@@ -50,6 +57,8 @@ private slots:
     void tabWithoutRepository();
     void statusFollowsTab_data();
     void statusFollowsTab();
+    void dotOfferFollowsTab();
+    void ampersandInName();
 };
 
 void TstTabs::operations_data()
@@ -80,6 +89,10 @@ void TstTabs::operations_data()
                                 << "Group Tabs to left";
     QTest::newRow("group left at start") << "AAB" << 0 << "left" << QStringList({"1:A", "2:A", "B"}) << 0
                                          << "Group Tabs to left";
+    QTest::newRow("group right past a tab of like label")
+        << "AA1B" << 2 << "right" << QStringList({"1:A", "2:A", "B", "1:A"}) << 3 << "Group Tabs to right";
+    QTest::newRow("group left past a tab of like label")
+        << "1BAA" << 2 << "left" << QStringList({"1:A", "1:A", "2:A", "B"}) << 1 << "Group Tabs to left";
     QTest::newRow("group right at end") << "BAA" << 1 << "right" << QStringList({"B", "1:A", "2:A"}) << 1
                                         << "Group Tabs to right";
 }
@@ -260,6 +273,55 @@ void TstTabs::statusFollowsTab()
         }
     }
     QCOMPARE(f.window->stRepMode()->text(), status);
+}
+
+// Back on a tab in Insert mode, the keys of the marked dot act again.
+void TstTabs::dotOfferFollowsTab()
+{
+    TabsFixture f;
+    f.showTabs(QStringLiteral("AB"), 0);
+    f.window->cmd_createNewPrimitive(QPointF(0, 0));
+    GXRep* a = f.reps.value('A');
+    Viewer* view = f.viewAt(0);
+    a->grabber()->attachZObject(a->charts().first()->startVLine()->firstObjV(), true);
+    view->enterInsertMode();
+    ZDot* dot = a->selectedDot();
+    QVERIFY(dot);
+
+    const auto offered = [&f] {
+        QList<int> labels;
+        for (int position = 0; position < MainWindow::paletteSize; ++position) {
+            if (f.window->keyLabels[position].isEnabled() && f.window->paletteButton(position)->isEnabled())
+                labels << position;
+        }
+        return labels;
+    };
+    const QList<int> before = offered();
+    QVERIFY(before.contains(5)); // an action may go below the Begin
+
+    const QList<int> createChartOnly = {0};
+    f.tabs->setCurrentIndex(1);
+    QCOMPARE(offered(), createChartOnly);
+    f.tabs->setCurrentIndex(0);
+    QCOMPARE(f.window->stRepMode()->text(), QStringLiteral(" Insert "));
+    QCOMPARE(a->selectedDot(), dot);
+    QCOMPARE(offered(), before);
+    f.stack->undo();
+    QCOMPARE(offered(), createChartOnly);
+    f.stack->undo();
+    QCOMPARE(offered(), before);
+}
+
+void TstTabs::ampersandInName()
+{
+    ShellFixture f;
+    GXRep* rep = f.addRep(QStringLiteral("R&D"));
+    GXRep* other = f.addRep(QStringLiteral("B"));
+    f.setTabs({rep, other, rep, rep}, 0);
+    QCOMPARE(f.labels(), QStringList({"R&&D", "B", "1:R&&D", "2:R&&D"}));
+    // No label gives the name's letter away as a shortcut.
+    for (const QString& label : f.labels())
+        QVERIFY2(QKeySequence::mnemonic(label).isEmpty(), qPrintable(label));
 }
 
 TARVIX_TEST(TstTabs)

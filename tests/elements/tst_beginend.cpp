@@ -5,6 +5,7 @@
 #include "elements/z_begin.h"
 #include "elements/z_silhouette.h"
 #include "elements/z_sideicons.h"
+#include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
 #include "view/zdot.h"
@@ -20,6 +21,8 @@ class TstBeginEnd : public QObject
 private slots:
     void construction();
     void insertionSets();
+    void setsKeptOnChartsOfOtherKinds_data();
+    void setsKeptOnChartsOfOtherKinds();
     void beginOffersNothingAboveASilhouette();
     void endShowsNoDownDot();
     void traceSkipsTheSilhouetteHeader();
@@ -61,6 +64,40 @@ void TstBeginEnd::insertionSets()
     for (Z_ObjectVertical* icon : {begin, end}) {
         QCOMPARE(icon->linsLeft(), (IdSet{5, 21, 23}));
         QCOMPARE(icon->linsRight(), (IdSet{16, 23}));
+    }
+}
+
+void TstBeginEnd::setsKeptOnChartsOfOtherKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("silhouette");
+    QTest::newRow("kind 2") << 2 << false;
+    QTest::newRow("kind 0") << 0 << false;
+    QTest::newRow("kind 2, above a silhouette") << 2 << true;
+}
+
+// Off a chart of kind 1 the rule is only reported; no set changes.
+void TstBeginEnd::setsKeptOnChartsOfOtherKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, silhouette);
+    ChartFixture f;
+    Z_ObjectVertical* begin = f.line()->firstObjV();
+    Z_ObjectVertical* end = begin->belowObjV();
+    if (silhouette)
+        begin->setBelowObjV(f.make<Z_SilhouetteUp>());
+    f.chart->setKind(kind);
+    const IdSet before{5, 7};
+    for (Z_ObjectVertical* icon : {begin, end}) {
+        icon->setLinsDown(before);
+        icon->setLinsLeft(before);
+        icon->setLinsRight(before);
+        ReportRecorder recorder;
+        icon->generateLins();
+        QCOMPARE(recorder.titles(), QStringList{"Z_ObjectVertical::generateLins"});
+        QCOMPARE(icon->linsDown(), before);
+        QCOMPARE(icon->linsLeft(), before);
+        QCOMPARE(icon->linsRight(), before);
     }
 }
 

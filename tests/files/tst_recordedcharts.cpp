@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -197,6 +198,9 @@ void TstRecordedCharts::sameDocumentAndPicture()
         const QImage expected = QImage(file).convertToFormat(QImage::Format_Grayscale8);
         QVERIFY2(!expected.isNull(), qPrintable(file + " is missing"));
         const QString difference = pictureDifference(image, expected);
+        // The picture drawn is left in the working folder to be looked at.
+        if (!difference.isEmpty())
+            image.save(QFileInfo(file).completeBaseName() + "-drawn.png");
         QVERIFY2(difference.isEmpty(), qPrintable(file + ": " + difference));
     }
     QCOMPARE(recorder.count(), 0);

@@ -163,7 +163,7 @@ void TstIconBase::destructorLeavesNothing()
     QPointer<ZDot> dot = icon->dotRight;
     QPointer<Z_Textbox> block = icon->text_icon2;
     QPointer<Z_GText> text = icon->text_bl->baseText();
-    QVERIFY(scene.items().size() > 40);
+    QVERIFY(scene.items().contains(block) && scene.items().contains(text));
 
     delete icon;
     QVERIFY(!dot && !block && !text);

@@ -337,10 +337,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
+    const auto row = [](const QString& shape, const ShapeFigures& f) {
+        return QString::asprintf("%-7s %6d %11.1f %9.1f %9.1f %9.2f %8.1f %13.1f %12.0f %10.1f\n", qPrintable(shape),
+                                 f.icons, f.itemsPerIcon, f.build, f.first, f.later, f.read, f.kbPerIcon,
+                                 f.residentMb, f.close);
+    };
+    const QString header = QStringLiteral("chart    icons  items/icon  build ms  first ms  later ms  read ms  "
+                                          "heap KB/icon  resident MB  delete ms\n");
     if (args.size() > 3) {
-        const ShapeFigures f = measureShape(args.at(1), args.at(2).toInt(), std::max(1, args.at(3).toInt()));
-        out << QString::asprintf("%s %d icons: first %.2f ms, later refresh %.2f ms\n", qPrintable(args.at(1)),
-                                 f.icons, f.first, f.later);
+        out << header << row(args.at(1), measureShape(args.at(1), args.at(2).toInt(), std::max(1, args.at(3).toInt())));
         return 0;
     }
 
@@ -352,14 +357,10 @@ int main(int argc, char** argv)
     out << QString::asprintf("resident memory for a chart of 5,000 actions: %.0f MB (%.0f MB before it)\n",
                              residentMegabytes(), base);
     delete rep;
-    out << "chart    icons  items/icon  build ms  first ms  later ms  read ms  heap KB/icon  resident MB  "
-           "delete ms\n";
+    out << header;
     for (const QString& shape : {QStringLiteral("actions"), QStringLiteral("forks"), QStringLiteral("mix")}) {
         for (int target : {1000, 5000}) {
-            const ShapeFigures f = measureShape(shape, target, 9);
-            out << QString::asprintf("%-7s %6d %11.1f %9.1f %9.1f %9.2f %8.1f %13.1f %12.0f %10.1f\n",
-                                     qPrintable(shape), f.icons, f.itemsPerIcon, f.build, f.first, f.later, f.read,
-                                     f.kbPerIcon, f.residentMb, f.close);
+            out << row(shape, measureShape(shape, target, 9));
             out.flush();
         }
     }
