@@ -87,8 +87,11 @@ QString statusText(int mode)
 void MainWindow::setRepMode(Defs::RepMode mode, int)
 {
     Viewer* view = curViewer();
-    if (!curView() || !view)
+    if (!curView() || !view) {
+        // Without a tab there is no mode, and no earlier text may stay.
+        repModeLabel->setText(statusText(Defs::rmNoData));
         return;
+    }
     view->cursorLabel->clear();
     QString path;
 

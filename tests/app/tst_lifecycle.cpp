@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -532,6 +533,17 @@ void TstLifecycle::openBounds()
     QCOMPARE(f.treeTexts(), QStringList{QStringLiteral("R")});
     QVERIFY(f.rep(0)->charts().isEmpty());
     QCOMPARE(f.window->name(), QStringLiteral("big"));
+
+    // Opened without any view, the status bar does not go on saying it loads.
+    writeZip(path, {{QStringLiteral("project.xml"),
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + gxpro + "<reps quantity=\"1\">"
+                         + repLine("R", "r") + "</rep></reps></gxpro>",
+                     false}});
+    recorder.clear();
+    f.window->open(path);
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(f.tabs->count(), 0);
+    QCOMPARE(f.window->stRepMode()->text(), QStringLiteral(" No data "));
 }
 
 void TstLifecycle::failedOpen_data()
