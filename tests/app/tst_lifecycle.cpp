@@ -594,7 +594,10 @@ void TstLifecycle::failedOpen_data()
     QTest::newRow("syntax") << within("<reps quantity=\"1\">") << QString();
     // Not the description's fault: the archive, or the file, is the problem.
     QTest::newRow("no archive") << QByteArray("*junk") << QStringLiteral("Error 1");
-    QTest::newRow("no description") << QByteArray("*none") << QStringLiteral("Error 1");
+    // The description missing, or damaged, fails as one that cannot be parsed.
+    QTest::newRow("no description") << QByteArray("*none") << QStringLiteral("The project description is not in the file.");
+    QTest::newRow("damaged description") << QByteArray("*damaged")
+                                         << QStringLiteral("The project description is damaged in the file.");
     QTest::newRow("no file") << QByteArray("*missing") << QStringLiteral("Can't open file: ");
 }
 
@@ -617,6 +620,11 @@ void TstLifecycle::failedOpen()
         writeFile(path, "PK\x03\x04 not really");
     else if (description == "*none")
         writeZip(path, {{QStringLiteral("REPS"), {}, true}, {QStringLiteral("other.xml"), "x", false}});
+    else if (description == "*damaged") {
+        CraftedZip::Entry entry = CraftedZip::Entry::of(QStringLiteral("project.xml"), madeDescription());
+        entry.crc ^= 1;
+        QVERIFY(CraftedZip::write(path, {entry}));
+    }
     else if (description != "*missing")
         writeZip(path, {{QStringLiteral("project.xml"), description, false}});
 
@@ -631,7 +639,7 @@ void TstLifecycle::failedOpen()
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Open TARVIX project"));
         QCOMPARE(boxes[0].text, error + path);
-    } else if (description.startsWith('*')) {
+    } else if (description == "*junk") {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("open"));
         QCOMPARE(boxes[0].text, error);
