@@ -87,11 +87,8 @@ QString statusText(int mode)
 void MainWindow::setRepMode(Defs::RepMode mode, int)
 {
     Viewer* view = curViewer();
-    if (!curView() || !view) {
-        // Without a tab there is no mode, and no earlier text may stay.
-        repModeLabel->setText(statusText(Defs::rmNoData));
+    if (!curView() || !view)
         return;
-    }
     view->cursorLabel->clear();
     QString path;
 

@@ -554,6 +554,9 @@ bool MainWindow::openProject(const QString& fileName)
 
     progressBar->hide();
     setRepMode(Defs::rmActual, 0);
+    // Without a tab no mode replaces the loading text.
+    if (!curViewer())
+        repModeLabel->setText(tr(" No data "));
     undoStack->clear();
     repozitories->refresh();
     return true;
