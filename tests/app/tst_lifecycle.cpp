@@ -794,7 +794,8 @@ void TstLifecycle::saveQuestion_data()
     QTest::newRow("don't save") << true << true << int(QMessageBox::Discard) << "" << true << true << false;
     QTest::newRow("cancel") << true << true << int(QMessageBox::Cancel) << "" << true << false << false;
     QTest::newRow("no chart") << true << false << 0 << "" << false << true << false;
-    QTest::newRow("not editing") << false << true << 0 << "" << false << true << false;
+    QTest::newRow("not editing") << false << true << int(QMessageBox::Discard) << "" << true << true << false;
+    QTest::newRow("not editing, cancel") << false << true << int(QMessageBox::Cancel) << "" << true << false << false;
 }
 
 void TstLifecycle::saveQuestion()
