@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextEdit>
 #include <QStatusBar>
 #include <QUndoStack>
 
@@ -228,6 +229,19 @@ bool MainWindow::isClipboardChartFragment() const
             return true;
     }
     return false;
+}
+
+void MainWindow::appendToNotepad(const QString& text)
+{
+    QTextEdit* pane = ui->text_notepad;
+    if (!pane->isVisible())
+        return;
+    // Plain text: a fragment's XML must not be taken for markup.
+    QTextCursor cursor(pane->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!pane->document()->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(text);
 }
 
 void MainWindow::about()

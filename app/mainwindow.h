@@ -45,6 +45,7 @@ class Z_VLine;
 class Z_Object;
 class ZDot;
 class Z_ObjectVertical;
+class Z_SilhouetteUp;
 
 // The one main window of the program and the mediator of every edit.
 class MainWindow : public QMainWindow, public ModelShell
@@ -99,6 +100,9 @@ public:
 
     // True when the clipboard holds one of the sixteen chart-fragment types.
     bool isClipboardChartFragment() const;
+    // The text, as it is, becomes a new paragraph at the end of the notepad
+    // pane while that pane is shown.
+    void appendToNotepad(const QString& text);
 
     // What the chart model asks of the shell.
     void enableButtonsForDot(ZDot* dot) override;
@@ -202,6 +206,12 @@ public slots:
     void cmd_insertChartFromClipboard(const QPointF& pos);
     void cmd_movedChart(GXChart* chart);
 
+    // Silhouettes: the conversion of the selected icon's chart, and a branch
+    // right of a top node's branch or, pasted at the last one, put last.
+    void cmd_createSilhouette();
+    void cmd_insertBranch(TBlock block, Z_SilhouetteUp* head);
+    void cmd_insertBranchToEnd(TBlock block, Z_SilhouetteUp* head);
+
     // Undoable view changes.
     void cmd_commandViewTransform(Viewer* view);
     void cmd_commandViewTranslate(Viewer* view);
@@ -261,6 +271,11 @@ public slots:
     void clickedRearrangeStrictDeadline();
     void clickedEndHideShow();
     void clickedRearrangeYesNo();
+
+    // The chart of the selected icon as a picture, into a PNG file or onto
+    // the clipboard.
+    void saveToFilePNG();
+    void saveToClipboard();
 
     // Icon properties: each pushes one undo command.
     void cmd_setWidthObj(double _deltaX, int _sideFactor);
@@ -331,6 +346,9 @@ private:
     // The text that lost the focus last, back in editing with its cursor.
     Z_GText* lastTextToFormat();
     bool hasRepositories() const;
+    // The current repository's selected icon, for a picture of its chart;
+    // without one, says so and gives null.
+    Z_Object* pictureIcon();
 
     // Project files: each answers whether the project was really written or
     // replaced; the slots of the same names wrap them.

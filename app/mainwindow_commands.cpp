@@ -8,6 +8,7 @@
 #include "editing/cmddeleteblockvariant_akablockdown.h"
 #include "editing/cmdinsertblockdown.h"
 #include "editing/cmdinsertblockvariant.h"
+#include "editing/wholerun.h"
 #include "model/z_vline.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
@@ -88,8 +89,9 @@ void MainWindow::cmd_deleteBlockDown(TBlock block, ZDot* dot)
         return;
     auto* first = qobject_cast<Z_ObjectVertical*>(block.first);
     auto* last = qobject_cast<Z_ObjectVertical*>(block.last);
-    // The run must stand below some icon of its line.
-    if (block.type != Defs::tbBlock || !first || !last || !first->aboveObjV() || !isRun(first, last)) {
+    // Only a whole construct below some icon of its line can go: a part of
+    // one would leave links to what went.
+    if (block.type != Defs::tbBlock || !isWholeRun(first, last)) {
         report(title, wrongBlock, ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "editing/chainops.h"
 #include "elements/z_question.h"
+#include "elements/z_silhouette.h"
 #include "elements/z_simpleloop.h"
 #include "elements/z_joins.h"
 #include "model/gxchart.h"
@@ -154,6 +155,18 @@ ZDot* MainWindow::createVLineRightOfQuestion(ZDot* dot)
     head->dotDown->setDotVisible(true);
     openedRightLine = line;
     return head->dotDown;
+}
+
+void MainWindow::insertBranch(ZDot* dot)
+{
+    Z_Object* owner = dot ? dot->master() : nullptr;
+    cmd_insertBranch(createBlockBranch(owner), qobject_cast<Z_SilhouetteUp*>(owner));
+}
+
+void MainWindow::insertConnector(ZDot* dot)
+{
+    Z_Object* owner = dot ? dot->master() : nullptr;
+    cmd_insertBranch(createBlockConnector(owner), qobject_cast<Z_SilhouetteUp*>(owner));
 }
 
 void MainWindow::deleteBlockDown(ZDot* dot)

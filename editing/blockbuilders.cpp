@@ -357,6 +357,43 @@ TBlock createBlockConnector(Z_Object* host)
     return {Defs::tbBranch, branch, nullptr};
 }
 
+SilhouetteParts createSilhouetteParts(Z_VLine* start)
+{
+    GXChart* chart = start ? start->masterChart() : nullptr;
+    if (!chart)
+        return {};
+    // Free until the conversion puts them on the start line.
+    auto freeIcon = [&](Z_ObjectVertical* icon) {
+        icon->setMasterChart(chart);
+        icon->setVLine(start);
+        return icon;
+    };
+    auto* mainHead = static_cast<Z_SilhouetteUp*>(freeIcon(new Z_SilhouetteUp(nullptr)));
+    auto* firstFoot = freeIcon(new Z_SilhouetteDown(nullptr));
+    auto* firstName = freeIcon(new Z_NameBranch(nullptr));
+    auto* firstAddress = freeIcon(new Z_Address(nullptr));
+
+    Z_VLine* back = newLine(mainHead, chart);
+    back->loopLine = true;
+    fillLine(back, {iconOn<Z_VPrimary>(back), iconOn<Z_VTerminator>(back)});
+
+    Z_VLine* second = newLine(mainHead, chart);
+    auto* secondHead = iconOn<Z_SilhouetteUp>(second);
+    fillLine(second, {secondHead, iconOn<Z_NameBranch>(second)});
+
+    chain({mainHead, firstName});
+    chain({firstAddress, firstFoot});
+    mainHead->leftline = back;
+    back->setAboveObjV(mainHead);
+    firstFoot->leftline = back;
+    back->setBelowObjV(firstFoot);
+    mainHead->rightline = second;
+    second->setAboveObjV(mainHead);
+    mainHead->sup_next = secondHead;
+    secondHead->sup_prev = mainHead;
+    return {{Defs::tbBlock, mainHead, firstName}, {Defs::tbBlock, firstAddress, firstFoot}};
+}
+
 TBlock createBlockVariant(ZDot* dot)
 {
     GXChart* chart = chartOfDot(dot);

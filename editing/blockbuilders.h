@@ -57,6 +57,16 @@ TBlock createBlockConnector(Z_Object* host);
 TBlock createBlockVariant(ZDot* dot);
 TBlock createBlockLinePP(ZDot* dot);
 
+// The new parts that turn the chart of the start line into a silhouette:
+// the main head, with the return line and the second branch (a top node
+// above a name) hanging from it, and the first branch's name, address and
+// bottom node, all linked among themselves and none on the start line yet.
+struct SilhouetteParts {
+    TBlock head; // {tbBlock, main head, first name}
+    TBlock foot; // {tbBlock, first address, first bottom node}
+};
+SilhouetteParts createSilhouetteParts(Z_VLine* start);
+
 // Releases the elements of a new block that no command took: they leave the
 // scene at once and are deleted later. A block whose elements are linked into
 // a chart already is not new and stays as it is.

@@ -148,3 +148,12 @@ void CmdBase::refresh(GXChart* chart)
     if (chart)
         chart->doRefresh(true);
 }
+
+void CmdBase::select(GXChart* chart, Z_Object* icon)
+{
+    Grabber* grabber = grabberOf(chart);
+    if (!grabber || !icon)
+        return;
+    grabber->attachZObject(icon, true);
+    grabber->setPrevZObject(icon);
+}

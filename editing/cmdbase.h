@@ -9,6 +9,7 @@ class Grabber;
 class MainWindow;
 class QUndoStack;
 class ZPrimaObject;
+class Z_Object;
 
 // The base of every undo command. It keeps the main window the command calls
 // back, knows whether some command's redo or undo is running (nothing may be
@@ -89,6 +90,9 @@ protected:
     static void forgetRemoved(GXChart* chart);
     // Lays the chart out again.
     static void refresh(GXChart* chart);
+    // Attaches the handles of the chart's repository to the icon and makes
+    // it their previous icon.
+    static void select(GXChart* chart, Z_Object* icon);
 
 private:
     MainWindow* m_mainWindow;

@@ -14,8 +14,14 @@ public:
     ~Z_Comment() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    void showDotsForBlock() override;
+    void generateLins() override;
+    void geometry() override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // True when the icon's line hangs from the start of a strict deadline.
+    bool onStrictDeadlineLine() const;
 
     // The distance between the frame and the inner panel, and the radius of
     // the panel's corners.
@@ -46,6 +52,11 @@ public:
     ~Z_Label() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    void geometry() override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    // How far the tag's point reaches into the label.
+    double pointLength() const;
 };

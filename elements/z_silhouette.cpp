@@ -96,7 +96,7 @@ void Z_NameBranch::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
 void Z_NameBranch::geometry()
 {
     // Branch names stand in one row: a stored shift gives way to the layout.
-    manual = QPointF(natural.x(), natural.y() - 10);
+    manual = QPointF();
     PointedBox::layout(this, false);
 }
 

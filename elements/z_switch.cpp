@@ -1,6 +1,7 @@
 #include "elements/z_switch.h"
 
 #include "elements/itemxml.h"
+#include "elements/pointedbox.h"
 #include "elements/shapes.h"
 #include "model/gxchart.h"
 #include "model/modelshell.h"
@@ -16,52 +17,17 @@
 
 namespace {
 
-// The point of a case icon is this high.
-const double casePoint = 25.0;
 // A function header's texts keep this much off the inset.
 const double functionMargin = 6.0;
-
-QPolygonF casePentagon(const QRectF& r)
-{
-    const double x = r.x();
-    const double y = r.y();
-    const double w = r.width();
-    const double h = r.height();
-    return QPolygonF({QPointF(x, y), QPointF(x + w, y), QPointF(x + w, y + h - casePoint),
-                      QPointF(x + w / 2, y + h), QPointF(x, y + h - casePoint), QPointF(x, y)});
-}
 
 // A case icon: its pentagon, white under a red cross-hatch while the layout
 // marks it as a repeated case, and the line across the foot of its point.
 void paintCase(QPainter* painter, Z_Object* icon)
 {
     const QRectF r = icon->boundingRect();
-    const QPolygonF pentagon = casePentagon(r);
-    painter->setPen(icon->pen);
-    if (icon->markFlag) {
-        painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
-        painter->drawPolygon(pentagon);
-        painter->setBrush(QBrush(Qt::red, Qt::DiagCrossPattern));
-    } else {
-        painter->setBrush(icon->brush);
-    }
-    painter->drawPolygon(pentagon);
-    painter->setBrush(icon->brush);
-    painter->setOpacity(1.0);
-    const double foot = r.y() + r.height() - casePoint;
+    PointedBox::paintMarkable(painter, icon, PointedBox::shape(r, true));
+    const double foot = r.y() + r.height() - PointedBox::pointHeight;
     painter->drawLine(QPointF(r.x(), foot), QPointF(r.x() + r.width(), foot));
-}
-
-// A case icon's main text spans its whole width above the point.
-void caseGeometry(Z_Object* icon)
-{
-    icon->splitY1 = 0;
-    icon->splitY2 = 0;
-    const QRectF r = icon->boundingRect();
-    icon->text_icon->setPos(r.x(), 0);
-    icon->text_icon->setWidth(r.width());
-    const double height = icon->text_icon->boundingRect().height() + casePoint + 1;
-    icon->setBound(QRectF(r.x(), r.y(), r.width(), std::max(height, icon->minHeight())));
 }
 
 } // namespace
@@ -236,7 +202,7 @@ void Z_Variant::geometry()
     // the icon above. No shift is kept at all, so that what a document says
     // of a case does not depend on how often the chart was laid out.
     manual = QPointF(0, 0);
-    caseGeometry(this);
+    PointedBox::layout(this, false);
 }
 
 void Z_Variant::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -268,7 +234,7 @@ QString Z_VariantOne::title()
 
 void Z_VariantOne::geometry()
 {
-    caseGeometry(this);
+    PointedBox::layout(this, false);
 }
 
 void Z_VariantOne::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

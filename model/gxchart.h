@@ -201,6 +201,9 @@ public slots:
     void setRep(GXRep* rep);
     void setStartVLine(Z_VLine* line);
     void doRefresh(bool interactive = true);
+    // Fills every icon of the chart with its demonstration texts and lays
+    // the chart out again.
+    void doFillTexts();
     // Hides, unmarks and clears the role of every dot of the chart and its
     // side icons, and empties the list of shown dots; lays nothing out.
     void hideDots();

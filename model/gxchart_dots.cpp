@@ -165,10 +165,11 @@ Z_Object* BlockWalk::vertical(Z_ObjectVertical* v, bool& inSequence)
         role = 19;
         return step();
     case Defs::idForstart:
-        if (isHead)
-            mark(v->dotDown, role);
-        if (v->leftline)
+        if (v->leftline) {
+            if (isHead)
+                mark(v->dotDown, role);
             return jump(v->leftline->belowObjV());
+        }
         mark(v->dotDown, role);
         return step();
     case Defs::idForend:

@@ -306,6 +306,26 @@ bool GXChart::collectItems(ZPrimaObject* from, Z_ObjectVertical* until)
     return collector.collect(from);
 }
 
+void GXChart::doFillTexts()
+{
+    clearCollectLists(*this);
+    Z_VLine* line = startVLine();
+    Z_ObjectVertical* first = line ? line->firstObjV() : nullptr;
+    if (first)
+        collectItems(first, line->lastObjV());
+    if (listCollectItems.isEmpty())
+        return;
+    // A copy: filling texts must not disturb the walk over what was collected.
+    const QList<ZPrimaObject*> items = listCollectItems;
+    for (ZPrimaObject* item : items) {
+        if (item && item->id() != Defs::idVLine) {
+            if (auto* icon = qobject_cast<Z_Object*>(item))
+                icon->defaultTexts();
+        }
+    }
+    doRefresh(true);
+}
+
 void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
 {
     out.clear();

@@ -13,15 +13,22 @@ void insert(MainWindow* window, Kind kind, ZDot* dot)
     case Kind::Down:
         window->insertBlockDown(dot);
         break;
+    case Kind::Branch:
+        window->insertBranch(dot);
+        break;
+    case Kind::Connector:
+        window->insertConnector(dot);
+        break;
     case Kind::Variant:
         window->insertVariant(dot);
         break;
-    // Side blocks, branches, connectors and process lines are inserted once
-    // the main window builds them.
     case Kind::Left:
+        window->insertBlockLeft(dot);
+        break;
     case Kind::Right:
-    case Kind::Branch:
-    case Kind::Connector:
+        window->insertBlockRight(dot);
+        break;
+    // Process lines are inserted once the main window builds them.
     case Kind::LinePP:
         break;
     }

@@ -26,6 +26,8 @@ Viewer::Viewer(const QString& title, MainWindow* mainWindow, QWidget* parent)
 
     cursorLabel = new QLabel(QString(), this);
     cursorLabel->setFixedSize(32, 32);
+    // It sits beside the pointer; a quick move must not land the pointer on it.
+    cursorLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

@@ -172,8 +172,26 @@ public slots:
     void doKey_Ctrl_Enter();
     void doKey_Delete();
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void enterEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
 private:
     void createShortcuts();
+    // A press, in no trace and with no pan, on whatever lies under it:
+    // drops a waiting fragment, creates a chart, deselects, then passes the
+    // press on to the items.
+    void pressAtPlace(QMouseEvent* event);
+    void startPan(const QPoint& pos);
+    // Moves the view so that the scene point under the last pan position
+    // comes under pos, as one undoable step.
+    void panStep(const QPoint& pos);
     // The repository's mode, the selected icon and the main window, each
     // null (or trace) when the view has no repository.
     bool inTrace() const;

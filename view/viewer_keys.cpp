@@ -1045,3 +1045,15 @@ void Viewer::doKey_Alt_Ctrl_Up()
     if (!inTrace())
         doKey_Alt_Ctrl_Enter();
 }
+
+void Viewer::doKey_Alt_Ctrl_S()
+{
+    if (!inTrace() && m_mainWindow && m_mainWindow->ui->tbClipboardPNG->isEnabled())
+        m_mainWindow->saveToClipboard();
+}
+
+void Viewer::doKey_Alt_Shift_S()
+{
+    if (!inTrace() && m_mainWindow && m_mainWindow->ui->tbSaveFilePNG->isEnabled())
+        m_mainWindow->saveToFilePNG();
+}

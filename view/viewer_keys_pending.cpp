@@ -1,7 +1,6 @@
 // Keys of the chart view whose work arrives with the parts of the program
 // they drive: the clipboard, the special icons, the branch names of
-// addresses and the chart pictures. Until then
-// they are bound and do nothing.
+// addresses. Until then they are bound and do nothing.
 #include "view/viewer.h"
 
 void Viewer::doKey_Alt_Ctrl_X() {}
@@ -10,8 +9,6 @@ void Viewer::doKey_Ctrl_X() {}
 void Viewer::doKey_Ctrl_C() {}
 void Viewer::doKey_Ctrl_V() {}
 void Viewer::doKey_Shift_Delete() {}
-void Viewer::doKey_Alt_Ctrl_S() {}
-void Viewer::doKey_Alt_Shift_S() {}
 void Viewer::doKey_Alt_Enter() {}
 void Viewer::doKey_Ctrl_Enter() {}
 void Viewer::doKey_Delete() {}

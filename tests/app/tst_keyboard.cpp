@@ -29,6 +29,27 @@ namespace {
 
 const QString insertDown = QStringLiteral("Insert block down");
 
+// A switch (key 4) or a switch loop (key F) below Begin of a new chart, made
+// by keys; answers its emitter.
+Z_ChoiceEmitter* switchByKeys(KeyFixture& f, const QString& construct)
+{
+    f.newChart();
+    f.select(f.begin());
+    f.keys(QStringLiteral("I") + construct);
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* header = f.at(construct == QLatin1String("F") ? 2 : 1);
+    return qobject_cast<Z_ChoiceEmitter*>(header ? header->belowObjV() : nullptr);
+}
+
+// Key R at the only right dot Insert mode offers at the icon.
+void caseByKeys(KeyFixture& f, Z_Object* at)
+{
+    f.select(at);
+    f.key(Qt::Key_I);
+    f.key(Qt::Key_R);
+    f.key(Qt::Key_Escape);
+}
+
 } // namespace
 
 // The keyboard of a chart view driven as a user drives it: keys clicked on the
@@ -428,8 +449,9 @@ void TstKeyboard::dotPressByMode_data()
     QTest::newRow("right button does nothing") << int(Defs::rmSearchDot) << int(Qt::RightButton) << plain
                                                << " Search dot " << "";
     QTest::newRow("insert selects") << int(Defs::rmInsert) << int(Qt::LeftButton) << plain << " Insert " << "";
-    QTest::newRow("trace is no dot mode") << int(Defs::rmTrace) << int(Qt::LeftButton) << plain << " Trace "
-                                          << "UNKNOW mode";
+    // A trace keeps every press in the view: the dot never hears of it.
+    QTest::newRow("trace keeps the press") << int(Defs::rmTrace) << int(Qt::LeftButton) << plain << " Trace "
+                                           << "";
 }
 
 void TstKeyboard::dotPressByMode()
@@ -789,12 +811,7 @@ void TstKeyboard::keyRAddsSwitchCases()
     QFETCH(QString, construct);
     KeyFixture f;
     QVERIFY(f.active);
-    f.newChart();
-    f.select(f.begin());
-    f.keys(QStringLiteral("I") + construct);
-    f.key(Qt::Key_Escape);
-    Z_ObjectVertical* header = f.at(construct == QLatin1String("F") ? 2 : 1);
-    auto* emitter = qobject_cast<Z_ChoiceEmitter*>(header->belowObjV());
+    Z_ChoiceEmitter* emitter = switchByKeys(f, construct);
     QVERIFY(emitter);
     Z_VLine* second = emitter->columns().first();
     const QStringList entries = f.undoTexts();
@@ -840,19 +857,11 @@ void TstKeyboard::loneSwitchCopiedWhole()
     QFETCH(QString, construct);
     KeyFixture f;
     QVERIFY(f.active);
-    f.newChart();
-    f.select(f.begin());
-    f.keys(QStringLiteral("I") + construct);
-    f.key(Qt::Key_Escape);
-    auto* header = qobject_cast<Z_Choice*>(f.at(construct == QLatin1String("F") ? 2 : 1));
-    QVERIFY(header);
-    auto* emitter = qobject_cast<Z_ChoiceEmitter*>(header->belowObjV());
-    for (int i = 0; i < 2; ++i) {
-        f.select(emitter);
-        f.key(Qt::Key_I);
-        f.key(Qt::Key_R);
-        f.key(Qt::Key_Escape);
-    }
+    Z_ChoiceEmitter* emitter = switchByKeys(f, construct);
+    QVERIFY(emitter);
+    auto* header = qobject_cast<Z_Choice*>(emitter->aboveObjV());
+    for (int i = 0; i < 2; ++i)
+        caseByKeys(f, emitter);
     QCOMPARE(emitter->columns().size(), 3);
     auto caseTexts = [](Z_ChoiceEmitter* e) {
         QStringList texts{e->belowObjV()->text_icon->baseText()->toPlainText()};
@@ -908,28 +917,17 @@ void TstKeyboard::rightLineReturnsPastAnEmitter()
 {
     KeyFixture f;
     QVERIFY(f.active);
-    f.newChart();
-    f.select(f.begin());
-    f.keys(QStringLiteral("IF"));
-    f.key(Qt::Key_Escape);
-    Z_ObjectVertical* loopHead = f.at(1);
-    auto* emitter = qobject_cast<Z_ChoiceEmitter*>(f.at(3));
+    Z_ChoiceEmitter* emitter = switchByKeys(f, QStringLiteral("F"));
     QVERIFY(emitter);
+    Z_ObjectVertical* loopHead = f.at(1);
     QCOMPARE(GXChart::rightLineReturn(loopHead), emitter->belowObjV());
     // The jump back is on the third column now.
-    f.select(emitter);
-    f.key(Qt::Key_I);
-    f.key(Qt::Key_R);
-    f.key(Qt::Key_Escape);
+    caseByKeys(f, emitter);
     QCOMPARE(emitter->columns().last()->lastObjV()->id(), int(Defs::idDownCollector));
     QCOMPARE(GXChart::rightLineReturn(loopHead), emitter->belowObjV());
 
     // A switch of key 4 with a simple loop in its second column.
-    f.newChart();
-    f.select(f.begin());
-    f.keys(QStringLiteral("I4"));
-    f.key(Qt::Key_Escape);
-    auto* plain = qobject_cast<Z_ChoiceEmitter*>(f.at(2));
+    Z_ChoiceEmitter* plain = switchByKeys(f, QStringLiteral("4"));
     QVERIFY(plain);
     Z_ObjectVertical* caseIcon = plain->columns().first()->firstObjV()->belowObjV();
     f.select(caseIcon);

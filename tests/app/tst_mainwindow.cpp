@@ -740,6 +740,9 @@ void TstMainWindow::paletteButtons()
     QCOMPARE(label->alignment(), Qt::AlignCenter);
 
     window->setCurIdButton(Defs::IDButton(-1));
+    // A button that acts at once may answer with a box (the conversion needs
+    // a selected icon).
+    ReportRecorder recorder;
     tool->defaultAction()->trigger();
     QCOMPARE(window->curIdButton(), id);
 }

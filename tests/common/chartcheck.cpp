@@ -2,6 +2,7 @@
 
 #include "editing/cmdbase.h"
 #include "elements/z_joins.h"
+#include "elements/z_silhouette.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_objectleft.h"
@@ -147,11 +148,44 @@ private:
             fault(QStringLiteral("%1 is hidden").arg(label(icon)));
         walkSides(icon);
         walkSideLines(icon);
+        walkChains(icon);
         checkChildren(icon);
+    }
+
+    // The top and bottom nodes of a silhouette name each other both ways,
+    // and every node they name is in the chart.
+    void walkChains(Z_ObjectVertical* icon)
+    {
+        auto pair = [&](Z_ObjectVertical* next, Z_ObjectVertical* back, Z_ObjectVertical* prev,
+                        Z_ObjectVertical* forward, const char* chain) {
+            if (next) {
+                referencedElements.append(next);
+                if (back != icon)
+                    fault(QStringLiteral("%1 chain: %2 follows %3, which does not name it back")
+                              .arg(QLatin1String(chain), label(next), label(icon)));
+            }
+            if (prev) {
+                referencedElements.append(prev);
+                if (forward != icon)
+                    fault(QStringLiteral("%1 chain: %2 comes before %3, which does not name it")
+                              .arg(QLatin1String(chain), label(prev), label(icon)));
+            }
+        };
+        if (auto* up = qobject_cast<Z_SilhouetteUp*>(icon)) {
+            Z_SilhouetteUp* next = up->sup_next.data();
+            Z_SilhouetteUp* prev = up->sup_prev.data();
+            pair(next, next ? next->sup_prev.data() : nullptr, prev, prev ? prev->sup_next.data() : nullptr, "top");
+        } else if (auto* down = qobject_cast<Z_SilhouetteDown*>(icon)) {
+            Z_SilhouetteDown* next = down->sdn_next.data();
+            Z_SilhouetteDown* prev = down->sdn_prev.data();
+            pair(next, next ? next->sdn_prev.data() : nullptr, prev, prev ? prev->sdn_next.data() : nullptr,
+                 "bottom");
+        }
     }
 
     void walkSides(Z_ObjectVertical* icon)
     {
+        QList<Z_Object*> chain;
         Z_Object* host = icon;
         for (Z_Object* side = icon->leftObjL(); side; side = side->leftObjL()) {
             if (seen.contains(side)) {
@@ -167,7 +201,7 @@ private:
                 fault(QStringLiteral("%1 names %2 as its host, not %3").arg(label(side), label(left->rightObj()), label(host)));
             if (side->parentItem() != host)
                 fault(QStringLiteral("%1 is not a child item of %2").arg(label(side), label(host)));
-            checkChildren(side);
+            chain.append(side);
             host = side;
         }
         host = icon;
@@ -185,9 +219,13 @@ private:
                 fault(QStringLiteral("%1 names %2 as its host, not %3").arg(label(side), label(right->leftObj()), label(host)));
             if (side->parentItem() != host)
                 fault(QStringLiteral("%1 is not a child item of %2").arg(label(side), label(host)));
-            checkChildren(side);
+            chain.append(side);
             host = side;
         }
+        // Each side icon is the parent item of the next one out: its children
+        // are checked once the whole chain has been reached.
+        for (Z_Object* side : qAsConst(chain))
+            checkChildren(side);
     }
 
     void hangLine(Z_VLine* line, Z_ObjectVertical* icon)

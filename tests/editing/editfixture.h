@@ -7,11 +7,14 @@
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
+#include "tests/common/chartcheck.h"
 #include "tests/common/tempcwd.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QTest>
+#include <QUndoStack>
 #include <memory>
 
 // A main window built in English in a folder of its own, for the slots and
@@ -68,4 +71,24 @@ public:
 inline void runDeferredDeletes()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Undoes and redoes the last command twice, checking the chart each time and
+// that every redo and every undo gives the same links.
+inline void undoRedoTwice(GXChart* chart, QUndoStack* stack)
+{
+    const QString done = chartLinks(chart);
+    stack->undo();
+    QVERIFY_CHART(chart, stack);
+    const QString undone = chartLinks(chart);
+    for (int i = 0; i < 2; ++i) {
+        stack->redo();
+        QVERIFY_CHART(chart, stack);
+        QCOMPARE_LINKS(chartLinks(chart), done);
+        stack->undo();
+        QVERIFY_CHART(chart, stack);
+        QCOMPARE_LINKS(chartLinks(chart), undone);
+    }
+    stack->redo();
+    QVERIFY_CHART(chart, stack);
 }

@@ -1,4 +1,5 @@
 #include "editing/blockbuilders.h"
+#include "editing/chainops.h"
 #include "editing/cmdbase.h"
 #include "elements/z_sideicons.h"
 #include "model/report.h"
@@ -134,7 +135,7 @@ void TstCommandFrame::refusedBlocks_data()
     row("delete process line", false, "linepp", "end", "WRONG type of block");
     row("delete first icon", false, "begin", "begin", "WRONG type of block");
     row("delete new run", false, "action", "end", "WRONG type of block");
-    row("delete run at right icon", false, "end", "side", "WRONG kind of object");
+    row("delete run at right icon", false, "placed", "side", "WRONG kind of object");
 }
 
 // A refused block shows its box, titled after the slot, with the main window
@@ -170,7 +171,14 @@ void TstCommandFrame::refusedBlocks()
         made = {Defs::tbBlock, end, end};
     else if (block == QLatin1String("begin"))
         made = {Defs::tbBlock, begin, begin};
-    const bool fresh = made.first && made.first != begin && made.first != end;
+    bool fresh = made.first && made.first != begin && made.first != end;
+    if (block == QLatin1String("placed")) {
+        // An action already between Begin and End: a whole run to cut.
+        made = BlockBuilders::createBlockAction(fixture.line());
+        auto* action = qobject_cast<Z_ObjectVertical*>(made.first);
+        ChainOps::spliceIn(begin, action, action, end, fixture.line());
+        fresh = false;
+    }
     QPointer<ZPrimaObject> first = made.first;
     ZDot* at = dot == QLatin1String("begin") ? begin->dotDown
         : dot == QLatin1String("end")        ? end->dotDown

@@ -122,19 +122,7 @@ Z_Question* TstInsertDeleteBelow::loopChart(ChartFixture& fixture)
 
 void TstInsertDeleteBelow::undoRedoTwice(GXChart* chart)
 {
-    const QString done = chartLinks(chart);
-    stack->undo();
-    QVERIFY_CHART(chart, stack);
-    const QString undone = chartLinks(chart);
-    stack->redo();
-    QVERIFY_CHART(chart, stack);
-    QCOMPARE_LINKS(chartLinks(chart), done);
-    stack->undo();
-    QVERIFY_CHART(chart, stack);
-    QCOMPARE_LINKS(chartLinks(chart), undone);
-    stack->redo();
-    QVERIFY_CHART(chart, stack);
-    QCOMPARE_LINKS(chartLinks(chart), done);
+    ::undoRedoTwice(chart, stack);
 }
 
 void TstInsertDeleteBelow::insertBelowBegin_data()
@@ -280,6 +268,14 @@ void TstInsertDeleteBelow::everyButtonBelow()
     undoRedoTwice(fixture.chart);
     if (button == Defs::ibStrictForLoop || button == Defs::ibForLoop)
         QCOMPARE(fixture.begin()->belowObjV()->leftline.isNull(), button == Defs::ibForLoop);
+
+    // Each construct is whole: the cut takes it out again.
+    Z_ObjectVertical* first = fixture.begin()->belowObjV();
+    Z_ObjectVertical* last = fixture.line()->lastObjV()->aboveObjV();
+    mw->cmd_deleteBlockDown({Defs::tbBlock, first, last}, last->dotDown);
+    QCOMPARE(stack->count(), 2);
+    QCOMPARE(classesOf(fixture.line()), (QStringList{"Begin", "End"}));
+    undoRedoTwice(fixture.chart);
 }
 
 void TstInsertDeleteBelow::undoneInsertionReleasedByNextPush()

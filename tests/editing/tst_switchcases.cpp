@@ -7,10 +7,10 @@
 #include "tests/common/chartcheck.h"
 #include "tests/common/testregistry.h"
 #include "tests/editing/editfixture.h"
+#include "tests/files/chartdocfixtures.h"
 #include "view/grabber.h"
 #include "view/zdot.h"
 
-#include <QRegularExpression>
 #include <QTest>
 #include <QUndoStack>
 
@@ -34,34 +34,6 @@ Z_ObjectVertical* caseOf(Z_VLine* column)
 QString textOf(Z_Object* icon)
 {
     return icon->text_icon->baseText()->toPlainText();
-}
-
-// Every object name becomes N1, N2, ... in order of appearance.
-QString normalized(QString document)
-{
-    static const QRegularExpression name(QStringLiteral("obj\\{[0-9a-f-]+\\}"));
-    QStringList seen;
-    QRegularExpressionMatch match;
-    int from = 0;
-    while ((match = name.match(document, from)).hasMatch()) {
-        int index = seen.indexOf(match.captured());
-        if (index < 0) {
-            seen << match.captured();
-            index = seen.size() - 1;
-        }
-        const QString token = QStringLiteral("N%1").arg(index + 1);
-        document.replace(match.capturedStart(), match.capturedLength(), token);
-        from = match.capturedStart() + token.size();
-    }
-    return document;
-}
-
-QString documentOf(GXChart* chart)
-{
-    QString out;
-    Z_ObjectVertical* begin = chart->startVLine()->firstObjV();
-    chart->structBlockToXml(begin, begin, out);
-    return out;
 }
 
 } // namespace
@@ -91,9 +63,6 @@ private:
     Z_ChoiceEmitter* insertSwitch(ChartFixture& fixture, bool loop = false);
     // Pushes a new column at the dot; returns its case icon.
     Z_ObjectVertical* insertCase(ZDot* dot, const QString& text);
-    // Undoes and redoes the last command twice, checking the chart and that
-    // every redo and every undo gives the same links.
-    void undoRedoTwice(GXChart* chart);
 
     std::unique_ptr<EditWindow> window;
     MainWindow* mw = nullptr;
@@ -150,24 +119,6 @@ Z_ObjectVertical* TstSwitchCases::insertCase(ZDot* dot, const QString& text)
     return caseOf(column);
 }
 
-void TstSwitchCases::undoRedoTwice(GXChart* chart)
-{
-    const QString done = chartLinks(chart);
-    stack->undo();
-    QVERIFY_CHART(chart, stack);
-    const QString undone = chartLinks(chart);
-    for (int i = 0; i < 2; ++i) {
-        stack->redo();
-        QVERIFY_CHART(chart, stack);
-        QCOMPARE_LINKS(chartLinks(chart), done);
-        stack->undo();
-        QVERIFY_CHART(chart, stack);
-        QCOMPARE_LINKS(chartLinks(chart), undone);
-    }
-    stack->redo();
-    QVERIFY_CHART(chart, stack);
-}
-
 void TstSwitchCases::casesSideBySideSavedAndReadBack_data()
 {
     QTest::addColumn<int>("cases");
@@ -211,12 +162,12 @@ void TstSwitchCases::casesSideBySideSavedAndReadBack()
     auto* header = qobject_cast<Z_Choice*>(emitter->aboveObjV());
     header->func = true;
     fixture.chart->doRefresh(true);
-    const QString written = documentOf(fixture.chart);
+    const QString written = chartDocument(fixture.chart);
     auto* read = new GXChart(fixture.rep.get(), 0, 0, 0, written);
     fixture.rep->addChart(read);
     read->doRefresh(true);
     QVERIFY_CHART(read, stack);
-    QCOMPARE(normalized(documentOf(read)), normalized(written));
+    QCOMPARE(normalizedNames(chartDocument(read)), normalizedNames(written));
     auto* readHeader = qobject_cast<Z_Choice*>(read->startVLine()->firstObjV()->belowObjV());
     QVERIFY(readHeader);
     QVERIFY(readHeader->func);
@@ -292,7 +243,7 @@ void TstSwitchCases::insertAtTheEmitter()
     QVERIFY_CHART(fixture.chart, stack);
     QCOMPARE_LINKS(chartLinks(fixture.chart), inserted);
     QCOMPARE(grabber->zObject(), added);
-    undoRedoTwice(fixture.chart);
+    undoRedoTwice(fixture.chart, stack);
 }
 
 // At a column head's right dot: the new column goes between it and its right
@@ -329,7 +280,7 @@ void TstSwitchCases::insertRightOfAColumn()
     QVERIFY_CHART(fixture.chart, stack);
     QCOMPARE_LINKS(chartLinks(fixture.chart), before);
     stack->redo();
-    undoRedoTwice(fixture.chart);
+    undoRedoTwice(fixture.chart, stack);
 }
 
 void TstSwitchCases::deleteCase_data()
@@ -412,7 +363,7 @@ void TstSwitchCases::deleteCase()
     stack->redo();
     QVERIFY_CHART(fixture.chart, stack);
     QCOMPARE(grabber->zObject(), header);
-    undoRedoTwice(fixture.chart);
+    undoRedoTwice(fixture.chart, stack);
 }
 
 void TstSwitchCases::refusedBlocks()

@@ -19,5 +19,17 @@
         <source>Delete block down</source>
         <translation>Удалить блок ниже</translation>
     </message>
+    <message>
+        <source>Convert to silhouette</source>
+        <translation>Преобразовать в силуэт</translation>
+    </message>
+    <message>
+        <source>Insert branch</source>
+        <translation>Вставить ветку</translation>
+    </message>
+    <message>
+        <source>Insert branch to end</source>
+        <translation>Вставить ветку в конец</translation>
+    </message>
 </context>
 </TS>

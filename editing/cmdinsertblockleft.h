@@ -1,0 +1,14 @@
+#pragma once
+
+#include "editing/cmdsideblock.h"
+
+// Inserts a block of side icons at the left dot of a host.
+class CmdInsertBlockLeft : public CmdInsertSideBlock
+{
+public:
+    // host: the icon of the pressed dot; block: the left side icons to insert.
+    CmdInsertBlockLeft(MainWindow* mainWindow, Z_Object* host, TBlock block)
+        : CmdInsertSideBlock(mainWindow, true, host, block)
+    {
+    }
+};

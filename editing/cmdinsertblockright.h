@@ -1,0 +1,14 @@
+#pragma once
+
+#include "editing/cmdsideblock.h"
+
+// Inserts a block of side icons at the right dot of a host.
+class CmdInsertBlockRight : public CmdInsertSideBlock
+{
+public:
+    // host: the icon of the pressed dot; block: the right side icons to insert.
+    CmdInsertBlockRight(MainWindow* mainWindow, Z_Object* host, TBlock block)
+        : CmdInsertSideBlock(mainWindow, false, host, block)
+    {
+    }
+};

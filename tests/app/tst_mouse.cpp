@@ -1,0 +1,551 @@
+#include "tests/common/testregistry.h"
+
+#include "tests/app/tst_keyfixture.h"
+
+#include "model/gxchart.h"
+#include "model/z_gtext.h"
+#include "model/z_objectvertical.h"
+#include "model/z_textbox.h"
+#include "model/z_vline.h"
+#include "ui_mainwindow.h"
+#include "view/grabber.h"
+#include "view/zdot.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QtMath>
+
+namespace {
+
+// The keyboard fixture's window, with the mouse sent to the view's viewport
+// as the window system would send it.
+struct MouseFixture : KeyFixture {
+    ~MouseFixture() { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); }
+
+    // A chart of a Begin, an action and an End whose Begin stands at the
+    // scene point, shown in the middle of the view; nothing selected.
+    GXChart* actionChart(const QPointF& at = QPointF(0, 0))
+    {
+        window->cmd_createNewPrimitive(at);
+        chart = rep->charts().last();
+        select(begin());
+        keys(QStringLiteral("I6"));
+        key(Qt::Key_Escape);
+        key(Qt::Key_Escape);
+        view->centerOn(begin());
+        stack->clear();
+        return chart;
+    }
+    static Z_ObjectVertical* iconAt(GXChart* of, int index)
+    {
+        Z_ObjectVertical* icon = of->startVLine()->firstObjV();
+        for (int i = 0; i < index && icon; ++i)
+            icon = icon->belowObjV();
+        return icon;
+    }
+
+    QPoint pixelOf(const QGraphicsItem* item) const
+    {
+        return view->mapFromScene(item->sceneBoundingRect().center());
+    }
+    // A viewport pixel with no item under it.
+    QPoint emptyPixel() const
+    {
+        const QPoint pixel(view->viewport()->width() - 30, view->viewport()->height() - 30);
+        return view->itemAt(pixel) ? QPoint(30, view->viewport()->height() - 30) : pixel;
+    }
+
+    void mouse(QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(type, pos, view->viewport()->mapToGlobal(pos), button, buttons, modifiers);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+    void press(const QPoint& pos, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        mouse(QEvent::MouseButtonPress, pos, button, button, modifiers);
+    }
+    void release(const QPoint& pos, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        mouse(QEvent::MouseButtonRelease, pos, button, Qt::NoButton, modifiers);
+    }
+    void click(const QPoint& pos, Qt::MouseButton button = Qt::LeftButton)
+    {
+        press(pos, button);
+        release(pos, button);
+    }
+    void move(const QPoint& pos, Qt::MouseButtons held = Qt::NoButton)
+    {
+        mouse(QEvent::MouseMove, pos, Qt::NoButton, held);
+    }
+    // A drag in ten steps.
+    void drag(const QPoint& from, const QPoint& to, Qt::MouseButton button,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        press(from, button, modifiers);
+        for (int i = 1; i <= 10; ++i)
+            mouse(QEvent::MouseMove, from + (to - from) * i / 10, Qt::NoButton, button, modifiers);
+        release(to, button, modifiers);
+    }
+    void wheel(const QPoint& pos, int delta, Qt::MouseButtons held = Qt::NoButton)
+    {
+        QWheelEvent event(QPointF(pos), QPointF(view->viewport()->mapToGlobal(pos)), QPoint(),
+                          QPoint(0, delta), held, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+    }
+    void sendToView(QEvent::Type type)
+    {
+        QEvent event(type);
+        QApplication::sendEvent(view, &event);
+    }
+
+    // The notepad's pane, hidden in the first layout, in front.
+    void showNotepad()
+    {
+        window->ui->dockWidget_2->show();
+        window->ui->tabUniversum->setCurrentWidget(window->ui->tab_notepad);
+    }
+
+};
+
+bool near(const QPointF& a, const QPointF& b, double tolerance = 1.0)
+{
+    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance;
+}
+
+void putOnClipboard(const QString& type, const QByteArray& data)
+{
+    auto* mime = new QMimeData;
+    mime->setData(type, data);
+    QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
+}
+
+const QMimeData* clipboardData()
+{
+    return QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+}
+
+} // namespace
+
+// The chart view's mouse, wheel and Return key, driven through the viewport
+// of a shown main window as a user drives them.
+class TstMouse : public QObject
+{
+    Q_OBJECT
+private slots:
+    void panByDrag_data();
+    void panByDrag();
+    void wheelZoomsAboutThePointer_data();
+    void wheelZoomsAboutThePointer();
+    void traceOnlyPansAndZooms();
+    void rightClickSwitchesInsertAndBlock();
+    void newChartWhereClicked_data();
+    void newChartWhereClicked();
+    void clickOnEmptySpaceReleasesTheSelection();
+    void waitingFragmentDroppedIntoTheNotepad();
+    void wholeChartPastedByAClickOnEmptySpace();
+    void middleDoubleClickFitsAllCharts();
+    void returnOpensTheSelectedIconsText();
+    void pointerOverIconsAndAwayLeavesThePaletteAlive();
+    void cursorPictureFollowsThePointer();
+    void enteringWithAFragmentOffersItsDots();
+};
+
+void TstMouse::panByDrag_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("pans");
+    QTest::newRow("middle") << int(Qt::MiddleButton) << int(Qt::NoModifier) << true;
+    QTest::newRow("Ctrl+left") << int(Qt::LeftButton) << int(Qt::ControlModifier) << true;
+    QTest::newRow("Ctrl+Shift+left") << int(Qt::LeftButton) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                     << false;
+}
+
+void TstMouse::panByDrag()
+{
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(bool, pans);
+    MouseFixture f;
+    QVERIFY(f.active);
+    f.actionChart();
+    const QPoint from = f.emptyPixel();
+    const QPoint to = from - QPoint(150, 100);
+    const QPointF grabbed = f.view->mapToScene(from);
+    const QPointF centre = f.view->viewCenterInScene();
+
+    f.drag(from, to, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+
+    if (!pans) {
+        QVERIFY(!f.view->panning);
+        QCOMPARE(f.view->viewCenterInScene(), centre);
+        QVERIFY(f.stack->count() == 0);
+        return;
+    }
+    QVERIFY(!f.view->panning);
+    // The grabbed point stays under the pointer, and one entry undoes the drag.
+    QVERIFY(near(f.view->mapToScene(to), grabbed));
+    QCOMPARE(f.undoTexts(), QStringList{"Translate"});
+    f.stack->undo();
+    QVERIFY(near(f.view->viewCenterInScene(), centre));
+    f.stack->redo();
+    QVERIFY(near(f.view->mapToScene(to), grabbed));
+
+    // A press and release without a move leaves no entry of its own.
+    f.stack->clear();
+    f.press(from, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+    f.release(from, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.stack->count(), 0);
+}
+
+void TstMouse::wheelZoomsAboutThePointer_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("notch forward") << 120 << int(Qt::NoButton) << qPow(2.0, 0.25);
+    QTest::newRow("notch back") << -120 << int(Qt::NoButton) << qPow(2.0, -0.25);
+    QTest::newRow("two notches") << 240 << int(Qt::NoButton) << qSqrt(2.0);
+    QTest::newRow("button held") << 120 << int(Qt::LeftButton) << 1.0;
+}
+
+void TstMouse::wheelZoomsAboutThePointer()
+{
+    QFETCH(int, delta);
+    QFETCH(int, held);
+    QFETCH(double, scale);
+    MouseFixture f;
+    QVERIFY(f.active);
+    f.actionChart();
+    const QPoint pointer(200, 150);
+    const QPointF under = f.view->mapToScene(pointer);
+
+    f.wheel(pointer, delta, Qt::MouseButtons(held));
+
+    QVERIFY(qAbs(f.view->transform().m11() - scale) < 1e-9);
+    QVERIFY(qAbs(f.view->transform().m22() - scale) < 1e-9);
+    QVERIFY(near(f.view->mapToScene(pointer), under));
+    QCOMPARE(f.undoTexts(), held ? QStringList() : QStringList{"Transform"});
+    if (!held) {
+        f.stack->undo();
+        QCOMPARE(f.view->transform().m11(), 1.0);
+    }
+}
+
+void TstMouse::traceOnlyPansAndZooms()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* chart = f.actionChart();
+    Z_ObjectVertical* action = f.iconAt(chart, 1);
+    f.window->setRepMode(Defs::rmTrace, 0);
+
+    f.click(f.pixelOf(action));
+    f.click(f.pixelOf(action), Qt::RightButton);
+    f.click(f.emptyPixel());
+    f.mouse(QEvent::MouseButtonDblClick, f.pixelOf(action), Qt::LeftButton, Qt::LeftButton);
+    f.mouse(QEvent::MouseButtonDblClick, f.emptyPixel(), Qt::MiddleButton, Qt::MiddleButton);
+    QVERIFY(!f.selected());
+    QCOMPARE(f.rep->mode(), Defs::rmTrace);
+    QCOMPARE(f.stack->count(), 0);
+
+    const QPoint from = f.emptyPixel();
+    const QPointF grabbed = f.view->mapToScene(from);
+    f.drag(from, from - QPoint(80, 40), Qt::MiddleButton);
+    QVERIFY(near(f.view->mapToScene(from - QPoint(80, 40)), grabbed));
+    f.wheel(from, 120);
+    QVERIFY(qAbs(f.view->transform().m11() - qPow(2.0, 0.25)) < 1e-9);
+    QCOMPARE(f.undoTexts(), (QStringList{"Translate", "Transform"}));
+    QCOMPARE(f.rep->mode(), Defs::rmTrace);
+}
+
+void TstMouse::rightClickSwitchesInsertAndBlock()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* chart = f.actionChart();
+    Z_ObjectVertical* action = f.iconAt(chart, 1);
+    f.rep->grabber()->attachZObject(action, true);
+    QCOMPARE(f.rep->mode(), Defs::rmBlock);
+
+    f.click(f.pixelOf(action), Qt::RightButton);
+    QCOMPARE(f.rep->mode(), Defs::rmInsert);
+    QCOMPARE(f.rep->selectedDot(), action->dotDown);
+    f.click(f.pixelOf(action), Qt::RightButton);
+    QCOMPARE(f.rep->mode(), Defs::rmBlock);
+    QCOMPARE(f.selected(), action);
+
+    // Outside the selected icon the click only reaches what lies there.
+    f.click(f.emptyPixel(), Qt::RightButton);
+    QCOMPARE(f.selected(), action);
+    QCOMPARE(f.rep->mode(), Defs::rmBlock);
+
+    // With nothing selected a right click on empty space is a deselecting click.
+    f.rep->grabber()->detachZObject(false);
+    f.window->setRepMode(Defs::rmBlock, 0);
+    f.click(f.emptyPixel(), Qt::RightButton);
+    QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
+    QCOMPARE(f.status(), QStringLiteral(" Not selected "));
+}
+
+void TstMouse::newChartWhereClicked_data()
+{
+    QTest::addColumn<bool>("overIcon");
+    QTest::newRow("empty space") << false;
+    QTest::newRow("over an icon") << true;
+}
+
+void TstMouse::newChartWhereClicked()
+{
+    QFETCH(bool, overIcon);
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* old = f.actionChart();
+    Z_ObjectVertical* action = f.iconAt(old, 1);
+
+    f.window->ui->tb_CreateChart->click();
+    QCOMPARE(f.rep->mode(), Defs::rmInsertNewChart);
+    const QPoint pixel = overIcon ? f.pixelOf(action) : f.emptyPixel();
+    const QPointF target = f.view->mapToScene(pixel);
+    f.click(pixel);
+
+    QCOMPARE(f.rep->charts().size(), 2);
+    GXChart* made = f.rep->charts().last();
+    QCOMPARE(made->startVLine()->scenePos(), target);
+    // The icon under the click did not get the press: the new Begin is selected.
+    QCOMPARE(f.selected(), made->startVLine()->firstObjV());
+    QCOMPARE(f.undoTexts(), QStringList{"Create new primitive"});
+    QCOMPARE(f.rep->mode(), Defs::rmBlock);
+}
+
+void TstMouse::clickOnEmptySpaceReleasesTheSelection()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* chart = f.actionChart();
+    Z_ObjectVertical* action = f.iconAt(chart, 1);
+    f.rep->grabber()->attachZObject(action, true);
+    f.window->ui->text_hidden->setPlainText(QStringLiteral("kept"));
+
+    f.click(f.emptyPixel());
+    QVERIFY(!f.selected());
+    QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
+    QCOMPARE(f.status(), QStringLiteral(" Not selected "));
+    QVERIFY(!action->dotDown->isVisible());
+    QCOMPARE(action->hiddenText, QStringLiteral("kept"));
+
+    // A click on an icon selects it.
+    f.click(f.pixelOf(action));
+    QCOMPARE(f.selected(), action);
+    QCOMPARE(f.rep->mode(), Defs::rmBlock);
+}
+
+void TstMouse::waitingFragmentDroppedIntoTheNotepad()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* chart = f.actionChart();
+    Z_ObjectVertical* action = f.iconAt(chart, 1);
+    QTextEdit* notepad = f.window->ui->text_notepad;
+    notepad->setPlainText(QStringLiteral("notes"));
+    f.showNotepad();
+    const QByteArray fragment = "<gxstruct struct=\"vblock\">\n    <action/>\n</gxstruct>\n";
+    putOnClipboard(QStringLiteral("text/gx-vblock"), fragment);
+    f.window->setRepMode(Defs::rmActual, 0);
+    QCOMPARE(f.rep->mode(), Defs::rmSearchDotForBlock);
+
+    // On an icon the fragment keeps waiting.
+    f.click(f.pixelOf(action));
+    QVERIFY(clipboardData()->hasFormat(QStringLiteral("text/gx-vblock")));
+    QCOMPARE(notepad->toPlainText(), QStringLiteral("notes"));
+
+    // Into empty space it is dropped: its text lands in the notepad as it is.
+    f.click(f.emptyPixel());
+    QVERIFY(!f.window->isClipboardChartFragment());
+    QCOMPARE(notepad->toPlainText(), QStringLiteral("notes\n") + QString::fromUtf8(fragment));
+    QVERIFY(!f.selected());
+    QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
+    QCOMPARE(f.rep->charts().size(), 1);
+    QCOMPARE(f.stack->count(), 0);
+
+    // Behind another pane the notepad is left alone; the fragment still goes.
+    f.window->ui->tabUniversum->setCurrentWidget(f.window->ui->tab_output);
+    putOnClipboard(QStringLiteral("text/gx-rcomment"), "<gxstruct/>");
+    f.click(f.emptyPixel());
+    QVERIFY(!f.window->isClipboardChartFragment());
+    QCOMPARE(notepad->toPlainText(), QStringLiteral("notes\n") + QString::fromUtf8(fragment));
+}
+
+void TstMouse::wholeChartPastedByAClickOnEmptySpace()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* chart = f.actionChart();
+    QString document;
+    chart->structBlockToXml(chart->startVLine()->firstObjV(), chart->startVLine()->firstObjV(), document);
+    putOnClipboard(QStringLiteral("text/gx-schema"), document.toUtf8());
+    f.window->ui->text_notepad->clear();
+
+    f.showNotepad();
+    // Where the pasted chart fits in the view, which then does not scroll.
+    const QPoint pixel(40, 40);
+    QVERIFY(!f.view->itemAt(pixel));
+    const QPointF target = f.view->mapToScene(pixel);
+    f.click(pixel);
+
+    QCOMPARE(f.rep->charts().size(), 2);
+    GXChart* pasted = f.rep->charts().last();
+    QCOMPARE(pasted->startVLine()->scenePos(), target);
+    QCOMPARE(f.iconAt(pasted, 1)->id(), int(Defs::idAction));
+    QCOMPARE(f.undoTexts().value(0), QStringLiteral("Insert chart"));
+    QCOMPARE(f.window->ui->text_notepad->toPlainText(), document);
+    QVERIFY(!f.window->isClipboardChartFragment());
+
+    while (f.stack->canUndo())
+        f.stack->undo();
+    QCOMPARE(f.rep->charts().size(), 1);
+}
+
+void TstMouse::middleDoubleClickFitsAllCharts()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    f.actionChart();
+    f.actionChart(QPointF(2000, 1500));
+    const QPoint pixel = f.emptyPixel();
+    f.press(pixel, Qt::MiddleButton);
+    f.release(pixel, Qt::MiddleButton);
+    f.mouse(QEvent::MouseButtonDblClick, pixel, Qt::MiddleButton, Qt::MiddleButton);
+    f.release(pixel, Qt::MiddleButton);
+
+    QCOMPARE(f.undoTexts(), QStringList{"Fit all charts"});
+    QVERIFY(f.view->transform().m11() < 1.0);
+    for (GXChart* chart : f.rep->charts()) {
+        const QPoint begin = f.pixelOf(chart->startVLine()->firstObjV());
+        QVERIFY(f.view->viewport()->rect().contains(begin));
+    }
+}
+
+void TstMouse::returnOpensTheSelectedIconsText()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* chart = f.actionChart();
+    Z_ObjectVertical* action = f.iconAt(chart, 1);
+    f.rep->grabber()->attachZObject(action, true);
+    f.view->setFocus();
+
+    // The keypad's Enter is not Return.
+    QTest::keyClick(f.view, Qt::Key_Enter);
+    QCOMPARE(f.rep->mode(), Defs::rmBlock);
+
+    QTest::keyClick(f.view, Qt::Key_Return);
+    Z_GText* text = action->text_icon->baseText();
+    QCOMPARE(f.rep->mode(), Defs::rmText);
+    QVERIFY(text->isEditing());
+
+    // In Text mode Return reaches the text being edited.
+    QTest::keyClicks(f.view, QStringLiteral("ab"));
+    QTest::keyClick(f.view, Qt::Key_Return);
+    QTest::keyClicks(f.view, QStringLiteral("c"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("ab\nc"));
+    QCOMPARE(f.rep->mode(), Defs::rmText);
+}
+
+void TstMouse::pointerOverIconsAndAwayLeavesThePaletteAlive()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* chart = f.actionChart();
+    QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
+    QToolButton* createChart = f.window->ui->tb_CreateChart;
+    QVERIFY(createChart->isEnabled());
+
+    // Over the icons the route break is offered and the palette rests.
+    for (int i = 0; i < 3; ++i)
+        f.move(f.pixelOf(f.iconAt(chart, i)));
+    f.move(f.emptyPixel());
+    QCOMPARE(f.rep->mode(), Defs::rmRouteBreak);
+    QVERIFY(!createChart->isEnabled());
+
+    // Leaving the view ends it.
+    f.sendToView(QEvent::Leave);
+    QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
+    QCOMPARE(f.status(), QStringLiteral(" Not selected "));
+    QVERIFY(createChart->isEnabled());
+
+    // The palette keys work as before: a new chart, then an action in it.
+    QTest::keyClick(f.view, Qt::Key_1);
+    QCOMPARE(f.rep->charts().size(), 2);
+    GXChart* made = f.rep->charts().last();
+    QCOMPARE(f.selected(), made->startVLine()->firstObjV());
+    QTest::keyClicks(f.view, QStringLiteral("I6"));
+    QCOMPARE(f.iconAt(made, 1)->id(), int(Defs::idAction));
+
+    // A click on empty ground ends the route break too.
+    QTest::keyClick(f.view, Qt::Key_Escape);
+    QTest::keyClick(f.view, Qt::Key_Escape);
+    f.move(f.pixelOf(f.iconAt(chart, 1)));
+    QCOMPARE(f.rep->mode(), Defs::rmRouteBreak);
+    f.click(f.emptyPixel());
+    QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
+    QVERIFY(createChart->isEnabled());
+}
+
+void TstMouse::cursorPictureFollowsThePointer()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* chart = f.actionChart();
+    QLabel* label = f.view->cursorLabel;
+
+    f.window->ui->tb_CreateChart->click();
+    QCOMPARE(f.rep->mode(), Defs::rmInsertNewChart);
+    for (const QPoint& pointer : {QPoint(100, 80), QPoint(340, 260)}) {
+        f.move(pointer);
+        QCOMPARE(label->pos(), pointer + QPoint(12, 12));
+        QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    // In a mode without a picture the label empties once the pointer is over
+    // empty space, and still follows.
+    QTest::keyClick(f.view, Qt::Key_Escape);
+    f.rep->grabber()->attachZObject(f.iconAt(chart, 1), true);
+    f.view->cursorLabel->setPixmap(QPixmap(QStringLiteral(":/images/tb_create_chart_32x32.png")));
+    f.move(QPoint(120, 90));
+    QCOMPARE(label->pos(), QPoint(132, 102));
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+}
+
+void TstMouse::enteringWithAFragmentOffersItsDots()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* chart = f.actionChart();
+    Z_ObjectVertical* action = f.iconAt(chart, 1);
+    f.rep->grabber()->attachZObject(action, true);
+
+    // Without a fragment entering changes nothing.
+    f.sendToView(QEvent::Enter);
+    QCOMPARE(f.selected(), action);
+    QCOMPARE(f.rep->mode(), Defs::rmBlock);
+
+    putOnClipboard(QStringLiteral("text/gx-vblock"), "<gxstruct/>");
+    f.sendToView(QEvent::Enter);
+    QVERIFY(!f.selected());
+    QCOMPARE(f.rep->mode(), Defs::rmSearchDotForBlock);
+    QCOMPARE(f.status(), QStringLiteral(" Search dot for block "));
+}
+
+TARVIX_TEST(TstMouse)
+#include "tst_mouse.moc"
