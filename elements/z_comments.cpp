@@ -1,6 +1,7 @@
 #include "elements/z_comments.h"
 
 #include "elements/itemxml.h"
+#include "elements/z_deadlines.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
 #include "view/zdot.h"
@@ -45,9 +46,7 @@ QString Z_Comment::title()
 
 bool Z_Comment::onStrictDeadlineLine() const
 {
-    const Z_VLine* line = vLine();
-    const Z_ObjectVertical* head = line ? line->aboveObjV() : nullptr;
-    return head && (head->id() == Defs::idLeftUpper || head->id() == Defs::idRightUpper);
+    return ::onStrictDeadlineLine(this);
 }
 
 void Z_Comment::generateLins()

@@ -1,6 +1,7 @@
 #include "elements/z_joins.h"
 
 #include "elements/itemxml.h"
+#include "elements/z_deadlines.h"
 #include "elements/z_silhouette.h"
 #include "model/gxchart.h"
 #include "model/report.h"
@@ -8,10 +9,7 @@
 #include "model/z_vline.h"
 #include "view/zdot.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QGraphicsLineItem>
-#include <QMimeData>
 #include <QPainter>
 #include <QSet>
 
@@ -249,13 +247,8 @@ void Z_VPrimary::showDotsForVariant()
 void Z_VPrimary::showDotsForBlock()
 {
     Z_Join::showDotsForBlock();
-    Z_VLine* own = vLine();
-    Z_ObjectVertical* hang = own ? own->aboveObjV() : nullptr;
-    if (!hang || (hang->id() != Defs::idLeftUpper && hang->id() != Defs::idRightUpper))
-        return;
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (data && data->hasFormat(QStringLiteral("text/gx-vcomment")))
-        dotDown->setDotVisible(true);
+    if (onStrictDeadlineLine(this))
+        showDownDotForPastedComment(this);
 }
 
 void Z_VPrimary::generateLins()

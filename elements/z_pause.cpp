@@ -1,6 +1,73 @@
 #include "elements/z_pause.h"
 
 #include "elements/itemxml.h"
+#include "elements/z_deadlines.h"
+#include "model/z_textbox.h"
+#include "view/zdot.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <algorithm>
+
+namespace {
+
+// The shared shape: a trapezoid whose bottom edge is the inset width in
+// from both sides.
+void drawTrapezoid(QPainter* painter, Z_Object* icon)
+{
+    painter->setPen(icon->pen);
+    painter->setBrush(icon->brush);
+    const QRectF r = icon->boundingRect();
+    const double d = icon->inset().width();
+    const QPolygonF shape({QPointF(r.x(), r.y()), QPointF(r.x() + r.width(), r.y()),
+                           QPointF(r.x() + r.width() - d, r.y() + r.height()),
+                           QPointF(r.x() + d, r.y() + r.height())});
+    painter->drawConvexPolygon(shape);
+}
+
+// Stacks the shown main texts from the top, inset width plus margin in from
+// both sides, and makes the icon as high as they are.
+void stackTexts(Z_Object* icon, double margin)
+{
+    icon->splitY1 = 0;
+    icon->splitY2 = 0;
+    const QRectF r = icon->boundingRect();
+    const double d = icon->inset().width();
+    const double left = r.x() + d + margin;
+    const double width = r.width() - 2 * d - 2 * margin;
+
+    icon->text_icon->setPos(left, 0);
+    icon->text_icon->setWidth(width);
+    double total = icon->text_icon->boundingRect().height();
+    icon->splitY1 = total + 1;
+    if (icon->text_icon2->isVisibleTo(icon)) {
+        icon->text_icon2->setWidth(width);
+        icon->text_icon2->setPos(left, icon->splitY1);
+        total = icon->splitY1 + icon->text_icon2->boundingRect().height();
+        icon->splitY2 = total + 1;
+    }
+    if (icon->text_icon3->isVisibleTo(icon)) {
+        icon->text_icon3->setWidth(width);
+        icon->text_icon3->setPos(left, icon->splitY2);
+        total = icon->splitY2 + icon->text_icon3->boundingRect().height();
+    }
+    icon->setBound(QRectF(r.x(), r.y(), r.width(), std::max(total, icon->minHeight())));
+}
+
+// The timer's text keeps clear of its inner lines.
+const double timerMargin = 6.0;
+// The inner lines run this far inside the slanted sides.
+const double timerLineInset = 8.0;
+
+void setUpSideTrapezoid(Z_Object* icon, Defs::DRIdents id)
+{
+    icon->setID(id);
+    icon->setHasInset(true);
+    icon->minWidth = 60;
+    icon->setBound(QRectF(0, 0, 60, 25));
+}
+
+} // namespace
 
 Z_Pause::Z_Pause(QGraphicsItem* parent)
     : Z_ObjectVertical(parent)
@@ -16,6 +83,20 @@ void Z_Pause::writeXml(QString& out, int level, bool asItem)
     writeElementItem<Z_ObjectVertical>(this, QStringLiteral("pause"), out, level, asItem);
 }
 
+void Z_Pause::generateLins()
+{
+    Z_ObjectVertical::generateLins();
+    if (onStrictDeadlineLine(this))
+        setLinsDown({Defs::ibComment});
+}
+
+void Z_Pause::showDotsForBlock()
+{
+    Z_ObjectVertical::showDotsForBlock();
+    if (onStrictDeadlineLine(this))
+        showDownDotForPastedComment(this);
+}
+
 QString Z_Pause::title()
 {
     return Z_ObjectVertical::title() + QStringLiteral("  ") + tr("Pause");
@@ -23,9 +104,9 @@ QString Z_Pause::title()
 
 void Z_Pause::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    Q_UNUSED(painter)
     Q_UNUSED(option)
     Q_UNUSED(widget)
+    drawTrapezoid(painter, this);
 }
 
 Z_Timer::Z_Timer(QGraphicsItem* parent)
@@ -42,6 +123,11 @@ void Z_Timer::writeXml(QString& out, int level, bool asItem)
     writeElementItem<Z_ObjectVertical>(this, QStringLiteral("start_timer"), out, level, asItem);
 }
 
+void Z_Timer::geometry()
+{
+    stackTexts(this, timerMargin);
+}
+
 QString Z_Timer::title()
 {
     return Z_ObjectVertical::title() + QStringLiteral("  ") + tr("Start timer");
@@ -49,18 +135,23 @@ QString Z_Timer::title()
 
 void Z_Timer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    Q_UNUSED(painter)
     Q_UNUSED(option)
     Q_UNUSED(widget)
+    drawTrapezoid(painter, this);
+    const QRectF r = boundingRect();
+    const double d = inset().width();
+    const double x = r.x();
+    const double y = r.y();
+    const double w = r.width();
+    const double h = r.height();
+    painter->drawLine(QPointF(x + timerLineInset, y), QPointF(x + d + timerLineInset, y + h));
+    painter->drawLine(QPointF(x + w - timerLineInset, y), QPointF(x + w - d - timerLineInset, y + h));
 }
 
 Z_Synchro::Z_Synchro(QGraphicsItem* parent)
     : Z_ObjectLeft(parent)
 {
-    setID(Defs::idSynchro);
-    setHasInset(true);
-    minWidth = 60;
-    setBound(QRectF(0, 0, 60, 25));
+    setUpSideTrapezoid(this, Defs::idSynchro);
 }
 
 Z_Synchro::~Z_Synchro() = default;
@@ -70,20 +161,22 @@ void Z_Synchro::writeXml(QString& out, int level, bool asItem)
     writeElementItem<Z_ObjectLeft>(this, QStringLiteral("synchro"), out, level, asItem);
 }
 
+void Z_Synchro::geometry()
+{
+    stackTexts(this, 0);
+}
+
 void Z_Synchro::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    Q_UNUSED(painter)
     Q_UNUSED(option)
     Q_UNUSED(widget)
+    drawTrapezoid(painter, this);
 }
 
 Z_Wait::Z_Wait(QGraphicsItem* parent)
     : Z_ObjectRight(parent)
 {
-    setID(Defs::idWait);
-    setHasInset(true);
-    minWidth = 60;
-    setBound(QRectF(0, 0, 60, 25));
+    setUpSideTrapezoid(this, Defs::idWait);
 }
 
 Z_Wait::~Z_Wait() = default;
@@ -93,9 +186,31 @@ void Z_Wait::writeXml(QString& out, int level, bool asItem)
     writeElementItem<Z_ObjectRight>(this, QStringLiteral("wait"), out, level, asItem);
 }
 
+void Z_Wait::showDotsForButton()
+{
+    hideDots();
+}
+
+void Z_Wait::generateLins()
+{
+    setLinsDown({});
+    setLinsLeft({});
+    setLinsRight({});
+}
+
+void Z_Wait::showDotsForLeft()
+{
+    hideDots();
+}
+
+void Z_Wait::geometry()
+{
+    stackTexts(this, 0);
+}
+
 void Z_Wait::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    Q_UNUSED(painter)
     Q_UNUSED(option)
     Q_UNUSED(widget)
+    drawTrapezoid(painter, this);
 }

@@ -4,7 +4,8 @@
 #include "model/z_objectright.h"
 #include "model/z_objectvertical.h"
 
-// A pause on a line.
+// A pause on a line. On the side line of a strict deadline it is the time
+// limit and takes only a comment below it.
 class Z_Pause : public Z_ObjectVertical
 {
     Q_OBJECT
@@ -13,8 +14,12 @@ public:
     ~Z_Pause() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    void showDotsForBlock() override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+public slots:
+    void generateLins() override;
 };
 
 // The start of a timer.
@@ -26,6 +31,7 @@ public:
     ~Z_Timer() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    void geometry() override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
@@ -39,10 +45,12 @@ public:
     ~Z_Synchro() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    void geometry() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
 
-// A wait on the right of a simple loop's head.
+// A wait on the right of a simple loop's head: an end point that offers no
+// dot at all.
 class Z_Wait : public Z_ObjectRight
 {
     Q_OBJECT
@@ -51,5 +59,9 @@ public:
     ~Z_Wait() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    void showDotsForButton() override;
+    void generateLins() override;
+    void showDotsForLeft() override;
+    void geometry() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };

@@ -300,6 +300,27 @@ QSizeF Z_Object::inset() const
 
 void Z_Object::geometry()
 {
+    const QRectF r = boundingRect();
+    if (!m_hasInset) {
+        setBound(QRectF(r.x(), r.y(), r.width(), std::max(minHeight(), layoutMainTexts())));
+        return;
+    }
+    // The inset grows with the height and narrows the texts, which may make
+    // the icon taller still: the height is sought from the least one up, so
+    // that it follows from the texts and not from the height the icon had.
+    double height = minHeight();
+    for (int pass = 0; pass < 8; ++pass) {
+        setBound(QRectF(r.x(), r.y(), r.width(), height));
+        const double next = std::max(minHeight(), layoutMainTexts());
+        if (next == height)
+            return;
+        height = next;
+    }
+    setBound(QRectF(r.x(), r.y(), r.width(), height));
+}
+
+double Z_Object::layoutMainTexts()
+{
     splitY1 = 0;
     splitY2 = 0;
     const double insetWidth = inset().width();
@@ -325,7 +346,7 @@ void Z_Object::geometry()
         text_icon3->setPos(left, splitY2);
         content = splitY2 + text_icon3->boundingRect().height();
     }
-    setBound(QRectF(r.x(), r.y(), r.width(), std::max(minHeight(), content)));
+    return content;
 }
 
 void Z_Object::fitLayout()

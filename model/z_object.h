@@ -173,6 +173,9 @@ protected:
 
 private:
     Z_Textbox* makeBlock();
+    // Lays the three main blocks out inside the bound as it stands; the
+    // answer is the height they take.
+    double layoutMainTexts();
 
     QSet<int> m_linsDown;
     QSet<int> m_linsLeft;

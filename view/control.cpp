@@ -7,6 +7,7 @@
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "view/grabber.h"
+#include "view/propertykeys.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -470,7 +471,9 @@ void ControlBody::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     auto* vertical = qobject_cast<Z_ObjectVertical*>(icon.data());
     if (!vertical || vertical->kindObject() != 1)
         return;
-    vertical->snapToCentre();
+    PropertyKeys::snapToLine(mainWindow(), vertical);
+    if (!icon)
+        return;
     if (vertical->masterChart())
         vertical->masterChart()->doRefresh(true);
     if (owner && icon)

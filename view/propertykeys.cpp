@@ -112,9 +112,18 @@ void PropertyKeys::shiftHorizontally(MainWindow* window, Z_Object* icon, bool ri
     window->cmd_setCmdObjectVerticalShift(vertical);
     if (!shifted)
         return;
-    shifted->snapToCentre();
-    if (GXChart* chart = shifted->masterChart())
-        chart->doRefresh(true);
+    snapToLine(window, shifted);
+    if (shifted && shifted->masterChart())
+        shifted->masterChart()->doRefresh(true);
+}
+
+void PropertyKeys::snapToLine(MainWindow* window, Z_ObjectVertical* icon)
+{
+    const QRectF before = icon->boundingRect();
+    icon->snapToCentre();
+    // Pushed again, the step merges with the shift just pushed.
+    if (window && icon->boundingRect() != before)
+        window->cmd_setCmdObjectVerticalShift(icon);
 }
 
 void PropertyKeys::shiftVertically(MainWindow* window, Z_Object* icon, bool down)

@@ -4,6 +4,7 @@
 
 class MainWindow;
 class Z_Object;
+class Z_ObjectVertical;
 
 // What the view's property keys do to the selected icon: widen or narrow
 // it, change its minimum height, shift it along or across its line, and
@@ -22,4 +23,8 @@ public:
     static void shiftVertically(MainWindow* window, Z_Object* icon, bool down);
     // Shift+Ctrl+Alt with an arrow: the chart moves by the step.
     static void moveChart(MainWindow* window, Z_Object* icon, const QPointF& step);
+    // Puts an icon that was just shifted back onto its line when it is only a
+    // little off; the shift's step then ends there, so that its redo gives
+    // the icon back where the user saw it.
+    static void snapToLine(MainWindow* window, Z_ObjectVertical* icon);
 };

@@ -84,8 +84,9 @@ void TstSwitch::headerLayout_data()
     QTest::addColumn<bool>("secondText");
     QTest::addColumn<double>("textX");
     QTest::addColumn<double>("textWidth");
-    // Bound (-60, 0, 120, 40): inset 20.
-    QTest::newRow("plain") << false << false << -45.0 << 90.0;
+    // Bound (-60, 0, 120, 40); the inset is the one of the height the texts
+    // give: 15.5 for one text 31 high, 20 for two.
+    QTest::newRow("plain") << false << false << -48.375 << 96.75;
     QTest::newRow("plain, two texts") << false << true << -45.0 << 90.0;
     QTest::newRow("function: i + 6 off both sides") << true << false << -34.0 << 68.0;
     QTest::newRow("function, two texts") << true << true << -34.0 << 68.0;

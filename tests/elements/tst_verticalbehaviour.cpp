@@ -283,8 +283,9 @@ void TstVerticalBehaviour::insertionSets_data()
                               << IdSet{16} << none << none;
     QTest::newRow("impact and parameters") << int(Defs::idImpact) << int(Defs::idParam) << none << none
                                            << IdSet{23} << IdSet{23};
+    // A wait is an end point: nothing goes further out from it.
     QTest::newRow("synchro and wait") << int(Defs::idSynchro) << int(Defs::idWait) << none << none
-                                      << IdSet{23} << IdSet{23};
+                                      << IdSet{23} << none;
 }
 
 void TstVerticalBehaviour::insertionSets()

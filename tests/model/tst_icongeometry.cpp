@@ -75,8 +75,14 @@ void TstIconGeometry::innerBlocksWithInset()
     icon.setHasInset(true);
     icon.setBound(QRectF(-50, 0, 100, 30));
     icon.geometry();
-    QCOMPARE(icon.text_icon->pos(), QPointF(-38.75, 0));
-    QCOMPARE(width(icon.text_icon), 77.5);
+    // The inset is the one of the height the texts give, not of the height
+    // before: an empty text is 31 high, so the inset is 15.5.
+    QCOMPARE(icon.boundingRect().height(), 31.0);
+    QCOMPARE(icon.text_icon->pos(), QPointF(-38.375, 0));
+    QCOMPARE(width(icon.text_icon), 76.75);
+    icon.setBound(QRectF(-50, 0, 100, 90));
+    icon.geometry();
+    QCOMPARE(icon.text_icon->pos(), QPointF(-38.375, 0));
 
     TestIcon plain;
     plain.setBound(QRectF(-50, 0, 100, 30));

@@ -1,0 +1,531 @@
+#include "tests/common/testregistry.h"
+
+#include "tests/app/tst_keyfixture.h"
+#include "tests/common/chartcheck.h"
+
+#include "model/gxrep.h"
+#include "model/report.h"
+#include "model/z_object.h"
+#include "view/zdot.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeySequence>
+#include <QMap>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextStream>
+#include <functional>
+
+// Random editing of a chart through the window, as a user edits it: each step
+// is one line of text (a key, a typed text, a click on an icon or a dot, a
+// cut, undo or redo of everything), so that a failing list replays exactly.
+// After every step each chart passes the consistency check; a step that
+// pushes no command changes no chart document; after undo and redo the
+// documents are those seen at that point of the stack; now and then every
+// document is read back and must write itself out unchanged.
+//
+// TARVIX_RANDOM_STEPS=n runs n steps for each seed of TARVIX_RANDOM_SEEDS
+// (a comma list; default 1); TARVIX_RANDOM_REPLAY=file replays a list and
+// TARVIX_RANDOM_MINIMISE=file shortens a failing list to one that still
+// fails, written next to it with the suffix ".min".
+
+namespace {
+
+// Keys of the view that change a chart through a command, or only the mode
+// and the selection. Keys that change a chart without a command (the
+// switch form, an address taking its branch's name) and the clipboard's
+// keys stay out.
+const QStringList paletteKeys = {
+    QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+    QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+    QStringLiteral("0"), QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E"),
+    QStringLiteral("R"), QStringLiteral("T"), QStringLiteral("Y"), QStringLiteral("A"),
+    QStringLiteral("S"), QStringLiteral("D"), QStringLiteral("F"), QStringLiteral("G"),
+    QStringLiteral("H"), QStringLiteral("Z"), QStringLiteral("X"), QStringLiteral("C"),
+    QStringLiteral("V"), QStringLiteral("B"), QStringLiteral("N"), QStringLiteral("U"),
+    QStringLiteral("O"), QStringLiteral("P")};
+const QStringList modeKeys = {QStringLiteral("I"), QStringLiteral("Ctrl+Alt+Return"),
+                              QStringLiteral("Esc"), QStringLiteral("Left"), QStringLiteral("Right"),
+                              QStringLiteral("Down"), QStringLiteral("Up"), QStringLiteral("Shift+Down"),
+                              QStringLiteral("Shift+Up")};
+const QStringList textKeys = {QStringLiteral("Alt+H"), QStringLiteral("Alt+Y"), QStringLiteral("Alt+J"),
+                              QStringLiteral("Alt+U"), QStringLiteral("Alt+K"), QStringLiteral("Alt+I"),
+                              QStringLiteral("Alt+Q"), QStringLiteral("Alt+W"), QStringLiteral("Alt+E"),
+                              QStringLiteral("Alt+R"), QStringLiteral("Alt+T"), QStringLiteral("Alt+F"),
+                              QStringLiteral("Alt+D"), QStringLiteral("Alt+S"), QStringLiteral("Alt+A")};
+const QStringList propertyKeys = {
+    QStringLiteral("Shift+Alt+Right"),      QStringLiteral("Shift+Alt+Left"),
+    QStringLiteral("Shift+Alt+Down"),       QStringLiteral("Shift+Alt+Up"),
+    QStringLiteral("Shift+Ctrl+Right"),     QStringLiteral("Shift+Ctrl+Left"),
+    QStringLiteral("Shift+Ctrl+Down"),      QStringLiteral("Shift+Ctrl+Up"),
+    QStringLiteral("Shift+Ctrl+Alt+Right"), QStringLiteral("Shift+Ctrl+Alt+Left"),
+    QStringLiteral("Shift+Ctrl+Alt+Down"),  QStringLiteral("Shift+Ctrl+Alt+Up")};
+const QStringList typedTexts = {QStringLiteral("x"), QStringLiteral("10 19"), QStringLiteral("ab"),
+                                QStringLiteral(" "), QStringLiteral("long text of a few words")};
+
+// A window with a chart made by key 1, and the steps that act on it.
+class Session
+{
+public:
+    Session()
+    {
+        record();
+        window.key(Qt::Key_1);
+        record();
+    }
+
+    GXChart* chart() const { return window.rep->charts().value(0); }
+
+    QList<Z_ObjectVertical*> icons() const
+    {
+        GXChart* c = chart();
+        return c ? c->listObjV : QList<Z_ObjectVertical*>();
+    }
+
+    // The visible dots of the chart's icons, in the order of its walk.
+    QList<ZDot*> dots() const
+    {
+        QList<ZDot*> shown;
+        for (Z_ObjectVertical* icon : icons()) {
+            for (ZDot* dot : {icon->dotDown, icon->dotLeft, icon->dotRight, icon->dotUp}) {
+                if (dot && dot->isVisible())
+                    shown << dot;
+            }
+        }
+        return shown;
+    }
+
+    QStringList documents() const
+    {
+        QStringList all;
+        for (GXChart* c : window.rep->charts()) {
+            QString xml;
+            c->structBlockToXml(c->startVLine()->firstObjV(), c->startVLine()->firstObjV(), xml);
+            all << xml;
+        }
+        return all;
+    }
+
+    bool editing() const { return window.window->editedTextItem() != nullptr; }
+
+    // Runs one step and checks what follows from it; the answer is the fault
+    // found, or empty.
+    QString run(const QString& line)
+    {
+        const bool editingBefore = editing();
+        const QStringList before = documents();
+        pushes = 0;
+        const int index = window.stack->index();
+        const QString error = act(line);
+        if (!error.isEmpty())
+            return error;
+        for (GXChart* c : window.rep->charts()) {
+            const QStringList faults = checkChart(c, window.stack);
+            if (!faults.isEmpty())
+                return QStringLiteral("chart check: ") + faults.join(QStringLiteral("; "));
+        }
+        const bool stackStep = line.startsWith(QLatin1String("undo")) || line.startsWith(QLatin1String("redo"))
+            || ((line == QLatin1String("key Ctrl+Z") || line == QLatin1String("key Ctrl+Shift+Z"))
+                && !editingBefore);
+        const int at = window.stack->index();
+        const bool pushed = !stackStep && (pushes > 0 || at != index);
+        if (pushed)
+            forgetFrom(at);
+        // While a text is open its document shows what is typed; the edit is
+        // recorded when it ends.
+        if (editing())
+            return QString();
+        const QStringList now = documents();
+        if (!pushed && recorded.contains(at) && recorded.value(at) != now)
+            return difference(stackStep ? QStringLiteral("after undo or redo to %1").arg(at)
+                                        : QStringLiteral("no command pushed"),
+                              recorded.value(at), now);
+        if (!pushed && !stackStep && !recorded.contains(at) && !editingBefore && before != now)
+            return difference(QStringLiteral("no command pushed"), before, now);
+        record();
+        return QString();
+    }
+
+    // Every document read back into a chart of a scratch repository writes
+    // itself out as it was written.
+    QString readBack()
+    {
+        if (editing())
+            return QString();
+        GXRep scratch(window.window.get(), nullptr);
+        for (const QString& xml : documents()) {
+            auto* read = new GXChart(&scratch, 0, 0, 0, xml);
+            scratch.addChart(read);
+            read->doRefresh(false);
+            QString again;
+            if (Z_VLine* line = read->startVLine())
+                read->structBlockToXml(line->firstObjV(), line->firstObjV(), again);
+            if (withPlainNames(again) != withPlainNames(xml))
+                return difference(QStringLiteral("read back"), {withPlainNames(xml)}, {withPlainNames(again)});
+        }
+        return QString();
+    }
+
+    // One random step for the chart as it stands.
+    QString nextStep(QRandomGenerator& random, bool wideCuts) const
+    {
+        const int roll = random.bounded(100);
+        const int iconCount = icons().size();
+        if (!chart())
+            return roll < 50 ? QStringLiteral("redo") : QStringLiteral("key 1");
+        if (roll < 16 && iconCount > 0)
+            return QStringLiteral("click icon %1").arg(random.bounded(iconCount));
+        if (roll < 22) {
+            const int count = dots().size();
+            if (count > 0)
+                return QStringLiteral("click dot %1").arg(random.bounded(count));
+        }
+        if (roll < 38)
+            return QStringLiteral("key ") + paletteKeys.at(random.bounded(paletteKeys.size()));
+        if (roll < 50)
+            return QStringLiteral("key ") + modeKeys.at(random.bounded(modeKeys.size()));
+        if (roll < 58) {
+            if (editing())
+                return random.bounded(3) == 0 ? QStringLiteral("key Esc")
+                                              : QStringLiteral("type ") + typedTexts.at(random.bounded(typedTexts.size()));
+            return QStringLiteral("key ") + textKeys.at(random.bounded(textKeys.size()));
+        }
+        if (roll < 63)
+            return QStringLiteral("key ") + propertyKeys.at(random.bounded(propertyKeys.size()));
+        if (roll < 70) {
+            const QList<int> offered = cutDots(wideCuts);
+            if (!offered.isEmpty())
+                return QStringLiteral("cut %1").arg(offered.at(random.bounded(offered.size())));
+        }
+        if (roll < 85)
+            return QStringLiteral("key Ctrl+Z");
+        if (roll < 96)
+            return QStringLiteral("key Ctrl+Shift+Z");
+        // The stack's own buttons are hidden while a text is edited.
+        if (editing())
+            return QStringLiteral("key Esc");
+        return roll < 98 ? QStringLiteral("undo all") : QStringLiteral("redo all");
+    }
+
+    KeyFixture window;
+    ReportRecorder reports;
+
+private:
+    QString act(const QString& line)
+    {
+        const QString rest = line.section(QLatin1Char(' '), 1);
+        if (line.startsWith(QLatin1String("key "))) {
+            const QKeySequence sequence = QKeySequence::fromString(rest, QKeySequence::PortableText);
+            if (sequence.isEmpty())
+                return QStringLiteral("unknown key ") + rest;
+            const int combined = sequence[0];
+            window.key(Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                       Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+        } else if (line.startsWith(QLatin1String("type "))) {
+            QTest::keyClicks(window.view, rest);
+        } else if (line.startsWith(QLatin1String("click icon "))) {
+            Z_ObjectVertical* icon = icons().value(rest.section(QLatin1Char(' '), 1).toInt());
+            if (icon)
+                window.clickIcon(icon);
+        } else if (line.startsWith(QLatin1String("click dot "))) {
+            ZDot* dot = dots().value(rest.section(QLatin1Char(' '), 1).toInt());
+            if (dot) {
+                const QPointF middle = dot->mapToScene(dot->boundingRect().center());
+                window.view->centerOn(middle);
+                QTest::mouseClick(window.view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  window.view->mapFromScene(middle));
+            }
+        } else if (line.startsWith(QLatin1String("cut "))) {
+            if (ZDot* dot = dots().value(rest.toInt()))
+                window.window->deleteBlockDown(dot);
+        } else if (line == QLatin1String("undo all")) {
+            window.stack->setIndex(0);
+        } else if (line == QLatin1String("redo all")) {
+            window.stack->setIndex(window.stack->count());
+        } else if (line == QLatin1String("undo")) {
+            window.stack->undo();
+        } else if (line == QLatin1String("redo")) {
+            window.stack->redo();
+        } else {
+            return QStringLiteral("unknown step ") + line;
+        }
+        return QString();
+    }
+
+    // The dots a cut may go to: the block dots below the selected icon on
+    // its own line, over a run of plain icons unless every offered dot may
+    // be taken.
+    QList<int> cutDots(bool wide) const
+    {
+        QList<int> offered;
+        Z_Object* selected = window.selected();
+        auto* first = qobject_cast<Z_ObjectVertical*>(selected);
+        if (!first || window.rep->mode() != Defs::rmBlock)
+            return offered;
+        static const QSet<int> plain = {Defs::idAction, Defs::idInsertion, Defs::idShelf, Defs::idShelf3,
+                                        Defs::idOutput, Defs::idInput, Defs::idPause, Defs::idTimer,
+                                        Defs::idSynchro};
+        const QList<ZDot*> shown = dots();
+        for (int i = 0; i < shown.size(); ++i) {
+            auto* owner = qobject_cast<Z_ObjectVertical*>(shown.at(i)->master());
+            if (!owner)
+                continue;
+            if (wide) {
+                offered << i;
+                continue;
+            }
+            if (shown.at(i) != owner->dotDown)
+                continue;
+            bool run = false;
+            for (Z_ObjectVertical* icon = first; icon; icon = icon->belowObjV()) {
+                if (!plain.contains(icon->id()))
+                    break;
+                if (icon == owner) {
+                    run = true;
+                    break;
+                }
+            }
+            if (run)
+                offered << i;
+        }
+        return offered;
+    }
+
+    void record() { recorded.insert(window.stack->index(), documents()); }
+
+    // A push drops the commands from the index up, and what was seen there.
+    void forgetFrom(int index)
+    {
+        while (!recorded.isEmpty() && recorded.lastKey() >= index)
+            recorded.erase(std::prev(recorded.end()));
+    }
+
+    static QString difference(const QString& what, const QStringList& expected, const QStringList& actual)
+    {
+        if (expected.size() != actual.size())
+            return QStringLiteral("%1: %2 charts instead of %3").arg(what).arg(actual.size()).arg(expected.size());
+        QStringList lines;
+        for (int c = 0; c < expected.size(); ++c) {
+            const QStringList a = actual.at(c).split(QLatin1Char('\n'));
+            const QStringList e = expected.at(c).split(QLatin1Char('\n'));
+            for (int i = 0; i < qMax(a.size(), e.size()) && lines.size() < 4; ++i) {
+                if (a.value(i) != e.value(i))
+                    lines << QStringLiteral("chart %1 line %2 is\n  %3\ninstead of\n  %4")
+                                 .arg(c).arg(i + 1).arg(a.value(i), e.value(i));
+            }
+        }
+        if (!lines.isEmpty())
+            return what + QStringLiteral(": ") + lines.join(QLatin1Char('\n'));
+        return QString();
+    }
+
+public:
+    int pushes = 0;
+
+private:
+    QMap<int, QStringList> recorded;
+};
+
+// The steps of a list run in a new session; the answer is the number of the
+// step that failed (or -1) and its fault.
+QPair<int, QString> replay(const QStringList& steps)
+{
+    Session session;
+    QObject::connect(session.window.stack, &QUndoStack::indexChanged, [&session] { ++session.pushes; });
+    for (int i = 0; i < steps.size(); ++i) {
+        QString fault = session.run(steps.at(i));
+        if (fault.isEmpty() && (i % 20 == 19 || i + 1 == steps.size()))
+            fault = session.readBack();
+        if (!fault.isEmpty())
+            return {i, fault};
+    }
+    return {-1, QString()};
+}
+
+QStringList readSteps(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList steps;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
+            steps << line;
+    }
+    return steps;
+}
+
+void writeSteps(const QString& path, const QStringList& steps, const QString& fault)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    QTextStream out(&file);
+    for (const QString& line : fault.split(QLatin1Char('\n')))
+        out << "# " << line << '\n';
+    for (const QString& step : steps)
+        out << step << '\n';
+}
+
+// Shortens a failing list: drops chunks of steps, halving the chunk while
+// no drop keeps the failure, until single steps cannot be dropped.
+QStringList minimise(QStringList steps, QString& fault)
+{
+    QPair<int, QString> result = replay(steps);
+    if (result.first < 0)
+        return steps;
+    steps = steps.mid(0, result.first + 1);
+    fault = result.second;
+    for (int chunk = qMax(1, steps.size() / 2); chunk >= 1; chunk /= 2) {
+        bool dropped = true;
+        while (dropped) {
+            dropped = false;
+            for (int from = 0; from < steps.size(); from += chunk) {
+                QStringList shorter = steps;
+                shorter.erase(shorter.begin() + from, shorter.begin() + qMin(from + chunk, shorter.size()));
+                const QPair<int, QString> tried = replay(shorter);
+                if (tried.first >= 0) {
+                    steps = shorter.mid(0, tried.first + 1);
+                    fault = tried.second;
+                    dropped = true;
+                }
+            }
+        }
+        if (chunk == 1)
+            break;
+    }
+    return steps;
+}
+
+// Runs the given number of steps from the seed; a failing list is written
+// to a file and named in the failure.
+QString randomRun(quint32 seed, int count, bool wideCuts)
+{
+    // The session works in a folder of its own that goes with it.
+    const QString folder = QDir::currentPath();
+    QRandomGenerator random(seed);
+    Session session;
+    QObject::connect(session.window.stack, &QUndoStack::indexChanged, [&session] { ++session.pushes; });
+    QStringList steps;
+    for (int i = 0; i < count; ++i) {
+        steps << session.nextStep(random, wideCuts);
+        QString fault = session.run(steps.last());
+        if (fault.isEmpty() && i % 20 == 19)
+            fault = session.readBack();
+        if (!fault.isEmpty()) {
+            const QString path = QDir(folder).filePath(QStringLiteral("random-seed-%1.steps").arg(seed));
+            writeSteps(path, steps, fault);
+            return QStringLiteral("seed %1, step %2 (%3): %4\nsteps written to %5")
+                .arg(seed).arg(i + 1).arg(steps.last(), fault, path);
+        }
+    }
+    return QString();
+}
+
+} // namespace
+
+class TstRandomEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void foundLists_data();
+    void foundLists();
+    void shortRun_data();
+    void shortRun();
+    void longRun();
+    void replayList();
+    void minimiseList();
+};
+
+void TstRandomEditing::foundLists_data()
+{
+    QTest::addColumn<QString>("steps");
+    // End's text wraps only in the narrower room a taller End leaves it.
+    QTest::newRow("text that fits only in the lower icon")
+        << "click icon 1;click icon 1;key 2;key 5;key N;key H;click icon 0;click icon 1;click icon 1;"
+           "key E;key Ctrl+Z;click icon 0";
+    QTest::newRow("redo of a long text")
+        << "click icon 1;click icon 1;key R;type long text of a few words;click icon 0;key Ctrl+Z;"
+           "key Ctrl+Shift+Z";
+    QTest::newRow("redo of shifts snapped back onto the line")
+        << "key Down;key Shift+Ctrl+Right;key Shift+Ctrl+Left;key Ctrl+Z;key Ctrl+Shift+Z";
+}
+
+// Lists the random runs found failing, shortened.
+void TstRandomEditing::foundLists()
+{
+    QFETCH(QString, steps);
+    const QStringList list = steps.split(QLatin1Char(';'));
+    const QPair<int, QString> result = replay(list);
+    QVERIFY2(result.first < 0, qPrintable(QStringLiteral("step %1 (%2): %3")
+                                              .arg(result.first + 1)
+                                              .arg(list.value(result.first), result.second)));
+}
+
+void TstRandomEditing::shortRun_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : {1u, 2u, 3u})
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void TstRandomEditing::shortRun()
+{
+    QFETCH(quint32, seed);
+    const QString fault = randomRun(seed, 120, false);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TstRandomEditing::longRun()
+{
+    const int steps = qEnvironmentVariableIntValue("TARVIX_RANDOM_STEPS");
+    if (steps <= 0)
+        QSKIP("TARVIX_RANDOM_STEPS not set");
+    const QStringList seeds = qEnvironmentVariable("TARVIX_RANDOM_SEEDS", QStringLiteral("1"))
+                                  .split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const bool wide = qEnvironmentVariableIsSet("TARVIX_RANDOM_WIDE_CUTS");
+    QStringList faults;
+    for (const QString& seed : seeds) {
+        QElapsedTimer clock;
+        clock.start();
+        const QString fault = randomRun(seed.toUInt(), steps, wide);
+        qInfo("seed %s: %d steps in %lld s%s", qPrintable(seed), steps, clock.elapsed() / 1000,
+              fault.isEmpty() ? "" : ", failed");
+        if (!fault.isEmpty())
+            faults << fault;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+}
+
+void TstRandomEditing::replayList()
+{
+    const QString path = qEnvironmentVariable("TARVIX_RANDOM_REPLAY");
+    if (path.isEmpty())
+        QSKIP("TARVIX_RANDOM_REPLAY not set");
+    const QStringList steps = readSteps(path);
+    QVERIFY(!steps.isEmpty());
+    const QPair<int, QString> result = replay(steps);
+    QVERIFY2(result.first < 0, qPrintable(QStringLiteral("step %1 (%2): %3")
+                                              .arg(result.first + 1)
+                                              .arg(steps.value(result.first), result.second)));
+}
+
+void TstRandomEditing::minimiseList()
+{
+    const QString path = qEnvironmentVariable("TARVIX_RANDOM_MINIMISE");
+    if (path.isEmpty())
+        QSKIP("TARVIX_RANDOM_MINIMISE not set");
+    const QStringList steps = readSteps(path);
+    QVERIFY(!steps.isEmpty());
+    QString fault;
+    const QStringList shortest = minimise(steps, fault);
+    writeSteps(path + QStringLiteral(".min"), shortest, fault);
+    qInfo("%d steps shortened to %d, written to %s.min", int(steps.size()), int(shortest.size()),
+          qPrintable(path));
+}
+
+TARVIX_TEST(TstRandomEditing)
+#include "tst_randomediting.moc"
