@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTextDocument>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -240,8 +241,10 @@ QRectF Z_Object::rectWithTexts() const
     double right = r.right();
     double bottom = r.bottom();
 
+    // Which sides of the bound each outer block may push out; a plain array,
+    // as this runs several times per icon on every refresh.
     enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8 };
-    const QList<QPair<Z_Textbox*, int>> reach = {
+    const std::pair<Z_Textbox*, int> reach[] = {
         {text_tl, Left | Top},     {text_tcl, Left | Top},     {text_tcr, Right | Top},
         {text_tr, Right | Top},    {text_cr, Right | Top},     {text_br, Right | Bottom},
         {text_bcr, Right | Bottom}, {text_bcl, Left | Bottom}, {text_bl, Left | Bottom}};
@@ -249,7 +252,7 @@ QRectF Z_Object::rectWithTexts() const
         Z_Textbox* block = entry.first;
         if (block->isEmpty())
             continue;
-        const QRectF b = block->mapRectToItem(this, block->boundingRect());
+        const QRectF b = block->boundingRect().translated(block->pos());
         if (entry.second & Left)
             left = std::min(left, b.left());
         if (entry.second & Top)
@@ -351,7 +354,7 @@ double Z_Object::layoutMainTexts()
 
 void Z_Object::fitLayout()
 {
-    for (Z_Textbox* block : outerBlocks())
+    for (Z_Textbox* block : {text_tl, text_tcl, text_tcr, text_tr, text_cr, text_br, text_bcr, text_bcl, text_bl})
         block->fitLayout();
     auto width = [](const Z_Textbox* block) { return block->boundingRect().width(); };
     auto height = [](const Z_Textbox* block) { return block->boundingRect().height(); };

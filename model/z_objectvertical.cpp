@@ -349,7 +349,15 @@ void Z_ObjectVertical::keepMargins()
 void Z_ObjectVertical::layoutAttachments()
 {
     normalizeBound();
-    geometry();
+    // The inset follows the height, which follows the texts laid out in the
+    // width the inset leaves: settled here, a second refresh of an unchanged
+    // chart finds nothing to change.
+    for (int pass = 0; pass < 3; ++pass) {
+        const double insetBefore = inset().width();
+        geometry();
+        if (inset().width() == insetBefore)
+            break;
+    }
     fitLayout();
     for (Z_Object* left : chain(leftObjL(), &Z_Object::leftObjL)) {
         if (auto* attachment = qobject_cast<Z_ObjectLeft*>(left))

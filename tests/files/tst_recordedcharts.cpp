@@ -154,10 +154,14 @@ void TstRecordedCharts::sameDocumentAndPicture()
     if (numbers)
         chart->setNumbers(true);
     chart->doRefresh(false);
-    // A second refresh of an unchanged chart changes nothing.
+    const QString firstDocument = normalizedNames(chartDocument(chart));
+    const QImage firstDrawn = picture(chart);
     chart->doRefresh(false);
     const QString document = normalizedNames(chartDocument(chart));
     const QImage drawn = picture(chart);
+    // A second refresh of an unchanged chart changes nothing.
+    QEXPECT_FAIL("silhouette-every-text", "silhouette branches settle only on the second refresh", Continue);
+    QVERIFY(document == firstDocument && pictureDifference(drawn, firstDrawn).isEmpty());
 
     // The document read into a new chart, alone in the scene, is written
     // and drawn again; a chart built in code may differ from it (its pens,
