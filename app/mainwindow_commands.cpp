@@ -5,9 +5,12 @@
 #include "editing/blockbuilders.h"
 #include "editing/chainops.h"
 #include "editing/cmddeleteblockdown.h"
+#include "editing/cmddeleteblocklinepp.h"
 #include "editing/cmddeleteblockvariant_akablockdown.h"
 #include "editing/cmdinsertblockdown.h"
 #include "editing/cmdinsertblockvariant.h"
+#include "editing/cmdinsertblockvlineparaproccess.h"
+#include "editing/cmdparaoneline.h"
 #include "editing/wholerun.h"
 #include "model/z_vline.h"
 #include "model/gxchart.h"
@@ -150,5 +153,61 @@ void MainWindow::cmd_deleteBlockVariant_akaBlockDown(TBlock block, ZDot* dot)
         return;
     }
     command->setText(tr("Delete block variant"));
+    CmdBase::push(undoStack, command);
+}
+
+void MainWindow::cmd_insertVLineParaProccess(TBlock block, ZDot* dot)
+{
+    const QString title = QStringLiteral("MainWindow::cmd_insertVLineParaProccess");
+    if (CmdBase::isRunning()) {
+        BlockBuilders::releaseBlock(block);
+        return;
+    }
+    // A new process line hangs from nothing yet.
+    auto* line = qobject_cast<Z_VLine*>(block.first);
+    if (block.type != Defs::tbLinePP || !line || line->aboveObjV() || line->parentItem()) {
+        report(title, wrongBlock, ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        BlockBuilders::releaseBlock(block);
+        return;
+    }
+    auto* command = new CmdInsertBlockVLineParaProccess(this, dot, {Defs::tbLinePP, line, nullptr}, nullptr);
+    if (!command->emitterOf()) {
+        delete command;
+        report(title, wrongObject, ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        BlockBuilders::releaseBlock(block);
+        return;
+    }
+    command->setText(tr("Insert vertical parallel proccess"));
+    CmdBase::push(undoStack, command);
+}
+
+void MainWindow::cmd_deleteBlockLinePP(TBlock block)
+{
+    const QString title = QStringLiteral("MainWindow::cmd_deleteBlockLinePP");
+    if (CmdBase::isRunning())
+        return;
+    auto* line = qobject_cast<Z_VLine*>(block.first);
+    if (block.type != Defs::tbLinePP || !line) {
+        report(title, QStringLiteral("WRONG type of block linePP"), ReportKind::Information, QMessageBox::Ok,
+               QMessageBox::NoButton, this);
+        return;
+    }
+    const bool hasNeighbours = (line->leftVLine() || line->rightVLine())
+        && (line->downLeftVLine() || line->downRightVLine());
+    auto* command = new CmdDeleteBlockLinePP(this, {Defs::tbLinePP, line, nullptr}, nullptr);
+    if (!hasNeighbours || !command->emitterOf()) {
+        delete command;
+        return;
+    }
+    command->setText(tr("Delete line PP"));
+    CmdBase::push(undoStack, command);
+}
+
+void MainWindow::cmd_ParaOneLine(GXChart* chart)
+{
+    if (!chart)
+        return;
+    auto* command = new CmdParaOneLine(this, chart, nullptr);
+    command->setText(tr("Change image ParaCollector"));
     CmdBase::push(undoStack, command);
 }

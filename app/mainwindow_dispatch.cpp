@@ -196,6 +196,17 @@ void MainWindow::deleteBlockVariant(ZDot* dot)
         chart->doRefresh(true);
 }
 
+void MainWindow::insertVLineParaProccess(ZDot* dot)
+{
+    cmd_insertVLineParaProccess(createBlockLinePP(dot), dot);
+}
+
+void MainWindow::deleteBlockLinePP(ZDot* dot)
+{
+    auto* owner = qobject_cast<Z_ObjectVertical*>(dot ? dot->master() : nullptr);
+    cmd_deleteBlockLinePP({Defs::tbLinePP, owner ? owner->vLine() : nullptr, nullptr});
+}
+
 namespace {
 
 // The chart view's key slot of each palette button, by Defs::IDButton.

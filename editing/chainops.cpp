@@ -93,6 +93,46 @@ void takeOut(ZPrimaObject* element)
     element->setVisible(false);
 }
 
+void linkProcessLine(Z_VLine* line, const ProcessLinePlace& place)
+{
+    putInto(line, place.emitter);
+    line->setAboveObjV(place.emitter);
+    line->setBelowObjV(place.collector);
+    line->setLeftVLine(place.left);
+    if (place.left)
+        place.left->setRightVLine(line);
+    else
+        place.emitter->rightline = line;
+    line->setDownLeftVLine(place.downLeft);
+    if (place.downLeft)
+        place.downLeft->setDownRightVLine(line);
+    else if (place.collector)
+        place.collector->rightline = line;
+    line->setRightVLine(place.right);
+    if (place.right)
+        place.right->setLeftVLine(line);
+    line->setDownRightVLine(place.downRight);
+    if (place.downRight)
+        place.downRight->setDownLeftVLine(line);
+}
+
+void unlinkProcessLine(Z_VLine* line, const ProcessLinePlace& place)
+{
+    if (place.left)
+        place.left->setRightVLine(place.right);
+    else
+        place.emitter->rightline = place.right;
+    if (place.right)
+        place.right->setLeftVLine(place.left);
+    if (place.downLeft)
+        place.downLeft->setDownRightVLine(place.downRight);
+    else if (place.collector)
+        place.collector->rightline = place.downRight;
+    if (place.downRight)
+        place.downRight->setDownLeftVLine(place.downLeft);
+    takeOut(line);
+}
+
 void release(const QList<ZPrimaObject*>& elements)
 {
     QSet<ZPrimaObject*> released;

@@ -38,6 +38,25 @@ void reopenLoopLine(Z_Question* question, Z_VLine* sideLine, Z_ObjectVertical* j
 // item and hides it; its child items go with it.
 void takeOut(ZPrimaObject* element);
 
+// The place of a process line among its fork's lines: the fork it hangs
+// from, the join it leads into, and its neighbours in the top chain (left,
+// right) and in the bottom chain (down-left, down-right); any may be null.
+struct ProcessLinePlace {
+    Z_ObjectVertical* emitter = nullptr;
+    Z_ObjectVertical* collector = nullptr;
+    Z_VLine* left = nullptr;
+    Z_VLine* right = nullptr;
+    Z_VLine* downLeft = nullptr;
+    Z_VLine* downRight = nullptr;
+};
+// Hangs the process line under the fork and links it between its neighbours
+// in both chains; a line without a left (down-left) neighbour becomes the
+// fork's (join's) first line.
+void linkProcessLine(Z_VLine* line, const ProcessLinePlace& place);
+// Closes the gap the line leaves in both chains and takes it out of the
+// scene; the line keeps its own links.
+void unlinkProcessLine(Z_VLine* line, const ProcessLinePlace& place);
+
 // Deletes later each element that is out of every scene and has no parent
 // item. One that is still inside a chart is reported and left alone: it
 // belongs to the chart, not to whoever asks.

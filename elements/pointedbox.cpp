@@ -8,18 +8,18 @@
 
 namespace PointedBox {
 
-QPolygonF shape(const QRectF& r, bool pointDown)
+QPolygonF shape(const QRectF& r, bool pointDown, double point)
 {
     const double x = r.x();
     const double y = r.y();
     const double w = r.width();
     const double h = r.height();
     if (pointDown) {
-        return QPolygonF({QPointF(x, y), QPointF(x + w, y), QPointF(x + w, y + h - pointHeight),
-                          QPointF(x + w / 2, y + h), QPointF(x, y + h - pointHeight), QPointF(x, y)});
+        return QPolygonF({QPointF(x, y), QPointF(x + w, y), QPointF(x + w, y + h - point),
+                          QPointF(x + w / 2, y + h), QPointF(x, y + h - point), QPointF(x, y)});
     }
-    return QPolygonF({QPointF(x, y + h), QPointF(x, y + pointHeight), QPointF(x + w / 2, y),
-                      QPointF(x + w, y + pointHeight), QPointF(x + w, y + h), QPointF(x, y + h)});
+    return QPolygonF({QPointF(x, y + h), QPointF(x, y + point), QPointF(x + w / 2, y),
+                      QPointF(x + w, y + point), QPointF(x + w, y + h), QPointF(x, y + h)});
 }
 
 void paintMarkable(QPainter* painter, const Z_Object* icon, const QPolygonF& shape)

@@ -13,7 +13,8 @@ namespace PointedBox {
 
 constexpr double pointHeight = 25.0;
 
-QPolygonF shape(const QRectF& r, bool pointDown);
+// point is the height of the narrowing end.
+QPolygonF shape(const QRectF& r, bool pointDown, double point = pointHeight);
 
 // Fills and outlines the shape with the icon's pen and brush, or, while the
 // icon's mark flag is set, in white under a red diagonal cross; the painter

@@ -1,6 +1,33 @@
 #include "elements/z_ppdivergent.h"
 
 #include "elements/itemxml.h"
+#include "elements/pointedbox.h"
+
+#include <QPainter>
+
+namespace {
+
+// The pointed end is 17 high; the two cross lines are 8 apart, the nearer
+// one where the point begins.
+const double crossPoint = 17.0;
+const double crossBand = 25.0;
+
+// The shape with its two cross lines, measured from the pointed end.
+void paintCrossed(QPainter* painter, const Z_Object* icon, bool pointDown)
+{
+    const QRectF r = icon->boundingRect();
+    const double x = r.x();
+    const double w = r.width();
+    painter->setPen(icon->pen);
+    painter->setBrush(icon->brush);
+    painter->drawPolygon(PointedBox::shape(r, pointDown, crossPoint));
+    for (double d : {crossPoint, crossBand}) {
+        const double y = pointDown ? r.y() + r.height() - d : r.y() + d;
+        painter->drawLine(QPointF(x + w, y), QPointF(x, y));
+    }
+}
+
+} // namespace
 
 Z_PPDivergent::Z_PPDivergent(QGraphicsItem* parent)
     : Z_ObjectVertical(parent)
@@ -17,6 +44,11 @@ void Z_PPDivergent::writeXml(QString& out, int level, bool asItem)
     writeElementItem<Z_ObjectVertical>(this, QStringLiteral("ppdivergent"), out, level, asItem);
 }
 
+void Z_PPDivergent::geometry()
+{
+    PointedBox::layout(this, false);
+}
+
 QString Z_PPDivergent::title()
 {
     return Z_ObjectVertical::title() + QStringLiteral("  ") + tr("Divergence");
@@ -24,7 +56,7 @@ QString Z_PPDivergent::title()
 
 void Z_PPDivergent::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    Q_UNUSED(painter)
+    paintCrossed(painter, this, true);
     Q_UNUSED(option)
     Q_UNUSED(widget)
 }
@@ -44,6 +76,11 @@ void Z_PPConvergent::writeXml(QString& out, int level, bool asItem)
     writeElementItem<Z_ObjectVertical>(this, QStringLiteral("ppconvergent"), out, level, asItem);
 }
 
+void Z_PPConvergent::geometry()
+{
+    PointedBox::layout(this, true);
+}
+
 QString Z_PPConvergent::title()
 {
     return Z_ObjectVertical::title() + QStringLiteral("  ") + tr("Convergence");
@@ -51,7 +88,7 @@ QString Z_PPConvergent::title()
 
 void Z_PPConvergent::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    Q_UNUSED(painter)
+    paintCrossed(painter, this, false);
     Q_UNUSED(option)
     Q_UNUSED(widget)
 }

@@ -2,7 +2,8 @@
 
 #include "model/z_objectvertical.h"
 
-// The divergence of parallel processes.
+// The divergence of parallel processes: a box pointing down under two
+// cross lines, its text at the top.
 class Z_PPDivergent : public Z_ObjectVertical
 {
     Q_OBJECT
@@ -11,11 +12,14 @@ public:
     ~Z_PPDivergent() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    // The text band grows with the text, never below the minimum height.
+    void geometry() override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };
 
-// The convergence of parallel processes.
+// The convergence of parallel processes: the divergence upside down, its
+// text at the bottom.
 class Z_PPConvergent : public Z_ObjectVertical
 {
     Q_OBJECT
@@ -24,6 +28,8 @@ public:
     ~Z_PPConvergent() override;
 
     void writeXml(QString& out, int level, bool asItem) override;
+    // The text band grows with the text, never below the minimum height.
+    void geometry() override;
     QString title() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 };

@@ -394,6 +394,10 @@ void ControlBody::mousePressEvent(QGraphicsSceneMouseEvent* event)
     icon->setOldGap(icon->gap());
     if (auto* vertical = qobject_cast<Z_ObjectVertical*>(icon))
         vertical->oldManual = vertical->manual;
+    // A press on a join of parallel processes switches the chart's look.
+    MainWindow* window = mainWindow();
+    if (window && icon->id() == Defs::idParaCollector)
+        window->cmd_ParaOneLine(icon->masterChart());
 }
 
 void ControlBody::mouseMoveEvent(QGraphicsSceneMouseEvent* event)

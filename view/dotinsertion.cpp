@@ -28,8 +28,8 @@ void insert(MainWindow* window, Kind kind, ZDot* dot)
     case Kind::Right:
         window->insertBlockRight(dot);
         break;
-    // Process lines are inserted once the main window builds them.
     case Kind::LinePP:
+        window->insertVLineParaProccess(dot);
         break;
     }
 }

@@ -12,6 +12,18 @@
         <translation>Вставить вариант</translation>
     </message>
     <message>
+        <source>Insert vertical parallel proccess</source>
+        <translation>Вставить параллельный процесс</translation>
+    </message>
+    <message>
+        <source>Delete line PP</source>
+        <translation>Удалить параллельный процесс</translation>
+    </message>
+    <message>
+        <source>Change image ParaCollector</source>
+        <translation>Изменить вид параллельных процессов</translation>
+    </message>
+    <message>
         <source>Delete block variant</source>
         <translation>Удалить вариант</translation>
     </message>
