@@ -186,6 +186,7 @@ private slots:
     void stepOutsideATraceLocksTheWindow();
     void switchRouteChosenInTheDialog_data();
     void switchRouteChosenInTheDialog();
+    void closingTheRouteChoiceEndsTheTrace_data();
     void closingTheRouteChoiceEndsTheTrace();
     void traceColourChoice();
     void numbersAndLineBorders();
@@ -534,24 +535,50 @@ void TstTrace::stepOutsideATraceLocksTheWindow()
 
 void TstTrace::switchRouteChosenInTheDialog_data()
 {
+    QTest::addColumn<bool>("fork");
     QTest::addColumn<int>("route");
-    QTest::newRow("1: the main case") << 0;
-    QTest::newRow("2: the second column") << 1;
-    QTest::newRow("3: the third column") << 2;
+    QTest::newRow("1: the main case") << false << 0;
+    QTest::newRow("2: the second column") << false << 1;
+    QTest::newRow("3: the third column") << false << 2;
+    QTest::newRow("fork, 1: the main line") << true << 0;
+    QTest::newRow("fork, 2: the line added at the fork") << true << 1;
+    QTest::newRow("fork, 3: the first line") << true << 2;
 }
 
-void TstTrace::switchRouteChosenInTheDialog()
+namespace {
+
+// A switch with three routes, or a fork of parallel processes with two
+// process lines, the second added at the fork's right dot: its starting
+// icon, and the icons each route leads to.
+Z_ObjectVertical* threeRoutes(TraceFixture& f, bool fork, QList<Z_ObjectVertical*>& targets)
 {
-    QFETCH(int, route);
-    TraceFixture f;
-    const TBlock block = f.window->createBlockSwitch(f.chart->startVLine());
-    auto* header = f.insert(block, f.action);
+    if (fork) {
+        auto* emitter = f.insert(f.window->createBlockConcurrentProcesses(f.chart->startVLine()), f.action);
+        auto* first = qobject_cast<Z_VLine*>(emitter->rightline.data());
+        f.window->insertVLineParaProccess(emitter->dotRight);
+        auto* added = qobject_cast<Z_VLine*>(emitter->rightline.data());
+        targets = {emitter->belowObjV(), added->firstObjV(), first->firstObjV()};
+        return emitter;
+    }
+    auto* header = f.insert(f.window->createBlockSwitch(f.chart->startVLine()), f.action);
     Z_ObjectVertical* emitter = header->belowObjV();
     const TBlock column = f.window->createBlockVariant(emitter->dotRight);
     f.window->cmd_insertVariant(column, emitter->dotRight);
-    QList<Z_ObjectVertical*> targets{emitter};
+    targets = {emitter};
     for (auto* line = qobject_cast<Z_VLine*>(emitter->rightline.data()); line; line = line->rightVLine())
         targets << line->firstObjV();
+    return header;
+}
+
+} // namespace
+
+void TstTrace::switchRouteChosenInTheDialog()
+{
+    QFETCH(bool, fork);
+    QFETCH(int, route);
+    TraceFixture f;
+    QList<Z_ObjectVertical*> targets;
+    Z_ObjectVertical* header = threeRoutes(f, fork, targets);
     QCOMPARE(targets.size(), 3);
     DlgTraceChoice* dialog = f.window->dlgTraceChoice;
     // Left over from an earlier decision.
@@ -586,11 +613,19 @@ void TstTrace::switchRouteChosenInTheDialog()
     QCOMPARE(f.recorder->count(), 0);
 }
 
+void TstTrace::closingTheRouteChoiceEndsTheTrace_data()
+{
+    QTest::addColumn<bool>("fork");
+    QTest::newRow("switch") << false;
+    QTest::newRow("fork") << true;
+}
+
 void TstTrace::closingTheRouteChoiceEndsTheTrace()
 {
+    QFETCH(bool, fork);
     TraceFixture f;
-    const TBlock block = f.window->createBlockSwitch(f.chart->startVLine());
-    auto* header = f.insert(block, f.action);
+    QList<Z_ObjectVertical*> targets;
+    Z_ObjectVertical* header = threeRoutes(f, fork, targets);
     DlgTraceChoice* dialog = f.window->dlgTraceChoice;
     f.start(header, false);
 

@@ -202,6 +202,11 @@ void TstParallel::endNodesStandLowerInTheOneLineLook()
     QCOMPARE(sceneY(c.endNode(1)), end1 + 10);
     QCOMPARE(sceneY(c.head(1)), head1);
     QVERIFY(sceneY(c.join) >= join + 10);
+    // Not once more at the next layout.
+    const double joinOneLine = sceneY(c.join);
+    c.chart->doRefresh(true);
+    QCOMPARE(sceneY(c.endNode(0)), end0 + 10);
+    QCOMPARE(sceneY(c.join), joinOneLine);
 }
 
 void TstParallel::connectorsStartAndEnd_data()
