@@ -159,6 +159,8 @@ void GXChart::saveViewTransform()
 
 void GXChart::setLastModifyDateTime()
 {
+    if (m_stampsHeld > 0)
+        return;
     header.lastModifyDateTime = QDateTime::currentDateTime().toString(Qt::ISODate);
     if (m_rep)
         m_rep->setLastModifyDateTimeAkaCur();

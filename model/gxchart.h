@@ -133,6 +133,9 @@ public:
     static Z_ObjectVertical* leftBranchHead(Z_ObjectVertical* object);
     // The parallel-process line from start to its terminator, or an empty block.
     TBlock blockLinePP(Z_ObjectVertical* start);
+    // A process line that a cut may take: it has a neighbour line beside it
+    // and below it, and its run from the head is whole.
+    bool isLinePPCuttable(Z_ObjectVertical* head);
     static bool isVariantAtDot(Z_ObjectVertical* object, ZDot* dot);
 
     // Walks of the route-link search; none of them changes anything.
@@ -195,6 +198,8 @@ public:
     bool showNumbers = false;
     bool lineBorders = false;
     int currentDotIndex = 0;
+    // The dot currentDotIndex names, or null.
+    ZDot* currentDot() const;
 
 public slots:
     void setLastModifyDateTime();
@@ -231,6 +236,8 @@ private:
     int m_stretchCount = 0;
     bool m_refreshing = false;
     int m_refreshHeld = 0;
+    // While above 0 the chart's elements do not stamp it as modified.
+    int m_stampsHeld = 0;
     bool m_refreshPending = false;
 
     QPointer<Z_VLine> m_startVLine;

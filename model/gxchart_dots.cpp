@@ -187,8 +187,7 @@ Z_Object* BlockWalk::vertical(Z_ObjectVertical* v, bool& inSequence)
             return nullptr;
         return plain();
     case Defs::idParaVPrimary:
-        if (isHead && line && (line->leftVLine() || line->rightVLine())
-            && (line->downLeftVLine() || line->downRightVLine()) && chart->blockLinePP(v).first)
+        if (isHead && chart->isLinePPCuttable(v))
             mark(v->dotDown, 20);
         return nullptr;
     case Defs::idParaVTerminator:
@@ -250,6 +249,23 @@ Z_Object* BlockWalk::vertical(Z_ObjectVertical* v, bool& inSequence)
 }
 
 } // namespace
+
+ZDot* GXChart::currentDot() const
+{
+    // 1-based in the list of shown dots; 0, what hiding the dots leaves,
+    // means none.
+    const int index = currentDotIndex - 1;
+    if (index < 0 || index >= listShownDots.size())
+        return nullptr;
+    return listShownDots.at(index).data();
+}
+
+bool GXChart::isLinePPCuttable(Z_ObjectVertical* head)
+{
+    Z_VLine* line = head ? head->vLine() : nullptr;
+    return line && (line->leftVLine() || line->rightVLine()) && (line->downLeftVLine() || line->downRightVLine())
+        && blockLinePP(head).first;
+}
 
 void GXChart::showAllDotsForBranch()
 {

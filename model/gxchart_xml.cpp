@@ -13,6 +13,7 @@
 #include "model/z_vline.h"
 #include "view/zdot.h"
 
+#include <QGraphicsScene>
 #include <QSet>
 
 namespace {
@@ -337,6 +338,13 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
     ModelShell* shell = ModelShell::instance();
     TBlock fresh;
     clearCollectLists(*this);
+    // Writing changes nothing in the chart: the fresh constructs made to
+    // write a lone icon whole must not mark it as modified.
+    struct StampHold {
+        int& held;
+        explicit StampHold(int& count) : held(count) { ++held; }
+        ~StampHold() { --held; }
+    } hold(m_stampsHeld);
 
     switch (first->id()) {
     case Defs::idBegin:
@@ -482,8 +490,16 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
         collectItems(fresh.first, qobject_cast<Z_ObjectVertical*>(fresh.last));
         const QList<ZPrimaObject*> items = listCollectItems;
         clearCollectLists(*this);
-        for (ZPrimaObject* item : items)
+        // Out of the chart at once, not only when deleted later.
+        const QSet<QGraphicsItem*> own(items.begin(), items.end());
+        for (ZPrimaObject* item : items) {
+            if (!own.contains(item->parentItem())) {
+                item->setParentItem(nullptr);
+                if (item->scene())
+                    item->scene()->removeItem(item);
+            }
             item->deleteLater();
+        }
     }
 }
 

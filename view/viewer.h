@@ -198,6 +198,9 @@ private:
     Z_Object* selectedIcon() const;
     // Attaches the handles to the icon; a null icon is never selected.
     void selectIcon(Z_Object* icon);
+    // Copies or cuts the fragment that ends at the chart's current dot, then
+    // moves the pointer 20 pixels off the dot.
+    void copyOrCutAtCurrentDot(bool copy);
     // Whether a text of an icon or a pane takes the typed keys now.
     bool typingInText() const;
     // The palette key of a button, with the key label at that position.

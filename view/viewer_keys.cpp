@@ -257,14 +257,9 @@ void insertForRule(MainWindow* window, const PaletteRule& rule, Z_Object* icon, 
     }
 }
 
-// The 1-based place of the chart's current dot in its list of shown dots;
-// 0 means no current dot, which is also what hiding the dots leaves.
 ZDot* currentDotOf(GXChart* chart)
 {
-    const int index = chart->currentDotIndex - 1;
-    if (index < 0 || index >= chart->listShownDots.size())
-        return nullptr;
-    return chart->listShownDots.at(index).data();
+    return chart->currentDot();
 }
 
 void setCurrentDot(GXChart* chart, ZDot* dot)

@@ -5,10 +5,6 @@
 
 void Viewer::doKey_Alt_Ctrl_X() {}
 void Viewer::doKey_Alt_Ctrl_C() {}
-void Viewer::doKey_Ctrl_X() {}
-void Viewer::doKey_Ctrl_C() {}
 void Viewer::doKey_Ctrl_V() {}
-void Viewer::doKey_Shift_Delete() {}
 void Viewer::doKey_Alt_Enter() {}
 void Viewer::doKey_Ctrl_Enter() {}
-void Viewer::doKey_Delete() {}

@@ -143,17 +143,6 @@ void ZDot::setDotVisible(bool visible)
     setVisible(visible);
 }
 
-void ZDot::copyOrCut(bool releasedInside, bool shiftOnly)
-{
-    Q_UNUSED(releasedInside)
-    Q_UNUSED(shiftOnly)
-}
-
-void ZDot::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
-{
-    Q_UNUSED(event)
-}
-
 void ZDot::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     const bool inside = m_rect.contains(event->pos());

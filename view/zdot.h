@@ -41,9 +41,11 @@ public:
     QRectF boundingRect() const override;
     virtual void setDotVisible(bool visible);
 
-    // Writes the block that ends at this dot to the clipboard; a cut then
-    // deletes it.
-    void copyOrCut(bool releasedInside, bool shiftOnly);
+    // In Block mode: writes the fragment from the selected icon to this dot
+    // to the clipboard under the type of its kind; a cut (copy false) then
+    // takes it out of the chart as one undo step. A whole chart, cut from
+    // its Begin, goes to the clipboard only with clipWholeChart.
+    void copyOrCut(bool copy, bool clipWholeChart);
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;

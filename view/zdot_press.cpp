@@ -8,6 +8,8 @@
 #include "model/report.h"
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
+#include "model/z_vline.h"
+#include "view/blockcut.h"
 #include "view/dotinsertion.h"
 #include "view/grabber.h"
 #include "view/viewer.h"
@@ -256,4 +258,101 @@ void ZDot::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
         }
     }
     event->accept();
+}
+
+namespace {
+
+void showPicture(QLabel* label, const QString& path)
+{
+    if (label)
+        label->setPixmap(QPixmap(path));
+}
+
+void showText(QLabel* label, const QString& text)
+{
+    if (label)
+        label->setText(text);
+}
+
+// What a release outside a dot below a run would do: copy where the cut
+// would leave the run in place, cut otherwise.
+QString runReleaseIcon(const Z_Object* attached, const Z_Object* owner)
+{
+    const QString copy = QStringLiteral(":/images/gx_blockV_copy_32x32.png");
+    const QString cut = QStringLiteral(":/images/gx_blockV_cut_32x32.png");
+    const int attachedId = attached ? attached->id() : -1;
+    auto* vertical = qobject_cast<const Z_ObjectVertical*>(owner);
+    switch (owner->id()) {
+    case Defs::idQuestion:
+        return attachedId == Defs::idUpCollector ? cut : copy;
+    case Defs::idChoice:
+        return copy;
+    case Defs::idForstart:
+        return attachedId == Defs::idForstart && vertical && vertical->leftline ? copy : cut;
+    case Defs::idQuestionCycle:
+    case Defs::idLeftUpper:
+    case Defs::idRightUpper:
+        return attachedId == owner->id() ? copy : cut;
+    default:
+        return cut;
+    }
+}
+
+} // namespace
+
+void ZDot::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    GXRep* rep = repOf(this);
+    if (!rep || rep->mode() != Defs::rmBlock || !m_pressed || !m_master)
+        return;
+    QLabel* label = cursorLabelOf(rep);
+    if (m_rect.contains(event->pos())) {
+        const QString icon = blockCopyIcon(m_role);
+        if (icon.isEmpty())
+            showText(label, QStringLiteral("mmeNOdkb"));
+        else
+            showPicture(label, icon);
+        return;
+    }
+    Z_Object* attached = rep->grabber() ? rep->grabber()->zObject() : nullptr;
+    auto* owner = qobject_cast<Z_ObjectVertical*>(m_master.data());
+    switch (m_role) {
+    case 16:
+        showPicture(label, event->modifiers() == Qt::ShiftModifier
+                               ? QStringLiteral(":/images/gx_blockAll_cut_32x32.png")
+                               : QStringLiteral(":/images/gx_blockAll_del_32x32.png"));
+        break;
+    case 17:
+        showPicture(label, BlockCut::branchStays(BlockCut::branchPlace(owner))
+                               ? QStringLiteral(":/images/gx_branch_copy_32x32.png")
+                               : QStringLiteral(":/images/gx_branch_cut_32x32.png"));
+        break;
+    case 19:
+        showPicture(label, BlockCut::caseGoes(qobject_cast<Z_ObjectVertical*>(attached), this)
+                               ? QStringLiteral(":/images/gx_variant_cut_32x32.png")
+                               : QStringLiteral(":/images/gx_variant_copy_32x32.png"));
+        break;
+    case 20:
+        if (!owner || owner->id() != Defs::idParaVPrimary) {
+            report(QStringLiteral("ZDot::MouseMove"), QStringLiteral("UNKNOW MASTER"), ReportKind::Critical,
+                   QMessageBox::Ok, QMessageBox::NoButton, nullptr);
+            break;
+        }
+        showPicture(label, owner->masterChart() && owner->masterChart()->isLinePPCuttable(owner)
+                               ? QStringLiteral(":/images/gx_pararoute_cut_32x32.png")
+                               : QStringLiteral(":/images/gx_pararoute_copy_32x32.png"));
+        break;
+    case 22:
+        showPicture(label, runReleaseIcon(attached, m_master));
+        break;
+    case 23:
+        showPicture(label, QStringLiteral(":/images/gx_blockL_cut_32x32.png"));
+        break;
+    case 24:
+        showPicture(label, QStringLiteral(":/images/gx_blockR_cut_32x32.png"));
+        break;
+    default:
+        showText(label, QStringLiteral("mmeNOdkb_1"));
+        break;
+    }
 }

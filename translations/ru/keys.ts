@@ -11,5 +11,9 @@
         <source>NO selected object</source>
         <translation>Не выбран объект</translation>
     </message>
+    <message>
+        <source>Need selected block.</source>
+        <translation>Нужно выбрать блок.</translation>
+    </message>
 </context>
 </TS>
