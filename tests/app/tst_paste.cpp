@@ -67,6 +67,14 @@ struct PasteFixture : KeyFixture {
     // document as before after undo and as after the paste after redo.
     void checkOneStep(const QString& undoText, const QString& before)
     {
+        checkOneStep(undoText, before, [this] { return document(); });
+    }
+
+    // The same with another picture of the chart than its document.
+    template <class Picture>
+    void checkOneStep(const QString& undoText, const QString& before, Picture picture)
+    {
+        const auto document = picture;
         QCOMPARE(undoTexts(), QStringList{undoText});
         QVERIFY_CHART(chart, stack);
         const QString after = document();
@@ -112,6 +120,8 @@ private slots:
     void brokenFragmentChangesNothing();
     void blockRightOfLoopQuestion();
     void failedPasteKeepsTheLoop();
+    void commentsChangeSides_data();
+    void commentsChangeSides();
 };
 
 void TstPaste::blockBelowIcon_data()
@@ -337,6 +347,68 @@ void TstPaste::failedPasteKeepsTheLoop()
     QCOMPARE(f.document(), before);
     QCOMPARE(f.stack->count(), 0);
     QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstPaste::commentsChangeSides_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("arrives");
+    const int below = ZDot::SideBelow, l = ZDot::SideLeft, r = ZDot::SideRight;
+    QTest::newRow("vertical to left") << "vertical" << l << "comment_left";
+    QTest::newRow("vertical to right") << "vertical" << r << "comment_right";
+    QTest::newRow("left to vertical") << "left" << below << "comment";
+    QTest::newRow("left to right") << "left" << r << "comment_right";
+    QTest::newRow("right to left") << "right" << l << "comment_left";
+    QTest::newRow("right to vertical") << "right" << below << "comment";
+    QTest::newRow("left stays left") << "left" << l << "comment_left";
+    QTest::newRow("right stays right") << "right" << r << "comment_right";
+}
+
+// A comment copied on one side arrives at a dot of another side as the
+// comment of that side, its text untouched even where it reads like markup.
+void TstPaste::commentsChangeSides()
+{
+    QFETCH(QString, from);
+    QFETCH(int, side);
+    QFETCH(QString, arrives);
+    PasteFixture f(QStringLiteral("I 6 T 6"));
+    Z_Object* host = f.at(1);
+    Z_Object* comment = f.at(2);
+    QString type = QStringLiteral("text/gx-vcomment");
+    if (from != QLatin1String("vertical")) {
+        f.window->setCurIdButton(Defs::ibComment);
+        const bool left = from == QLatin1String("left");
+        if (left)
+            f.window->insertBlockLeft(f.at(3)->dotLeft);
+        else
+            f.window->insertBlockRight(f.at(3)->dotRight);
+        comment = left ? f.at(3)->leftObjL() : f.at(3)->rightObjR();
+        type = left ? QStringLiteral("text/gx-lcomment") : QStringLiteral("text/gx-rcomment");
+        f.stack->clear();
+    }
+    QVERIFY(comment);
+    const QString words = QStringLiteral("comment comment_left below above vline right_obj left_obj "
+                                         "struct=\"block\" <kind_object v=\"vertical\"/> right left");
+    setText(comment, words);
+    f.clip(comment, comment, type);
+    const QString before = chartLinks(f.chart);
+    ZDot* dot = side == ZDot::SideBelow ? host->dotDown : side == ZDot::SideLeft ? host->dotLeft : host->dotRight;
+
+    ReportRecorder recorder;
+    f.press(dot);
+    QCOMPARE(recorder.texts().join('|'), QString());
+    Z_Object* pasted = side == ZDot::SideBelow ? static_cast<Z_Object*>(f.at(2))
+        : side == ZDot::SideLeft              ? host->leftObjL()
+                                              : host->rightObjR();
+    QVERIFY(pasted);
+    QCOMPARE(Defs::tagName(pasted->id()), arrives);
+    QCOMPARE(textOf(pasted), words);
+    QCOMPARE(PasteFixture::clipboardTypes(), QStringList{type});
+    f.checkOneStep(side == ZDot::SideBelow ? QStringLiteral("Insert block down")
+                       : side == ZDot::SideLeft ? QStringLiteral("Insert block left")
+                                                : QStringLiteral("Insert block right"),
+                   before, [&f] { return chartLinks(f.chart); });
 }
 
 TARVIX_TEST(TstPaste)
