@@ -372,6 +372,8 @@ private:
     void setDefaultProjectFile();
     ProjectDescription describeProject();
     void applyWindowLayout(const ProjectDescription& description);
+    // The last two boxes of an open whose description cannot be read.
+    void reportUnreadDescription(const QString& error);
     // Moves the view so that the rectangle, in scene coordinates, lies inside
     // it, as one undoable view step.
     void scrollToSceneRect(const QRectF& rect);

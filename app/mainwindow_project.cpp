@@ -370,25 +370,29 @@ bool MainWindow::openProject(const QString& fileName)
     const ProjectArchiveReader::Result projectRead =
         archive.isValid() ? archive.read(QStringLiteral("project.xml"), &projectXml)
                           : ProjectArchiveReader::Broken;
-    if (projectRead == ProjectArchiveReader::TooLarge) {
-        report(QStringLiteral("open"),
-               tr("The project description is too large to be read: ") + path,
-               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
-        return false;
-    }
-    if (projectRead != ProjectArchiveReader::Read) {
+    if (!archive.isValid()) {
         report(QStringLiteral("open"), QStringLiteral("Error 1"), ReportKind::Critical,
                QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
+    }
+    // A description that cannot be taken from the archive fails the way one
+    // that cannot be parsed does.
+    if (projectRead != ProjectArchiveReader::Read) {
+        const QString error =
+            projectRead == ProjectArchiveReader::Missing ? tr("The project description is not in the file.")
+            : projectRead == ProjectArchiveReader::TooLarge
+                ? tr("The project description is too large to be read: ") + path
+                : tr("The project description is damaged in the file.");
+        report(QStringLiteral("XMLHandler::fatalError"), error, ReportKind::Critical, QMessageBox::Ok,
+               QMessageBox::NoButton, this);
+        reportUnreadDescription(error);
         return false;
     }
 
     ProjectDescription d;
     QString error;
     if (!parseProjectXml(projectXml, &d, &error)) {
-        report(QStringLiteral("reader.parse"), QStringLiteral("Error: ") + error,
-               ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
-        report(QStringLiteral("open"), QStringLiteral("Error read file."),
-               ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
+        reportUnreadDescription(error);
         return false;
     }
 
@@ -550,9 +554,20 @@ bool MainWindow::openProject(const QString& fileName)
 
     progressBar->hide();
     setRepMode(Defs::rmActual, 0);
+    // Without a tab no mode replaces the loading text.
+    if (!curViewer())
+        repModeLabel->setText(tr(" No data "));
     undoStack->clear();
     repozitories->refresh();
     return true;
+}
+
+void MainWindow::reportUnreadDescription(const QString& error)
+{
+    report(QStringLiteral("reader.parse"), QStringLiteral("Error: ") + error, ReportKind::Information,
+           QMessageBox::Ok, QMessageBox::NoButton, this);
+    report(QStringLiteral("open"), QStringLiteral("Error read file."), ReportKind::Information,
+           QMessageBox::Ok, QMessageBox::NoButton, this);
 }
 
 void MainWindow::applyWindowLayout(const ProjectDescription& d)

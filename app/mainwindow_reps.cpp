@@ -133,7 +133,9 @@ void MainWindow::setNameRep(GXRep* rep, const QString& newName)
 bool MainWindow::checkWantToSave()
 {
     wantToSave = false;
-    if (projectHeader.editing == QLatin1String("yes") && repozitories) {
+    // Whatever the description says of editing, charts that would be
+    // dropped unsaved are asked about.
+    if (repozitories) {
         for (GXRep* rep : repozitories->reps()) {
             if (!rep->charts().isEmpty()) {
                 wantToSave = true;

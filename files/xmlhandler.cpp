@@ -419,7 +419,12 @@ bool XMLHandler::startChild(const QString& tag, const QXmlAttributes& atts)
         m_names.insert(value, element);
     } else if (tag == QLatin1String("kind_object")) {
         if (icon) {
-            icon->setKindObject(Z_Object::kindFromString(value));
+            // The kind follows from the element's class: one that does not
+            // fit it would be drawn, traced and saved wrong.
+            if (Z_Object::kindFromString(value) != icon->kindObject()) {
+                fail(tr("Wrong kind %1 for %2").arg(value, Defs::tagName(element->id())));
+                return false;
+            }
             const int colourAt = atts.index(QStringLiteral("brush_color"));
             if (colourAt >= 0)
                 icon->setBrushColor(atts.value(colourAt), false);

@@ -218,6 +218,8 @@ public slots:
 
 private:
     explicit GXChart(GXRep* rep);
+    // One run of every layout pass.
+    void refreshPasses();
     void walkVLine(ZPrimaObject* from);
     void closeLoop(Z_ObjectVertical* end, Z_VLine* line, QList<Z_VLine*>& openLoopLines,
                    bool loopEntered);

@@ -16,12 +16,25 @@ void GXChart::doRefresh(bool interactive)
 {
     Q_UNUSED(interactive)
     // A refresh asked for while one runs, or while a pass changes many texts,
-    // would relay out a chart whose lists are being read.
+    // would relay out a chart whose lists are being read: it runs after.
     if (m_refreshing || m_refreshHeld > 0) {
-        m_refreshPending = m_refreshHeld > 0;
+        m_refreshPending = true;
         return;
     }
+    // What the passes report is shown once they are over: a box's event loop
+    // may undo or delete icons that the passes hold.
+    ReportBatch reports;
     m_refreshing = true;
+    // A pass that keeps asking for a refresh is not followed for ever.
+    for (int run = 0; run < 3 && (run == 0 || (m_refreshPending && m_refreshHeld == 0)); ++run) {
+        m_refreshPending = false;
+        refreshPasses();
+    }
+    m_refreshing = false;
+}
+
+void GXChart::refreshPasses()
+{
     m_reported.clear();
 
     listJoinObjV.clear();
@@ -60,7 +73,6 @@ void GXChart::doRefresh(bool interactive)
         drawLineBorders();
     if (ModelShell* shell = ModelShell::instance())
         shell->updateCurrentView();
-    m_refreshing = false;
 }
 
 void GXChart::holdRefresh()

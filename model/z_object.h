@@ -193,4 +193,7 @@ private:
     double m_oldMinHeight = 0.0;
     double m_oldGap = 0.0;
     int m_kindObject = 0;
+    // The text into which the numbering wrote the short id, if any: only
+    // that one is left out of the document and emptied again.
+    QPointer<Z_GText> m_numberText;
 };

@@ -85,9 +85,13 @@ void Z_Object::setNumberText(Z_GText* text, bool on)
         if (shown.isEmpty()) {
             text->setPlainText(shortId());
             text->setVisible(true);
+            m_numberText = text;
         }
-    } else if (shown == shortId()) {
-        text->setPlainText(QString());
+    } else {
+        if (text == m_numberText && shown == shortId())
+            text->setPlainText(QString());
+        if (text == m_numberText)
+            m_numberText.clear();
     }
 }
 
@@ -98,7 +102,7 @@ void Z_Object::writeTextChild(QString& out, int level, const QString& tag, Z_GTe
     // A chart's numbers are the short ids of this session: they are shown,
     // never saved, since the next reading gives every item a new id.
     const GXChart* chart = masterChart();
-    if (chart && chart->showNumbers && text->toPlainText().trimmed() == shortId())
+    if (chart && chart->showNumbers && text == m_numberText && text->toPlainText().trimmed() == shortId())
         return;
     out += xmlIndent(level) + QLatin1Char('<') + tag + QLatin1Char('>')
         + cdata(text->document()->toHtml(QByteArray())) + QStringLiteral("</") + tag

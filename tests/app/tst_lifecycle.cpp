@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -532,6 +533,17 @@ void TstLifecycle::openBounds()
     QCOMPARE(f.treeTexts(), QStringList{QStringLiteral("R")});
     QVERIFY(f.rep(0)->charts().isEmpty());
     QCOMPARE(f.window->name(), QStringLiteral("big"));
+
+    // Opened without any view, the status bar does not go on saying it loads.
+    writeZip(path, {{QStringLiteral("project.xml"),
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + gxpro + "<reps quantity=\"1\">"
+                         + repLine("R", "r") + "</rep></reps></gxpro>",
+                     false}});
+    recorder.clear();
+    f.window->open(path);
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(f.tabs->count(), 0);
+    QCOMPARE(f.window->stRepMode()->text(), QStringLiteral(" No data "));
 }
 
 void TstLifecycle::failedOpen_data()
@@ -582,7 +594,10 @@ void TstLifecycle::failedOpen_data()
     QTest::newRow("syntax") << within("<reps quantity=\"1\">") << QString();
     // Not the description's fault: the archive, or the file, is the problem.
     QTest::newRow("no archive") << QByteArray("*junk") << QStringLiteral("Error 1");
-    QTest::newRow("no description") << QByteArray("*none") << QStringLiteral("Error 1");
+    // The description missing, or damaged, fails as one that cannot be parsed.
+    QTest::newRow("no description") << QByteArray("*none") << QStringLiteral("The project description is not in the file.");
+    QTest::newRow("damaged description") << QByteArray("*damaged")
+                                         << QStringLiteral("The project description is damaged in the file.");
     QTest::newRow("no file") << QByteArray("*missing") << QStringLiteral("Can't open file: ");
 }
 
@@ -605,6 +620,11 @@ void TstLifecycle::failedOpen()
         writeFile(path, "PK\x03\x04 not really");
     else if (description == "*none")
         writeZip(path, {{QStringLiteral("REPS"), {}, true}, {QStringLiteral("other.xml"), "x", false}});
+    else if (description == "*damaged") {
+        CraftedZip::Entry entry = CraftedZip::Entry::of(QStringLiteral("project.xml"), madeDescription());
+        entry.crc ^= 1;
+        QVERIFY(CraftedZip::write(path, {entry}));
+    }
     else if (description != "*missing")
         writeZip(path, {{QStringLiteral("project.xml"), description, false}});
 
@@ -619,7 +639,7 @@ void TstLifecycle::failedOpen()
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Open TARVIX project"));
         QCOMPARE(boxes[0].text, error + path);
-    } else if (description.startsWith('*')) {
+    } else if (description == "*junk") {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("open"));
         QCOMPARE(boxes[0].text, error);
@@ -774,7 +794,8 @@ void TstLifecycle::saveQuestion_data()
     QTest::newRow("don't save") << true << true << int(QMessageBox::Discard) << "" << true << true << false;
     QTest::newRow("cancel") << true << true << int(QMessageBox::Cancel) << "" << true << false << false;
     QTest::newRow("no chart") << true << false << 0 << "" << false << true << false;
-    QTest::newRow("not editing") << false << true << 0 << "" << false << true << false;
+    QTest::newRow("not editing") << false << true << int(QMessageBox::Discard) << "" << true << true << false;
+    QTest::newRow("not editing, cancel") << false << true << int(QMessageBox::Cancel) << "" << true << false << false;
 }
 
 void TstLifecycle::saveQuestion()

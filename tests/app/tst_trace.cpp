@@ -495,6 +495,8 @@ void TstTrace::closingTheWindowEndsTheWait()
     bool shown = false;
     f.duringDecision([&] {
         shown = dialog->isVisible();
+        // The chart is not saved: closing asks, and is told to drop it.
+        f.recorder->queueAnswer(QMessageBox::Discard);
         f.window->close();
     });
     f.stepDeciding();
@@ -506,7 +508,7 @@ void TstTrace::closingTheWindowEndsTheWait()
     QVERIFY(!dialog->isVisible());
     QCOMPARE(f.grabber()->zObject(), f.question);
     QCOMPARE(f.shown(f.collector), QColor(Qt::white));
-    QCOMPARE(f.recorder->count(), 0);
+    QCOMPARE(f.recorder->titles(), QStringList{QStringLiteral("Tarvix")});
 }
 
 // Nothing may change the chart while a step outside a trace waits: the

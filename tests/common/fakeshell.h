@@ -21,6 +21,9 @@ public:
     FakeShell(const FakeShell&) = delete;
     FakeShell& operator=(const FakeShell&) = delete;
 
+    // Runs at each view update, as the window's repaint might do more.
+    std::function<void()> onUpdateCurrentView;
+
     void setLastFocusedText(Z_GText* text, const QTextCursor& cursor) override
     {
         lastFocusedTexts.append(text);
@@ -31,7 +34,12 @@ public:
     void disableBlockButtons() override { ++blockButtonsDisabled; }
     void refreshRepozitories() override { ++repozitoriesRefreshed; }
     QTransform curViewTransform() const override { return viewTransform; }
-    void updateCurrentView() override { ++viewsUpdated; }
+    void updateCurrentView() override
+    {
+        ++viewsUpdated;
+        if (onUpdateCurrentView)
+            onUpdateCurrentView();
+    }
     void cmd_changeYesNo(Z_ObjectVertical* question) override { yesNoChanges.append(question); }
     void setRepMode(Defs::RepMode mode, int) override { modes.append(mode); }
     void beginTextEditing(Z_GText* text) override { editsBegun.append(text); }

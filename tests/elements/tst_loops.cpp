@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QMimeData>
 #include <QTest>
+#include <QUndoStack>
 
 using IdSet = QSet<int>;
 Q_DECLARE_METATYPE(IdSet)
@@ -29,6 +30,7 @@ class TstLoops : public QObject
 {
     Q_OBJECT
 private slots:
+    void refreshReportsAfterItsWalk();
     void insertionSets_data();
     void insertionSets();
     void upCollectorRightDot_data();
@@ -523,6 +525,63 @@ void TstLoops::supportKeptOrChanged()
     d->refreshSupport(markDots);
     QCOMPARE(d->support.data(), s.icon(after));
     QCOMPARE(s.icon(after)->dc.count(d), 1);
+}
+
+namespace {
+
+// Undone, takes away a line with everything on it, as undoing the branch's
+// insertion would.
+class TakeAwayLine : public QUndoCommand
+{
+public:
+    explicit TakeAwayLine(Z_VLine* line) : line(line) {}
+    void redo() override {}
+    void undo() override { delete line.data(); }
+
+private:
+    QPointer<Z_VLine> line;
+};
+
+} // namespace
+
+// What a refresh reports is shown once per message, after the refresh: an
+// undo made while the box is up cannot take icons from under the walk.
+void TstLoops::refreshReportsAfterItsWalk()
+{
+    LoopChart c;
+    ReportRecorder recorder;
+    // Two questions whose branches end in collectors that find no icon to
+    // return to: their lines name the End, with nothing below it, as the
+    // icon they hang from.
+    Z_ObjectVertical* end = c.begin()->belowObjV();
+    auto* first = c.below<Z_Question>(c.begin());
+    auto* second = c.below<Z_Question>(first);
+    QList<Z_VLine*> sides;
+    for (Z_ObjectVertical* from : {static_cast<Z_ObjectVertical*>(first), static_cast<Z_ObjectVertical*>(second)}) {
+        Z_VLine* side = c.hang(from);
+        from->rightline = side;
+        side->setAboveObjV(end);
+        auto* head = c.put<Z_VPrimary>(side, nullptr);
+        c.put<Z_DownCollector>(side, head);
+        sides << side;
+    }
+    c.chart->doRefresh();
+    QCOMPARE(recorder.texts().count(QStringLiteral("NOTHING")), 1);
+    const QStringList texts = recorder.texts();
+    QCOMPARE(texts.size(), QSet<QString>(texts.begin(), texts.end()).size());
+
+    QUndoStack stack;
+    stack.push(new TakeAwayLine(sides.first()));
+    recorder.clear();
+    recorder.whileShown = [&stack](const ReportRecord&) {
+        if (stack.canUndo())
+            stack.undo();
+    };
+    c.chart->doRefresh();
+    QCOMPARE(recorder.texts().count(QStringLiteral("NOTHING")), 1);
+    QVERIFY(!stack.canUndo());
+    recorder.whileShown = nullptr;
+    c.chart->doRefresh();
 }
 
 void TstLoops::noCandidateLeavesTheSupport()

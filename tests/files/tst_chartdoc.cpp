@@ -342,11 +342,29 @@ void TstChartDoc::numberText()
     action->setRightObjR(param);
     param->setLeftObj(action);
     param->setMasterChart(&chart);
-    param->text_tl->baseText()->setPlainText(param->shortId());
+    param->setNumberText(param->text_tl->baseText(), true);
     chart.showNumbers = true;
     QVERIFY(!chartDocument(&chart).contains("text_tl"));
     chart.showNumbers = false;
     QVERIFY(chartDocument(&chart).contains("text_tl"));
+
+    // Texts the user wrote stay, even when they read like a number: the main
+    // text, and a number text the numbering did not write.
+    auto* other = new Z_Action(chart.startVLine());
+    other->setParent(chart.startVLine());
+    other->setMasterChart(&chart);
+    other->setVLine(chart.startVLine());
+    ChartKit::insertBelow(action, {other});
+    other->text_icon->baseText()->setPlainText(other->shortId());
+    other->text_tcl->baseText()->setPlainText(other->shortId());
+    other->setNumberText(other->text_tcl->baseText(), true);
+    chart.showNumbers = true;
+    const QString shown = chartDocument(&chart);
+    QCOMPARE(shown.count("<text_icon>"), 1);
+    QCOMPARE(shown.count("<text_tcl>"), 1);
+    other->setNumberText(other->text_tcl->baseText(), false);
+    QCOMPARE(other->text_tcl->baseText()->toPlainText(), other->shortId());
+    chart.showNumbers = false;
 
     number->setPlainText("  " + action->shortId() + " ");
     action->setNumberText(number, false);

@@ -148,6 +148,18 @@ void TstReader::malformed_data()
         ForChart, "Unknow tag size for timer", none);
     row("unknown element outside items", chartDoc("<comment/>\n"), ForChart, "Unknow tag comment for gxstruct", none);
 
+    // Kinds that do not fit the element's class.
+    row("vertical icon marked left", chartDocWith("<kind_object v=\"vertical\"", "<kind_object v=\"left\""),
+        ForChart, "Wrong kind left for begin", none);
+    row("left attachment marked vertical",
+        chartDoc("<item name=\"comment_left\"><un v=\"C\"/><kind_object v=\"vertical\"/></item>\n"), ForChart,
+        "Wrong kind vertical for comment_left", none);
+    row("right attachment marked left",
+        chartDoc("<item name=\"param\"><un v=\"P\"/><kind_object v=\"left\"/></item>\n"), ForChart,
+        "Wrong kind left for param", none);
+    row("icon without a kind", chartDoc("<item name=\"action\"><un v=\"A\"/><kind_object v=\"\"/></item>\n"),
+        ForChart, "Wrong kind  for action", none);
+
     // Names.
     row("empty name", chartDoc("<item name=\"action\"><un v=\"\"/></item>\n"), ForChart, "Empty name for action", none);
     row("repeated name", chartDoc("<item name=\"action\"><un v=\"B\"/></item>\n"), ForChart, "Repeat name B", none);
@@ -286,10 +298,10 @@ void TstReader::childValues()
     ReportRecorder recorder;
     const QString items = QStringLiteral(
         "<item name=\"action\"><un v=\"A\"/><bound v=\"1  2 3 4\"/><manual v=\"12.5\"/><gap v=\"7\"/>"
-        "<min_height v=\"\"/><kind_object v=\"left\" brush_color=\"1 2 3 4\"/><mode v=\"cycle\"/></item>\n"
+        "<min_height v=\"\"/><kind_object v=\"vertical\" brush_color=\"1 2 3 4\"/><mode v=\"cycle\"/></item>\n"
         "<item name=\"choice\"><un v=\"C\"/><func v=\"yes\"/><func v=\"no\"/><bound v=\"5\"/></item>\n"
         "<item name=\"end\"><un v=\"E2\"/><hidden v=\"yes\"/><min_height v=\"9\"/><bound v=\"\"/></item>\n"
-        "<item name=\"end\"><un v=\"E3\"/><hidden v=\"Yes\"/><kind_object v=\"\"/><gap v=\"abc\"/></item>\n"
+        "<item name=\"end\"><un v=\"E3\"/><hidden v=\"Yes\"/><kind_object v=\"vertical\"/><gap v=\"abc\"/></item>\n"
         "<item><un v=\"skipped\"/></item>\n"
         "<item name=\"\"><un v=\"skipped too\"/></item>\n");
     XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown, nullptr, nullptr);
@@ -302,7 +314,7 @@ void TstReader::childValues()
     QCOMPARE(action->manual, QPointF(0, 12.5));
     QCOMPARE(action->gap(), 7.0);
     QCOMPARE(action->minHeight(), 0.0);
-    QCOMPARE(action->kindObject(), 2);
+    QCOMPARE(action->kindObject(), 1);
     QCOMPARE(action->brushColorText, QString("1 2 3 4"));
     QCOMPARE(action->id(), int(Defs::idAction));
 
@@ -316,7 +328,7 @@ void TstReader::childValues()
     QCOMPARE(hidden->boundingRect(), QRectF(-40, 0, 80, 25));
     auto* shown = qobject_cast<Z_End*>(read[3]);
     QVERIFY(!shown->isHidden());
-    QCOMPARE(shown->kindObject(), 0);
+    QCOMPARE(shown->kindObject(), 1);
     QCOMPARE(shown->gap(), 0.0);
     QCOMPARE(reader.blockKind(), Defs::tbBlock);
     QCOMPARE(reader.blockFirst(), read[0]);

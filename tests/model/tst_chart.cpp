@@ -22,6 +22,7 @@ private slots:
     void startLineIsAddedOnce();
     void switchLineBordersTwice();
     void savedPositionAndTransform();
+    void refreshAskedDuringRefresh();
     void deletingTheChartDeletesItsItems();
 };
 
@@ -133,6 +134,22 @@ void TstChart::savedPositionAndTransform()
     QCOMPARE(chart->savedViewTransform(), QTransform());
     chart->saveViewTransform();
     QCOMPARE(chart->savedViewTransform(), QTransform::fromScale(2, 2));
+}
+
+// A refresh asked for while one runs is not lost: it runs after it.
+void TstChart::refreshAskedDuringRefresh()
+{
+    FakeShell shell;
+    GXRep rep(nullptr);
+    auto* chart = new GXChart(&rep, 0, 0, 1, QString());
+    int asked = 0;
+    shell.onUpdateCurrentView = [&]() {
+        if (asked++ == 0)
+            chart->doRefresh();
+    };
+    chart->doRefresh();
+    QCOMPARE(shell.viewsUpdated, 2);
+    QCOMPARE(asked, 2);
 }
 
 void TstChart::deletingTheChartDeletesItsItems()

@@ -80,6 +80,10 @@
         <translation>Нет имени у %1</translation>
     </message>
     <message>
+        <source>Wrong kind %1 for %2</source>
+        <translation>Неверный вид %1 у %2</translation>
+    </message>
+    <message>
         <source>Wrong link %1 for %2</source>
         <translation>Неверная связь %1 у %2</translation>
     </message>

@@ -32,6 +32,14 @@
         <translation>Описание проекта слишком велико для чтения: </translation>
     </message>
     <message>
+        <source>The project description is not in the file.</source>
+        <translation>Описания проекта нет в файле.</translation>
+    </message>
+    <message>
+        <source>The project description is damaged in the file.</source>
+        <translation>Описание проекта в файле повреждено.</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Загрузка...</translation>
     </message>
