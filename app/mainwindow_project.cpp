@@ -119,6 +119,8 @@ void MainWindow::dropProject()
         repozitories->resetGrabbers();
         repozitories->clear();
     }
+    // Nothing is left to work on; no mode tells so without a view.
+    repModeLabel->setText(tr(" No data "));
     checkButtons();
     undoStack->clear();
 }
@@ -131,7 +133,10 @@ bool MainWindow::promtedToSave()
     const int answer = report(tr("Tarvix"), QFileInfo(projectFile.fileName()).completeBaseName(),
                               ReportKind::Question,
                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                              QMessageBox::Cancel, this);
+                              QMessageBox::Cancel, this,
+                              {{QMessageBox::Save, tr("Save")},
+                               {QMessageBox::Discard, tr("Don't save")},
+                               {QMessageBox::Cancel, tr("Cancel")}});
     if (answer == QMessageBox::Save)
         return saveProjectAs();
     return answer == QMessageBox::Discard;
@@ -578,8 +583,16 @@ void MainWindow::applyWindowLayout(const ProjectDescription& d)
     // whole desktop is of no use, and its backing store alone could take
     // gigabytes.
     QRect geometry = d.geoLocate;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         geometry.setSize(geometry.size().boundedTo(screen->availableVirtualGeometry().size()));
+        // A place on a screen that is gone would leave the window out of
+        // reach: it comes to the primary screen's corner instead.
+        bool onScreen = false;
+        for (const QScreen* each : QGuiApplication::screens())
+            onScreen = onScreen || each->availableGeometry().intersects(geometry);
+        if (!onScreen)
+            geometry.moveTopLeft(screen->availableGeometry().topLeft());
+    }
     if (geometry.width() > 0 && geometry.height() > 0) {
         setGeometry(geometry);
         move(geometry.topLeft());

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLibraryInfo>
 #include <QSettings>
 
 const QString Defs::version = QStringLiteral("0.1b");
@@ -46,6 +47,7 @@ Defs::Defs()
     // in; QSettings keeps the absolute path, so later writes still go there.
     keys = settings->allKeys();
     translator.load(QStringLiteral("tarvix_ru"));
+    qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 
     Lang stored = langNone;
     if (keys.contains(langKey)) {
@@ -59,8 +61,10 @@ Defs::Defs()
 Defs::~Defs()
 {
     settings->sync();
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
         QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&qtTranslator);
+    }
 }
 
 void Defs::setLanguage(Lang value)
@@ -70,11 +74,13 @@ void Defs::setLanguage(Lang value)
     settings->sync();
 
     // Taking the translator out first keeps a second install from listing it twice.
+    // The program's own texts are installed last, so they win over Qt's.
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::removeTranslator(&qtTranslator);
     if (value == langNone || value == langRussian) {
-        QCoreApplication::removeTranslator(&translator);
+        if (!qtTranslator.isEmpty())
+            QCoreApplication::installTranslator(&qtTranslator);
         QCoreApplication::installTranslator(&translator);
-    } else if (value == langEnglish) {
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

@@ -173,5 +173,7 @@ private:
 
     std::unique_ptr<QSettings> settings;
     QTranslator translator;
+    // Qt's own texts (file dialogs and the like), when installed with Qt.
+    QTranslator qtTranslator;
     QStringList keys;
 };

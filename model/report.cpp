@@ -1,5 +1,6 @@
 #include "model/report.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QStringList>
 
@@ -75,10 +76,10 @@ static QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons butt
 
 int report(const QString& title, const QString& text, ReportKind kind,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
-           QWidget* parent)
+           QWidget* parent, const ReportButtonTexts& buttonTexts)
 {
     if (currentBatch && kind != ReportKind::Question) {
-        const ReportRecord record{title, text, kind, buttons};
+        const ReportRecord record{title, text, kind, buttons, buttonTexts};
         bool known = false;
         for (const ReportRecord& r : qAsConst(currentBatch->records))
             known = known || (r.title == title && r.text == text);
@@ -88,7 +89,7 @@ int report(const QString& title, const QString& text, ReportKind kind,
     }
     if (currentRecorder) {
         ReportRecorder* recorder = currentRecorder;
-        recorder->records.append({title, text, kind, buttons});
+        recorder->records.append({title, text, kind, buttons, buttonTexts});
         const int answer = !recorder->answers.isEmpty() ? recorder->answers.takeFirst()
                            : defaultButton != QMessageBox::NoButton ? defaultButton
                                                                     : firstButton(buttons);
@@ -111,5 +112,9 @@ int report(const QString& title, const QString& text, ReportKind kind,
     QMessageBox box(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    for (const auto& [button, buttonText] : buttonTexts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(buttonText);
+    }
     return box.exec();
 }

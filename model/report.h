@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMessageBox>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -9,19 +10,23 @@ class QWidget;
 
 enum class ReportKind { Information, Warning, Critical, Question };
 
+// Texts of the program's own for some of a box's standard buttons.
+using ReportButtonTexts = QList<QPair<QMessageBox::StandardButton, QString>>;
+
 // Every message box of the program is shown through this one function. It
 // returns the button the user pressed (a QMessageBox::StandardButton).
 int report(const QString& title, const QString& text,
            ReportKind kind = ReportKind::Critical,
            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-           QWidget* parent = nullptr);
+           QWidget* parent = nullptr, const ReportButtonTexts& buttonTexts = {});
 
 struct ReportRecord {
     QString title;
     QString text;
     ReportKind kind;
     QMessageBox::StandardButtons buttons;
+    ReportButtonTexts buttonTexts;
 };
 
 // While one exists, report() shows no box that only informs: each distinct
@@ -40,8 +45,8 @@ public:
     QList<ReportRecord> take();
 
 private:
-    friend int report(const QString&, const QString&, ReportKind,
-                      QMessageBox::StandardButtons, QMessageBox::StandardButton, QWidget*);
+    friend int report(const QString&, const QString&, ReportKind, QMessageBox::StandardButtons,
+                      QMessageBox::StandardButton, QWidget*, const ReportButtonTexts&);
     QList<ReportRecord> records;
     ReportBatch* previous;
 };
@@ -70,7 +75,7 @@ public:
     std::function<void(const ReportRecord&)> whileShown;
 
 private:
-    friend int report(const QString&, const QString&, ReportKind,
-                      QMessageBox::StandardButtons, QMessageBox::StandardButton, QWidget*);
+    friend int report(const QString&, const QString&, ReportKind, QMessageBox::StandardButtons,
+                      QMessageBox::StandardButton, QWidget*, const ReportButtonTexts&);
     ReportRecorder* previous;
 };

@@ -13,6 +13,7 @@
 #include "ui_mainwindow.h"
 #include "view/grabber.h"
 
+#include <QLibraryInfo>
 #include <QAction>
 #include <QAbstractButton>
 #include <QLabel>
@@ -199,8 +200,10 @@ private slots:
     void foreignFileAsks();
     void saveKeepsTypedHiddenText();
     void windowSizeBoundedByDesktop();
+    void windowPlaceOffEveryScreen();
     void russianBoxButtons_data();
     void russianBoxButtons();
+    void qtsOwnTextsInRussian();
 };
 
 void TstLifecycle::newProjectDescription_data()
@@ -835,6 +838,12 @@ void TstLifecycle::saveQuestion()
         QCOMPARE(recorder.records.first().title, QStringLiteral("Tarvix"));
         // The complete base name of the project file.
         QCOMPARE(recorder.records.first().text, QStringLiteral("first.one"));
+        QCOMPARE(recorder.records.first().buttons,
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        const ReportButtonTexts texts = {{QMessageBox::Save, QStringLiteral("Save")},
+                                         {QMessageBox::Discard, QStringLiteral("Don't save")},
+                                         {QMessageBox::Cancel, QStringLiteral("Cancel")}};
+        QCOMPARE(recorder.records.first().buttonTexts, texts);
     }
     QCOMPARE(f.rep(0) != old, replaced);
     QCOMPARE(f.window->name(), replaced ? QStringLiteral("second") : QStringLiteral("first.one"));
@@ -860,6 +869,7 @@ void TstLifecycle::closeAndNew()
     QCOMPARE(f.tabs->count(), 0);
     QCOMPARE(f.repCount(), 0);
     QCOMPARE(f.window->windowTitle(), QStringLiteral("Tarvix: noname"));
+    QCOMPARE(f.window->stRepMode()->text(), QStringLiteral(" No data "));
     QVERIFY(!f.window->undoAction()->isEnabled());
     QCOMPARE(f.window->projectFileName(), f.cwd.filePath(QStringLiteral("noname.gxpro")));
     recorder.clear();
@@ -959,6 +969,25 @@ void TstLifecycle::windowSizeBoundedByDesktop()
     QCOMPARE(f.window->pos(), QPoint(10, 20));
 }
 
+void TstLifecycle::windowPlaceOffEveryScreen()
+{
+    ProjectFixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("gone.gxpro"));
+    writeZip(path, {{QStringLiteral("project.xml"),
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + gxpro
+                         + "<geo_locate v=\"-9000 -7000 640 480\"/></gxpro>\n",
+                     false}});
+
+    ReportRecorder recorder;
+    f.window->open(path);
+
+    QCOMPARE(recorder.count(), 0);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(f.window->pos(), screen.topLeft());
+    QCOMPARE(f.window->size(), QSize(640, 480));
+}
+
 void TstLifecycle::russianBoxButtons_data()
 {
     QTest::addColumn<int>("button");
@@ -987,6 +1016,21 @@ void TstLifecycle::russianBoxButtons()
     QCOMPARE(shown(), russian);
     f.window->english();
     QVERIFY(shown() != russian);
+}
+
+void TstLifecycle::qtsOwnTextsInRussian()
+{
+    const QString qtTexts = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(qtTexts + QStringLiteral("/qtbase_ru.qm")))
+        QSKIP("Qt's Russian texts are not installed here");
+    // The file dialogs speak the interface's language.
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    ShellFixture f;
+    f.window->russian();
+    QVERIFY(lookIn() != QStringLiteral("Look in:"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Discard"), QString::fromUtf8("Не сохранять"));
+    f.window->english();
+    QCOMPARE(lookIn(), QStringLiteral("Look in:"));
 }
 
 TARVIX_TEST(TstLifecycle)

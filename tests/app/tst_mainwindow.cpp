@@ -965,7 +965,9 @@ void TstMainWindow::traceDialogs()
     QCOMPARE(static_cast<QDialog*>(window->dlgTraceChoice), choice);
 
     QCOMPARE(start->windowTitle(), QStringLiteral("Start trace"));
-    QCOMPARE(start->size(), QSize(320, 379));
+    // Wider only where its texts need it.
+    QVERIFY(start->width() >= 320);
+    QCOMPARE(start->height(), 379);
     QVERIFY(start->isModal());
     QCOMPARE(question->windowTitle(), QStringLiteral("Choice direction"));
     QCOMPARE(question->size(), QSize(320, 292));
@@ -990,7 +992,10 @@ void TstMainWindow::traceDialogs()
     QVERIFY(visibleText->isChecked());
     QVERIFY(!visibleText->isEnabled());
     QVERIFY(!visibleText->autoExclusive());
-    QCOMPARE(start->findChild<QGroupBox*>("groupBox")->geometry(), QRect(30, 20, 261, 241));
+    const QRect box = start->findChild<QGroupBox*>("groupBox")->geometry();
+    QCOMPARE(box.topLeft(), QPoint(30, 20));
+    QCOMPARE(box.height(), 241);
+    QVERIFY(box.width() >= 261);
     QCOMPARE(start->findChild<QLabel*>("label")->font().pointSize(), 12);
 
     for (const char* name : {"pbDown", "pbRight"}) {

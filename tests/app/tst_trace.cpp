@@ -17,6 +17,9 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -171,6 +174,8 @@ class TstTrace : public QObject
 {
     Q_OBJECT
 private slots:
+    void startDialogTextsFit_data();
+    void startDialogTextsFit();
     void refusedStartChangesNothing_data();
     void refusedStartChangesNothing();
     void startFromBeginOrCurrent_data();
@@ -717,6 +722,31 @@ void TstTrace::numbersAndLineBorders()
     QVERIFY(!f.chart->showNumbers && !f.chart->lineBorders);
     QVERIFY(f.action->text_tcl->baseText()->toPlainText().isEmpty());
     QCOMPARE(f.recorder->count(), 0);
+}
+
+void TstTrace::startDialogTextsFit_data()
+{
+    QTest::addColumn<bool>("russian");
+    QTest::newRow("English") << false;
+    QTest::newRow("Russian") << true;
+}
+
+void TstTrace::startDialogTextsFit()
+{
+    QFETCH(bool, russian);
+    ShellFixture f;
+    if (russian)
+        f.window->russian();
+    DlgTraceStart dialog(f.window.get());
+    // The Russian texts are longer still.
+    QCOMPARE(dialog.rbStartFromBegin->text() != QStringLiteral("Start from begin of the scheme."), russian);
+    for (QWidget* widget : QList<QWidget*>{dialog.rbStartFromBegin, dialog.rbStartFromCurrent, dialog.radioButton,
+                                           dialog.pbStartColor}) {
+        QVERIFY2(widget->width() >= widget->sizeHint().width(), qPrintable(widget->objectName()));
+        QVERIFY(dialog.groupBox->contentsRect().contains(widget->geometry()));
+    }
+    QVERIFY(dialog.rect().contains(dialog.groupBox->geometry()));
+    QCOMPARE(dialog.height(), 379);
 }
 
 TARVIX_TEST(TstTrace)

@@ -4,6 +4,38 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Don&apos;t save</source>
+        <translation>Не сохранять</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Save chart to PNG.</source>
+        <translation>Сохранить схему в PNG.</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>Буфер обмена</translation>
+    </message>
+    <message>
+        <source>Chart was copied.</source>
+        <translation>Схема скопирована.</translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation>Рисунок слишком велик.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write file: </source>
+        <translation>Не удаётся записать файл: </translation>
+    </message>
+    <message>
         <source>The file %1 already exists and is not this project&apos;s file. Replace it?</source>
         <translation>Файл %1 уже существует и не принадлежит этому проекту. Заменить его?</translation>
     </message>
