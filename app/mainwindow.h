@@ -42,6 +42,7 @@ class ZRepozitories;
 class QColor;
 class QTextCharFormat;
 class Z_GText;
+class Z_LeftUpper;
 class Z_VLine;
 class Z_Object;
 class ZDot;
@@ -289,6 +290,7 @@ public slots:
     void cmd_setCmdObjectVerticalShift(Z_ObjectVertical* icon);
     void cmd_setCmdObjectHorizontalShift(Z_Object* icon);
     void cmd_changeBrushColorSelectObject(Z_Object* icon, const QColor& colour);
+    void cmd_UpperLeftRight(Z_LeftUpper* upper);
 
     // Editing of an icon text: the text being edited, the steps the icon
     // asks for when an edit begins, changes and ends, and the text that lost
