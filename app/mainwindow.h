@@ -41,6 +41,7 @@ class ZRepozitories;
 class QColor;
 class QTextCharFormat;
 class Z_GText;
+class Z_LeftUpper;
 class Z_VLine;
 class Z_Object;
 class ZDot;
@@ -286,6 +287,7 @@ public slots:
     void cmd_setCmdObjectVerticalShift(Z_ObjectVertical* icon);
     void cmd_setCmdObjectHorizontalShift(Z_Object* icon);
     void cmd_changeBrushColorSelectObject(Z_Object* icon, const QColor& colour);
+    void cmd_UpperLeftRight(Z_LeftUpper* upper);
 
     // Editing of an icon text: the text being edited, the steps the icon
     // asks for when an edit begins, changes and ends, and the text that lost

@@ -2,6 +2,7 @@
 #include "app/mainwindow.h"
 
 #include "editing/cmdproperties.h"
+#include "editing/cmdupperleftright.h"
 #include "elements/z_question.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
@@ -99,5 +100,14 @@ void MainWindow::cmd_changeBrushColorSelectObject(Z_Object* icon, const QColor& 
         return;
     auto* command = new CmdChangeBrushColorSelectObject(this, icon, colour);
     command->setText(tr("Change color"));
+    CmdBase::push(undoStack, command);
+}
+
+void MainWindow::cmd_UpperLeftRight(Z_LeftUpper* upper)
+{
+    if (!upper)
+        return;
+    auto* command = new CmdUpperLeftRight(this, upper);
+    command->setText(tr("Revert upper left right"));
     CmdBase::push(undoStack, command);
 }

@@ -1,8 +1,10 @@
 #include "editing/cmdbase.h"
 
 #include "app/mainwindow.h"
+#include "app/zrepozitories.h"
 #include "editing/chainops.h"
 #include "editing/cmdchartops.h"
+#include "elements/z_simpleloop.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
@@ -38,13 +40,60 @@ CmdBase::~CmdBase() = default;
 void CmdBase::redo()
 {
     RunningMark mark;
+    if (!m_redone)
+        m_supportsBefore = supportLinks();
     redoCommand();
+    if (m_redone) {
+        restoreSupports(m_supportsAfter);
+        return;
+    }
+    m_redone = true;
+    m_supportsAfter = supportLinks();
 }
 
 void CmdBase::undo()
 {
     RunningMark mark;
     undoCommand();
+    restoreSupports(m_supportsBefore);
+}
+
+QList<CmdBase::SupportLink> CmdBase::supportLinks() const
+{
+    QList<SupportLink> links;
+    ZRepozitories* repozitories = m_mainWindow ? m_mainWindow->zRepozitories() : nullptr;
+    if (!repozitories)
+        return links;
+    for (GXRep* rep : repozitories->reps()) {
+        for (GXChart* chart : rep->charts()) {
+            for (Z_ObjectVertical* icon : qAsConst(chart->listObjV)) {
+                if (auto* collector = qobject_cast<Z_DownCollector*>(icon))
+                    links.append({collector, collector->support});
+            }
+        }
+    }
+    return links;
+}
+
+void CmdBase::restoreSupports(const QList<SupportLink>& links)
+{
+    QList<GXChart*> changed;
+    for (const SupportLink& link : links) {
+        Z_DownCollector* collector = link.collector.data();
+        Z_ObjectVertical* support = link.support.data();
+        if (!collector || !support || collector->support == support || !collector->masterChart()
+            || support->masterChart() != collector->masterChart())
+            continue;
+        if (collector->support)
+            collector->support->dc.removeAll(QPointer<Z_ObjectVertical>(collector));
+        collector->support = support;
+        if (!support->dc.contains(collector))
+            support->dc.append(collector);
+        if (!changed.contains(collector->masterChart()))
+            changed.append(collector->masterChart());
+    }
+    for (GXChart* chart : qAsConst(changed))
+        refresh(chart);
 }
 
 bool CmdBase::mergeWith(const QUndoCommand* other)

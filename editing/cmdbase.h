@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QUndoCommand>
 
 class GXChart;
@@ -9,7 +10,9 @@ class Grabber;
 class MainWindow;
 class QUndoStack;
 class ZPrimaObject;
+class Z_DownCollector;
 class Z_Object;
+class Z_ObjectVertical;
 
 // The base of every undo command. It keeps the main window the command calls
 // back, knows whether some command's redo or undo is running (nothing may be
@@ -95,5 +98,18 @@ protected:
     static void select(GXChart* chart, Z_Object* icon);
 
 private:
+    // The support a go-to-beginning collector chose. The layout keeps a
+    // support while it stays a candidate, so after an undo it would keep
+    // the one it had to take when the command took the old one away.
+    struct SupportLink {
+        QPointer<Z_DownCollector> collector;
+        QPointer<Z_ObjectVertical> support;
+    };
+    QList<SupportLink> supportLinks() const;
+    static void restoreSupports(const QList<SupportLink>& links);
+
     MainWindow* m_mainWindow;
+    bool m_redone = false;
+    QList<SupportLink> m_supportsBefore;
+    QList<SupportLink> m_supportsAfter;
 };

@@ -97,6 +97,9 @@ void Z_Object::startEditText(const QString& name)
 bool Z_Object::editTextAt(const QPointF& scenePoint)
 {
     for (Z_Textbox* block : {text_icon, text_icon2, text_icon3}) {
+        // A hidden block (a join node's, an unused second one) is not edited.
+        if (!block->isVisibleTo(this))
+            continue;
         Z_GText* text = block->textAt(block->mapFromScene(scenePoint));
         if (!text)
             continue;

@@ -1,6 +1,7 @@
 #include "view/control.h"
 
 #include "app/mainwindow.h"
+#include "elements/z_deadlines.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
@@ -394,9 +395,14 @@ void ControlBody::mousePressEvent(QGraphicsSceneMouseEvent* event)
     icon->setOldGap(icon->gap());
     if (auto* vertical = qobject_cast<Z_ObjectVertical*>(icon))
         vertical->oldManual = vertical->manual;
-    // A press on a join of parallel processes switches the chart's look.
+    // A press on a strict deadline's start flips it to the other side, one
+    // on a join of parallel processes switches the chart's look.
     MainWindow* window = mainWindow();
-    if (window && icon->id() == Defs::idParaCollector)
+    if (!window)
+        return;
+    if (auto* upper = qobject_cast<Z_LeftUpper*>(icon))
+        window->cmd_UpperLeftRight(upper);
+    else if (icon->id() == Defs::idParaCollector)
         window->cmd_ParaOneLine(icon->masterChart());
 }
 

@@ -3,6 +3,7 @@
 #include "view/viewer.h"
 
 #include "app/mainwindow.h"
+#include "elements/z_deadlines.h"
 #include "elements/z_silhouette.h"
 #include "elements/z_switch.h"
 #include "model/gxchart.h"
@@ -740,6 +741,14 @@ void Viewer::doKey_Alt_Ctrl_V()
     Z_Object* icon = selectedIcon();
     if (icon && (icon->id() == Defs::idQuestion || icon->id() == Defs::idQuestionCycle))
         m_mainWindow->cmd_changeYesNo(qobject_cast<Z_ObjectVertical*>(icon));
+}
+
+void Viewer::doKey_Alt_Ctrl_X()
+{
+    if (inTrace() || !m_mainWindow || !m_mainWindow->ui->tbRearrangeStrictDeadline->isEnabled())
+        return;
+    if (auto* upper = qobject_cast<Z_LeftUpper*>(selectedIcon()))
+        m_mainWindow->cmd_UpperLeftRight(upper);
 }
 
 void Viewer::pointAtDot(ZDot* dot)

@@ -3,7 +3,6 @@
 // addresses. Until then they are bound and do nothing.
 #include "view/viewer.h"
 
-void Viewer::doKey_Alt_Ctrl_X() {}
 void Viewer::doKey_Alt_Ctrl_C() {}
 void Viewer::doKey_Ctrl_V() {}
 void Viewer::doKey_Alt_Enter() {}

@@ -7,6 +7,7 @@
 #include "model/z_vline.h"
 #include "ui_mainwindow.h"
 #include "view/grabber.h"
+#include "view/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,6 +60,26 @@ struct KeyFixture : ShellFixture {
         view->centerOn(middle);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
     }
+    // The shown dots of the chart's icons in the order of its layout walk:
+    // below, left, right and above each icon.
+    QList<ZDot*> shownDots() const
+    {
+        QList<ZDot*> shown;
+        for (Z_ObjectVertical* each : chart->listObjV) {
+            for (ZDot* dot : {each->dotDown, each->dotLeft, each->dotRight, each->dotUp}) {
+                if (dot && dot->isVisible())
+                    shown << dot;
+            }
+        }
+        return shown;
+    }
+    // The cut from the selected icon down to the n-th shown dot.
+    void cutToDot(int n)
+    {
+        if (ZDot* dot = shownDots().value(n))
+            window->deleteBlockDown(dot);
+    }
+
     // The chart document of the whole chart.
     QString document() const
     {

@@ -84,17 +84,10 @@ public:
         return c ? c->listObjV : QList<Z_ObjectVertical*>();
     }
 
-    // The visible dots of the chart's icons, in the order of its walk.
-    QList<ZDot*> dots() const
+    QList<ZDot*> dots()
     {
-        QList<ZDot*> shown;
-        for (Z_ObjectVertical* icon : icons()) {
-            for (ZDot* dot : {icon->dotDown, icon->dotLeft, icon->dotRight, icon->dotUp}) {
-                if (dot && dot->isVisible())
-                    shown << dot;
-            }
-        }
-        return shown;
+        window.chart = chart();
+        return window.chart ? window.shownDots() : QList<ZDot*>();
     }
 
     QStringList documents() const
@@ -131,8 +124,10 @@ public:
                 && !editingBefore);
         const int at = window.stack->index();
         const bool pushed = !stackStep && (pushes > 0 || at != index);
+        // A step may push more than one command, or merge one into the
+        // command at the index it started from.
         if (pushed)
-            forgetFrom(at);
+            forgetFrom(index);
         // While a text is open its document shows what is typed; the edit is
         // recorded when it ends.
         if (editing())
@@ -169,44 +164,47 @@ public:
     }
 
     // One random step for the chart as it stands.
-    QString nextStep(QRandomGenerator& random, bool wideCuts) const
+    QString nextStep(QRandomGenerator& random, bool wideCuts)
     {
-        const int roll = random.bounded(100);
+        // Out of 200: most steps build, a tenth undo and somewhat fewer redo.
+        const int roll = random.bounded(200);
         const int iconCount = icons().size();
         if (!chart())
-            return roll < 50 ? QStringLiteral("redo") : QStringLiteral("key 1");
-        if (roll < 16 && iconCount > 0)
+            return roll < 100 ? QStringLiteral("redo") : QStringLiteral("key 1");
+        if (roll < 24 && iconCount > 0)
             return QStringLiteral("click icon %1").arg(random.bounded(iconCount));
-        if (roll < 22) {
+        if (roll < 34) {
             const int count = dots().size();
             if (count > 0)
                 return QStringLiteral("click dot %1").arg(random.bounded(count));
         }
-        if (roll < 38)
-            return QStringLiteral("key ") + paletteKeys.at(random.bounded(paletteKeys.size()));
         if (roll < 50)
+            return QStringLiteral("key I");
+        if (roll < 96)
+            return QStringLiteral("key ") + paletteKeys.at(random.bounded(paletteKeys.size()));
+        if (roll < 108)
             return QStringLiteral("key ") + modeKeys.at(random.bounded(modeKeys.size()));
-        if (roll < 58) {
+        if (roll < 126) {
             if (editing())
                 return random.bounded(3) == 0 ? QStringLiteral("key Esc")
                                               : QStringLiteral("type ") + typedTexts.at(random.bounded(typedTexts.size()));
             return QStringLiteral("key ") + textKeys.at(random.bounded(textKeys.size()));
         }
-        if (roll < 63)
+        if (roll < 136)
             return QStringLiteral("key ") + propertyKeys.at(random.bounded(propertyKeys.size()));
-        if (roll < 70) {
+        if (roll < 152) {
             const QList<int> offered = cutDots(wideCuts);
             if (!offered.isEmpty())
                 return QStringLiteral("cut %1").arg(offered.at(random.bounded(offered.size())));
         }
-        if (roll < 85)
+        if (roll < 172)
             return QStringLiteral("key Ctrl+Z");
-        if (roll < 96)
+        if (roll < 190)
             return QStringLiteral("key Ctrl+Shift+Z");
         // The stack's own buttons are hidden while a text is edited.
-        if (editing())
+        if (roll < 197 || editing())
             return QStringLiteral("key Esc");
-        return roll < 98 ? QStringLiteral("undo all") : QStringLiteral("redo all");
+        return roll < 199 ? QStringLiteral("undo all") : QStringLiteral("redo all");
     }
 
     KeyFixture window;
@@ -238,8 +236,8 @@ private:
                                   window.view->mapFromScene(middle));
             }
         } else if (line.startsWith(QLatin1String("cut "))) {
-            if (ZDot* dot = dots().value(rest.toInt()))
-                window.window->deleteBlockDown(dot);
+            if (!dots().isEmpty())
+                window.cutToDot(rest.toInt());
         } else if (line == QLatin1String("undo all")) {
             window.stack->setIndex(0);
         } else if (line == QLatin1String("redo all")) {
@@ -257,7 +255,7 @@ private:
     // The dots a cut may go to: the block dots below the selected icon on
     // its own line, over a run of plain icons unless every offered dot may
     // be taken.
-    QList<int> cutDots(bool wide) const
+    QList<int> cutDots(bool wide)
     {
         QList<int> offered;
         Z_Object* selected = window.selected();
@@ -409,9 +407,13 @@ QString randomRun(quint32 seed, int count, bool wideCuts)
     Session session;
     QObject::connect(session.window.stack, &QUndoStack::indexChanged, [&session] { ++session.pushes; });
     QStringList steps;
+    int pushed = 0;
+    int largest = 0;
     for (int i = 0; i < count; ++i) {
         steps << session.nextStep(random, wideCuts);
         QString fault = session.run(steps.last());
+        pushed += session.pushes;
+        largest = qMax(largest, int(session.icons().size()));
         if (fault.isEmpty() && i % 20 == 19)
             fault = session.readBack();
         if (!fault.isEmpty()) {
@@ -421,6 +423,7 @@ QString randomRun(quint32 seed, int count, bool wideCuts)
                 .arg(seed).arg(i + 1).arg(steps.last(), fault, path);
         }
     }
+    qInfo("seed %u: %d steps, %d changes of the undo stack, at most %d icons", seed, count, pushed, largest);
     return QString();
 }
 
@@ -475,7 +478,7 @@ void TstRandomEditing::shortRun_data()
 void TstRandomEditing::shortRun()
 {
     QFETCH(quint32, seed);
-    const QString fault = randomRun(seed, 120, false);
+    const QString fault = randomRun(seed, 300, false);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

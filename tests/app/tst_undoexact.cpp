@@ -3,6 +3,7 @@
 #include "tests/app/tst_keyfixture.h"
 #include "tests/common/chartcheck.h"
 
+#include "elements/z_simpleloop.h"
 #include "model/gxrep.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
@@ -60,6 +61,7 @@ private slots:
     void emptyParagraphsReadBackUnchanged();
     void centreRightTextGrowsItsIconAfterRedo_data();
     void centreRightTextGrowsItsIconAfterRedo();
+    void undoOfACutGivesBackTheLoopSupport();
 };
 
 void TstUndoExact::textKeyAgainKeepsTheEdit_data()
@@ -205,6 +207,42 @@ void TstUndoExact::centreRightTextGrowsItsIconAfterRedo()
     QCOMPARE(fresh->boundingRect(), icon->boundingRect());
     QCOMPARE(fresh->text_cr->pos(), icon->text_cr->pos());
     QCOMPARE(fresh->text_cr->boundingRect(), icon->text_cr->boundingRect());
+}
+
+// A switch loop's go-to-beginning collector is kept below the loop that
+// follows it; the cut of that loop moves the support on to End, and its undo
+// gives it back.
+void TstUndoExact::undoOfACutGivesBackTheLoopSupport()
+{
+    UndoFixture f;
+    QVERIFY(f.active);
+    f.key(Qt::Key_Return, Qt::ControlModifier | Qt::AltModifier);
+    f.keys(QStringLiteral("7H"));
+    f.clickIcon(f.icon(1));
+    f.keys(QStringLiteral("IFI"));
+    f.clickIcon(f.icon(12));
+    Z_DownCollector* collector = nullptr;
+    for (Z_ObjectVertical* icon : qAsConst(f.chart->listObjV)) {
+        if (!collector)
+            collector = qobject_cast<Z_DownCollector*>(icon);
+    }
+    QVERIFY(collector);
+    QPointer<Z_ObjectVertical> support = collector->support;
+    QVERIFY(support);
+    QCOMPARE(support->id(), int(Defs::idUpCollector));
+    const QString before = f.document();
+    const int entries = f.stack->count();
+
+    f.cutToDot(0);
+    QCOMPARE(f.stack->count(), entries + 1);
+    QCOMPARE(collector->support->id(), int(Defs::idEnd));
+    const QString after = f.document();
+    f.undo();
+    QCOMPARE(collector->support.data(), support.data());
+    QCOMPARE_LINKS(f.document(), before);
+    f.redo();
+    QCOMPARE_LINKS(f.document(), after);
+    QVERIFY_CHART(f.chart, f.stack);
 }
 
 TARVIX_TEST(TstUndoExact)

@@ -1,6 +1,7 @@
 #include "tests/common/testregistry.h"
 
 #include "tests/elements/elementfixtures.h"
+#include "tests/elements/renderprobe.h"
 
 #include "elements/z_begin.h"
 #include "elements/z_comments.h"
@@ -19,33 +20,13 @@
 #include <QTest>
 #include <memory>
 
-namespace {
+using namespace RenderProbe;
 
-const QColor background(0, 200, 0);
-const int margin = 10;
+namespace {
 
 std::unique_ptr<Z_ObjectVertical> makeIcon(const QString& item)
 {
     return std::unique_ptr<Z_ObjectVertical>(qobject_cast<Z_ObjectVertical*>(createObject(item)));
-}
-
-// The icon painted on a green ground, its bound's top-left at (margin, margin).
-QImage render(Z_Object* icon)
-{
-    const QRectF r = icon->boundingRect();
-    QImage image(int(r.width()) + 2 * margin, int(r.height()) + 2 * margin, QImage::Format_ARGB32);
-    image.fill(background);
-    QPainter painter(&image);
-    painter.translate(margin - r.x(), margin - r.y());
-    icon->paint(&painter, nullptr, nullptr);
-    return image;
-}
-
-// The colour at a point given in the icon's own coordinates.
-QColor colourAt(const QImage& image, Z_Object* icon, const QPointF& p)
-{
-    const QRectF r = icon->boundingRect();
-    return image.pixelColor(QPoint(int(p.x() - r.x()) + margin, int(p.y() - r.y()) + margin));
 }
 
 void setTexts(Z_Object* icon, const QStringList& texts)
@@ -153,9 +134,9 @@ void TstMultiText::flagLayout()
     const QImage image = render(icon.get());
     // The box's right side at its stored place, below the flag's tail.
     QVERIFY(colourAt(image, icon.get(), QPointF(boxRight - 3, both + 30)) == Qt::white);
-    QVERIFY(colourAt(image, icon.get(), QPointF(boxRight + 3, both + 30)) == background);
+    QVERIFY(colourAt(image, icon.get(), QPointF(boxRight + 3, both + 30)) == ground);
     // The flag stands 10 in from the left above the separator.
-    QVERIFY(colourAt(image, icon.get(), QPointF(-47, s1 / 2)) == background);
+    QVERIFY(colourAt(image, icon.get(), QPointF(-47, s1 / 2)) == ground);
     QVERIFY(colourAt(image, icon.get(), QPointF(-37, s1 / 2)) == Qt::white);
 }
 
@@ -253,7 +234,7 @@ void TstMultiText::commentDrawing()
     // Between the outline and the panel: the frame.
     QCOMPARE(colourAt(image, icon.get(), QPointF(40, 3)), frame);
     // The label's point leaves its corners empty.
-    QCOMPARE(colourAt(image, icon.get(), QPointF(-48, 2)) == background, pointed);
+    QCOMPARE(colourAt(image, icon.get(), QPointF(-48, 2)) == ground, pointed);
     if (pointed)
         QCOMPARE(colourAt(image, icon.get(), QPointF(-44, 30)), frame);
 }

@@ -1,5 +1,6 @@
 #include "tests/common/fakeshell.h"
 #include "tests/common/testregistry.h"
+#include "tests/elements/renderprobe.h"
 #include "tests/model/tst_layoutfixture.h"
 
 #include "editing/blockbuilders.h"
@@ -16,6 +17,8 @@
 #include <QTest>
 
 using IdSet = QSet<int>;
+
+using namespace RenderProbe;
 
 namespace {
 
@@ -78,28 +81,6 @@ double sceneX(const QGraphicsItem* item)
 double sceneY(const QGraphicsItem* item)
 {
     return item->mapToScene(QPointF(0, 0)).y();
-}
-
-const QColor ground(0, 200, 0);
-const int margin = 10;
-
-// The icon painted on a green ground, its bound's top-left at (margin, margin).
-QImage render(Z_Object* icon)
-{
-    const QRectF r = icon->boundingRect();
-    QImage image(int(r.width()) + 2 * margin, int(r.height()) + 2 * margin, QImage::Format_ARGB32);
-    image.fill(ground);
-    QPainter painter(&image);
-    painter.translate(margin - r.x(), margin - r.y());
-    icon->paint(&painter, nullptr, nullptr);
-    return image;
-}
-
-// The colour at a point of the icon's own coordinates.
-QColor colourAt(const QImage& image, Z_Object* icon, const QPointF& p)
-{
-    const QRectF r = icon->boundingRect();
-    return image.pixelColor(QPoint(int(p.x() - r.x()) + margin, int(p.y() - r.y()) + margin));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/common/testregistry.h"
 
 #include "tests/elements/elementfixtures.h"
+#include "tests/elements/renderprobe.h"
 
 #include "editing/blockbuilders.h"
 #include "editing/chainops.h"
@@ -27,27 +28,9 @@
 using IdSet = QSet<int>;
 Q_DECLARE_METATYPE(IdSet)
 
+using namespace RenderProbe;
+
 namespace {
-
-const QColor ground(0, 200, 0);
-const int margin = 10;
-
-QImage render(Z_Object* icon)
-{
-    const QRectF r = icon->boundingRect();
-    QImage image(int(r.width()) + 2 * margin, int(r.height()) + 2 * margin, QImage::Format_ARGB32);
-    image.fill(ground);
-    QPainter painter(&image);
-    painter.translate(margin - r.x(), margin - r.y());
-    icon->paint(&painter, nullptr, nullptr);
-    return image;
-}
-
-QColor colourAt(const QImage& image, Z_Object* icon, const QPointF& p)
-{
-    const QRectF r = icon->boundingRect();
-    return image.pixelColor(QPoint(int(p.x() - r.x()) + margin, int(p.y() - r.y()) + margin));
-}
 
 std::unique_ptr<Z_Object> makeTiming(const QString& item)
 {

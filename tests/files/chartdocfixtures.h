@@ -177,7 +177,8 @@ inline QString chartDocument(GXChart* chart)
 // Sample charts of every construct read and written so far, by number: 0 a
 // new chart; 1 texts, colours and side attachments; 2 a fork; 3 a simple
 // loop; 4 a switch loop; 5 a strict FOR loop; 6 a switch; 7 parallel
-// processes; 8 a strict deadline; 9 silhouette branches.
+// processes; 8 a strict deadline; 9 silhouette branches; 10 the timing
+// icons, a simple deadline and a strict deadline on the right.
 inline void buildSample(GXChart& chart, int which)
 {
     ChartKit k(&chart);
@@ -312,6 +313,48 @@ inline void buildSample(GXChart& chart, int which)
         upper->leftline = side;
         downer->leftline = side;
         ChartKit::insertBelow(begin, {upper, downer});
+        break;
+    }
+    case 10: {
+        auto* up = k.icon<Z_UpCollector>(main);
+        auto* question = k.icon<Z_Question>(main);
+        question->setID(Defs::idQuestionCycle);
+        Z_VLine* back = k.lineFrom(up);
+        ChartKit::chain(back, {k.icon<Z_VPrimary>(back), k.icon<Z_VTerminator>(back)});
+        up->rightline = back;
+        question->rightline = back;
+        back->setBelowObjV(question);
+        auto* wait = new Z_Wait(up);
+        up->setRightObjR(wait);
+        wait->setLeftObj(up);
+        wait->text_icon->baseText()->setPlainText("wait");
+
+        auto* timer = k.icon<Z_Timer>(main);
+        timer->text_icon->baseText()->setPlainText("timer");
+        auto* pause = k.icon<Z_Pause>(main);
+        auto* start = k.icon<Z_IntervalUp>(main);
+        start->text_icon->baseText()->setPlainText("from");
+        auto* finish = k.icon<Z_IntervalDown>(main);
+        auto* action = k.icon<Z_Action>(main);
+        auto* synchro = new Z_Synchro(action);
+        action->setLeftObjL(synchro);
+        synchro->setRightObj(action);
+        synchro->text_icon->baseText()->setPlainText("sync");
+
+        auto* upper = k.icon<Z_LeftUpper>(main);
+        auto* downer = k.icon<Z_LeftDowner>(main);
+        upper->setID(Defs::idRightUpper);
+        downer->setID(Defs::idRightDowner);
+        Z_VLine* side = k.lineFrom(upper);
+        ChartKit::chain(side, {k.icon<Z_VPrimary>(side), k.icon<Z_Pause>(side), k.icon<Z_VTerminator>(side)});
+        side->setBelowObjV(downer);
+        upper->rightline = side;
+        downer->rightline = side;
+        auto* comment = new Z_CommentLeft(upper);
+        upper->setLeftObjL(comment);
+        comment->setRightObj(upper);
+        comment->text_icon->baseText()->setPlainText("limit");
+        ChartKit::insertBelow(begin, {up, question, timer, pause, start, finish, action, upper, downer});
         break;
     }
     case 9: {

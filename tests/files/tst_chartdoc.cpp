@@ -615,6 +615,7 @@ void TstChartDoc::roundTrip_data()
     QTest::newRow("parallel processes") << 7;
     QTest::newRow("strict deadline") << 8;
     QTest::newRow("silhouette") << 9;
+    QTest::newRow("timing icons and deadlines") << 10;
 }
 
 void TstChartDoc::roundTrip()

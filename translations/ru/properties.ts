@@ -27,5 +27,9 @@
         <source>Object horizontal shift</source>
         <translation>Сдвиг объекта по горизонтали</translation>
     </message>
+    <message>
+        <source>Revert upper left right</source>
+        <translation>Перенос строгого срока на другую сторону</translation>
+    </message>
 </context>
 </TS>
