@@ -212,6 +212,16 @@ public slots:
     void cmd_createSilhouette();
     void cmd_insertBranch(TBlock block, Z_SilhouetteUp* head);
     void cmd_insertBranchToEnd(TBlock block, Z_SilhouetteUp* head);
+    // The cuts of a branch (between others, the first, the last) and the
+    // End branch hidden or shown again from a top node's right dot.
+    void deleteBlockBranch(ZDot* dot);
+    void deleteBlockBranchMain(ZDot* dot);
+    void deleteBlockBranchEnd(ZDot* dot);
+    void cmd_deleteBlockBranch(TBlock block);
+    void cmd_deleteBlockBranchMain_akaBlockDown(TBlock block);
+    void cmd_deleteBlockBranchEnd_akaBlockDown(TBlock block);
+    void cmd_hideEnd(ZDot* dot);
+    void cmd_showEnd(ZDot* dot);
 
     // Undoable view changes.
     void cmd_commandViewTransform(Viewer* view);

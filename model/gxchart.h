@@ -197,6 +197,9 @@ public:
     // Icons without a number text show their short id.
     bool showNumbers = false;
     bool lineBorders = false;
+    // The branch name an address last took its name from by key: the next
+    // press goes on from there.
+    QPointer<Z_ObjectVertical> lastNameBranch;
     int currentDotIndex = 0;
     // The dot currentDotIndex names, or null.
     ZDot* currentDot() const;

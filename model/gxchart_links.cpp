@@ -36,7 +36,11 @@ void GXChart::linkAddresses()
 
     for (Z_Address* address : qAsConst(listAddresses)) {
         address->setMarkFlag(false);
-        address->text_icon->setUpVisible(!address->text_icon->upPlainText().trimmed().isEmpty());
+        // An upper text just opened for typing is empty and stays shown:
+        // hiding it would end its edit in the middle of this layout.
+        const Z_GText* up = address->text_icon->upTextIfMade();
+        address->text_icon->setUpVisible(!address->text_icon->upPlainText().trimmed().isEmpty()
+                                         || (up && up->isEditing()));
         address->linkLine()->hide();
     }
 

@@ -207,6 +207,9 @@ private:
     void paletteKey(int button, int position);
     // Edits the named text block of the selected icon.
     void textKey(const char* name);
+    // The selected address takes the name of the branch right (or left) of
+    // the one an address took its name from last.
+    void takeBranchName(bool right);
     // In Insert mode an arrow key selects the dot on its side of the icon
     // when that dot is shown; true when Insert mode took the key.
     bool arrowToDot(ZDot* dot);

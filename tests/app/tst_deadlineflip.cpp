@@ -209,11 +209,19 @@ void TstDeadlineFlip::flipCallers()
     }
 }
 
-// Nothing is flipped for another selected icon, nor without a selection.
+// Nothing is flipped in Trace mode, for another selected icon, nor without
+// a selection.
 void TstDeadlineFlip::keyRefused()
 {
     DeadlineFixture f;
     QVERIFY(f.active);
+    f.select(f.upper);
+    f.window->setRepMode(Defs::rmTrace, 0);
+    QCOMPARE(f.rep->mode(), Defs::rmTrace);
+    f.key(Qt::Key_X, Qt::ControlModifier | Qt::AltModifier);
+    f.window->clickedRearrangeStrictDeadline();
+    QCOMPARE(f.stack->count(), 0);
+    f.window->setRepMode(Defs::rmActual, 0);
     for (Z_Object* other : {static_cast<Z_Object*>(f.lower.data()), static_cast<Z_Object*>(f.begin()),
                             static_cast<Z_Object*>(nullptr)}) {
         if (other)

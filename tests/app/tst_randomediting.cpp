@@ -29,7 +29,8 @@
 // TARVIX_RANDOM_STEPS=n runs n steps for each seed of TARVIX_RANDOM_SEEDS
 // (a comma list; default 1); TARVIX_RANDOM_REPLAY=file replays a list and
 // TARVIX_RANDOM_MINIMISE=file shortens a failing list to one that still
-// fails, written next to it with the suffix ".min".
+// fails, written next to it with the suffix ".min". A long run needs
+// QTEST_FUNCTION_TIMEOUT raised above Qt Test's five minutes.
 
 namespace {
 
@@ -164,7 +165,7 @@ public:
     }
 
     // One random step for the chart as it stands.
-    QString nextStep(QRandomGenerator& random, bool wideCuts)
+    QString nextStep(QRandomGenerator& random)
     {
         // Out of 200: most steps build, a tenth undo and somewhat fewer redo.
         const int roll = random.bounded(200);
@@ -193,7 +194,7 @@ public:
         if (roll < 136)
             return QStringLiteral("key ") + propertyKeys.at(random.bounded(propertyKeys.size()));
         if (roll < 152) {
-            const QList<int> offered = cutDots(wideCuts);
+            const QList<int> offered = cutDots();
             if (!offered.isEmpty())
                 return QStringLiteral("cut %1").arg(offered.at(random.bounded(offered.size())));
         }
@@ -252,40 +253,17 @@ private:
         return QString();
     }
 
-    // The dots a cut may go to: the block dots below the selected icon on
-    // its own line, over a run of plain icons unless every offered dot may
-    // be taken.
-    QList<int> cutDots(bool wide)
+    // The dots a cut may go to: every dot Block mode shows with a vertical
+    // icon selected, whether the cut takes a whole construct there or is
+    // refused.
+    QList<int> cutDots()
     {
         QList<int> offered;
-        Z_Object* selected = window.selected();
-        auto* first = qobject_cast<Z_ObjectVertical*>(selected);
-        if (!first || window.rep->mode() != Defs::rmBlock)
+        if (!qobject_cast<Z_ObjectVertical*>(window.selected()) || window.rep->mode() != Defs::rmBlock)
             return offered;
-        static const QSet<int> plain = {Defs::idAction, Defs::idInsertion, Defs::idShelf, Defs::idShelf3,
-                                        Defs::idOutput, Defs::idInput, Defs::idPause, Defs::idTimer,
-                                        Defs::idSynchro};
         const QList<ZDot*> shown = dots();
         for (int i = 0; i < shown.size(); ++i) {
-            auto* owner = qobject_cast<Z_ObjectVertical*>(shown.at(i)->master());
-            if (!owner)
-                continue;
-            if (wide) {
-                offered << i;
-                continue;
-            }
-            if (shown.at(i) != owner->dotDown)
-                continue;
-            bool run = false;
-            for (Z_ObjectVertical* icon = first; icon; icon = icon->belowObjV()) {
-                if (!plain.contains(icon->id()))
-                    break;
-                if (icon == owner) {
-                    run = true;
-                    break;
-                }
-            }
-            if (run)
+            if (qobject_cast<Z_ObjectVertical*>(shown.at(i)->master()))
                 offered << i;
         }
         return offered;
@@ -399,7 +377,7 @@ QStringList minimise(QStringList steps, QString& fault)
 
 // Runs the given number of steps from the seed; a failing list is written
 // to a file and named in the failure.
-QString randomRun(quint32 seed, int count, bool wideCuts)
+QString randomRun(quint32 seed, int count)
 {
     // The session works in a folder of its own that goes with it.
     const QString folder = QDir::currentPath();
@@ -410,7 +388,7 @@ QString randomRun(quint32 seed, int count, bool wideCuts)
     int pushed = 0;
     int largest = 0;
     for (int i = 0; i < count; ++i) {
-        steps << session.nextStep(random, wideCuts);
+        steps << session.nextStep(random);
         QString fault = session.run(steps.last());
         pushed += session.pushes;
         largest = qMax(largest, int(session.icons().size()));
@@ -455,6 +433,7 @@ void TstRandomEditing::foundLists_data()
            "key Ctrl+Shift+Z";
     QTest::newRow("redo of shifts snapped back onto the line")
         << "key Down;key Shift+Ctrl+Right;key Shift+Ctrl+Left;key Ctrl+Z;key Ctrl+Shift+Z";
+    QTest::newRow("upper text of an address opened by its key") << "key 2;click icon 8;key Alt+Y";
 }
 
 // Lists the random runs found failing, shortened.
@@ -478,7 +457,7 @@ void TstRandomEditing::shortRun_data()
 void TstRandomEditing::shortRun()
 {
     QFETCH(quint32, seed);
-    const QString fault = randomRun(seed, 300, false);
+    const QString fault = randomRun(seed, 300);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -489,12 +468,11 @@ void TstRandomEditing::longRun()
         QSKIP("TARVIX_RANDOM_STEPS not set");
     const QStringList seeds = qEnvironmentVariable("TARVIX_RANDOM_SEEDS", QStringLiteral("1"))
                                   .split(QLatin1Char(','), Qt::SkipEmptyParts);
-    const bool wide = qEnvironmentVariableIsSet("TARVIX_RANDOM_WIDE_CUTS");
     QStringList faults;
     for (const QString& seed : seeds) {
         QElapsedTimer clock;
         clock.start();
-        const QString fault = randomRun(seed.toUInt(), steps, wide);
+        const QString fault = randomRun(seed.toUInt(), steps);
         qInfo("seed %s: %d steps in %lld s%s", qPrintable(seed), steps, clock.elapsed() / 1000,
               fault.isEmpty() ? "" : ", failed");
         if (!fault.isEmpty())

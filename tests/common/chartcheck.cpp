@@ -1,6 +1,7 @@
 #include "tests/common/chartcheck.h"
 
 #include "editing/cmdbase.h"
+#include "elements/z_begin.h"
 #include "elements/z_joins.h"
 #include "elements/z_silhouette.h"
 #include "model/gxchart.h"
@@ -115,8 +116,12 @@ private:
         walkedLines.insert(line);
         seen.insert(line);
         checkPlace(line);
-        if (!line->isVisible())
-            fault(QStringLiteral("line %1 is hidden").arg(label(line)));
+        // Only a silhouette's End branch hides, with the End marked hidden.
+        if (!line->isVisible()) {
+            auto* end = qobject_cast<Z_End*>(line->lastObjV());
+            if (!end || !end->isHidden())
+                fault(QStringLiteral("line %1 is hidden").arg(label(line)));
+        }
 
         Z_ObjectVertical* above = nullptr;
         for (Z_ObjectVertical* icon = line->firstObjV(); icon; icon = icon->belowObjV()) {
@@ -144,7 +149,7 @@ private:
         if (icon->aboveObjV() != above)
             fault(QStringLiteral("%1 names %2 above, the chain has %3")
                       .arg(label(icon), label(icon->aboveObjV()), label(above)));
-        if (!icon->isVisible() && icon->id() != Defs::idEnd)
+        if (!icon->isVisible() && icon->id() != Defs::idEnd && line->isVisible())
             fault(QStringLiteral("%1 is hidden").arg(label(icon)));
         walkSides(icon);
         walkSideLines(icon);

@@ -43,5 +43,41 @@
         <source>Insert branch to end</source>
         <translation>Вставить ветку в конец</translation>
     </message>
+    <message>
+        <source>Insert block left</source>
+        <translation>Вставить блок слева</translation>
+    </message>
+    <message>
+        <source>Insert block right</source>
+        <translation>Вставить блок справа</translation>
+    </message>
+    <message>
+        <source>Delete block left</source>
+        <translation>Удалить блок слева</translation>
+    </message>
+    <message>
+        <source>Delete block right</source>
+        <translation>Удалить блок справа</translation>
+    </message>
+    <message>
+        <source>Delete branch</source>
+        <translation>Удалить ветку</translation>
+    </message>
+    <message>
+        <source>Delete branch main</source>
+        <translation>Удалить первую ветку</translation>
+    </message>
+    <message>
+        <source>Delete branch end</source>
+        <translation>Удалить последнюю ветку</translation>
+    </message>
+    <message>
+        <source>Hide end</source>
+        <translation>Скрыть конец</translation>
+    </message>
+    <message>
+        <source>Show end</source>
+        <translation>Показать конец</translation>
+    </message>
 </context>
 </TS>

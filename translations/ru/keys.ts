@@ -12,6 +12,14 @@
         <translation>Не выбран объект</translation>
     </message>
     <message>
+        <source>The branch on the right is missing.</source>
+        <translation>Справа нет ветки.</translation>
+    </message>
+    <message>
+        <source>The branch on the left is missing.</source>
+        <translation>Слева нет ветки.</translation>
+    </message>
+    <message>
         <source>Need selected block.</source>
         <translation>Нужно выбрать блок.</translation>
     </message>

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "editing/cmdhideend.h"
+
+// Shows the silhouette's hidden End branch again.
+class CmdShowEnd : public CmdEndBranch
+{
+public:
+    // head: the top node of the hidden branch whose line ends with the End.
+    CmdShowEnd(MainWindow* mainWindow, Z_SilhouetteUp* head) : CmdEndBranch(mainWindow, head, false) {}
+};
