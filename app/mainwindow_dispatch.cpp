@@ -3,6 +3,7 @@
 // line opened right of a loop question, and the cut of a run.
 #include "app/mainwindow.h"
 
+#include "editing/blockbuilders.h"
 #include "editing/chainops.h"
 #include "elements/z_question.h"
 #include "elements/z_silhouette.h"
@@ -155,6 +156,24 @@ ZDot* MainWindow::createVLineRightOfQuestion(ZDot* dot)
     head->dotDown->setDotVisible(true);
     openedRightLine = line;
     return head->dotDown;
+}
+
+void MainWindow::insertRunRightOfQuestion(TBlock block, ZDot* dot)
+{
+    ZDot* below = createVLineRightOfQuestion(dot);
+    auto* head = qobject_cast<Z_ObjectVertical*>(below ? below->master() : nullptr);
+    if (!head) {
+        BlockBuilders::releaseBlock(block);
+        return;
+    }
+    // A run the insertion refuses leaves the question with its loop again.
+    const UnfilledLineCloser closer(below);
+    Z_VLine* line = head->vLine();
+    for (auto* icon = qobject_cast<Z_ObjectVertical*>(block.first); icon; icon = icon->belowObjV()) {
+        icon->setVLine(line);
+        icon->setMasterChart(line->masterChart());
+    }
+    cmd_insertBlockDown(block, below);
 }
 
 void MainWindow::insertBranch(ZDot* dot)

@@ -107,15 +107,20 @@ QList<ZPrimaObject*> CmdDeleteBlockBranchMain_akaBlockDown::ownedElements() cons
     return owned;
 }
 
+bool CmdDeleteBlockBranchMain_akaBlockDown::isReady() const
+{
+    Z_VLine* nextLine = nextHead ? nextHead->vLine() : nullptr;
+    return qobject_cast<Z_SilhouetteUp*>(mainHead.data()) && mainHead->vLine() && first && last && firstFoot
+           && (emptying() ? newName && newAddress : nextLine && nextName && nextAddress && nextFoot);
+}
+
 void CmdDeleteBlockBranchMain_akaBlockDown::redoCommand()
 {
     Z_VLine* start = mainHead ? mainHead->vLine() : nullptr;
     auto* head = qobject_cast<Z_SilhouetteUp*>(mainHead.data());
     Z_VLine* nextLine = nextHead ? nextHead->vLine() : nullptr;
-    const bool ready = head && start && first && last && firstFoot
-                       && (emptying() ? newName && newAddress : nextLine && nextName && nextAddress && nextFoot);
-    if (!ready) {
-        report(QStringLiteral("CmdDeleteBlockBranchMain_akaBlockDown::redo"), QStringLiteral("LOST element"));
+    if (!isReady()) {
+        report(QStringLiteral("CmdDeleteBlockBranchMain_akaBlockDown::%1").arg(QStringLiteral("redo")), QStringLiteral("LOST element"));
         return;
     }
     GXChart* chart = mainHead->masterChart();
@@ -151,10 +156,8 @@ void CmdDeleteBlockBranchMain_akaBlockDown::undoCommand()
     Z_VLine* start = mainHead ? mainHead->vLine() : nullptr;
     auto* head = qobject_cast<Z_SilhouetteUp*>(mainHead.data());
     Z_VLine* nextLine = nextHead ? nextHead->vLine() : nullptr;
-    const bool ready = head && start && first && last && firstFoot
-                       && (emptying() ? newName && newAddress : nextLine && nextName && nextAddress && nextFoot);
-    if (!ready) {
-        report(QStringLiteral("CmdDeleteBlockBranchMain_akaBlockDown::undo"), QStringLiteral("LOST element"));
+    if (!isReady()) {
+        report(QStringLiteral("CmdDeleteBlockBranchMain_akaBlockDown::%1").arg(QStringLiteral("undo")), QStringLiteral("LOST element"));
         return;
     }
     GXChart* chart = mainHead->masterChart();

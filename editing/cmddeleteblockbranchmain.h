@@ -31,6 +31,8 @@ protected:
 
 private:
     bool emptying() const { return !nextHead; }
+    // Whether every element the steps move is still there.
+    bool isReady() const;
 
     bool restored = false;
     bool inEffect = false;

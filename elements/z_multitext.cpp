@@ -102,6 +102,33 @@ double flagLeftX(const QRectF& r, const FlagOutline& o)
     return o.separatorY > r.height() / 2 ? r.x() + o.b : r.x();
 }
 
+// The layout of an input or output: the first text inside the flag, clear
+// of its notch or point, the second in the box; gives the outline.
+FlagOutline layoutFlagIcon(Z_Object* icon)
+{
+    const double b = icon->inset().width() / 2;
+    const double a = icon->inset().width() - 2;
+    const double s1 = layoutFlagTexts(icon, b, a, a);
+    return flagOutline(icon->boundingRect(), s1, b, a);
+}
+
+// Where a line at half height leaves an input (notch) or output (point) on
+// its right: the box below the flag's tail, else the flag's slanted edge.
+double flagRightX(const QRectF& r, const FlagOutline& o, bool notch)
+{
+    const double m = r.height() / 2;
+    const double tail = o.tailBottomY;
+    if (m > tail)
+        return o.boxRightX;
+    const double depth = o.rightX - o.tipX;
+    const double d = tail - o.tipY;
+    if (d <= 0)
+        return o.rightX;
+    if (!notch)
+        return o.rightX - depth * std::abs(m - o.tipY) / d;
+    return o.rightX - depth * (m < o.tipY ? m : tail - m) / d;
+}
+
 // The flag and the box of an input or output: the flag's right end is
 // given by tipEnd, the box stands below the separator.
 void drawFlagAndBox(QPainter* painter, const FlagOutline& o, const QPolygonF& flag)
@@ -216,10 +243,7 @@ QString Z_Input::traceText()
 
 void Z_Input::geometry()
 {
-    const double b = inset().width() / 2;
-    const double a = inset().width() - 2;
-    const double s1 = layoutFlagTexts(this, b, a, a);
-    outline = flagOutline(boundingRect(), s1, b, a);
+    outline = layoutFlagIcon(this);
 }
 
 double Z_Input::outlineLeftX() const
@@ -229,18 +253,7 @@ double Z_Input::outlineLeftX() const
 
 double Z_Input::outlineRightX() const
 {
-    const QRectF r = boundingRect();
-    const double m = r.height() / 2;
-    const double tail = outline.tailBottomY;
-    if (m > tail)
-        return outline.boxRightX;
-    const double depth = outline.rightX - outline.tipX;
-    const double d = tail - outline.tipY;
-    if (d <= 0)
-        return outline.rightX;
-    if (m < outline.tipY)
-        return outline.rightX - depth * m / d;
-    return outline.rightX - depth * (tail - m) / d;
+    return flagRightX(boundingRect(), outline, true);
 }
 
 void Z_Input::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -288,10 +301,7 @@ QString Z_Output::traceText()
 
 void Z_Output::geometry()
 {
-    const double b = inset().width() / 2;
-    const double a = inset().width() - 2;
-    const double s1 = layoutFlagTexts(this, b, a, a);
-    outline = flagOutline(boundingRect(), s1, b, a);
+    outline = layoutFlagIcon(this);
 }
 
 double Z_Output::outlineLeftX() const
@@ -301,16 +311,7 @@ double Z_Output::outlineLeftX() const
 
 double Z_Output::outlineRightX() const
 {
-    const QRectF r = boundingRect();
-    const double m = r.height() / 2;
-    const double tail = outline.tailBottomY;
-    if (m > tail)
-        return outline.boxRightX;
-    const double depth = outline.rightX - outline.tipX;
-    const double d = tail - outline.tipY;
-    if (d <= 0)
-        return outline.rightX;
-    return outline.rightX - depth * std::abs(m - outline.tipY) / d;
+    return flagRightX(boundingRect(), outline, false);
 }
 
 void Z_Output::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

@@ -925,11 +925,21 @@ bool XMLHandler::setuper(const TBlock& block, GXChart* chart)
     // hanging comes back to the block's first element: what the chart will
     // own is then a tree and nothing of it stays behind with the reader.
     QHash<ZPrimaObject*, ZPrimaObject*> parents;
+    // A fragment's run stands on a line outside it: its icons count as hung
+    // from the first one, and the insertion puts them on their line.
+    QSet<ZPrimaObject*> run;
+    if (kind != Defs::tbSchema) {
+        auto* icon = qobject_cast<Z_ObjectVertical*>(first);
+        while (icon && !icon->vLine() && !run.contains(icon)) {
+            run.insert(icon);
+            icon = icon->belowObjV();
+        }
+    }
     for (Z_Object* object : qAsConst(chart->listCollectObj)) {
         auto* vertical = qobject_cast<Z_ObjectVertical*>(object);
         if (!vertical)
             continue;
-        parents.insert(vertical, vertical->vLine());
+        parents.insert(vertical, run.contains(vertical) && vertical != first ? first : vertical->vLine());
         if (Z_Object* left = vertical->leftObjL()) {
             parents.insert(left, vertical);
             if (Z_Object* outer = left->leftObjL())

@@ -11,6 +11,7 @@
 #include "model/z_vline.h"
 #include "view/blockcut.h"
 #include "view/dotinsertion.h"
+#include "view/fragmentpaste.h"
 #include "view/grabber.h"
 #include "view/viewer.h"
 
@@ -144,9 +145,17 @@ void ZDot::mousePressEvent(QGraphicsSceneMouseEvent* event)
         break;
     case Defs::rmBlock:
         break;
+    case Defs::rmSearchDotForBlock:
+    case Defs::rmSearchDotForLeft:
+    case Defs::rmSearchDotForRight:
+    case Defs::rmSearchDotForThread:
+    case Defs::rmSearchDotForVariant:
+    case Defs::rmSearchDotForBranch:
+        FragmentPaste::pasteAt(this, mode);
+        break;
     default:
-        // Pasting, route links and supports are picked here once they are
-        // built; until then their modes are not served by a press.
+        // Route links and supports are picked here once they are built;
+        // until then their modes are not served by a press.
         report(QStringLiteral("ZDot::mousePressEvent"), QStringLiteral("UNKNOW mode"),
                ReportKind::Information);
         break;

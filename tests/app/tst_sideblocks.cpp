@@ -87,6 +87,8 @@ private slots:
     void cutOneIcon_data();
     void cutOneIcon();
     void cutFromTheMiddleKeepsTheOuterPart();
+    void cutByDot_data();
+    void cutByDot();
     void insertPair();
     void buttonWithoutSideIconPushesNothing();
     void refusedBlocks();
@@ -278,6 +280,51 @@ void TstSideBlocks::cutFromTheMiddleKeepsTheOuterPart()
     read->doRefresh();
     Z_ObjectVertical* readAction = read->startVLine()->firstObjV()->belowObjV();
     QCOMPARE(SideFixture::tags(SideFixture::chain(readAction, true)), QStringList{"comment_left"});
+}
+
+void TstSideBlocks::cutByDot_data()
+{
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<int>("paletteKey");
+    QTest::newRow("left comment") << true << int(Qt::Key_T);
+    QTest::newRow("impact") << true << int(Qt::Key_6);
+    QTest::newRow("right comment") << false << int(Qt::Key_T);
+    QTest::newRow("parameters") << false << int(Qt::Key_0);
+}
+
+// The user's cut: in Block mode with the side icon selected, a release
+// outside its block dot (its inner dot) after a press on it.
+void TstSideBlocks::cutByDot()
+{
+    QFETCH(bool, left);
+    QFETCH(int, paletteKey);
+    SideFixture f;
+    QVERIFY(f.active);
+    const QString bare = chartLinks(f.chart);
+    f.insertByKey(f.action, left, Qt::Key(paletteKey));
+    Z_Object* icon = left ? f.action->leftObjL() : f.action->rightObjR();
+    QVERIFY(icon);
+    const QString with = chartLinks(f.chart);
+    f.key(Qt::Key_Escape);
+    f.select(icon);
+    f.stack->clear();
+    ZDot* dot = left ? icon->dotRight : icon->dotLeft;
+    if (dot->isVisible()) {
+        f.view->centerOn(dot);
+        const QPoint at = f.view->mapFromScene(dot->mapToScene(QPointF(0, 0)));
+        QTest::mousePress(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseMove(f.view->viewport(), at + QPoint(40, 0));
+        QTest::mouseRelease(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 0));
+    } else {
+        dot->copyOrCut(false, false);
+    }
+    QCOMPARE(f.undoTexts(), QStringList{left ? QStringLiteral("Delete block left") : QStringLiteral("Delete block right")});
+    QVERIFY(SideFixture::chain(f.action, left).isEmpty());
+    QCOMPARE_LINKS(chartLinks(f.chart), bare);
+    QVERIFY_CHART(f.chart, f.stack);
+    f.stack->undo();
+    QCOMPARE_LINKS(chartLinks(f.chart), with);
+    QVERIFY_CHART(f.chart, f.stack);
 }
 
 // A pasted pair goes in with its outer icon hung under its inner one.

@@ -84,4 +84,11 @@
         <translation> Опора </translation>
     </message>
 </context>
+<context>
+    <name>ZDot</name>
+    <message>
+        <source>Copying...</source>
+        <translation>Копирование...</translation>
+    </message>
+</context>
 </TS>
