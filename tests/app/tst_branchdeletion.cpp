@@ -2,6 +2,7 @@
 
 #include "tests/app/tst_silhouettefixture.h"
 #include "tests/common/chartcheck.h"
+#include "tests/files/chartdocfixtures.h"
 
 #include "elements/z_begin.h"
 #include "model/gxrep.h"
@@ -190,7 +191,7 @@ void TstBranchDeletion::middleBranch()
     QCOMPARE(f.names(), (QStringList{"A", "B", "D"}));
     QVERIFY(!qobject_cast<Z_SilhouetteDown*>(f.feet().last())->sdn_next);
     CHECK_UNDO_REDO(f, four, chartLinks(f.chart));
-    QCOMPARE(withPlainNames(f.readBack()), withPlainNames(f.document()));
+    QCOMPARE(normalizedNames(f.readBack()), normalizedNames(f.document()));
 }
 
 // The second branch's name, body and address move onto the start line; its
@@ -222,7 +223,7 @@ void TstBranchDeletion::firstBranchTakenOverByTheNext()
     QCOMPARE(f.selected(), aName);
     QCOMPARE(f.names(), (QStringList{"A", "B", "C"}));
     f.stack->redo();
-    QCOMPARE(withPlainNames(f.readBack()), withPlainNames(f.document()));
+    QCOMPARE(normalizedNames(f.readBack()), normalizedNames(f.document()));
 }
 
 void TstBranchDeletion::firstBranchEmptied_data()

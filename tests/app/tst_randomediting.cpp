@@ -2,6 +2,7 @@
 
 #include "tests/app/tst_keyfixture.h"
 #include "tests/common/chartcheck.h"
+#include "tests/files/chartdocfixtures.h"
 
 #include "model/gxrep.h"
 #include "model/report.h"
@@ -158,8 +159,8 @@ public:
             QString again;
             if (Z_VLine* line = read->startVLine())
                 read->structBlockToXml(line->firstObjV(), line->firstObjV(), again);
-            if (withPlainNames(again) != withPlainNames(xml))
-                return difference(QStringLiteral("read back"), {withPlainNames(xml)}, {withPlainNames(again)});
+            if (normalizedNames(again) != normalizedNames(xml))
+                return difference(QStringLiteral("read back"), {normalizedNames(xml)}, {normalizedNames(again)});
         }
         return QString();
     }

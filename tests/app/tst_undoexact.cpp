@@ -2,6 +2,7 @@
 
 #include "tests/app/tst_keyfixture.h"
 #include "tests/common/chartcheck.h"
+#include "tests/files/chartdocfixtures.h"
 
 #include "elements/z_simpleloop.h"
 #include "model/gxrep.h"
@@ -162,8 +163,8 @@ void TstUndoExact::emptyParagraphsReadBackUnchanged()
                                   "        <text_bcr><![CDATA[%1]]></text_bcr>\n").arg(empties));
     QVERIFY(crafted.contains(QStringLiteral("text_bcr")));
     const QString first = f.readBack(crafted);
-    QCOMPARE_LINKS(withPlainNames(first), withPlainNames(before));
-    QCOMPARE_LINKS(withPlainNames(f.readBack(first)), withPlainNames(first));
+    QCOMPARE_LINKS(normalizedNames(first), normalizedNames(before));
+    QCOMPARE_LINKS(normalizedNames(f.readBack(first)), normalizedNames(first));
 }
 
 void TstUndoExact::centreRightTextGrowsItsIconAfterRedo_data()

@@ -13,8 +13,6 @@
 #include "view/grabber.h"
 #include "view/zdot.h"
 
-#include <QHash>
-#include <QRegularExpression>
 #include <QSet>
 #include <QUndoStack>
 
@@ -468,22 +466,4 @@ QString chartLinks(GXChart* chart)
     QSet<const QObject*> done;
     describeLine(chart ? chart->startVLine() : nullptr, out, done);
     return out.join(QLatin1Char('\n'));
-}
-
-QString withPlainNames(const QString& xml)
-{
-    static const QRegularExpression name(QStringLiteral("obj\\{[0-9a-f-]{36}\\}"));
-    QHash<QString, int> order;
-    QString out;
-    int from = 0;
-    QRegularExpressionMatchIterator it = name.globalMatch(xml);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const int number = order.value(match.captured(), order.size() + 1);
-        order.insert(match.captured(), number);
-        out += xml.midRef(from, match.capturedStart() - from) + QStringLiteral("obj#")
-            + QString::number(number);
-        from = match.capturedEnd();
-    }
-    return out + xml.midRef(from);
 }

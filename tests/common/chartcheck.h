@@ -28,11 +28,6 @@ QStringList checkChart(GXChart* chart, const QList<QList<ZPrimaObject*>>& owned)
 // texts mean equal structures of the same elements.
 QString chartLinks(GXChart* chart);
 
-// A chart document with its object names replaced by their order of first
-// appearance: a chart read from a document gets new names, so a document
-// read and written again equals the first one only in this form.
-QString withPlainNames(const QString& xml);
-
 // Compares two chartLinks texts line by line, so that a failure shows the
 // first line that differs.
 #define QCOMPARE_LINKS(actual, expected)                                              \
