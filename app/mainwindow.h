@@ -5,6 +5,7 @@
 #include "editing/tblock.h"
 #include "model/defs.h"
 #include "model/modelshell.h"
+#include "model/troutelink.h"
 
 #include <QFile>
 #include <QLabel>
@@ -84,7 +85,9 @@ public:
     // Tab changes are recorded as undo steps only while this is set.
     bool fixTabChanges = true;
     int lastCurTab = -1;
-    bool routeDotsHidden = false;
+    // Between the press that starts a route link and the press on its target.
+    TRouteLink routeLink;
+    TRouteLink* routeLinkRecord() override { return &routeLink; }
 
     QUndoStack* undoStack = nullptr;
 

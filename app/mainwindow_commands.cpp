@@ -47,13 +47,8 @@ Z_ObjectVertical* verticalOwner(ZDot* dot)
 
 void MainWindow::refreshCurRepCharts()
 {
-    GXRep* rep = curRep();
-    if (!rep)
-        return;
-    for (GXChart* chart : rep->charts()) {
-        if (chart)
-            chart->hideDots();
-    }
+    if (GXRep* rep = curRep())
+        rep->hideChartDots();
 }
 
 void MainWindow::cmd_insertBlockDown(TBlock block, ZDot* dot)

@@ -127,7 +127,7 @@ void MainWindow::setRepMode(Defs::RepMode mode, int)
         m_curIdButton = -1;
         break;
     case Defs::rmNotSelected:
-        routeDotsHidden = false;
+        routeLink.searchOn = false;
         repModeLabel->setText(statusText(mode));
         break;
     case Defs::rmBlock:

@@ -24,6 +24,7 @@ class Z_Object;
 class Z_ObjectVertical;
 class Z_VLine;
 struct TBlock;
+struct TRouteLink;
 
 // The chart's header record.
 struct ChartHeader {
@@ -158,6 +159,10 @@ public:
     // The icon above the fork whose processes the icon closes.
     static Z_ObjectVertical* paraEmitterAbove(Z_ObjectVertical* icon);
 
+    // Marks, shows and lists in the shell's route record every dot at which
+    // the route from the record's source and kind may arrive.
+    void searchRouteLink();
+
     // The trace: every icon shown white, one step (with an object: its entry
     // only; without: on to the icon after the selected one), every icon's
     // own colour back. A decision that the user abandoned makes its step
@@ -215,8 +220,26 @@ public slots:
     // Hides, unmarks and clears the role of every dot of the chart and its
     // side icons, and empties the list of shown dots; lays nothing out.
     void hideDots();
+    // Hides the dots once for a route search.
+    void routeLinkOff();
 
 private:
+    // The walks of the route-link search; jumped tells that the element was
+    // reached over a whole structure rather than by a step along a line.
+    void searchRL_DescentRight(Z_ObjectVertical* x, bool jumped);
+    void searchRL_AscentUp(Z_ObjectVertical* x, Z_ObjectVertical* source, int role);
+    void searchRL_DescentLine(Z_ObjectVertical* x, Z_VLine* line, bool jumped);
+    void searchRL_AscentLine(Z_ObjectVertical* x, Z_ObjectVertical* source, Z_VLine* line, int role);
+    QPair<Z_ObjectVertical*, bool> searchRL_DescentBranch(Z_ObjectVertical* x, Z_VLine* reference,
+                                                          bool noMark, bool jumped, int role);
+    void searchRL_AscentLeft(Z_ObjectVertical* x, Z_ObjectVertical* source, Z_VLine* reference,
+                             bool noMarkHere, bool noMarkInBranches);
+    void markRouteDot(ZDot* dot, int role);
+    void dropRouteDot(ZDot* dot);
+    TRouteLink* m_route = nullptr;
+    // Broken links must not make a walk recurse for ever.
+    int m_routeDepth = 0;
+
     explicit GXChart(GXRep* rep);
     // One run of every layout pass.
     void refreshPasses();

@@ -98,6 +98,10 @@ GXRep::GXRep(MainWindow* mainWindow, QObject* parent)
 
 GXRep::~GXRep()
 {
+    // The selected icon gets the pane's text back, and the pane is emptied,
+    // while the icon and the selection frame still exist.
+    if (m_grabber)
+        m_grabber->detachZObject(true);
     // Items not yet polished by the event loop sit in a list the scene
     // searches on every removal; polished first, and the scene emptied at
     // once (its origin mark and selection frame with it), the repository
@@ -119,6 +123,12 @@ QList<GXChart*> GXRep::charts() const
             result.append(chart.data());
     }
     return result;
+}
+
+void GXRep::hideChartDots()
+{
+    for (GXChart* chart : charts())
+        chart->hideDots();
 }
 
 void GXRep::addChart(GXChart* chart)

@@ -60,6 +60,8 @@ public:
 
     // The charts in order of addition.
     QList<GXChart*> charts() const;
+    // Hides the insertion dots of every chart.
+    void hideChartDots();
     void addChart(GXChart* chart);
     // Takes every entry of the chart out of the list; the chart stays.
     void removeChart(GXChart* chart);

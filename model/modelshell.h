@@ -10,6 +10,7 @@ class QProgressBar;
 class QTextCursor;
 class Z_VLine;
 struct TBlock;
+struct TRouteLink;
 class ZDot;
 class Z_GText;
 class Z_ObjectVertical;
@@ -73,6 +74,9 @@ public:
         Q_UNUSED(colour)
         return -1;
     }
+
+    // The main window's route-link record; null when there is none.
+    virtual TRouteLink* routeLinkRecord() { return nullptr; }
 
     // The main window's progress bar, shown while a document is read; null
     // when there is none.

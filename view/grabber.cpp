@@ -95,14 +95,9 @@ void Grabber::writeBackHiddenText()
 
 void Grabber::hideCurRepDots()
 {
-    if (MainWindow* mw = window()) {
-        mw->refreshCurRepCharts();
-        return;
-    }
-    if (!m_rep)
-        return;
-    for (GXChart* chart : m_rep->charts())
-        chart->hideDots();
+    MainWindow* mw = window();
+    if (GXRep* rep = mw ? mw->curRep() : m_rep.data())
+        rep->hideChartDots();
 }
 
 void Grabber::attachZObject(Z_Object* obj, bool detachFirst)

@@ -6,6 +6,7 @@
 #include "model/report.h"
 #include "ui_mainwindow.h"
 #include "view/control.h"
+#include "app/zrepozitories.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QTest>
@@ -77,6 +78,7 @@ private slots:
     void reattachKeepsTypedText();
     void paneOfTwoRepositories_data();
     void paneOfTwoRepositories();
+    void releasedRepositoryEmptiesThePane();
     void fragmentOnClipboardSelectsNothing();
     void handlesByPermission_data();
     void handlesByPermission();
@@ -212,6 +214,31 @@ void TstGrabber::paneOfTwoRepositories()
     QCOMPARE(beta->hiddenText, QStringLiteral("beta typed"));
     QVERIFY(!alpha->isEditing());
     QVERIFY(!beta->isEditing());
+}
+
+void TstGrabber::releasedRepositoryEmptiesThePane()
+{
+    ModeFixture f;
+    GXRep* doomed = f.addRep(QStringLiteral("B"));
+    f.setTabs({doomed}, 1);
+    f.rep = doomed;
+    QPointer<Z_ObjectVertical> action = ModeFixture::actionOf(f.addChart());
+    action->hiddenText = QStringLiteral("notes");
+    doomed->grabber()->attachZObject(action, true);
+    QTextEdit* pane = f.window->ui->text_hidden;
+    pane->setPlainText(QStringLiteral("typed"));
+    f.window->setCurTab(0);
+    delete f.tabs->widget(1);
+    const QPair<int, QTreeWidgetItem*> taken = f.window->zRepozitories()->take(doomed);
+    ZRepozitories::deleteChildren(taken.second);
+    delete taken.second;
+
+    delete doomed;
+
+    QCOMPARE(pane->toPlainText(), QString());
+    QVERIFY(!f.window->hiddenTextIcon);
+    if (action)
+        QCOMPARE(action->hiddenText, QStringLiteral("typed"));
 }
 
 void TstGrabber::fragmentOnClipboardSelectsNothing()

@@ -79,7 +79,7 @@ void TstModes::derivedMode()
         if (selected)
             f.rep->grabber()->attachZObject(ModeFixture::actionOf(chart), true);
     }
-    f.window->routeDotsHidden = true;
+    f.window->routeLink.searchOn = true;
     f.window->setCurIdButton(Defs::ibAction);
     setClipboardTypes(clipboard);
 
@@ -90,7 +90,7 @@ void TstModes::derivedMode()
     if (!cursor.isEmpty())
         QCOMPARE(f.window->modeCursorIcon(0, nullptr), cursor);
     QCOMPARE(f.cursorShown(), !cursor.isEmpty());
-    QCOMPARE(f.window->routeDotsHidden, mode != 3);
+    QCOMPARE(f.window->routeLink.searchOn, mode != 3);
     QCOMPARE(f.window->curIdButton(), mode == 2 ? -1 : int(Defs::ibAction));
     QCOMPARE(recorder.count(), 0);
 }
@@ -133,7 +133,7 @@ void TstModes::setModes()
     f.addChart();
     f.window->setRepMode(Defs::rmSearchDotForLeft);
     QVERIFY(f.cursorShown());
-    f.window->routeDotsHidden = true;
+    f.window->routeLink.searchOn = true;
     f.window->setCurIdButton(Defs::IDButton(button));
 
     f.window->setRepMode(Defs::RepMode(mode));
@@ -142,7 +142,7 @@ void TstModes::setModes()
     QCOMPARE(f.status(), status);
     QCOMPARE(f.cursorShown(), cursor);
     QCOMPARE(f.window->curIdButton(), buttonAfter);
-    QVERIFY(f.window->routeDotsHidden);
+    QVERIFY(f.window->routeLink.searchOn);
     QCOMPARE(recorder.titles(), mode == 5 ? QStringList{"checkButtons"} : QStringList());
 }
 

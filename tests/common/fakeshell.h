@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/modelshell.h"
+#include "model/troutelink.h"
 
 #include <QColor>
 #include <QList>
@@ -55,6 +56,7 @@ public:
             duringDecision();
         return directions.isEmpty() ? TraceDirection::None : directions.takeFirst();
     }
+    TRouteLink* routeLinkRecord() override { return &route; }
     // Answers with the queued route indexes, then with -1.
     int traceRoute(int routes, const QColor& colour) override
     {
@@ -65,6 +67,7 @@ public:
         return routeAnswers.isEmpty() ? -1 : routeAnswers.takeFirst();
     }
 
+    TRouteLink route;
     QList<Z_GText*> lastFocusedTexts;
     QList<ZDot*> enabledForDots;
     int blockButtonsDisabled = 0;

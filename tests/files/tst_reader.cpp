@@ -135,6 +135,16 @@ void TstReader::malformed_data()
         ForChart, "Crash current object", none);
     row("item f_line", chartDoc("<item name=\"f_line\"><un v=\"F\"/></item>\n"), ForChart, "Unknow item name", none);
     row("item in capitals", chartDoc("<item name=\"Action\"><un v=\"A\"/></item>\n"), ForChart, "Unknow item name", none);
+    // The reader stops at its item cap, 20,000 elements, before the memory
+    // runs out; the three of the new chart count too.
+    const auto crowd = [](int count) {
+        QString items;
+        for (int k = 0; k < count; ++k)
+            items += QStringLiteral("<item name=\"action\"><un v=\"A%1\"/></item>\n").arg(k);
+        return items;
+    };
+    row("item cap", chartDoc(crowd(19998)), ForChart, "Too many items", none);
+    row("item cap in a fragment", fragment("block", "A0", crowd(20001)), ForPaste, "Too many items", none);
 
     // Children refused by the element.
     row("hidden in an action", chartDoc("<item name=\"action\"><un v=\"A\"/><hidden v=\"yes\"/></item>\n"),

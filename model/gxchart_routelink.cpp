@@ -1,0 +1,886 @@
+#include "model/gxchart.h"
+
+#include "elements/z_joins.h"
+#include "model/modelshell.h"
+#include "model/report.h"
+#include "model/troutelink.h"
+#include "model/z_objectvertical.h"
+#include "model/z_vline.h"
+#include "view/zdot.h"
+
+#include <QScopedValueRollback>
+
+namespace {
+
+// Deeper than any chart a user draws; a cycle of broken links ends here.
+constexpr int maxRouteDepth = 2000;
+
+int kindOf(const ZPrimaObject* item)
+{
+    return item ? int(item->id()) : -1;
+}
+
+Z_ObjectVertical* above(Z_ObjectVertical* x)
+{
+    return x ? x->aboveObjV() : nullptr;
+}
+
+Z_ObjectVertical* below(Z_ObjectVertical* x)
+{
+    return x ? x->belowObjV() : nullptr;
+}
+
+Z_VLine* lineOf(ZPrimaObject* item)
+{
+    return qobject_cast<Z_VLine*>(item);
+}
+
+// The element a line flows into at its end.
+Z_ObjectVertical* leadsInto(ZPrimaObject* line)
+{
+    Z_VLine* l = lineOf(line);
+    return l ? l->belowObjV() : nullptr;
+}
+
+// The element a line hangs from.
+Z_ObjectVertical* hangsFrom(ZPrimaObject* line)
+{
+    Z_VLine* l = lineOf(line);
+    return l ? l->aboveObjV() : nullptr;
+}
+
+Z_ObjectVertical* firstOf(ZPrimaObject* line)
+{
+    Z_VLine* l = lineOf(line);
+    return l ? l->firstObjV() : nullptr;
+}
+
+Z_ObjectVertical* lastOf(ZPrimaObject* line)
+{
+    Z_VLine* l = lineOf(line);
+    return l ? l->lastObjV() : nullptr;
+}
+
+// The element where the flow goes on after the end of a line: the last
+// element of its down-left line when it has one, else what it leads into.
+Z_ObjectVertical* afterLineEnd(Z_VLine* line)
+{
+    if (!line)
+        return nullptr;
+    if (Z_VLine* downLeft = line->downLeftVLine())
+        return downLeft->lastObjV();
+    return line->belowObjV();
+}
+
+double lineX(const Z_VLine* line)
+{
+    return line->mapToScene(QPointF(0, 0)).x();
+}
+
+// F is a's line or lies right of it.
+bool atOrRightOf(const Z_VLine* f, const Z_VLine* a)
+{
+    return f && a && (f == a || lineX(f) > lineX(a));
+}
+
+Z_RCollector* asJump(ZPrimaObject* item)
+{
+    return qobject_cast<Z_RCollector*>(item);
+}
+
+ZDot* downDot(Z_ObjectVertical* x)
+{
+    return x ? x->dotDown : nullptr;
+}
+
+ZDot* rightDot(Z_ObjectVertical* x)
+{
+    return x ? x->dotRight : nullptr;
+}
+
+} // namespace
+
+void GXChart::markRouteDot(ZDot* dot, int role)
+{
+    if (!dot || !m_route)
+        return;
+    dot->setRole(role);
+    dot->setDotVisible(true);
+    m_route->routeDots.append(dot);
+    m_route->targetSet = true;
+}
+
+void GXChart::dropRouteDot(ZDot* dot)
+{
+    if (!dot || !m_route)
+        return;
+    dot->setDotVisible(false);
+    m_route->routeDots.removeAll(QPointer<ZDot>(dot));
+}
+
+void GXChart::routeLinkOff()
+{
+    ModelShell* shell = ModelShell::instance();
+    TRouteLink* route = shell ? shell->routeLinkRecord() : nullptr;
+    if (!route || route->searchOn)
+        return;
+    hideDots();
+    route->searchOn = true;
+}
+
+void GXChart::searchRouteLink()
+{
+    ModelShell* shell = ModelShell::instance();
+    m_route = shell ? shell->routeLinkRecord() : nullptr;
+    if (!m_route)
+        return;
+    m_routeDepth = 0;
+    Z_ObjectVertical* s = m_route->routeSource;
+    const int k = m_route->routeKind;
+    if (!s) {
+        m_route = nullptr;
+        return;
+    }
+    auto* sRight = s->rightline.data();
+
+    switch (kindOf(s)) {
+    case Defs::idQuestion:
+        if (k != 5)
+            break;
+        searchRL_DescentRight(s, true);
+        searchRL_AscentLeft(above(s), nullptr, s->vLine(), true, false);
+        searchRL_DescentBranch(leadsInto(sRight), nullptr, false, true, 9);
+        m_route = nullptr;
+        return;
+    case Defs::idAddress: {
+        Z_ObjectVertical* e = afterLineEnd(s->vLine());
+        markRouteDot(downDot(above(above(e))), 8);
+        m_route = nullptr;
+        return;
+    }
+    case Defs::idRCollector:
+        if (k != 6)
+            break;
+        searchRL_AscentUp(above(static_cast<Z_RCollector*>(s)->questionLeft.data()), nullptr, 8);
+        searchRL_DescentRight(below(s), false);
+        m_route = nullptr;
+        return;
+    case Defs::idUpCollector: {
+        if (k != 5)
+            break;
+        Z_ObjectVertical* n = leadsInto(sRight);
+        if (kindOf(n) == Defs::idQuestionCycle) {
+            searchRL_AscentLeft(above(n), s, n->vLine(), false, true);
+            searchRL_DescentRight(n, true);
+        } else if (kindOf(n) == Defs::idDownCollector) {
+            Z_ObjectVertical* top = hangsFrom(n->vLine());
+            searchRL_AscentLeft(above(n), s, top ? top->vLine() : nullptr, false, true);
+            // The loop start the collector returns to.
+            Z_ObjectVertical* start = nullptr;
+            bool flag = false;
+            if (auto* jump = asJump(rcollectorAbove(n))) {
+                start = jump->questionLeft.data();
+                flag = true;
+            } else if (kindOf(hangsFrom(n->vLine())) == Defs::idQuestion) {
+                start = hangsFrom(n->vLine());
+                flag = true;
+            } else if (n->vLine() && n->vLine()->leftVLine()) {
+                start = below(firstOf(n->vLine()->leftVLine()));
+            } else {
+                start = below(hangsFrom(n->vLine()));
+            }
+            searchRL_DescentRight(start, flag);
+        } else {
+            report(QStringLiteral("GXChart::searchRouteLink"), QStringLiteral("NOTHING do"),
+                   ReportKind::Information);
+        }
+        for (const QPointer<ZDot>& dot : qAsConst(m_route->routeDots)) {
+            auto* master = dot ? dot->master() : nullptr;
+            if (kindOf(master) == Defs::idSilhouetteDown) {
+                dot->setDotVisible(false);
+                break;
+            }
+        }
+        m_route = nullptr;
+        return;
+    }
+    case Defs::idVTerminator:
+        if (k == 5) {
+            searchRL_DescentRight(leadsInto(s->vLine()), true);
+            searchRL_AscentUp(above(s), s, 8);
+        } else if (k == 6) {
+            searchRL_AscentUp(above(afterLineEnd(s->vLine())), s, 8);
+        }
+        m_route = nullptr;
+        return;
+    case Defs::idLCollector: {
+        if (k != 6)
+            break;
+        // Step A: down the branch below the collector.
+        auto [e, ended] = searchRL_DescentBranch(below(s), nullptr, false, false, 8);
+        if (e && ended) {
+            switch (kindOf(e)) {
+            case Defs::idVTerminator: {
+                Z_ObjectVertical* z = above(afterLineEnd(s->vLine()));
+                markRouteDot(rightDot(below(z)), 11);
+                searchRL_AscentUp(z, nullptr, 10);
+                break;
+            }
+            case Defs::idRCollector:
+                searchRL_AscentUp(above(static_cast<Z_RCollector*>(e)->questionLeft.data()), nullptr, 10);
+                break;
+            case Defs::idAddress:
+                if (kindOf(below(e)) == Defs::idVTerminator)
+                    searchRL_AscentUp(above(above(afterLineEnd(e->vLine()))), nullptr, 10);
+                break;
+            default:
+                break;
+            }
+        }
+        // Step B: the loop the collector's line returns to.
+        Z_ObjectVertical* last = s->vLine() ? s->vLine()->lastObjV() : nullptr;
+        if (kindOf(last) == Defs::idDownCollector) {
+            Z_ObjectVertical* start = nullptr;
+            bool found = false;
+            int steps = 0;
+            for (Z_ObjectVertical* at = above(last); at && !found && steps < maxRouteDepth;
+                 at = above(at), ++steps) {
+                if (at->id() == Defs::idVPrimary) {
+                    Z_VLine* line = at->vLine();
+                    if (line && line->leftVLine())
+                        start = below(line->leftVLine()->firstObjV());
+                    else if (kindOf(hangsFrom(line)) == Defs::idQuestion)
+                        start = hangsFrom(line);
+                    else
+                        start = below(hangsFrom(line));
+                    found = true;
+                } else if (at->id() == Defs::idRCollector) {
+                    start = static_cast<Z_RCollector*>(at)->questionLeft.data();
+                    found = true;
+                }
+            }
+            if (start) {
+                const QList<QPointer<ZDot>> before = m_route->routeDots;
+                searchRL_DescentRight(start, true);
+                for (const QPointer<ZDot>& dot : qAsConst(m_route->routeDots)) {
+                    if (dot && !before.contains(dot))
+                        dot->setRole(10);
+                }
+            }
+        }
+        // Step C: up and to the left.
+        Z_ObjectVertical* top = hangsFrom(s->vLine());
+        searchRL_AscentLeft(above(s), s, top ? top->vLine() : nullptr, true, false);
+        // Step D: the icon just before the side line ends at the collector.
+        dropRouteDot(downDot(above(lastOf(sRight))));
+        m_route = nullptr;
+        return;
+    }
+    case Defs::idParaVTerminator:
+        if (k != 5)
+            break;
+        searchRL_DescentLine(leadsInto(s->vLine()), s->vLine(), true);
+        searchRL_AscentLine(above(s), s, s->vLine(), 8);
+        m_route = nullptr;
+        return;
+    case Defs::idParaCollector:
+        if (k != 5)
+            break;
+        searchRL_DescentLine(below(s), s->vLine(), false);
+        searchRL_AscentLine(above(s), s, s->vLine(), 8);
+        m_route = nullptr;
+        return;
+    default:
+        break;
+    }
+
+    // A collector's right exit, and every other source.
+    searchRL_DescentRight(below(s), false);
+    searchRL_AscentUp(above(s), s, 8);
+    Z_VLine* right = lineOf(sRight);
+    if (!right || !right->downRightVLine())
+        searchRL_AscentLeft(s, s, s->vLine(), false, false);
+    m_route = nullptr;
+}
+
+void GXChart::searchRL_DescentRight(Z_ObjectVertical* x, bool jumped)
+{
+    Z_ObjectVertical* s = m_route->routeSource;
+    const int sk = kindOf(s);
+    const int k = m_route->routeKind;
+    for (int steps = 0; x && steps < maxRouteDepth; ++steps) {
+        const auto plain = [&]() {
+            markRouteDot(x->dotDown, 8);
+            x = x->belowObjV();
+            jumped = false;
+        };
+        const auto jumpTo = [&](Z_ObjectVertical* to, bool j) {
+            x = to;
+            jumped = j;
+        };
+        switch (x->id()) {
+        case Defs::idEnd:
+        case Defs::idParaVPrimary:
+        case Defs::idParaVTerminator:
+        case Defs::idDownCollector:
+            return;
+        case Defs::idQuestion:
+            if (jumped)
+                plain();
+            else if (asJump(x->rightline))
+                return;
+            else
+                jumpTo(firstOf(x->rightline), false);
+            break;
+        case Defs::idChoice:
+            jumpTo(below(firstOf(below(x) ? below(x)->rightmostVLine() : nullptr)), false);
+            break;
+        case Defs::idAddress:
+            if (sk == Defs::idUpCollector
+                || (sk == Defs::idLCollector && lineOf(s->rightline) && lineOf(s->rightline)->downRightVLine())
+                || (sk == Defs::idQuestion && asJump(s->rightline)))
+                return;
+            markRouteDot(rightDot(below(x)), 9);
+            return;
+        case Defs::idForstart:
+            if (x->leftline)
+                jumpTo(leadsInto(x->leftline), true);
+            else
+                plain();
+            break;
+        case Defs::idForend:
+            if (x->leftline && !jumped)
+                return;
+            plain();
+            break;
+        case Defs::idParaEmitter:
+            jumpTo(paraCollectorOf(x), true);
+            break;
+        case Defs::idParaCollector:
+        case Defs::idLeftDowner:
+        case Defs::idRightDowner:
+            if (!jumped)
+                return;
+            plain();
+            break;
+        case Defs::idLCollector:
+            if (jumped) {
+                plain();
+                break;
+            }
+            if (((sk == Defs::idQuestion || sk == Defs::idUpCollector || sk == Defs::idVTerminator) && k == 5)
+                || (sk == Defs::idRCollector && k == 6))
+                return;
+            markRouteDot(x->dotRight, 9);
+            return;
+        case Defs::idVTerminator: {
+            if (kindOf(hangsFrom(x->vLine())) == Defs::idUpCollector) {
+                jumpTo(leadsInto(x->vLine()), true);
+                break;
+            }
+            const bool quiet = ((sk == Defs::idQuestion || sk == Defs::idUpCollector || sk == Defs::idVTerminator) && k == 5)
+                               || ((sk == Defs::idLCollector || sk == Defs::idRCollector) && k == 6);
+            if (!quiet)
+                markRouteDot(x->dotRight, 9);
+            if (!x->vLine() || x->vLine()->downRightVLine())
+                return;
+            jumpTo(leadsInto(x->vLine()), true);
+            break;
+        }
+        case Defs::idUpCollector: {
+            if (jumped) {
+                report(QStringLiteral("searchRL_DescentRight"), QStringLiteral("NOTHING !!!"),
+                       ReportKind::Critical);
+                return;
+            }
+            Z_ObjectVertical* n = leadsInto(x->rightline);
+            if (!n)
+                return;
+            if (n->id() == Defs::idQuestionCycle)
+                jumpTo(n, true);
+            else if (kindOf(hangsFrom(n->vLine())) == Defs::idQuestion)
+                jumpTo(hangsFrom(n->vLine()), true);
+            else if (n->vLine() && n->vLine()->leftVLine())
+                jumpTo(below(n->vLine()->leftVLine()->firstObjV()), false);
+            else
+                jumpTo(below(hangsFrom(n->vLine())), false);
+            break;
+        }
+        case Defs::idQuestionCycle:
+            if (jumped) {
+                plain();
+                break;
+            }
+            if (sk == Defs::idLCollector && k == 5 && !(lineOf(s->rightline) && lineOf(s->rightline)->downRightVLine()))
+                markRouteDot(x->dotRight, 9);
+            return;
+        case Defs::idLeftUpper:
+            jumpTo(leadsInto(x->leftline), true);
+            break;
+        case Defs::idRightUpper:
+            jumpTo(leadsInto(x->rightline), true);
+            break;
+        default:
+            plain();
+            break;
+        }
+    }
+}
+
+void GXChart::searchRL_AscentUp(Z_ObjectVertical* x, Z_ObjectVertical* source, int role)
+{
+    const int sk = kindOf(m_route->routeSource);
+    for (int steps = 0; x && steps < maxRouteDepth; ++steps) {
+        const bool adjacent = source && x->belowObjV() == source;
+        if (adjacent && (sk == Defs::idVTerminator || sk == Defs::idParaVTerminator))
+            markRouteDot(x->dotDown, role);
+        const auto markUnlessAdjacent = [&]() {
+            if (!adjacent)
+                markRouteDot(x->dotDown, role);
+        };
+        switch (x->id()) {
+        case Defs::idNameBranch:
+        case Defs::idLeftUpper:
+        case Defs::idRightUpper:
+            return;
+        case Defs::idParaVTerminator:
+            markRouteDot(x->dotRight, 9);
+            x = x->aboveObjV();
+            break;
+        case Defs::idVTerminator:
+            x = x->aboveObjV();
+            break;
+        case Defs::idVPrimary:
+            markUnlessAdjacent();
+            x = above(hangsFrom(x->vLine()));
+            break;
+        case Defs::idQuestion:
+        case Defs::idVariant:
+        case Defs::idQuestionCycle:
+            markUnlessAdjacent();
+            x = collectorSupport(x);
+            break;
+        case Defs::idForstart:
+            markUnlessAdjacent();
+            x = x->leftline ? nullptr : x->aboveObjV();
+            break;
+        case Defs::idForend:
+            markUnlessAdjacent();
+            x = x->leftline ? above(hangsFrom(x->leftline)) : x->aboveObjV();
+            break;
+        case Defs::idParaCollector:
+            markUnlessAdjacent();
+            x = paraEmitterAbove(x);
+            break;
+        case Defs::idLCollector:
+            markUnlessAdjacent();
+            x = lastOf(x->lastDownRightVLine());
+            break;
+        case Defs::idLeftDowner:
+            markUnlessAdjacent();
+            x = above(hangsFrom(x->leftline));
+            break;
+        case Defs::idRightDowner:
+            markUnlessAdjacent();
+            x = above(hangsFrom(x->rightline));
+            break;
+        default:
+            markUnlessAdjacent();
+            x = x->aboveObjV();
+            break;
+        }
+    }
+}
+
+void GXChart::searchRL_DescentLine(Z_ObjectVertical* x, Z_VLine* line, bool jumped)
+{
+    const int sk = kindOf(m_route->routeSource);
+    for (int steps = 0; x && steps < maxRouteDepth; ++steps) {
+        const auto onLineStep = [&]() -> bool {
+            if (x->vLine() != line)
+                return false;
+            markRouteDot(x->dotDown, 8);
+            x = x->belowObjV();
+            jumped = false;
+            return true;
+        };
+        const auto anyOther = [&]() {
+            if (x->vLine() == line)
+                markRouteDot(x->dotDown, 8);
+            x = x->belowObjV();
+            jumped = false;
+        };
+        switch (x->id()) {
+        case Defs::idEnd:
+        case Defs::idAddress:
+        case Defs::idDownCollector:
+            return;
+        case Defs::idParaVPrimary:
+            markRouteDot(x->dotDown, 8);
+            x = x->belowObjV();
+            jumped = false;
+            break;
+        case Defs::idQuestion:
+            if (jumped) {
+                if (!onLineStep())
+                    return;
+            } else if (asJump(x->rightline)) {
+                return;
+            } else {
+                x = firstOf(x->rightline);
+            }
+            break;
+        case Defs::idChoice:
+            x = below(firstOf(below(x) ? below(x)->rightmostVLine() : nullptr));
+            jumped = false;
+            break;
+        case Defs::idForstart:
+            if (x->leftline) {
+                searchRL_DescentRight(leadsInto(x->leftline), true);
+                return;
+            }
+            if (!onLineStep())
+                return;
+            break;
+        case Defs::idForend:
+            if (x->leftline && !jumped)
+                return;
+            if (!onLineStep())
+                return;
+            break;
+        case Defs::idQuestionCycle:
+        case Defs::idLeftDowner:
+        case Defs::idRightDowner:
+            if (!jumped || !onLineStep())
+                return;
+            break;
+        case Defs::idLCollector:
+            if (!jumped)
+                return;
+            anyOther();
+            break;
+        case Defs::idParaEmitter: {
+            Z_ObjectVertical* first = firstOf(x->rightmostVLine());
+            x = first;
+            line = first ? first->vLine() : nullptr;
+            jumped = false;
+            break;
+        }
+        case Defs::idParaCollector:
+            if (!jumped)
+                return;
+            markRouteDot(x->dotDown, 8);
+            line = x->vLine();
+            x = x->belowObjV();
+            jumped = false;
+            break;
+        case Defs::idParaVTerminator: {
+            if (!x->vLine() || x->vLine()->downRightVLine())
+                return;
+            if (sk == Defs::idParaCollector)
+                markRouteDot(x->dotRight, 9);
+            Z_ObjectVertical* into = leadsInto(x->vLine());
+            x = into;
+            line = into ? into->vLine() : nullptr;
+            jumped = true;
+            break;
+        }
+        case Defs::idVTerminator:
+            if (!x->vLine() || x->vLine()->downRightVLine())
+                return;
+            x = leadsInto(x->vLine());
+            jumped = true;
+            break;
+        case Defs::idUpCollector:
+            x = rightLineStart(x);
+            jumped = true;
+            break;
+        case Defs::idLeftUpper:
+            x = leadsInto(x->leftline);
+            jumped = true;
+            break;
+        case Defs::idRightUpper:
+            x = leadsInto(x->rightline);
+            jumped = true;
+            break;
+        default:
+            anyOther();
+            break;
+        }
+    }
+}
+
+void GXChart::searchRL_AscentLine(Z_ObjectVertical* x, Z_ObjectVertical* source, Z_VLine* line, int role)
+{
+    const int sk = kindOf(m_route->routeSource);
+    for (int steps = 0; x && steps < maxRouteDepth; ++steps) {
+        const bool adjacent = source && x->belowObjV() == source;
+        const auto markIfOnLine = [&]() {
+            if (!adjacent && x->vLine() == line)
+                markRouteDot(x->dotDown, role);
+        };
+        switch (x->id()) {
+        case Defs::idNameBranch:
+        case Defs::idLeftUpper:
+        case Defs::idRightUpper:
+            return;
+        case Defs::idVPrimary:
+            x = above(hangsFrom(x->vLine()));
+            break;
+        case Defs::idQuestion:
+        case Defs::idVariant:
+        case Defs::idQuestionCycle:
+            markIfOnLine();
+            x = collectorSupport(x);
+            break;
+        case Defs::idForstart:
+            markIfOnLine();
+            x = x->leftline ? nullptr : x->aboveObjV();
+            break;
+        case Defs::idForend:
+            markIfOnLine();
+            x = x->leftline ? above(hangsFrom(x->leftline)) : x->aboveObjV();
+            break;
+        case Defs::idParaEmitter:
+            markIfOnLine();
+            return;
+        case Defs::idParaCollector: {
+            if (!adjacent && sk != Defs::idParaCollector)
+                markRouteDot(x->dotDown, role);
+            Z_ObjectVertical* z = lastOf(x->lastDownRightVLine());
+            if (sk == Defs::idParaCollector)
+                markRouteDot(rightDot(z), 9);
+            x = above(z);
+            line = x ? x->vLine() : nullptr;
+            break;
+        }
+        case Defs::idParaVPrimary: {
+            if (!adjacent)
+                markRouteDot(x->dotDown, role);
+            if (!x->vLine() || x->vLine()->rightVLine())
+                return;
+            x = above(hangsFrom(x->vLine()));
+            line = x ? x->vLine() : nullptr;
+            break;
+        }
+        case Defs::idParaVTerminator:
+            if (x->vLine() && !x->vLine()->downRightVLine() && sk == Defs::idParaCollector)
+                markRouteDot(x->dotRight, 9);
+            x = x->aboveObjV();
+            break;
+        case Defs::idLCollector:
+            markIfOnLine();
+            x = above(lastOf(x->lastDownRightVLine()));
+            break;
+        case Defs::idLeftDowner:
+            markIfOnLine();
+            x = above(hangsFrom(x->leftline));
+            break;
+        case Defs::idRightDowner:
+            markIfOnLine();
+            x = above(hangsFrom(x->rightline));
+            break;
+        default:
+            markIfOnLine();
+            x = x->aboveObjV();
+            break;
+        }
+    }
+}
+
+QPair<Z_ObjectVertical*, bool> GXChart::searchRL_DescentBranch(Z_ObjectVertical* x, Z_VLine* reference,
+                                                               bool noMark, bool jumped, int role)
+{
+    Z_ObjectVertical* s = m_route->routeSource;
+    for (int steps = 0; x && steps < maxRouteDepth; ++steps) {
+        // Members of a simple loop whose head is not above the source are
+        // another loop's business.
+        bool foreign = false;
+        for (const QList<Z_ObjectVertical*>& members : qAsConst(listLoopMembers)) {
+            if (!members.isEmpty() && members.contains(x) && !isLineAboveUntil(members.first(), s)) {
+                foreign = true;
+                break;
+            }
+        }
+        bool loopAllows = true;
+        Z_ObjectVertical* last = x->vLine() ? x->vLine()->lastObjV() : nullptr;
+        if (reference && kindOf(last) == Defs::idDownCollector) {
+            Z_ObjectVertical* back = hangsFrom(last->rightline);
+            Z_VLine* q = back ? back->vLine() : nullptr;
+            loopAllows = q && atOrRightOf(reference, q);
+        }
+        const bool mayMark = !noMark && !foreign && loopAllows;
+        const auto anyOther = [&]() {
+            if (mayMark)
+                markRouteDot(x->dotDown, role);
+            x = x->belowObjV();
+            jumped = false;
+        };
+
+        switch (x->id()) {
+        case Defs::idEnd:
+        case Defs::idAddress:
+        case Defs::idParaVTerminator:
+        case Defs::idVTerminator:
+            return qMakePair(x, true);
+        case Defs::idLeftDowner:
+        case Defs::idRightDowner:
+        case Defs::idParaCollector:
+            if (!jumped)
+                return qMakePair(nullptr, true);
+            anyOther();
+            break;
+        case Defs::idForend:
+            if (x->leftline && !jumped)
+                return qMakePair(nullptr, true);
+            anyOther();
+            break;
+        case Defs::idForstart:
+            if (x->leftline) {
+                x = leadsInto(x->leftline);
+                jumped = true;
+            } else {
+                anyOther();
+            }
+            break;
+        case Defs::idChoice:
+            x = below(below(x));
+            jumped = false;
+            break;
+        case Defs::idParaEmitter:
+            x = paraCollectorOf(x);
+            if (!x)
+                return qMakePair(nullptr, true);
+            jumped = true;
+            break;
+        case Defs::idRCollector:
+            if (jumped && mayMark) {
+                markRouteDot(x->dotDown, role);
+                x = x->belowObjV();
+                noMark = false;
+                jumped = false;
+                break;
+            }
+            if (s && s->dotDown && s->dotDown->isVisible())
+                dropRouteDot(downDot(x->aboveObjV()));
+            return qMakePair(x, true);
+        case Defs::idUpCollector:
+            x = rightLineReturn(x);
+            if (!x)
+                return qMakePair(nullptr, true);
+            jumped = false;
+            break;
+        case Defs::idDownCollector:
+            return qMakePair(above(hangsFrom(x->rightline)), false);
+        case Defs::idLeftUpper:
+            x = leadsInto(x->leftline);
+            jumped = true;
+            break;
+        case Defs::idRightUpper:
+            x = leadsInto(x->rightline);
+            jumped = true;
+            break;
+        default:
+            anyOther();
+            break;
+        }
+    }
+    return qMakePair(nullptr, true);
+}
+
+void GXChart::searchRL_AscentLeft(Z_ObjectVertical* x, Z_ObjectVertical* source, Z_VLine* reference,
+                                  bool noMarkHere, bool noMarkInBranches)
+{
+    for (int steps = 0; x && steps < maxRouteDepth; ++steps) {
+        const bool isSource = x == source;
+        const bool aboveSource = !isSource && source && x->belowObjV() == source;
+        if (aboveSource && x->id() == Defs::idUpCollector)
+            return;
+        if (!isSource && !aboveSource && x->id() != Defs::idVTerminator && !noMarkHere
+            && atOrRightOf(reference, x->vLine()))
+            markRouteDot(x->dotDown, 7);
+
+        // Walks down a branch off to the right; the branch tells where to go on.
+        const auto branch = [&](Z_ObjectVertical* from, bool jumped) -> bool {
+            auto [e, ended] = searchRL_DescentBranch(from, reference, noMarkInBranches, jumped, 9);
+            if (!e || ended)
+                return false;
+            x = e;
+            return true;
+        };
+
+        switch (x->id()) {
+        case Defs::idNameBranch:
+        case Defs::idParaEmitter:
+        case Defs::idParaVPrimary:
+        case Defs::idLeftUpper:
+        case Defs::idRightUpper:
+            return;
+        case Defs::idUpCollector:
+            if (!isSource)
+                return;
+            x = x->aboveObjV();
+            break;
+        case Defs::idQuestion: {
+            ZPrimaObject* right = x->rightline;
+            const bool jump = asJump(right) != nullptr;
+            Z_ObjectVertical* from = jump ? static_cast<Z_ObjectVertical*>(asJump(right)) : firstOf(right);
+            if (!branch(from, jump))
+                return;
+            break;
+        }
+        case Defs::idVariant: {
+            Z_ObjectVertical* up = x->aboveObjV();
+            if (kindOf(up) == Defs::idChoiceEmitter) {
+                if (!branch(below(firstOf(up->rightline)), true))
+                    return;
+            } else if (x->vLine() && x->vLine()->rightVLine()) {
+                if (!branch(below(x->vLine()->rightVLine()->firstObjV()), true))
+                    return;
+            } else {
+                x = above(above(hangsFrom(x->vLine())));
+            }
+            break;
+        }
+        case Defs::idForstart:
+            if (x->leftline)
+                return;
+            x = x->aboveObjV();
+            break;
+        case Defs::idForend:
+            x = x->leftline ? above(hangsFrom(x->leftline)) : x->aboveObjV();
+            break;
+        case Defs::idParaCollector:
+            x = paraEmitterAbove(x);
+            break;
+        case Defs::idLCollector:
+            x = lastOf(x->lastDownRightVLine());
+            break;
+        case Defs::idVPrimary: {
+            Z_ObjectVertical* y = above(hangsFrom(x->vLine()));
+            if (reference && y && y->vLine() && lineX(y->vLine()) < lineX(reference))
+                reference = y->vLine();
+            x = y;
+            break;
+        }
+        case Defs::idRCollector: {
+            Z_ObjectVertical* q = static_cast<Z_RCollector*>(x)->questionLeft.data();
+            reference = q ? q->vLine() : nullptr;
+            x = x->aboveObjV();
+            break;
+        }
+        case Defs::idQuestionCycle:
+            x = above(hangsFrom(x->rightline));
+            break;
+        case Defs::idLeftDowner:
+            x = above(hangsFrom(x->leftline));
+            break;
+        case Defs::idRightDowner:
+            x = above(hangsFrom(x->rightline));
+            break;
+        default:
+            x = x->aboveObjV();
+            break;
+        }
+    }
+}
