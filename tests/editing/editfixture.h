@@ -73,6 +73,32 @@ inline void runDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The window an editing test class shares between its tests: made before
+// the first test, deleted after the last.
+inline void openEditWindow(std::unique_ptr<EditWindow>& window, MainWindow*& mw, QUndoStack*& stack)
+{
+    window = std::make_unique<EditWindow>();
+    mw = window->get();
+    stack = mw->undoStack;
+}
+
+inline void closeEditWindow(std::unique_ptr<EditWindow>& window)
+{
+    window.reset();
+    runDeferredDeletes();
+}
+
+// Ends one test: the boxes it raised, the undo stack emptied and what it
+// released deleted. A test is expected to raise no box it did not catch.
+inline QStringList endEditTest(std::unique_ptr<ReportRecorder>& recorder, QUndoStack* stack)
+{
+    const QStringList reports = recorder->texts();
+    recorder.reset();
+    stack->clear();
+    runDeferredDeletes();
+    return reports;
+}
+
 // Undoes and redoes the last command twice, checking the chart each time and
 // that every redo and every undo gives the same links.
 inline void undoRedoTwice(GXChart* chart, QUndoStack* stack)

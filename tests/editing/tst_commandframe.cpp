@@ -89,15 +89,12 @@ private:
 
 void TstCommandFrame::initTestCase()
 {
-    window = std::make_unique<EditWindow>();
-    mw = window->get();
-    stack = mw->undoStack;
+    openEditWindow(window, mw, stack);
 }
 
 void TstCommandFrame::cleanupTestCase()
 {
-    window.reset();
-    runDeferredDeletes();
+    closeEditWindow(window);
 }
 
 void TstCommandFrame::init()
@@ -107,10 +104,7 @@ void TstCommandFrame::init()
 
 void TstCommandFrame::cleanup()
 {
-    const QStringList reports = recorder->texts();
-    recorder.reset();
-    stack->clear();
-    runDeferredDeletes();
+    const QStringList reports = endEditTest(recorder, stack);
     QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
 }
 

@@ -81,15 +81,12 @@ private:
 
 void TstInsertDeleteBelow::initTestCase()
 {
-    window = std::make_unique<EditWindow>();
-    mw = window->get();
-    stack = mw->undoStack;
+    openEditWindow(window, mw, stack);
 }
 
 void TstInsertDeleteBelow::cleanupTestCase()
 {
-    window.reset();
-    runDeferredDeletes();
+    closeEditWindow(window);
 }
 
 void TstInsertDeleteBelow::init()
@@ -99,10 +96,7 @@ void TstInsertDeleteBelow::init()
 
 void TstInsertDeleteBelow::cleanup()
 {
-    const QStringList reports = recorder->texts();
-    recorder.reset();
-    stack->clear();
-    runDeferredDeletes();
+    const QStringList reports = endEditTest(recorder, stack);
     QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
 }
 

@@ -67,15 +67,12 @@ private:
 
 void TstProcessLines::initTestCase()
 {
-    window = std::make_unique<EditWindow>();
-    mw = window->get();
-    stack = mw->undoStack;
+    openEditWindow(window, mw, stack);
 }
 
 void TstProcessLines::cleanupTestCase()
 {
-    window.reset();
-    runDeferredDeletes();
+    closeEditWindow(window);
 }
 
 void TstProcessLines::init()
@@ -85,10 +82,7 @@ void TstProcessLines::init()
 
 void TstProcessLines::cleanup()
 {
-    const QStringList reports = recorder->texts();
-    recorder.reset();
-    stack->clear();
-    runDeferredDeletes();
+    const QStringList reports = endEditTest(recorder, stack);
     QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
 }
 

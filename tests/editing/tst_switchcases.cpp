@@ -72,15 +72,12 @@ private:
 
 void TstSwitchCases::initTestCase()
 {
-    window = std::make_unique<EditWindow>();
-    mw = window->get();
-    stack = mw->undoStack;
+    openEditWindow(window, mw, stack);
 }
 
 void TstSwitchCases::cleanupTestCase()
 {
-    window.reset();
-    runDeferredDeletes();
+    closeEditWindow(window);
 }
 
 void TstSwitchCases::init()
@@ -90,10 +87,7 @@ void TstSwitchCases::init()
 
 void TstSwitchCases::cleanup()
 {
-    const QStringList reports = recorder->texts();
-    recorder.reset();
-    stack->clear();
-    runDeferredDeletes();
+    const QStringList reports = endEditTest(recorder, stack);
     QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
 }
 
