@@ -1,0 +1,182 @@
+#include "editing/cmdroutelink.h"
+
+#include "editing/chainops.h"
+#include "model/gxchart.h"
+#include "model/z_objectvertical.h"
+#include "model/z_vline.h"
+
+CmdRouteLink::CmdRouteLink(MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent)
+    : CmdBase(mainWindow, parent),
+      m_routeKind(route.routeKind),
+      m_targetRole(route.targetRole),
+      m_routeSource(route.routeSource),
+      m_routeTarget(route.routeTarget),
+      m_chart(route.routeSource ? route.routeSource->masterChart() : nullptr)
+{
+}
+
+CmdRouteLink::~CmdRouteLink()
+{
+    releaseOwned();
+}
+
+GXChart* CmdRouteLink::chart() const
+{
+    return m_chart;
+}
+
+QList<ZPrimaObject*> CmdRouteLink::ownedElements() const
+{
+    // Only what is out of the chart now: an element a command listed may
+    // have been kept in the chart by the way its redo went.
+    QList<ZPrimaObject*> owned;
+    for (const QPointer<ZPrimaObject>& element : m_linked ? m_ownedWhenLinked : m_ownedWhenUndone) {
+        if (element && !element->scene() && !element->parentItem() && !owned.contains(element.data()))
+            owned.append(element);
+    }
+    return owned;
+}
+
+void CmdRouteLink::ownWhenLinked(ZPrimaObject* element)
+{
+    if (element && !m_ownedWhenLinked.contains(element))
+        m_ownedWhenLinked.append(element);
+}
+
+void CmdRouteLink::ownWhenUndone(ZPrimaObject* element)
+{
+    if (element && !m_ownedWhenUndone.contains(element))
+        m_ownedWhenUndone.append(element);
+}
+
+void CmdRouteLink::disownWhenLinked(ZPrimaObject* element)
+{
+    m_ownedWhenLinked.removeAll(element);
+}
+
+void CmdRouteLink::prepareCreated(ZPrimaObject* element)
+{
+    element->setMasterChart(m_chart);
+    ownWhenUndone(element);
+}
+
+void CmdRouteLink::redoCommand()
+{
+    link();
+    m_linked = true;
+    m_undone = false;
+    finish();
+}
+
+void CmdRouteLink::undoCommand()
+{
+    unlink();
+    m_linked = false;
+    m_undone = true;
+    finish();
+}
+
+void CmdRouteLink::finish()
+{
+    refresh(m_chart);
+    forgetRemoved(m_chart);
+    hideDots(m_chart);
+}
+
+void CmdRouteLink::insertBelow(Z_ObjectVertical* x, Z_ObjectVertical* t)
+{
+    Z_ObjectVertical* b = t->belowObjV();
+    x->setAboveObjV(t);
+    x->setBelowObjV(b);
+    t->setBelowObjV(x);
+    if (b)
+        b->setAboveObjV(x);
+}
+
+void CmdRouteLink::join(Z_ObjectVertical* p, Z_ObjectVertical* n)
+{
+    if (p)
+        p->setBelowObjV(n);
+    if (n)
+        n->setAboveObjV(p);
+}
+
+void CmdRouteLink::takeOutOfLine(Z_ObjectVertical* x)
+{
+    join(x->aboveObjV(), x->belowObjV());
+}
+
+void CmdRouteLink::putOnLine(Z_ObjectVertical* x, Z_VLine* line)
+{
+    x->setParent(line);
+    x->setParentItem(line);
+    x->setVLine(line);
+}
+
+void CmdRouteLink::putRunOnLine(Z_ObjectVertical* first, Z_VLine* line)
+{
+    for (Z_ObjectVertical* x : ChainOps::chainFrom(first))
+        putOnLine(x, line);
+}
+
+void CmdRouteLink::detach(ZPrimaObject* element)
+{
+    if (element)
+        ChainOps::takeOut(element);
+}
+
+void CmdRouteLink::reattach(Z_ObjectVertical* x, Z_VLine* line)
+{
+    ChainOps::putOnLine(x, line);
+}
+
+void CmdRouteLink::hangFrom(Z_VLine* line, Z_ObjectVertical* above)
+{
+    ChainOps::putInto(line, above);
+    line->setAboveObjV(above);
+}
+
+void CmdRouteLink::leadInto(Z_VLine* line, Z_ObjectVertical* node)
+{
+    line->setBelowObjV(node);
+}
+
+void CmdRouteLink::chainLeadsInto(Z_VLine* first, Z_ObjectVertical* node, Z_VLine* last)
+{
+    // A chain that loops is cut where it repeats.
+    QList<Z_VLine*> seen;
+    for (Z_VLine* line = first; line && !seen.contains(line); line = line->downRightVLine()) {
+        seen.append(line);
+        line->setBelowObjV(node);
+        if (line == last)
+            break;
+    }
+}
+
+void CmdRouteLink::takeOutOfChain(Z_VLine* line)
+{
+    Z_VLine* downLeft = line->downLeftVLine();
+    Z_VLine* downRight = line->downRightVLine();
+    if (downRight)
+        downRight->setDownLeftVLine(downLeft);
+    if (downLeft)
+        downLeft->setDownRightVLine(downRight);
+    else if (Z_ObjectVertical* node = line->belowObjV())
+        node->rightline = downRight;
+}
+
+void CmdRouteLink::giveChainPlace(Z_VLine* k, Z_VLine* l)
+{
+    Z_VLine* downLeft = l->downLeftVLine();
+    Z_VLine* downRight = l->downRightVLine();
+    Z_ObjectVertical* node = l->belowObjV();
+    k->setDownLeftVLine(downLeft);
+    k->setDownRightVLine(downRight);
+    k->setBelowObjV(node);
+    if (downLeft)
+        downLeft->setDownRightVLine(k);
+    else if (node)
+        node->rightline = k;
+    if (downRight)
+        downRight->setDownLeftVLine(k);
+}

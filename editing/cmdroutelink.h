@@ -1,0 +1,106 @@
+#pragma once
+
+#include "editing/cmdbase.h"
+#include "model/troutelink.h"
+
+#include <QList>
+#include <QPointer>
+
+class GXChart;
+class Z_VLine;
+
+// What every route-link command shares. The constructor keeps the route's
+// source, target, kind and role and takes its own snapshot of the links it
+// needs; the chart is not touched before the first redo. Each redo and undo
+// ends with the chart laid out again, the selection let go of what the
+// command took out and the dots hidden. The command owns the elements that
+// are out of the chart in its present state: after a redo those the link
+// took out, before the first redo and after an undo those its constructor
+// made.
+class CmdRouteLink : public CmdBase
+{
+public:
+    CmdRouteLink(MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent = nullptr);
+    ~CmdRouteLink() override;
+
+    // The elements this command owns now (see above).
+    QList<ZPrimaObject*> ownedElements() const final;
+
+    // False after construction and after every redo, true after an undo.
+    bool undone() const { return m_undone; }
+
+    // The route as it was recorded when the command was made.
+    int routeKind() const { return m_routeKind; }
+    int targetRole() const { return m_targetRole; }
+    Z_ObjectVertical* routeSource() const { return m_routeSource; }
+    Z_ObjectVertical* routeTarget() const { return m_routeTarget; }
+    // The chart of the source, or null when it is gone.
+    GXChart* chart() const;
+
+protected:
+    // The change itself, made by redo and taken back by undo.
+    virtual void link() = 0;
+    virtual void unlink() = 0;
+
+    // The elements a redo takes out of the chart and those the constructor
+    // made; a command may change the first list while it works (a line it
+    // keeps or dissolves).
+    void ownWhenLinked(ZPrimaObject* element);
+    void ownWhenUndone(ZPrimaObject* element);
+    void disownWhenLinked(ZPrimaObject* element);
+
+    // A new element for the route: its chart set, no parent.
+    template <class T> T* create()
+    {
+        auto* element = new T();
+        prepareCreated(element);
+        return element;
+    }
+
+    // ---- The link moves the route commands are made of. ----
+
+    // Inserts x below t on t's line: x's above becomes t and x's below t's
+    // former below b; t's below and b's above become x.
+    static void insertBelow(Z_ObjectVertical* x, Z_ObjectVertical* t);
+    // Links p and n to each other (taking out whatever stood between them).
+    static void join(Z_ObjectVertical* p, Z_ObjectVertical* n);
+    // Takes x out of its line: its neighbours are linked past it; x keeps
+    // its own links.
+    static void takeOutOfLine(Z_ObjectVertical* x);
+    // Makes x a child and child item of the line, standing on it; does not
+    // show it.
+    static void putOnLine(Z_ObjectVertical* x, Z_VLine* line);
+    // Puts x and every element below it on the line.
+    static void putRunOnLine(Z_ObjectVertical* first, Z_VLine* line);
+    // Removes the element from the scene, clears its parent and hides it.
+    static void detach(ZPrimaObject* element);
+    // Puts x on the line and shows it.
+    static void reattach(Z_ObjectVertical* x, Z_VLine* line);
+    // Makes the line a child item of the element it hangs from and shows it.
+    static void hangFrom(Z_VLine* line, Z_ObjectVertical* above);
+    // The line leads into node (the element below the line's end).
+    static void leadInto(Z_VLine* line, Z_ObjectVertical* node);
+    // Every line from first along the down-right links leads into node.
+    static void chainLeadsInto(Z_VLine* first, Z_ObjectVertical* node, Z_VLine* last = nullptr);
+    // Takes the line out of its merge chain, closing the gap.
+    static void takeOutOfChain(Z_VLine* line);
+    // Gives line k the place of line l in l's merge chain.
+    static void giveChainPlace(Z_VLine* k, Z_VLine* l);
+
+private:
+    void redoCommand() final;
+    void undoCommand() final;
+    void finish();
+    void prepareCreated(ZPrimaObject* element);
+
+    int m_routeKind;
+    int m_targetRole;
+    QPointer<Z_ObjectVertical> m_routeSource;
+    QPointer<Z_ObjectVertical> m_routeTarget;
+    QPointer<GXChart> m_chart;
+    bool m_undone = false;
+    // Whether the link is in the chart now: set by redo, cleared by undo.
+    bool m_linked = false;
+    QList<QPointer<ZPrimaObject>> m_ownedWhenLinked;
+    QList<QPointer<ZPrimaObject>> m_ownedWhenUndone;
+};
