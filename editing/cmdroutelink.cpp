@@ -101,6 +101,14 @@ void CmdRouteLink::join(Z_ObjectVertical* p, Z_ObjectVertical* n)
         n->setAboveObjV(p);
 }
 
+void CmdRouteLink::linkBetween(Z_ObjectVertical* x, Z_ObjectVertical* above, Z_ObjectVertical* below,
+                               Z_VLine* line)
+{
+    join(above, x);
+    join(x, below);
+    reattach(x, line);
+}
+
 void CmdRouteLink::takeOutOfLine(Z_ObjectVertical* x)
 {
     join(x->aboveObjV(), x->belowObjV());
