@@ -54,8 +54,6 @@ void CmdLinkRouteFromAddressUpToVertNormal::unlink()
         return;
     join(m_target, m_targetBelow);
     detach(m_collector);
-    join(m_addressAbove, m_address);
-    join(m_address, m_addressBelow);
-    reattach(m_address, m_addressAbove->vLine());
+    linkBetween(m_address, m_addressAbove, m_addressBelow, m_addressAbove->vLine());
     placeInChain(m_line, m_downLeft, m_downRight, m_node);
 }

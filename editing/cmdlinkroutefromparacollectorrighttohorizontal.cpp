@@ -32,7 +32,5 @@ void CmdLinkRouteFromParaCollectorRightToHorizontal::unlink()
     if (!ready())
         return;
     join(m_target, m_targetBelow);
-    join(m_above, m_collector);
-    join(m_collector, m_below);
-    putOnLine(m_collector, m_above->vLine());
+    linkBetween(m_collector, m_above, m_below, m_above->vLine());
 }

@@ -44,9 +44,7 @@ void CmdLinkRouteFromParaCollectorRightToRight::unlink()
 {
     if (!ready())
         return;
-    join(m_above, m_collector);
-    join(m_collector, m_below);
-    reattach(m_collector, m_above->vLine());
+    linkBetween(m_collector, m_above, m_below, m_above->vLine());
     m_collector->rightline = m_first.data();
     m_first->setDownLeftVLine(nullptr);
     chainLeadsInto(m_first, m_collector, m_last);
