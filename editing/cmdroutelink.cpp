@@ -54,6 +54,12 @@ void CmdRouteLink::disownWhenLinked(ZPrimaObject* element)
     m_ownedWhenLinked.removeAll(element);
 }
 
+void CmdRouteLink::ownCreatedWhenLinked()
+{
+    for (const QPointer<ZPrimaObject>& element : qAsConst(m_ownedWhenUndone))
+        ownWhenLinked(element);
+}
+
 void CmdRouteLink::prepareCreated(ZPrimaObject* element)
 {
     element->setMasterChart(m_chart);
@@ -175,16 +181,18 @@ void CmdRouteLink::takeOutOfChain(Z_VLine* line)
 
 void CmdRouteLink::giveChainPlace(Z_VLine* k, Z_VLine* l)
 {
-    Z_VLine* downLeft = l->downLeftVLine();
-    Z_VLine* downRight = l->downRightVLine();
-    Z_ObjectVertical* node = l->belowObjV();
-    k->setDownLeftVLine(downLeft);
-    k->setDownRightVLine(downRight);
-    k->setBelowObjV(node);
+    putInChain(k, l->belowObjV(), l->downLeftVLine(), l->downRightVLine());
+}
+
+void CmdRouteLink::putInChain(Z_VLine* line, Z_ObjectVertical* node, Z_VLine* downLeft, Z_VLine* downRight)
+{
+    line->setDownLeftVLine(downLeft);
+    line->setDownRightVLine(downRight);
+    line->setBelowObjV(node);
     if (downLeft)
-        downLeft->setDownRightVLine(k);
+        downLeft->setDownRightVLine(line);
     else if (node)
-        node->rightline = k;
+        node->rightline = line;
     if (downRight)
-        downRight->setDownLeftVLine(k);
+        downRight->setDownLeftVLine(line);
 }

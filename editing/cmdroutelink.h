@@ -48,6 +48,9 @@ protected:
     void ownWhenLinked(ZPrimaObject* element);
     void ownWhenUndone(ZPrimaObject* element);
     void disownWhenLinked(ZPrimaObject* element);
+    // For a command that finds nothing to link: what its constructor made
+    // stays out of the chart after a redo too, and is owned then as well.
+    void ownCreatedWhenLinked();
 
     // A new element for the route: its chart set, no parent.
     template <class T> T* create()
@@ -91,6 +94,10 @@ protected:
     static void takeOutOfChain(Z_VLine* line);
     // Gives line k the place of line l in l's merge chain.
     static void giveChainPlace(Z_VLine* k, Z_VLine* l);
+    // Puts the line into a merge chain between downLeft and downRight (either
+    // may be null), leading into node; without downLeft it becomes the
+    // node's first line.
+    static void putInChain(Z_VLine* line, Z_ObjectVertical* node, Z_VLine* downLeft, Z_VLine* downRight);
 
 private:
     void redoCommand() final;
