@@ -55,7 +55,7 @@ void CmdLinkRouteFromRColUpToVertNormal::link()
     // The new branch takes the line's place in the merge chain before the
     // line leaves it.
     if (m_branch)
-        putInChain(m_branch, m_lineInto, m_lineDownLeft, m_lineDownRight);
+        placeInChain(m_branch, m_lineDownLeft, m_lineDownRight, m_lineInto);
     insertBelow(m_collector, m_target);
     reattach(m_collector, m_targetLine);
     m_collector->rightline = m_line.data();
@@ -92,7 +92,7 @@ void CmdLinkRouteFromRColUpToVertNormal::unlink()
     m_question->setCycle(false);
     m_question->rightline = m_jump.data();
     m_jump->questionLeft = m_question.data();
-    putInChain(m_line, m_lineInto, m_lineDownLeft, m_lineDownRight);
+    placeInChain(m_line, m_lineDownLeft, m_lineDownRight, m_lineInto);
     if (m_branch) {
         detach(m_branch);
     } else {

@@ -181,10 +181,10 @@ void CmdRouteLink::takeOutOfChain(Z_VLine* line)
 
 void CmdRouteLink::giveChainPlace(Z_VLine* k, Z_VLine* l)
 {
-    putInChain(k, l->belowObjV(), l->downLeftVLine(), l->downRightVLine());
+    placeInChain(k, l->downLeftVLine(), l->downRightVLine(), l->belowObjV());
 }
 
-void CmdRouteLink::putInChain(Z_VLine* line, Z_ObjectVertical* node, Z_VLine* downLeft, Z_VLine* downRight)
+void CmdRouteLink::placeInChain(Z_VLine* line, Z_VLine* downLeft, Z_VLine* downRight, Z_ObjectVertical* node)
 {
     line->setDownLeftVLine(downLeft);
     line->setDownRightVLine(downRight);
