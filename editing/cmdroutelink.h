@@ -91,9 +91,9 @@ protected:
     static void takeOutOfChain(Z_VLine* line);
     // Gives line k the place of line l in l's merge chain.
     static void giveChainPlace(Z_VLine* k, Z_VLine* l);
-    // Puts the line into a merge chain between downLeft and downRight (either
-    // may be null), leading into node; without downLeft it becomes the
-    // node's first line: how a line goes back to a place it was taken from.
+    // Puts the line into a merge chain at a remembered place: between its
+    // down-left and down-right neighbours (either may be null), leading into
+    // node; without a down-left neighbour it becomes the node's first line.
     static void placeInChain(Z_VLine* line, Z_VLine* downLeft, Z_VLine* downRight, Z_ObjectVertical* node);
 
 private:
