@@ -101,6 +101,14 @@ void CmdRouteLink::join(Z_ObjectVertical* p, Z_ObjectVertical* n)
         n->setAboveObjV(p);
 }
 
+void CmdRouteLink::linkBetween(Z_ObjectVertical* x, Z_ObjectVertical* above, Z_ObjectVertical* below,
+                               Z_VLine* line)
+{
+    join(above, x);
+    join(x, below);
+    reattach(x, line);
+}
+
 void CmdRouteLink::takeOutOfLine(Z_ObjectVertical* x)
 {
     join(x->aboveObjV(), x->belowObjV());
@@ -167,16 +175,18 @@ void CmdRouteLink::takeOutOfChain(Z_VLine* line)
 
 void CmdRouteLink::giveChainPlace(Z_VLine* k, Z_VLine* l)
 {
-    Z_VLine* downLeft = l->downLeftVLine();
-    Z_VLine* downRight = l->downRightVLine();
-    Z_ObjectVertical* node = l->belowObjV();
-    k->setDownLeftVLine(downLeft);
-    k->setDownRightVLine(downRight);
-    k->setBelowObjV(node);
+    placeInChain(k, l->downLeftVLine(), l->downRightVLine(), l->belowObjV());
+}
+
+void CmdRouteLink::placeInChain(Z_VLine* line, Z_VLine* downLeft, Z_VLine* downRight, Z_ObjectVertical* node)
+{
+    line->setDownLeftVLine(downLeft);
+    line->setDownRightVLine(downRight);
+    line->setBelowObjV(node);
     if (downLeft)
-        downLeft->setDownRightVLine(k);
+        downLeft->setDownRightVLine(line);
     else if (node)
-        node->rightline = k;
+        node->rightline = line;
     if (downRight)
-        downRight->setDownLeftVLine(k);
+        downRight->setDownLeftVLine(line);
 }

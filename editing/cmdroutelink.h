@@ -64,6 +64,11 @@ protected:
     static void insertBelow(Z_ObjectVertical* x, Z_ObjectVertical* t);
     // Links p and n to each other (taking out whatever stood between them).
     static void join(Z_ObjectVertical* p, Z_ObjectVertical* n);
+    // Links x between above and below (either may be null) and puts it on
+    // the line, shown: how an element goes back to the place it was taken
+    // from.
+    static void linkBetween(Z_ObjectVertical* x, Z_ObjectVertical* above, Z_ObjectVertical* below,
+                            Z_VLine* line);
     // Takes x out of its line: its neighbours are linked past it; x keeps
     // its own links.
     static void takeOutOfLine(Z_ObjectVertical* x);
@@ -86,6 +91,10 @@ protected:
     static void takeOutOfChain(Z_VLine* line);
     // Gives line k the place of line l in l's merge chain.
     static void giveChainPlace(Z_VLine* k, Z_VLine* l);
+    // Puts the line into a merge chain at a remembered place: between its
+    // down-left and down-right neighbours (either may be null), leading into
+    // node; without a down-left neighbour it becomes the node's first line.
+    static void placeInChain(Z_VLine* line, Z_VLine* downLeft, Z_VLine* downRight, Z_ObjectVertical* node);
 
 private:
     void redoCommand() final;
