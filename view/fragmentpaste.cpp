@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <QUndoStack>
 
+#include <optional>
+
 namespace FragmentPaste {
 
 namespace {
@@ -132,6 +134,30 @@ void link(Z_ObjectVertical* above, Z_ObjectVertical* below)
     above->setBelowObjV(below);
     below->setAboveObjV(above);
 }
+
+// "Copying..." in the mode label while a fragment is read; the label's
+// text comes back when the note goes, whatever the reading gave.
+class CopyingNote
+{
+public:
+    explicit CopyingNote(QLabel* label)
+        : label(label), kept(label ? label->text() : QString())
+    {
+        if (label)
+            label->setText(ZDot::tr("Copying..."));
+    }
+    ~CopyingNote()
+    {
+        if (label)
+            label->setText(kept);
+    }
+    CopyingNote(const CopyingNote&) = delete;
+    CopyingNote& operator=(const CopyingNote&) = delete;
+
+private:
+    QPointer<QLabel> label;
+    QString kept;
+};
 
 } // namespace
 
@@ -351,6 +377,7 @@ void pasteAt(ZDot* dot, int mode)
     QString text;
     Rewrite how = Rewrite::None;
     bool copying = false;
+    std::optional<CopyingNote> note;
     bool readEmpty = false;
     QString missing;
     switch (mode) {
@@ -425,6 +452,9 @@ void pasteAt(ZDot* dot, int mode)
             text = take({QStringLiteral("variant")});
             missing = QStringLiteral("hasnt s_tmdVariant");
         } else {
+            // Shown before the types are tested, so also while their
+            // absence is reported.
+            note.emplace(window->stRepMode());
             text = take({QStringLiteral("branch"), QStringLiteral("connector")});
             missing = QStringLiteral("hasnt s_tmdBranch or\ns_tmdConnector");
         }
@@ -440,15 +470,11 @@ void pasteAt(ZDot* dot, int mode)
     if (text.isEmpty() && !readEmpty)
         return;
 
-    QPointer<QLabel> label = copying ? window->stRepMode() : nullptr;
-    const QString kept = label ? label->text() : QString();
-    if (label)
-        label->setText(ZDot::tr("Copying..."));
+    if (copying && !note)
+        note.emplace(window->stRepMode());
     const bool inserted = insertFragment(rewrite(text, how), dot);
     if (inserted && mode == Defs::rmSearchDotForVariant)
         qDebug() << "Parse OK";
-    if (label)
-        label->setText(kept);
 }
 
 } // namespace FragmentPaste
