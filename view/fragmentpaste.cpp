@@ -186,8 +186,10 @@ QString rewrite(const QString& xml, Rewrite how)
     return out;
 }
 
-bool insertFragment(const QString& xml, ZDot* dot)
+bool insertFragment(const QString& xml, ZDot* dot, bool* parsed)
 {
+    if (parsed)
+        *parsed = false;
     QPointer<ZDot> pressed = dot;
     Z_Object* icon = dot ? dot->master() : nullptr;
     GXChart* chart = icon ? icon->masterChart() : nullptr;
@@ -202,6 +204,8 @@ bool insertFragment(const QString& xml, ZDot* dot)
                QMessageBox::Ok, QMessageBox::NoButton, nullptr);
         return false;
     }
+    if (parsed)
+        *parsed = true;
     TBlock block = reader.block();
     if (!block.first || !pressed)
         return false;
@@ -472,8 +476,9 @@ void pasteAt(ZDot* dot, int mode)
 
     if (copying && !note)
         note.emplace(window->stRepMode());
-    const bool inserted = insertFragment(rewrite(text, how), dot);
-    if (inserted && mode == Defs::rmSearchDotForVariant)
+    bool parsed = false;
+    insertFragment(rewrite(text, how), dot, &parsed);
+    if (parsed && mode == Defs::rmSearchDotForVariant)
         qDebug() << "Parse OK";
 }
 
