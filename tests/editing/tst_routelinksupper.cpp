@@ -145,6 +145,7 @@ private slots:
     void collectorToOwnBranch_data();
     void collectorToOwnBranch();
     void collectorToLineOnTheRight();
+    void collectorToNextLineOfItsChain();
     void collectorToLeft();
     void collectorToLeftDissolvesLoopLine_data();
     void collectorToLeftDissolvesLoopLine();
@@ -299,6 +300,29 @@ void TstRouteLinksUpper::collectorToLineOnTheRight()
     QCOMPARE(mergeChain(otherCollector), Lines{chart.line});
     QCOMPARE(icons(targetLine), (Icons{targetHead, chart.end}));
     QCOMPARE(targetLine->belowObjV(), chart.collector);
+    QCOMPARE(mergeChain(chart.collector), Lines{targetLine});
+    roundTrip(chart.fixture.chart, stack, before, false);
+}
+
+// The target's line is the next line of the collector line's own merge
+// chain: the branch and the collector's line end up side by side in it.
+void TstRouteLinksUpper::collectorToNextLineOfItsChain()
+{
+    SideCollectorChart chart(mw, false, false);
+    Z_ObjectVertical* other = fork(mw, chart.collector);
+    mergeFurther(other);
+    Z_VLine* targetLine = rightLine(other);
+    Z_ObjectVertical* targetHead = targetLine->firstObjV();
+    Z_ObjectVertical* t1 = action(mw, targetHead);
+    chart.fixture.chart->doRefresh(false);
+    stack->clear();
+    QCOMPARE(mergeChain(chart.outerCollector), (Lines{chart.line, targetLine}));
+    const QString before = chartLinks(chart.fixture.chart);
+
+    push<CmdLinkRouteFromLColUpToRightNormal>(mw, chart.collector, 6, targetHead, 9);
+
+    QCOMPARE(mergeChain(chart.outerCollector), (Lines{chart.branch, chart.line}));
+    QCOMPARE(icons(chart.line), (Icons{chart.lineHead, chart.question, chart.collector, t1, endOf(chart.line)}));
     QCOMPARE(mergeChain(chart.collector), Lines{targetLine});
     roundTrip(chart.fixture.chart, stack, before, false);
 }
