@@ -67,7 +67,5 @@ void CmdLinkRouteFromLColRightToVertNormal::unlink()
     if (m_loopLine && m_loopQuestion && m_jumpBack)
         ChainOps::reopenLoopLine(m_loopQuestion, m_loopLine, m_jumpBack);
     takeOutOfLine(s);
-    join(s, m_below);
-    join(m_above, s);
-    reattach(s, m_above->vLine());
+    linkBetween(s, m_above, m_below, m_above->vLine());
 }
