@@ -3,6 +3,9 @@
 #include "app/mainwindow.h"
 
 #include "editing/cmdlinkroutefromaddressuptovertnormal.h"
+#include "editing/cmdlinkroutefromarrowtoarrow.h"
+#include "editing/cmdlinkroutefromarrowtorcol.h"
+#include "editing/cmdlinkroutefromarrowtovertnormal.h"
 #include "editing/cmdlinkroutefromlcoluptodownhorizontal.h"
 #include "editing/cmdlinkroutefromlcoluptoleftnormal.h"
 #include "editing/cmdlinkroutefromlcoluptorightnormal.h"
@@ -10,6 +13,10 @@
 #include "editing/cmdlinkroutefromparacollectorrighttohorizontal.h"
 #include "editing/cmdlinkroutefromparacollectorrighttoright.h"
 #include "editing/cmdlinkroutefromparavtermrighttohorizontal.h"
+#include "editing/cmdlinkroutefromrcollefttolcolvertnormal.h"
+#include "editing/cmdlinkroutefromrcollefttovertnormal.h"
+#include "editing/cmdlinkroutefromrcoltoarrow.h"
+#include "editing/cmdlinkroutefromrcoluptovertnormal.h"
 #include "editing/cmdlinkroutefromvtermrighttohorizontalvterm.h"
 #include "editing/cmdlinkroutefromvtermrighttovertnormal.h"
 #include "editing/cmdlinkroutefromvtermuptorightnormal.h"
@@ -208,6 +215,7 @@ void MainWindow::cmd_linkRouteFromLColRightToRightNormal()
 // CmdLinkRouteFromRColLeftToVertNormal, "Route link from left RCol to normal".
 void MainWindow::cmd_linkRouteFromRColLeftToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromRColLeftToVertNormal>(this, tr("Route link from left RCol to normal"));
 }
 
 // CmdLinkRouteFromLColRightToArrowForQuestionFull, "Route link from right
@@ -327,12 +335,14 @@ void MainWindow::cmd_linkRouteFromParaCollectorRightToRight()
 // normal".
 void MainWindow::cmd_linkRouteFromRColUpToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromRColUpToVertNormal>(this, tr("Route link from up RCol to vert normal"));
 }
 
 // CmdLinkRouteFromRColLeftToLColVertNormal, "Route link from left RCol to
 // LCol normal".
 void MainWindow::cmd_linkRouteFromRColLeftToLColVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromRColLeftToLColVertNormal>(this, tr("Route link from left RCol to LCol normal"));
 }
 
 // CmdLinkRouteFromLColRightToArrowForQuestionEmpty, "Route link from right
@@ -344,19 +354,23 @@ void MainWindow::cmd_linkRouteFromLColRightToArrowForQuestionEmpty()
 // CmdLinkRouteFromArrowToVertNormal, "Route link from arrow to normal".
 void MainWindow::cmd_linkRouteFromArrowToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromArrowToVertNormal>(this, tr("Route link from arrow to normal"));
 }
 
 // CmdLinkRouteFromArrowToArrow, "Route link from arrow to arrow".
 void MainWindow::cmd_linkRouteFromArrowToArrow()
 {
+    pushRouteCommand<CmdLinkRouteFromArrowToArrow>(this, tr("Route link from arrow to arrow"));
 }
 
 // CmdLinkRouteFromArrowToRCol, "Route link from arrow to RCol".
 void MainWindow::cmd_linkRouteFromArrowToRCol()
 {
+    pushRouteCommand<CmdLinkRouteFromArrowToRCol>(this, tr("Route link from arrow to RCol"));
 }
 
 // CmdLinkRouteFromRColToArrow, "Route link from RCol to Arrow".
 void MainWindow::cmd_linkRouteFromRColToArrow()
 {
+    pushRouteCommand<CmdLinkRouteFromRColToArrow>(this, tr("Route link from RCol to Arrow"));
 }
