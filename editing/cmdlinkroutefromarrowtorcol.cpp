@@ -27,8 +27,6 @@ CmdLinkRouteFromArrowToRCol::CmdLinkRouteFromArrowToRCol(MainWindow* mainWindow,
     }
     m_jump = create<Z_RCollector>();
     ownWhenLinked(m_head);
-    if (!ready())
-        ownCreatedWhenLinked();
 }
 
 bool CmdLinkRouteFromArrowToRCol::ready() const

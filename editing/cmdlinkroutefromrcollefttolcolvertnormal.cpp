@@ -37,8 +37,6 @@ CmdLinkRouteFromRColLeftToLColVertNormal::CmdLinkRouteFromRColLeftToLColVertNorm
     leadInto(m_branch, m_collector);
     ownWhenLinked(m_jump);
     ownWhenLinked(m_loopLine);
-    if (!ready())
-        ownCreatedWhenLinked();
 }
 
 bool CmdLinkRouteFromRColLeftToLColVertNormal::ready() const

@@ -28,8 +28,6 @@ CmdLinkRouteFromRColToArrow::CmdLinkRouteFromRColToArrow(MainWindow* mainWindow,
     m_head->rightline = m_sideLine.data();
     leadInto(m_sideLine, m_question);
     ownWhenLinked(m_jump);
-    if (!ready())
-        ownCreatedWhenLinked();
 }
 
 bool CmdLinkRouteFromRColToArrow::ready() const

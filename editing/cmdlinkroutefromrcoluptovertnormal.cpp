@@ -38,8 +38,6 @@ CmdLinkRouteFromRColUpToVertNormal::CmdLinkRouteFromRColUpToVertNormal(MainWindo
     }
     ownWhenLinked(m_jump);
     ownWhenLinked(m_jumpBack);
-    if (!ready())
-        ownCreatedWhenLinked();
 }
 
 bool CmdLinkRouteFromRColUpToVertNormal::ready() const
