@@ -517,7 +517,8 @@ void TstRouteLinksRight::mergeChainMovesInOrder()
     QCOMPARE(mergeChain(outerCollector), (QList<Z_VLine*>{innerBranch, middleBranch, outerBranch}));
     for (Z_VLine* line : {innerBranch, middleBranch, outerBranch})
         QCOMPARE(line->belowObjV(), outerCollector);
-    QCOMPARE(classesOf(fixture.line()), (QStringList{"Begin", "Question", "Question", "Question", "LCollector", "End"}));
+    QCOMPARE(classesOf(fixture.line()),
+             (QStringList{"Begin", "Question", "Question", "Question", "LCollector", "End"}));
     checkUndoRedo(fixture.chart, before);
 
     stack->undo();
