@@ -54,6 +54,12 @@ void CmdRouteLink::disownWhenLinked(ZPrimaObject* element)
     m_ownedWhenLinked.removeAll(element);
 }
 
+void CmdRouteLink::ownCreatedWhenLinked()
+{
+    for (const QPointer<ZPrimaObject>& element : qAsConst(m_ownedWhenUndone))
+        ownWhenLinked(element);
+}
+
 void CmdRouteLink::prepareCreated(ZPrimaObject* element)
 {
     element->setMasterChart(m_chart);

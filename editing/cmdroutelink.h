@@ -48,6 +48,9 @@ protected:
     void ownWhenLinked(ZPrimaObject* element);
     void ownWhenUndone(ZPrimaObject* element);
     void disownWhenLinked(ZPrimaObject* element);
+    // For a command that finds nothing to link: what its constructor made
+    // stays out of the chart after a redo too, and is owned then as well.
+    void ownCreatedWhenLinked();
 
     // A new element for the route: its chart set, no parent.
     template <class T> T* create()
