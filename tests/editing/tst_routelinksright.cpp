@@ -205,9 +205,9 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
         r.source = r.icon("collector");
     };
     // Begin, an outer fork around an inner fork, End.
-    auto nested = [this](Route& r) {
+    auto nested = [this](Route& r, bool work) {
         Z_Question* outer = namedFork(r, r.fixture.begin(), "2", true);
-        namedFork(r, outer, "", true);
+        namedFork(r, outer, "", work);
         r.source = r.icon("collector");
     };
     auto line = [](Z_VLine* l) { return classesOf(l); };
@@ -224,15 +224,16 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
          }},
         {"empty branch to a jump", maker<CmdLinkRouteLColQuestionRightToRightNormal>(), 9,
          [=](Route& r) {
-             forkAction(r, false);
-             r.target = r.icon("action");
+             nested(r, false);
+             r.target = r.icon("work2");
          },
          [=](const Route& r) {
              auto* jump = qobject_cast<Z_RCollector*>(r.icon("question")->rightline.data());
              QVERIFY(jump);
              QCOMPARE(jump->questionLeft.data(), r.icon("question"));
              QCOMPARE(r.target->belowObjV(), jump);
-             QCOMPARE(line(r.fixture.line()), (QStringList{"Begin", "Question", "Action", "RCollector", "End"}));
+             QCOMPARE(line(r.line("branch2")), (QStringList{"VPrimary", "Action", "RCollector", "VTerminator"}));
+             QCOMPARE(line(r.fixture.line()), (QStringList{"Begin", "Question", "Question", "LCollector", "End"}));
              QVERIFY(!r.source->scene());
              QVERIFY(!r.line("branch")->scene());
          }},
@@ -276,7 +277,7 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
          }},
         {"into a collector", maker<CmdLinkRouteFromLColRightToHorizontalLCol>(), 9,
          [=](Route& r) {
-             nested(r);
+             nested(r, true);
              r.target = r.icon("collector2");
          },
          [=](const Route& r) {
@@ -305,7 +306,7 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
          }},
         {"exchange with a line to the right", maker<CmdLinkRouteFromLColRightToVLineRight>(), 9,
          [=](Route& r) {
-             nested(r);
+             nested(r, true);
              r.target = r.icon("head2");
          },
          [=](const Route& r) {
