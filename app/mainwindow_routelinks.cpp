@@ -2,6 +2,14 @@
 // kind, target and target role, and the slots that push the commands.
 #include "app/mainwindow.h"
 
+#include "editing/cmdlinkroutefromlcolrighttoarrowforquestionempty.h"
+#include "editing/cmdlinkroutefromlcolrighttoarrowforquestionfull.h"
+#include "editing/cmdlinkroutefromlcolrighttohorizontallcol.h"
+#include "editing/cmdlinkroutefromlcolrighttohorizontalvterm.h"
+#include "editing/cmdlinkroutefromlcolrighttoquestioncycleright.h"
+#include "editing/cmdlinkroutefromlcolrighttovertnormal.h"
+#include "editing/cmdlinkroutefromlcolrighttovlineright.h"
+#include "editing/cmdlinkroutelcolquestionrighttorightnormal.h"
 #include "model/defs.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
@@ -44,6 +52,16 @@ bool rightDotShown(const Z_ObjectVertical* element)
 void reportDoRouteLink(const QString& text)
 {
     report(QStringLiteral("MainWindow::doRouteLink"), text, ReportKind::Information);
+}
+
+// Makes the route's command from the window's record and pushes it, whose
+// redo makes the link at once.
+template <class Cmd>
+void pushRouteCommand(MainWindow* window, const QString& text)
+{
+    auto* command = new Cmd(window, window->routeLink);
+    command->setText(text);
+    CmdBase::push(window->undoStack, command);
 }
 
 } // namespace
@@ -169,6 +187,7 @@ void MainWindow::doRouteLink()
 // CmdLinkRouteFromLColRightToVertNormal, "Route link from right to normal".
 void MainWindow::cmd_linkRouteFromLColRightToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToVertNormal>(this, tr("Route link from right to normal"));
 }
 
 // CmdLinkRouteLColQuestionRightToRightNormal, "Route link from question right
@@ -181,6 +200,7 @@ void MainWindow::cmd_linkRouteFromLColRightToRightNormal()
                ReportKind::Information);
         return;
     }
+    pushRouteCommand<CmdLinkRouteLColQuestionRightToRightNormal>(this, tr("Route link from question right to normal"));
 }
 
 // CmdLinkRouteFromRColLeftToVertNormal, "Route link from left RCol to normal".
@@ -192,6 +212,8 @@ void MainWindow::cmd_linkRouteFromRColLeftToVertNormal()
 // LCol to arrow for route full".
 void MainWindow::cmd_linkRouteFromLColRightToArrowForQuestionFull()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToArrowForQuestionFull>(
+        this, tr("Route link from right LCol to arrow for route full"));
 }
 
 // CmdLinkRouteFromLColUpToVertNormal, "Route link from up LCol to normal".
@@ -234,24 +256,31 @@ void MainWindow::cmd_linkRouteFromAddressUpToVertNormal()
 // horizontal VTerm".
 void MainWindow::cmd_linkRouteFromLColRightToHorizontalVTerm()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToHorizontalVTerm>(
+        this, tr("Route link from right LCol to horizontal VTerm"));
 }
 
 // CmdLinkRouteFromLColRightToHorizontalLCol, "Route link from right LCol to
 // horizontal LCol".
 void MainWindow::cmd_linkRouteFromLColRightToHorizontalLCol()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToHorizontalLCol>(
+        this, tr("Route link from right LCol to horizontal LCol"));
 }
 
 // CmdLinkRouteFromLColRightToQuestionCycleRight, "Route link from right LCol
 // to right loop".
 void MainWindow::cmd_linkRouteFromLColRightToQuestionCycleRight()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToQuestionCycleRight>(
+        this, tr("Route link from right LCol to right loop"));
 }
 
 // CmdLinkRouteFromLColRightToVLineRight, "Route link from right LCol to
 // VLine right".
 void MainWindow::cmd_linkRouteFromLColRightToVLineRight()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToVLineRight>(this, tr("Route link from right LCol to VLine right"));
 }
 
 // CmdLinkRouteFromVTermRightToHorizontalVTerm, "Route link from right VTerm
@@ -300,6 +329,8 @@ void MainWindow::cmd_linkRouteFromRColLeftToLColVertNormal()
 // LCol to arrow for route empty".
 void MainWindow::cmd_linkRouteFromLColRightToArrowForQuestionEmpty()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToArrowForQuestionEmpty>(
+        this, tr("Route link from right LCol to arrow for route empty"));
 }
 
 // CmdLinkRouteFromArrowToVertNormal, "Route link from arrow to normal".

@@ -27,8 +27,10 @@ void CmdLinkRouteFromLColRightToArrowForQuestionEmpty::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !t->vLine() || !m_place.complete() || !m_question || !m_loopHead)
+    if (!s || !t || !t->vLine() || !m_place.complete() || !m_question || !m_loopHead) {
+        setObsolete(true);
         return;
+    }
     join(m_place.above, m_place.below);
     insertBelow(m_loopHead, t);
     hangFrom(m_place.branch, m_loopHead);

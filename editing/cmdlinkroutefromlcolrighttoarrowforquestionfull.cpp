@@ -41,8 +41,10 @@ void CmdLinkRouteFromLColRightToArrowForQuestionFull::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !t->vLine() || !m_place.complete())
+    if (!s || !t || !t->vLine() || !m_place.complete()) {
+        setObsolete(true);
         return;
+    }
     join(m_place.above, m_place.below);
     insertBelow(m_loopHead, t);
     reattach(m_loopHead, t->vLine());

@@ -25,8 +25,10 @@ void CmdLinkRouteFromLColRightToHorizontalLCol::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !m_place.complete() || !m_sourceLast)
+    if (!s || !t || !m_place.complete() || !m_sourceLast) {
+        setObsolete(true);
         return;
+    }
     join(m_place.above, m_place.below);
     chainLeadsInto(m_place.branch, t, m_sourceLast);
     t->rightline = m_place.branch.data();

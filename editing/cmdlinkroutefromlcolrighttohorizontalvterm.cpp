@@ -33,8 +33,10 @@ CmdLinkRouteFromLColRightToHorizontalVTerm::~CmdLinkRouteFromLColRightToHorizont
 void CmdLinkRouteFromLColRightToHorizontalVTerm::link()
 {
     Z_ObjectVertical* s = routeSource();
-    if (!s || !m_place.complete() || !m_node)
+    if (!s || !m_place.complete() || !m_node) {
+        setObsolete(true);
         return;
+    }
     join(m_place.above, m_place.below);
     if (m_place.branchNext) {
         linkBetween(s, m_place.aboveEnd, m_place.end, m_place.branch);

@@ -27,8 +27,10 @@ CmdLinkRouteFromLColRightToQuestionCycleRight::~CmdLinkRouteFromLColRightToQuest
 void CmdLinkRouteFromLColRightToQuestionCycleRight::link()
 {
     Z_ObjectVertical* s = routeSource();
-    if (!s || !m_place.complete() || !m_question || !m_jumpBack || !m_jump)
+    if (!s || !m_place.complete() || !m_question || !m_jumpBack || !m_jump) {
+        setObsolete(true);
         return;
+    }
     auto* returnLine = qobject_cast<Z_VLine*>(m_question->rightline.data());
     join(m_place.above, m_place.below);
     join(m_place.aboveEnd, m_jump);

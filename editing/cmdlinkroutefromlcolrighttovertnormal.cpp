@@ -28,8 +28,10 @@ void CmdLinkRouteFromLColRightToVertNormal::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !t->vLine() || !m_place.above)
+    if (!s || !t || !t->vLine() || !m_place.above) {
+        setObsolete(true);
         return;
+    }
     insertBelow(s, t);
     putOnLine(s, t->vLine());
     join(m_place.above, m_place.below);

@@ -26,8 +26,10 @@ void CmdLinkRouteLColQuestionRightToRightNormal::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !t->vLine() || !m_place.complete() || !m_question || !m_jump)
+    if (!s || !t || !t->vLine() || !m_place.complete() || !m_question || !m_jump) {
+        setObsolete(true);
         return;
+    }
     insertBelow(m_jump, t);
     reattach(m_jump, t->vLine());
     m_question->rightline = m_jump.data();

@@ -69,7 +69,9 @@ void CmdRouteLink::prepareCreated(ZPrimaObject* element)
 void CmdRouteLink::redoCommand()
 {
     link();
-    m_linked = true;
+    // A command that found nothing to link marks itself obsolete: it keeps
+    // what it made, and the stack drops it.
+    m_linked = !isObsolete();
     m_undone = false;
     finish();
 }

@@ -74,9 +74,11 @@ struct Route {
     QHash<QString, Z_VLine*> lines;
 };
 
+// Each route goes through its main-window slot, as the choice calls it.
 struct RouteCase {
     const char* name;
-    CommandMaker make;
+    void (MainWindow::*slot)();
+    const char* undoText;
     int role;
     std::function<void(Route&)> build;
     // Checks the chart after the redo.
@@ -213,7 +215,8 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
     auto line = [](Z_VLine* l) { return classesOf(l); };
 
     return {
-        {"below an icon further down", maker<CmdLinkRouteFromLColRightToVertNormal>(), 8,
+        {"below an icon further down",
+         &MainWindow::cmd_linkRouteFromLColRightToVertNormal, "Route link from right to normal", 8,
          [=](Route& r) {
              forkAction(r, true);
              r.target = r.icon("action");
@@ -222,7 +225,8 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
              QCOMPARE(line(r.fixture.line()), (QStringList{"Begin", "Question", "Action", "LCollector", "End"}));
              QCOMPARE(r.line("branch")->belowObjV(), r.source);
          }},
-        {"empty branch to a jump", maker<CmdLinkRouteLColQuestionRightToRightNormal>(), 9,
+        {"empty branch to a jump",
+         &MainWindow::cmd_linkRouteFromLColRightToRightNormal, "Route link from question right to normal", 9,
          [=](Route& r) {
              nested(r, false);
              r.target = r.icon("work2");
@@ -237,7 +241,8 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
              QVERIFY(!r.source->scene());
              QVERIFY(!r.line("branch")->scene());
          }},
-        {"full branch to a loop", maker<CmdLinkRouteFromLColRightToArrowForQuestionFull>(), 7,
+        {"full branch to a loop",
+         &MainWindow::cmd_linkRouteFromLColRightToArrowForQuestionFull, "Route link from right LCol to arrow for route full", 7,
          [=](Route& r) {
              forkAction(r, true);
              r.target = r.fixture.begin();
@@ -251,7 +256,8 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
              QCOMPARE(back->belowObjV(), r.line("branch")->lastObjV());
              QVERIFY(!r.icon("end")->scene());
          }},
-        {"empty branch to a loop", maker<CmdLinkRouteFromLColRightToArrowForQuestionEmpty>(), 7,
+        {"empty branch to a loop",
+         &MainWindow::cmd_linkRouteFromLColRightToArrowForQuestionEmpty, "Route link from right LCol to arrow for route empty", 7,
          [=](Route& r) {
              forkAction(r, false);
              r.target = r.fixture.begin();
@@ -263,7 +269,8 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
              QCOMPARE(branch->belowObjV(), r.icon("question"));
              QCOMPARE(r.icon("question")->rightline.data(), branch);
          }},
-        {"into a side line's merge", maker<CmdLinkRouteFromLColRightToHorizontalVTerm>(), 9,
+        {"into a side line's merge",
+         &MainWindow::cmd_linkRouteFromLColRightToHorizontalVTerm, "Route link from right LCol to horizontal VTerm", 9,
          [=](Route& r) {
              namedFork(r, r.fixture.begin(), "2", false);
              namedFork(r, r.fixture.begin(), "", true);
@@ -275,7 +282,8 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
              QCOMPARE(line(r.fixture.line()), (QStringList{"Begin", "Question", "Question", "LCollector", "End"}));
              QVERIFY(!r.source->scene());
          }},
-        {"into a collector", maker<CmdLinkRouteFromLColRightToHorizontalLCol>(), 9,
+        {"into a collector",
+         &MainWindow::cmd_linkRouteFromLColRightToHorizontalLCol, "Route link from right LCol to horizontal LCol", 9,
          [=](Route& r) {
              nested(r, true);
              r.target = r.icon("collector2");
@@ -284,7 +292,8 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
              QCOMPARE(mergeChain(r.target), (QList<Z_VLine*>{r.line("branch"), r.line("branch2")}));
              QCOMPARE(line(r.fixture.line()), (QStringList{"Begin", "Question", "Question", "LCollector", "End"}));
          }},
-        {"to a loop question's right", maker<CmdLinkRouteFromLColRightToQuestionCycleRight>(), 9,
+        {"to a loop question's right",
+         &MainWindow::cmd_linkRouteFromLColRightToQuestionCycleRight, "Route link from right LCol to right loop", 9,
          [=](Route& r) {
              const TBlock loop = insertBelow(mw->createBlockSimpleLoop(r.fixture.line()), r.fixture.begin());
              r.icons.insert("loop", qobject_cast<Z_ObjectVertical*>(loop.first));
@@ -304,7 +313,8 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
              QCOMPARE(r.line("return")->belowObjV(), jumpBack);
              QVERIFY(!branch->belowObjV());
          }},
-        {"exchange with a line to the right", maker<CmdLinkRouteFromLColRightToVLineRight>(), 9,
+        {"exchange with a line to the right",
+         &MainWindow::cmd_linkRouteFromLColRightToVLineRight, "Route link from right LCol to VLine right", 9,
          [=](Route& r) {
              nested(r, true);
              r.target = r.icon("head2");
@@ -349,8 +359,14 @@ void TstRouteLinksRight::routes()
     stack->clear();
     const QString before = chartLinks(chart);
 
-    QVERIFY(pushRoute(routeCase.make, route.source, routeCase.role, route.target));
+    mw->resetRouteLink();
+    mw->routeLink.routeKind = 5;
+    mw->routeLink.routeSource = route.source;
+    mw->routeLink.targetRole = routeCase.role;
+    mw->routeLink.routeTarget = route.target;
+    (mw->*routeCase.slot)();
     QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->text(0), QString::fromLatin1(routeCase.undoText));
     routeCase.verify(route);
     if (QTest::currentTestFailed())
         return;
