@@ -17,16 +17,9 @@ CmdLinkRouteFromLColRightToArrowForQuestionFull::CmdLinkRouteFromLColRightToArro
 
     // The loop head with its return line, which leads into the jump back.
     m_loopHead = create<Z_UpCollector>();
-    auto* returnLine = create<Z_VLine>();
-    ChainOps::putInto(returnLine, m_loopHead);
+    Z_VLine* returnLine = createEmptyLine();
+    hangFrom(returnLine, m_loopHead);
     m_loopHead->rightline = returnLine;
-    returnLine->setAboveObjV(m_loopHead);
-    auto* head = create<Z_VPrimary>();
-    auto* end = create<Z_VTerminator>();
-    ChainOps::putOnLine(head, returnLine);
-    ChainOps::putOnLine(end, returnLine);
-    returnLine->setFirstObjV(head);
-    join(head, end);
     m_jumpBack = create<Z_DownCollector>();
     leadInto(returnLine, m_jumpBack);
     m_jumpBack->rightline = returnLine;

@@ -31,13 +31,7 @@ CmdLinkRouteFromRColLeftToLColVertNormal::CmdLinkRouteFromRColLeftToLColVertNorm
     }
 
     // The new empty branch, merging at the new collector.
-    m_branch = create<Z_VLine>();
-    auto* branchHead = create<Z_VPrimary>();
-    auto* branchEnd = create<Z_VTerminator>();
-    reattach(branchHead, m_branch);
-    reattach(branchEnd, m_branch);
-    m_branch->setFirstObjV(branchHead);
-    join(branchHead, branchEnd);
+    m_branch = createEmptyLine();
     m_collector = create<Z_LCollector>();
     m_collector->rightline = m_branch.data();
     leadInto(m_branch, m_collector);

@@ -23,15 +23,9 @@ CmdLinkRouteFromRColToArrow::CmdLinkRouteFromRColToArrow(MainWindow* mainWindow,
 
     // The new loop head with its return line, which leads into the question.
     m_head = create<Z_UpCollector>();
-    m_sideLine = create<Z_VLine>();
+    m_sideLine = createEmptyLine();
     hangFrom(m_sideLine, m_head);
     m_head->rightline = m_sideLine.data();
-    auto* lineHead = create<Z_VPrimary>();
-    auto* lineEnd = create<Z_VTerminator>();
-    reattach(lineHead, m_sideLine);
-    reattach(lineEnd, m_sideLine);
-    m_sideLine->setFirstObjV(lineHead);
-    join(lineHead, lineEnd);
     leadInto(m_sideLine, m_question);
     ownWhenLinked(m_jump);
     if (!ready())

@@ -1,6 +1,7 @@
 #include "editing/cmdroutelink.h"
 
 #include "editing/chainops.h"
+#include "elements/z_joins.h"
 #include "model/gxchart.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
@@ -58,6 +59,18 @@ void CmdRouteLink::ownCreatedWhenLinked()
 {
     for (const QPointer<ZPrimaObject>& element : qAsConst(m_ownedWhenUndone))
         ownWhenLinked(element);
+}
+
+Z_VLine* CmdRouteLink::createEmptyLine()
+{
+    auto* line = create<Z_VLine>();
+    auto* head = create<Z_VPrimary>();
+    auto* end = create<Z_VTerminator>();
+    reattach(head, line);
+    reattach(end, line);
+    line->setFirstObjV(head);
+    join(head, end);
+    return line;
 }
 
 void CmdRouteLink::prepareCreated(ZPrimaObject* element)

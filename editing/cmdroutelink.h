@@ -62,6 +62,10 @@ protected:
         return element;
     }
 
+    // A new line holding only a head and an end, made like create(): the
+    // empty side line a route gives a question or a loop head.
+    Z_VLine* createEmptyLine();
+
     // ---- The link moves the route commands are made of. ----
 
     // Inserts x below t on t's line: x's above becomes t and x's below t's

@@ -36,8 +36,8 @@ QString iconText(Z_ObjectVertical* icon)
     QString text = shortClass(icon);
     if (icon->id() == Defs::idQuestionCycle)
         text += QStringLiteral("#44");
-    else if (qobject_cast<Z_RCollector*>(icon->rightline.data()))
-        text += QStringLiteral("~J");
+    else if (auto* jump = qobject_cast<Z_RCollector*>(icon->rightline.data()))
+        text += jump->questionLeft == icon ? QStringLiteral("~J") : QStringLiteral("~J(not named back)");
     return text;
 }
 
@@ -187,6 +187,7 @@ Z_RCollector* TstRouteLinksLoops::makeJump(Z_Question* question, Z_ObjectVertica
 }
 
 // "loopFork": Begin a1 [loop head, a2, loop condition] fork(branch: b1) End.
+// "loopInBranch": Begin a1 fork(branch: loop head, loop condition) End.
 // "loopLine": Begin [loop head, a2, question with a loop line holding x] End.
 // "jump": Begin a0 fork(branch: b1, jump node, b2) with the question q,
 // which jumps into the branch, between the fork and its collector.
@@ -216,7 +217,13 @@ void TstRouteLinksLoops::build(const QString& which, ChartFixture& fixture)
         return branch->firstObjV();
     };
 
-    if (which == "loopFork") {
+    if (which == "loopInBranch") {
+        Z_ObjectVertical* head = forkAt(fixture.begin(), "fork");
+        const TBlock loop = mw->createBlockSimpleLoop(head->vLine());
+        insert(loop, head);
+        names["head"] = qobject_cast<Z_ObjectVertical*>(loop.first);
+        names["a1"] = insert(mw->createBlockAction(main), fixture.begin());
+    } else if (which == "loopFork") {
         Z_ObjectVertical* head = forkAt(fixture.begin(), "fork");
         names["b1"] = insert(mw->createBlockAction(head->vLine()), head);
         loopAt(fixture.begin());
@@ -301,6 +308,13 @@ void TstRouteLinksLoops::linkAndUndo_data()
         {"main: Begin UpCollector Action Action Question#44 Question LCollector End", loopFork[1], loopFork[2]});
     row("loop head into the body", "loopFork", "ArrowToArrow", "head", "a2", loopFork,
         {"main: Begin Action Action UpCollector Question#44 Question LCollector End", loopFork[1], loopFork[2]});
+    row("loop head onto another line", "loopInBranch", "ArrowToArrow", "head", "a1",
+        {"main: Begin Action Question LCollector End",
+         "Question: VPrimary UpCollector Question#44 VTerminator > LCollector",
+         "UpCollector: VPrimary VTerminator > Question#44"},
+        {"main: Begin Action UpCollector Question LCollector End",
+         "UpCollector: VPrimary VTerminator > Question#44",
+         "Question: VPrimary Question#44 VTerminator > LCollector"});
     row("loop opened below its condition", "loopFork", "ArrowToVertNormal", "head", "loopQuestion", loopFork,
         {"main: Begin Action Action Question LCollector Question LCollector End",
          "Question: VPrimary VTerminator > LCollector", loopFork[2]});
