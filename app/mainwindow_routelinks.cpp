@@ -2,6 +2,9 @@
 // kind, target and target role, and the slots that push the commands.
 #include "app/mainwindow.h"
 
+#include "editing/cmdlinkroutefromarrowtoarrow.h"
+#include "editing/cmdlinkroutefromarrowtorcol.h"
+#include "editing/cmdlinkroutefromarrowtovertnormal.h"
 #include "editing/cmdlinkroutefromlcolrighttoarrowforquestionempty.h"
 #include "editing/cmdlinkroutefromlcolrighttoarrowforquestionfull.h"
 #include "editing/cmdlinkroutefromlcolrighttohorizontallcol.h"
@@ -9,6 +12,10 @@
 #include "editing/cmdlinkroutefromlcolrighttoquestioncycleright.h"
 #include "editing/cmdlinkroutefromlcolrighttovertnormal.h"
 #include "editing/cmdlinkroutefromlcolrighttovlineright.h"
+#include "editing/cmdlinkroutefromrcollefttolcolvertnormal.h"
+#include "editing/cmdlinkroutefromrcollefttovertnormal.h"
+#include "editing/cmdlinkroutefromrcoltoarrow.h"
+#include "editing/cmdlinkroutefromrcoluptovertnormal.h"
 #include "editing/cmdlinkroutelcolquestionrighttorightnormal.h"
 #include "model/defs.h"
 #include "model/report.h"
@@ -206,6 +213,7 @@ void MainWindow::cmd_linkRouteFromLColRightToRightNormal()
 // CmdLinkRouteFromRColLeftToVertNormal, "Route link from left RCol to normal".
 void MainWindow::cmd_linkRouteFromRColLeftToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromRColLeftToVertNormal>(this, tr("Route link from left RCol to normal"));
 }
 
 // CmdLinkRouteFromLColRightToArrowForQuestionFull, "Route link from right
@@ -317,12 +325,14 @@ void MainWindow::cmd_linkRouteFromParaCollectorRightToRight()
 // normal".
 void MainWindow::cmd_linkRouteFromRColUpToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromRColUpToVertNormal>(this, tr("Route link from up RCol to vert normal"));
 }
 
 // CmdLinkRouteFromRColLeftToLColVertNormal, "Route link from left RCol to
 // LCol normal".
 void MainWindow::cmd_linkRouteFromRColLeftToLColVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromRColLeftToLColVertNormal>(this, tr("Route link from left RCol to LCol normal"));
 }
 
 // CmdLinkRouteFromLColRightToArrowForQuestionEmpty, "Route link from right
@@ -336,19 +346,23 @@ void MainWindow::cmd_linkRouteFromLColRightToArrowForQuestionEmpty()
 // CmdLinkRouteFromArrowToVertNormal, "Route link from arrow to normal".
 void MainWindow::cmd_linkRouteFromArrowToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromArrowToVertNormal>(this, tr("Route link from arrow to normal"));
 }
 
 // CmdLinkRouteFromArrowToArrow, "Route link from arrow to arrow".
 void MainWindow::cmd_linkRouteFromArrowToArrow()
 {
+    pushRouteCommand<CmdLinkRouteFromArrowToArrow>(this, tr("Route link from arrow to arrow"));
 }
 
 // CmdLinkRouteFromArrowToRCol, "Route link from arrow to RCol".
 void MainWindow::cmd_linkRouteFromArrowToRCol()
 {
+    pushRouteCommand<CmdLinkRouteFromArrowToRCol>(this, tr("Route link from arrow to RCol"));
 }
 
 // CmdLinkRouteFromRColToArrow, "Route link from RCol to Arrow".
 void MainWindow::cmd_linkRouteFromRColToArrow()
 {
+    pushRouteCommand<CmdLinkRouteFromRColToArrow>(this, tr("Route link from RCol to Arrow"));
 }
