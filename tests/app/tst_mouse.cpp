@@ -1,6 +1,10 @@
 #include "tests/common/testregistry.h"
 
 #include "tests/app/tst_keyfixture.h"
+#include "tests/common/chartcheck.h"
+
+#include "elements/z_silhouette.h"
+#include "model/report.h"
 
 #include "model/gxchart.h"
 #include "model/z_gtext.h"
@@ -27,6 +31,9 @@ namespace {
 // The keyboard fixture's window, with the mouse sent to the view's viewport
 // as the window system would send it.
 struct MouseFixture : KeyFixture {
+    QPointer<Z_NameBranch> firstName;
+    QPointer<Z_NameBranch> secondName;
+
     ~MouseFixture() { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); }
 
     // A chart of a Begin, an action and an End whose Begin stands at the
@@ -108,6 +115,35 @@ struct MouseFixture : KeyFixture {
         QApplication::sendEvent(view, &event);
     }
 
+    // A silhouette of two branches named "first" and "second", the second
+    // name green; the first branch's address named "first" too, selected.
+    Z_Address* silhouetteAddressSelected()
+    {
+        newChart();
+        select(begin());
+        key(Qt::Key_2);
+        chart = rep->charts().last();
+        auto* head = qobject_cast<Z_SilhouetteUp*>(at(1));
+        if (!head || !head->sup_next)
+            return nullptr;
+        firstName = qobject_cast<Z_NameBranch*>(head->belowObjV());
+        secondName = qobject_cast<Z_NameBranch*>(head->sup_next->belowObjV());
+        auto* address = qobject_cast<Z_Address*>(firstName ? firstName->belowObjV() : nullptr);
+        if (!secondName || !address)
+            return nullptr;
+        firstName->text_icon->baseText()->setPlainText(QStringLiteral("first"));
+        secondName->text_icon->baseText()->setPlainText(QStringLiteral("second"));
+        secondName->text_icon->upText()->setPlainText(QStringLiteral("the"));
+        secondName->text_icon->upText()->setVisible(true);
+        secondName->setBrushColor(QStringLiteral("0 160 0 255"), false);
+        address->text_icon->baseText()->setPlainText(QStringLiteral("first"));
+        chart->doRefresh(true);
+        view->centerOn(chart->startVLine()->firstObjV());
+        select(address);
+        stack->clear();
+        return address;
+    }
+
     // The notepad's pane, hidden in the first layout, in front.
     void showNotepad()
     {
@@ -158,6 +194,9 @@ private slots:
     void pointerOverIconsAndAwayLeavesThePaletteAlive();
     void cursorPictureFollowsThePointer();
     void enteringWithAFragmentOffersItsDots();
+    void addressTakesTheClickedBranchName();
+    void findBranchEndsOnEmptySpace();
+    void findBranchWithoutAnAddress();
 };
 
 void TstMouse::panByDrag_data()
@@ -545,6 +584,112 @@ void TstMouse::enteringWithAFragmentOffersItsDots()
     QVERIFY(!f.selected());
     QCOMPARE(f.rep->mode(), Defs::rmSearchDotForBlock);
     QCOMPARE(f.status(), QStringLiteral(" Search dot for block "));
+}
+
+// A click on the selected address starts the choice of its branch; the link
+// line follows the pointer; a click on a branch name gives the address that
+// name and colour.
+void TstMouse::addressTakesTheClickedBranchName()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    QPointer<Z_Address> address = f.silhouetteAddressSelected();
+    QVERIFY(address);
+    QCOMPARE(address->nameBranch.data(), f.firstName.data());
+
+    // Return never opens an address's name.
+    f.view->setFocus();
+    QTest::keyClick(f.view, Qt::Key_Return);
+    QCOMPARE(f.rep->mode(), Defs::rmBlock);
+    QVERIFY(!address->text_icon->baseText()->isEditing());
+
+    f.click(f.pixelOf(address));
+    QCOMPARE(f.rep->mode(), Defs::rmFindBranch);
+    QCOMPARE(f.status(), QStringLiteral(" Find branch "));
+    QCOMPARE(f.selected(), address.data());
+    QVERIFY(address->linkLine()->isVisible());
+
+    const QPoint pointer = f.emptyPixel();
+    f.move(pointer);
+    QGraphicsLineItem* line = address->linkLine();
+    QVERIFY(near(line->mapToScene(line->line().p2()), f.view->mapToScene(pointer)));
+    QCOMPARE(f.rep->mode(), Defs::rmFindBranch);
+
+    f.click(f.pixelOf(f.secondName->text_icon->baseText()));
+    QVERIFY(address);
+    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("second"));
+    QCOMPARE(address->text_icon->upText()->toPlainText(), QStringLiteral("the"));
+    QVERIFY(address->text_icon->upText()->isVisible());
+    QCOMPARE(address->brushColorText, QStringLiteral("0 160 0 255"));
+    QCOMPARE(address->nameBranch.data(), f.secondName.data());
+    QVERIFY(f.rep->mode() != Defs::rmFindBranch);
+    QVERIFY(f.status() != QStringLiteral(" Find branch "));
+    // Each text that changed is one text edit.
+    QCOMPARE(f.undoTexts(), (QStringList{"Text change", "Text change"}));
+    QVERIFY_CHART(f.chart, f.stack);
+
+    f.stack->undo();
+    f.stack->undo();
+    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("first"));
+    QCOMPARE(address->nameBranch.data(), f.firstName.data());
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstMouse::findBranchEndsOnEmptySpace()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    QPointer<Z_Address> address = f.silhouetteAddressSelected();
+    QVERIFY(address);
+    f.click(f.pixelOf(address));
+    QCOMPARE(f.rep->mode(), Defs::rmFindBranch);
+
+    f.click(f.emptyPixel());
+    QVERIFY(f.rep->mode() != Defs::rmFindBranch);
+    QVERIFY(f.status() != QStringLiteral(" Find branch "));
+    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("first"));
+    QCOMPARE(address->nameBranch.data(), f.firstName.data());
+    QCOMPARE(f.stack->count(), 0);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    // Selected again, a click on the address's own name starts anew.
+    f.select(address);
+    f.click(f.pixelOf(address));
+    QCOMPARE(f.rep->mode(), Defs::rmFindBranch);
+}
+
+// Find branch mode with no address selected: a press says so and keeps the
+// mode; a move says so and ends it.
+void TstMouse::findBranchWithoutAnAddress()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    f.actionChart();
+    f.window->setRepMode(Defs::rmFindBranch, 0);
+    ReportRecorder recorder;
+
+    const QPoint pixel = f.emptyPixel();
+    f.press(pixel);
+    QCOMPARE(recorder.titles(), QStringList{"Viewer::mousePressEvent"});
+    QCOMPARE(recorder.texts(), QStringList{"NO address"});
+    QCOMPARE(recorder.records.value(0).kind, ReportKind::Critical);
+    QCOMPARE(f.rep->mode(), Defs::rmFindBranch);
+
+    recorder.clear();
+    f.move(pixel - QPoint(10, 10), Qt::LeftButton);
+    QCOMPARE(recorder.titles(), QStringList{"Viewer::mouseMoveEvent"});
+    QCOMPARE(recorder.texts(), QStringList{"NO address 1"});
+    QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
+    QCOMPARE(f.status(), QStringLiteral(" Not selected "));
+    f.release(pixel - QPoint(10, 10));
+
+    // A release on the pixel of the press ends the mode too.
+    f.window->setRepMode(Defs::rmFindBranch, 0);
+    recorder.clear();
+    f.click(pixel);
+    QCOMPARE(recorder.texts(), QStringList{"NO address"});
+    QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
+    QCOMPARE(f.status(), QStringLiteral(" Not selected "));
 }
 
 TARVIX_TEST(TstMouse)
