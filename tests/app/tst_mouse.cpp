@@ -545,9 +545,18 @@ void TstMouse::cursorPictureFollowsThePointer()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.actionChart();
     QLabel* label = f.view->cursorLabel;
 
+    // Also over a repository without charts, whose scene asks for no hover.
+    QVERIFY(f.rep->charts().isEmpty());
+    f.window->ui->tb_CreateChart->click();
+    QCOMPARE(f.rep->mode(), Defs::rmInsertNewChart);
+    f.move(QPoint(210, 170));
+    QCOMPARE(label->pos(), QPoint(222, 182));
+    QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
+    QTest::keyClick(f.view, Qt::Key_Escape);
+
+    GXChart* chart = f.actionChart();
     f.window->ui->tb_CreateChart->click();
     QCOMPARE(f.rep->mode(), Defs::rmInsertNewChart);
     for (const QPoint& pointer : {QPoint(100, 80), QPoint(340, 260)}) {
