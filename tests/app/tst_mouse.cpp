@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -197,6 +198,8 @@ private slots:
     void addressTakesTheClickedBranchName();
     void findBranchEndsOnEmptySpace();
     void findBranchWithoutAnAddress();
+    void rightPressWhileEditing_data();
+    void rightPressWhileEditing();
 };
 
 void TstMouse::panByDrag_data()
@@ -699,6 +702,57 @@ void TstMouse::findBranchWithoutAnAddress()
     QCOMPARE(recorder.texts(), QStringList{"NO address"});
     QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
     QCOMPARE(f.status(), QStringLiteral(" Not selected "));
+}
+
+// A right press on a text being edited keeps the edit while its menu is up;
+// another item taking the focus afterwards ends the edit as usual.
+void TstMouse::rightPressWhileEditing_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("its menu shown and closed") << true;
+    QTest::newRow("no menu") << false;
+}
+
+void TstMouse::rightPressWhileEditing()
+{
+    QFETCH(bool, menu);
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* chart = f.actionChart();
+    Z_ObjectVertical* action = f.iconAt(chart, 1);
+    Z_ObjectVertical* begin = f.iconAt(chart, 0);
+    Z_GText* text = action->text_icon->baseText();
+    f.rep->grabber()->attachZObject(action, true);
+    f.view->setFocus();
+    QTest::keyClick(f.view, Qt::Key_Return);
+    QTest::keyClicks(f.view, QStringLiteral("ab"));
+    QCOMPARE(f.rep->mode(), Defs::rmText);
+
+    const QPoint pixel = f.pixelOf(text);
+    f.press(pixel, Qt::RightButton);
+    if (menu) {
+        // As the window system follows a right press with the menu.
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, pixel, f.view->viewport()->mapToGlobal(pixel));
+        QApplication::sendEvent(f.view->viewport(), &menuEvent);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QVERIFY(text->isEditing());
+        QCOMPARE(f.rep->mode(), Defs::rmText);
+        popup->close();
+    }
+    f.release(pixel, Qt::RightButton);
+    QVERIFY(text->isEditing());
+    QVERIFY(text->hasFocus());
+    QCOMPARE(f.rep->mode(), Defs::rmText);
+    QCOMPARE(f.status(), QStringLiteral(" Text "));
+
+    // A click on another icon ends the edit: one text step, that icon selected.
+    f.click(f.pixelOf(begin));
+    QVERIFY(!text->isEditing());
+    QVERIFY(!text->hasFocus());
+    QVERIFY(f.rep->mode() != Defs::rmText);
+    QCOMPARE(f.undoTexts(), QStringList{"Text change"});
+    QCOMPARE(text->toPlainText(), QStringLiteral("ab"));
 }
 
 TARVIX_TEST(TstMouse)

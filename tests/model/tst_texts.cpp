@@ -246,6 +246,7 @@ void TstGText::focusOut_data()
     QTest::newRow("focus taken by a context menu") << true << true << true;
     QTest::newRow("window loses the focus") << false << true << false;
     QTest::newRow("another item takes the focus") << false << false << false;
+    QTest::newRow("right press, then another item takes the focus") << true << false << false;
 }
 
 void TstGText::focusOut()
