@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -162,7 +163,15 @@ void Z_GText::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
         painter->drawRect(boundingRect());
     }
     painter->restore();
-    QGraphicsTextItem::paint(painter, option, widget);
+    if (m_editing || !option) {
+        QGraphicsTextItem::paint(painter, option, widget);
+        return;
+    }
+    // A displayed text shows no frame: the scene may still count it as
+    // selected after a click, when the selection has long moved on.
+    QStyleOptionGraphicsItem plain(*option);
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QGraphicsTextItem::paint(painter, &plain, widget);
 }
 
 void Z_GText::reactOnChanged()
