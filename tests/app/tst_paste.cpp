@@ -169,6 +169,7 @@ private slots:
     void messages();
     void brokenFragmentChangesNothing_data();
     void brokenFragmentChangesNothing();
+    void blockRightOfLoopQuestion_data();
     void blockRightOfLoopQuestion();
     void failedPasteKeepsTheLoop();
     void commentsChangeSides_data();
@@ -295,6 +296,15 @@ void TstPaste::messages_data()
                                 << "UNKNOW master id 1";
     QTest::newRow("branch left") << "I 6" << "text/gx-branch" << int(Defs::rmSearchDotForBranch) << 1 << l
                                  << "UNKNOW master id 1";
+    // Each mode with a clipboard of another kind than its own.
+    QTest::newRow("left mode, left dot") << "I 6" << vblock << left << 1 << l << "hasnt s_tmdLComment 1";
+    QTest::newRow("right mode, right dot") << "I 6" << vblock << right << 1 << r << "hasnt s_tmdRComment 1";
+    QTest::newRow("thread mode") << "I 6" << vblock << int(Defs::rmSearchDotForThread) << 1 << r
+                                 << "hasnt s_tmdLinepp";
+    QTest::newRow("variant mode") << "I 6" << vblock << int(Defs::rmSearchDotForVariant) << 1 << r
+                                  << "hasnt s_tmdVariant";
+    QTest::newRow("branch mode") << "I 6" << vblock << int(Defs::rmSearchDotForBranch) << 1 << r
+                                 << "hasnt s_tmdBranch or\ns_tmdConnector";
 }
 
 // A fragment that does not fit the dot gives its message and changes
@@ -322,10 +332,17 @@ void TstPaste::messages()
         : side == ZDot::SideLeft       ? at->dotLeft
                                        : at->dotRight;
     const QString before = f.document();
+    const QString label = f.status();
     ReportRecorder recorder;
+    QString shownWithMessage;
+    recorder.whileShown = [&f, &shownWithMessage](const ReportRecord&) { shownWithMessage = f.status(); };
     f.press(dot);
     QCOMPARE(recorder.texts(), QStringList{message});
     QCOMPARE(recorder.titles(), QStringList{QStringLiteral("ZDot::mousePressEvent")});
+    // Only the branch mode shows "Copying..." before it looks for its types.
+    const bool copying = mode == Defs::rmSearchDotForBranch && side == ZDot::SideRight;
+    QCOMPARE(shownWithMessage, copying ? QStringLiteral("Copying...") : label);
+    QCOMPARE(f.status(), label);
     QCOMPARE(f.document(), before);
     QCOMPARE(f.stack->count(), 0);
     QCOMPARE(PasteFixture::clipboardTypes(), QStringList{type});
@@ -365,26 +382,36 @@ void TstPaste::brokenFragmentChangesNothing()
     QVERIFY_CHART(f.chart, f.stack);
 }
 
-// A block at a loop question's right dot goes to the top of a new line
-// right of it, in the one undo step that also takes the line away.
+void TstPaste::blockRightOfLoopQuestion_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("arrives");
+    QTest::newRow("block") << "I 6 H" << "1" << vblock << "action";
+    QTest::newRow("vertical comment") << "I T H" << "1" << "text/gx-vcomment" << "comment";
+    QTest::newRow("left comment") << "I 6 H left:1T" << "1<1" << "text/gx-lcomment" << "comment";
+}
+
+// A block or a comment at a loop question's right dot goes to the top of a
+// new line right of it, in the one undo step that also takes the line away.
 void TstPaste::blockRightOfLoopQuestion()
 {
-    PasteFixture f(QStringLiteral("I 6 H"));
-    Z_Object* question = nullptr;
-    for (Z_ObjectVertical* item : f.chart->listObjV) {
-        if (item->id() == Defs::idQuestionCycle)
-            question = item;
-    }
+    QFETCH(QString, steps);
+    QFETCH(QString, copied);
+    QFETCH(QString, type);
+    QFETCH(QString, arrives);
+    PasteFixture f(steps);
+    auto* question = qobject_cast<Z_ObjectVertical*>(f.element(QStringLiteral("#44")));
     QVERIFY(question);
-    f.clip(f.at(1), f.at(1), vblock);
+    f.clip(f.element(copied), f.element(copied), type);
     const QString before = f.document();
     ReportRecorder recorder;
     f.press(question->dotRight);
     QCOMPARE(recorder.texts(), QStringList());
-    auto* vertical = qobject_cast<Z_ObjectVertical*>(question);
-    auto* line = qobject_cast<Z_VLine*>(vertical->rightline.data());
+    auto* line = qobject_cast<Z_VLine*>(question->rightline.data());
     QVERIFY(line);
-    QCOMPARE(PasteFixture::lineTags(line), (QStringList{"vprimary", "action", "down_collector"}));
+    QCOMPARE(PasteFixture::lineTags(line), (QStringList{"vprimary", arrives, "down_collector"}));
     f.checkOneStep(QStringLiteral("Insert block down"), before);
 }
 
