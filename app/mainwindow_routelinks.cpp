@@ -2,13 +2,25 @@
 // kind, target and target role, and the slots that push the commands.
 #include "app/mainwindow.h"
 
+#include "editing/cmdlinkroutefromaddressuptovertnormal.h"
 #include "editing/cmdlinkroutefromarrowtoarrow.h"
 #include "editing/cmdlinkroutefromarrowtorcol.h"
 #include "editing/cmdlinkroutefromarrowtovertnormal.h"
+#include "editing/cmdlinkroutefromlcoluptodownhorizontal.h"
+#include "editing/cmdlinkroutefromlcoluptoleftnormal.h"
+#include "editing/cmdlinkroutefromlcoluptorightnormal.h"
+#include "editing/cmdlinkroutefromlcoluptovertnormal.h"
+#include "editing/cmdlinkroutefromparacollectorrighttohorizontal.h"
+#include "editing/cmdlinkroutefromparacollectorrighttoright.h"
+#include "editing/cmdlinkroutefromparavtermrighttohorizontal.h"
 #include "editing/cmdlinkroutefromrcollefttolcolvertnormal.h"
 #include "editing/cmdlinkroutefromrcollefttovertnormal.h"
 #include "editing/cmdlinkroutefromrcoltoarrow.h"
 #include "editing/cmdlinkroutefromrcoluptovertnormal.h"
+#include "editing/cmdlinkroutefromvtermrighttohorizontalvterm.h"
+#include "editing/cmdlinkroutefromvtermrighttovertnormal.h"
+#include "editing/cmdlinkroutefromvtermuptorightnormal.h"
+#include "editing/cmdlinkroutefromvtermuptovertnormal.h"
 #include "model/defs.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
@@ -213,37 +225,44 @@ void MainWindow::cmd_linkRouteFromLColRightToArrowForQuestionFull()
 // CmdLinkRouteFromLColUpToVertNormal, "Route link from up LCol to normal".
 void MainWindow::cmd_linkRouteFromLColUpToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromLColUpToVertNormal>(this, tr("Route link from up LCol to normal"));
 }
 
 // CmdLinkRouteFromLColUpToRightNormal, "Route link from up LCol to right".
 void MainWindow::cmd_linkRouteFromLColUpToRightNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromLColUpToRightNormal>(this, tr("Route link from up LCol to right"));
 }
 
 // CmdLinkRouteFromLColUpToLeftNormal, "Route link from up LCol to left".
 void MainWindow::cmd_linkRouteFromLColUpToLeftNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromLColUpToLeftNormal>(this, tr("Route link from up LCol to left"));
 }
 
 // CmdLinkRouteFromLColUpToDownHorizontal, "Route link from up LCol to down".
 void MainWindow::cmd_linkRouteFromLColUpToDownHorizontal()
 {
+    pushRouteCommand<CmdLinkRouteFromLColUpToDownHorizontal>(this, tr("Route link from up LCol to down"));
 }
 
 // CmdLinkRouteFromVTermUpToVertNormal, "Route link from VTerm up to normal".
 void MainWindow::cmd_linkRouteFromVTermUpToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromVTermUpToVertNormal>(this, tr("Route link from VTerm up to normal"));
 }
 
 // CmdLinkRouteFromVTermUpToRightNormal, "Route link from VTerm up to right".
 void MainWindow::cmd_linkRouteFromVTermUpToRightNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromVTermUpToRightNormal>(this, tr("Route link from VTerm up to right"));
 }
 
 // CmdLinkRouteFromAddressUpToVertNormal, "Route link from address up to
 // normal".
 void MainWindow::cmd_linkRouteFromAddressUpToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromAddressUpToVertNormal>(this, tr("Route link from address up to normal"));
 }
 
 // CmdLinkRouteFromLColRightToHorizontalVTerm, "Route link from right LCol to
@@ -274,30 +293,40 @@ void MainWindow::cmd_linkRouteFromLColRightToVLineRight()
 // to horizontal VTerm".
 void MainWindow::cmd_linkRouteFromVTermRightToHorizontalVTerm()
 {
+    pushRouteCommand<CmdLinkRouteFromVTermRightToHorizontalVTerm>(
+        this, tr("Route link from right VTerm to horizontal VTerm"));
 }
 
 // CmdLinkRouteFromVTermRightToVertNormal, "Route link from right VTerm to
 // vert normal".
 void MainWindow::cmd_linkRouteFromVTermRightToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromVTermRightToVertNormal>(
+        this, tr("Route link from right VTerm to vert normal"));
 }
 
 // CmdLinkRouteFromParaVTermRightToHorizontal, "Route link from right
 // ParaVTerm to horizontal".
 void MainWindow::cmd_linkRouteFromParaVTermRightToHorizontal()
 {
+    pushRouteCommand<CmdLinkRouteFromParaVTermRightToHorizontal>(
+        this, tr("Route link from right ParaVTerm to horizontal"));
 }
 
 // CmdLinkRouteFromParaCollectorRightToHorizontal, "Route link from right
 // ParaCollector to horizontal"; no route chooses it.
 void MainWindow::cmd_linkRouteFromParaCollectorRightToHorizontal()
 {
+    pushRouteCommand<CmdLinkRouteFromParaCollectorRightToHorizontal>(
+        this, tr("Route link from right ParaCollector to horizontal"));
 }
 
 // CmdLinkRouteFromParaCollectorRightToRight, "Route link from right
 // ParaCollector to right".
 void MainWindow::cmd_linkRouteFromParaCollectorRightToRight()
 {
+    pushRouteCommand<CmdLinkRouteFromParaCollectorRightToRight>(
+        this, tr("Route link from right ParaCollector to right"));
 }
 
 // CmdLinkRouteFromRColUpToVertNormal, "Route link from up RCol to vert

@@ -106,6 +106,52 @@
     <message>
         <source>Route link from RCol to Arrow</source>
         <translation>Связь маршрута от узла перехода к стрелке цикла</translation>
+        <source>Route link from up LCol to normal</source>
+        <translation>Связь маршрута от верхнего входа сборщика к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from up LCol to right</source>
+        <translation>Связь маршрута от верхнего входа сборщика вправо</translation>
+    </message>
+    <message>
+        <source>Route link from up LCol to left</source>
+        <translation>Связь маршрута от верхнего входа сборщика влево</translation>
+    </message>
+    <message>
+        <source>Route link from up LCol to down</source>
+        <translation>Связь маршрута от верхнего входа сборщика вниз</translation>
+    </message>
+    <message>
+        <source>Route link from VTerm up to normal</source>
+        <translation>Связь маршрута от верхнего входа конца боковой линии к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from VTerm up to right</source>
+        <translation>Связь маршрута от верхнего входа конца боковой линии вправо</translation>
+    </message>
+    <message>
+        <source>Route link from address up to normal</source>
+        <translation>Связь маршрута от верхнего входа адреса к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from right VTerm to horizontal VTerm</source>
+        <translation>Связь маршрута от правого выхода конца боковой линии к концу боковой линии</translation>
+    </message>
+    <message>
+        <source>Route link from right VTerm to vert normal</source>
+        <translation>Связь маршрута от правого выхода конца боковой линии к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from right ParaVTerm to horizontal</source>
+        <translation>Связь маршрута от правого выхода конца параллельного процесса к горизонтали</translation>
+    </message>
+    <message>
+        <source>Route link from right ParaCollector to horizontal</source>
+        <translation>Связь маршрута от правого выхода параллельного сборщика к горизонтали</translation>
+    </message>
+    <message>
+        <source>Route link from right ParaCollector to right</source>
+        <translation>Связь маршрута от правого выхода параллельного сборщика вправо</translation>
     </message>
 </context>
 </TS>
