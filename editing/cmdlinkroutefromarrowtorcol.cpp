@@ -36,8 +36,10 @@ bool CmdLinkRouteFromArrowToRCol::ready() const
 
 void CmdLinkRouteFromArrowToRCol::link()
 {
-    if (!ready())
+    if (!ready()) {
+        setObsolete(true);
         return;
+    }
     detach(m_head);
     join(m_above, m_below);
     insertBelow(m_jump, m_target);

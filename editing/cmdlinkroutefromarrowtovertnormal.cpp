@@ -44,8 +44,10 @@ bool CmdLinkRouteFromArrowToVertNormal::ready() const
 
 void CmdLinkRouteFromArrowToVertNormal::link()
 {
-    if (!ready())
+    if (!ready()) {
+        setObsolete(true);
         return;
+    }
     join(m_above, m_below);
     insertBelow(m_collector, m_target);
     reattach(m_collector, m_targetLine);

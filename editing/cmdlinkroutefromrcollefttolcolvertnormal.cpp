@@ -46,8 +46,10 @@ bool CmdLinkRouteFromRColLeftToLColVertNormal::ready() const
 
 void CmdLinkRouteFromRColLeftToLColVertNormal::link()
 {
-    if (!ready())
+    if (!ready()) {
+        setObsolete(true);
         return;
+    }
     join(m_jumpAbove, m_jumpBelow);
     insertBelow(m_collector, m_target);
     reattach(m_collector, m_targetLine);

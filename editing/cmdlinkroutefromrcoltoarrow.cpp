@@ -37,8 +37,10 @@ bool CmdLinkRouteFromRColToArrow::ready() const
 
 void CmdLinkRouteFromRColToArrow::link()
 {
-    if (!ready())
+    if (!ready()) {
+        setObsolete(true);
         return;
+    }
     detach(m_jump);
     join(m_jumpAbove, m_jumpBelow);
     insertBelow(m_head, m_target);

@@ -85,7 +85,9 @@ void CmdRouteLink::redoCommand()
         if (element && !element->scene() && !element->parentItem())
             m_leftOut.append(element);
     }
-    m_linked = true;
+    // A command that found nothing to link marks itself obsolete: it keeps
+    // what it made, and the stack drops it.
+    m_linked = !isObsolete();
     m_undone = false;
     finish();
 }

@@ -392,6 +392,8 @@ void TstRouteLinksLoops::linkAndUndo()
     route.routeTarget = named(target);
     QVERIFY(route.routeSource && route.routeTarget);
     QVERIFY(CmdBase::push(stack, commands().value(command)(mw, route)));
+    // A route the chart does not fit changes nothing and leaves no step.
+    QCOMPARE(stack->count(), before == after ? 0 : 1);
     QVERIFY_CHART(fixture.chart, stack);
     QCOMPARE(shape(fixture.chart), after);
     const QString linked = chartLinks(fixture.chart);

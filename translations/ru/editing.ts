@@ -80,6 +80,38 @@
         <translation>Показать конец</translation>
     </message>
     <message>
+        <source>Route link from right to normal</source>
+        <translation>Связь маршрута справа к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from question right to normal</source>
+        <translation>Связь маршрута от правого выхода вопроса к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from right LCol to arrow for route full</source>
+        <translation>Связь маршрута от правого входа сборщика к стрелке цикла для полной ветки</translation>
+    </message>
+    <message>
+        <source>Route link from right LCol to arrow for route empty</source>
+        <translation>Связь маршрута от правого входа сборщика к стрелке цикла для пустой ветки</translation>
+    </message>
+    <message>
+        <source>Route link from right LCol to horizontal VTerm</source>
+        <translation>Связь маршрута от правого входа сборщика к концу боковой линии</translation>
+    </message>
+    <message>
+        <source>Route link from right LCol to horizontal LCol</source>
+        <translation>Связь маршрута от правого входа сборщика к сборщику</translation>
+    </message>
+    <message>
+        <source>Route link from right LCol to right loop</source>
+        <translation>Связь маршрута от правого входа сборщика к правому выходу цикла</translation>
+    </message>
+    <message>
+        <source>Route link from right LCol to VLine right</source>
+        <translation>Связь маршрута от правого входа сборщика к линии справа</translation>
+    </message>
+    <message>
         <source>Route link from left RCol to normal</source>
         <translation>Связь маршрута от левого входа узла перехода к обычной точке</translation>
     </message>
