@@ -27,7 +27,7 @@ public:
     static constexpr qint64 iconCost = 16 << 10;
     // The question and the connector heads make their two exit labels.
     static constexpr qint64 labelledIconCost = 48 << 10;
-    static constexpr qint64 textCost = 16 << 10;
+    static constexpr qint64 textCost = 20 << 10;
     // A text is html: each start tag may make a block, a cell or a list
     // item, each character between tags a laid-out character.
     static constexpr qint64 tagCost = 1 << 10;

@@ -416,6 +416,27 @@ void measureReading(QTextStream& out)
     }
     delete rep;
 
+    // The budget counts every document before it is read: that count next
+    // to the reading of a large real chart.
+    {
+        auto* big = new GXRep(nullptr);
+        auto* mixed = new GXChart(big, 0, 0, 1, QString());
+        big->addChart(mixed);
+        ChartBuilder(mixed).build(QStringLiteral("mix"), 5000);
+        mixed->doRefresh(true);
+        const QString document = documentOf(mixed);
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 cost = ReadingBudget::documentCost(document);
+        const double counted = msSince(timer);
+        timer.restart();
+        delete new GXChart(big, 0, 0, 0, document);
+        out << QString::asprintf("a mixed chart of %d icons: counted %.0f MB (of %lld) in %.0f ms, read in %.0f ms\n",
+                                 int(mixed->listObjV.size()), cost / 1048576.0,
+                                 ReadingBudget::documentLimit >> 20, counted, msSince(timer));
+        delete big;
+    }
+
     // What a project description builds besides the charts: a repository
     // and a view of it (a tab of the window) per record.
     malloc_trim(0);
