@@ -2,6 +2,13 @@
 // kind, target and target role, and the slots that push the commands.
 #include "app/mainwindow.h"
 
+#include "editing/cmdlinkroutefromarrowtoarrow.h"
+#include "editing/cmdlinkroutefromarrowtorcol.h"
+#include "editing/cmdlinkroutefromarrowtovertnormal.h"
+#include "editing/cmdlinkroutefromrcollefttolcolvertnormal.h"
+#include "editing/cmdlinkroutefromrcollefttovertnormal.h"
+#include "editing/cmdlinkroutefromrcoltoarrow.h"
+#include "editing/cmdlinkroutefromrcoluptovertnormal.h"
 #include "model/defs.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
@@ -44,6 +51,16 @@ bool rightDotShown(const Z_ObjectVertical* element)
 void reportDoRouteLink(const QString& text)
 {
     report(QStringLiteral("MainWindow::doRouteLink"), text, ReportKind::Information);
+}
+
+// Makes the route's command from the window's record and pushes it, whose
+// redo makes the link at once.
+template <class Cmd>
+void pushRouteCommand(MainWindow* window, const QString& text)
+{
+    auto* command = new Cmd(window, window->routeLink);
+    command->setText(text);
+    CmdBase::push(window->undoStack, command);
 }
 
 } // namespace
@@ -186,6 +203,7 @@ void MainWindow::cmd_linkRouteFromLColRightToRightNormal()
 // CmdLinkRouteFromRColLeftToVertNormal, "Route link from left RCol to normal".
 void MainWindow::cmd_linkRouteFromRColLeftToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromRColLeftToVertNormal>(this, tr("Route link from left RCol to normal"));
 }
 
 // CmdLinkRouteFromLColRightToArrowForQuestionFull, "Route link from right
@@ -288,12 +306,14 @@ void MainWindow::cmd_linkRouteFromParaCollectorRightToRight()
 // normal".
 void MainWindow::cmd_linkRouteFromRColUpToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromRColUpToVertNormal>(this, tr("Route link from up RCol to vert normal"));
 }
 
 // CmdLinkRouteFromRColLeftToLColVertNormal, "Route link from left RCol to
 // LCol normal".
 void MainWindow::cmd_linkRouteFromRColLeftToLColVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromRColLeftToLColVertNormal>(this, tr("Route link from left RCol to LCol normal"));
 }
 
 // CmdLinkRouteFromLColRightToArrowForQuestionEmpty, "Route link from right
@@ -305,19 +325,23 @@ void MainWindow::cmd_linkRouteFromLColRightToArrowForQuestionEmpty()
 // CmdLinkRouteFromArrowToVertNormal, "Route link from arrow to normal".
 void MainWindow::cmd_linkRouteFromArrowToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromArrowToVertNormal>(this, tr("Route link from arrow to normal"));
 }
 
 // CmdLinkRouteFromArrowToArrow, "Route link from arrow to arrow".
 void MainWindow::cmd_linkRouteFromArrowToArrow()
 {
+    pushRouteCommand<CmdLinkRouteFromArrowToArrow>(this, tr("Route link from arrow to arrow"));
 }
 
 // CmdLinkRouteFromArrowToRCol, "Route link from arrow to RCol".
 void MainWindow::cmd_linkRouteFromArrowToRCol()
 {
+    pushRouteCommand<CmdLinkRouteFromArrowToRCol>(this, tr("Route link from arrow to RCol"));
 }
 
 // CmdLinkRouteFromRColToArrow, "Route link from RCol to Arrow".
 void MainWindow::cmd_linkRouteFromRColToArrow()
 {
+    pushRouteCommand<CmdLinkRouteFromRColToArrow>(this, tr("Route link from RCol to Arrow"));
 }

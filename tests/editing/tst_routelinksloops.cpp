@@ -125,6 +125,8 @@ private slots:
 
     void linkAndUndo_data();
     void linkAndUndo();
+    void slotPushesItsCommand_data();
+    void slotPushesItsCommand();
 
 private:
     // Builds one of the charts below into the fixture and names its icons.
@@ -417,6 +419,65 @@ void TstRouteLinksLoops::linkAndUndo()
     for (const QPointer<ZPrimaObject>& element : dropUndone ? removed : added)
         QVERIFY(element);
     QCOMPARE(shape(fixture.chart), dropUndone ? before : after);
+}
+
+void TstRouteLinksLoops::slotPushesItsCommand_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("chart");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("main");
+
+    QTest::newRow("arrow to arrow") << "cmd_linkRouteFromArrowToArrow" << "loopFork" << "head" << "begin"
+                                    << "Route link from arrow to arrow"
+                                    << "main: Begin UpCollector Action Action Question#44 Question LCollector End";
+    QTest::newRow("arrow to normal") << "cmd_linkRouteFromArrowToVertNormal" << "loopFork" << "head" << "loopQuestion"
+                                     << "Route link from arrow to normal"
+                                     << "main: Begin Action Action Question LCollector Question LCollector End";
+    QTest::newRow("arrow to jump") << "cmd_linkRouteFromArrowToRCol" << "loopFork" << "head" << "b1"
+                                   << "Route link from arrow to RCol"
+                                   << "main: Begin Action Action Question~J Question LCollector End";
+    QTest::newRow("jump to arrow") << "cmd_linkRouteFromRColToArrow" << "jump" << "q" << "fork"
+                                   << "Route link from RCol to Arrow"
+                                   << "main: Begin Action Question UpCollector Question#44 LCollector End";
+    QTest::newRow("jump moved") << "cmd_linkRouteFromRColLeftToVertNormal" << "jump" << "q" << "b2"
+                                << "Route link from left RCol to normal"
+                                << "main: Begin Action Question Question~J LCollector End";
+    QTest::newRow("jump to branch") << "cmd_linkRouteFromRColLeftToLColVertNormal" << "jump" << "q" << "q"
+                                    << "Route link from left RCol to LCol normal"
+                                    << "main: Begin Action Question Question LCollector LCollector End";
+    QTest::newRow("above a jump") << "cmd_linkRouteFromRColUpToVertNormal" << "jump" << "jump" << "fork"
+                                  << "Route link from up RCol to vert normal"
+                                  << "main: Begin Action Question LCollector Question LCollector End";
+}
+
+// Each slot pushes its command from the window's record, with its undo text,
+// as one step.
+void TstRouteLinksLoops::slotPushesItsCommand()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, chart);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QString, text);
+    QFETCH(QString, main);
+
+    ChartFixture fixture(mw);
+    build(chart, fixture);
+    const QString links = chartLinks(fixture.chart);
+    mw->resetRouteLink();
+    mw->routeLink.routeSource = named(source);
+    mw->routeLink.routeTarget = named(target);
+    QVERIFY(QMetaObject::invokeMethod(mw, slot.toLatin1().constData()));
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->text(0), text);
+    QVERIFY_CHART(fixture.chart, stack);
+    QCOMPARE(shape(fixture.chart).value(0), main);
+    stack->undo();
+    QVERIFY_CHART(fixture.chart, stack);
+    QCOMPARE_LINKS(chartLinks(fixture.chart), links);
 }
 
 TARVIX_TEST(TstRouteLinksLoops)
