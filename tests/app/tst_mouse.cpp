@@ -12,6 +12,7 @@
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
 #include "ui_mainwindow.h"
+#include "view/control.h"
 #include "view/grabber.h"
 #include "view/zdot.h"
 
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -200,6 +203,7 @@ private slots:
     void findBranchWithoutAnAddress();
     void rightPressWhileEditing_data();
     void rightPressWhileEditing();
+    void handlesLeaveNoTraceWhenTheyMove();
 };
 
 void TstMouse::panByDrag_data()
@@ -753,6 +757,48 @@ void TstMouse::rightPressWhileEditing()
     QVERIFY(f.rep->mode() != Defs::rmText);
     QCOMPARE(f.undoTexts(), QStringList{"Text change"});
     QCOMPARE(text->toPlainText(), QStringLiteral("ab"));
+}
+
+// The window as it was last painted, read back from its backing store.
+static QImage paintedWindow(QWidget* window)
+{
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    return window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
+}
+
+static int greenPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.green() > 150 && c.red() < 150 && c.blue() < 150;
+        }
+    }
+    return count;
+}
+
+// A trace step from its tool button moves the handles to the next icon;
+// the place they left is painted over.
+void TstMouse::handlesLeaveNoTraceWhenTheyMove()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* chart = f.actionChart();
+    Z_ObjectVertical* action = f.iconAt(chart, 1);
+    f.rep->grabber()->attachZObject(action, true);
+    const QRect leftHandle(f.view->viewport()->mapTo(f.window.get(), f.view->mapFromScene(
+                               f.rep->grabber()->controlLeft()->sceneBoundingRect().center())),
+                           QSize(1, 1));
+    const QRect around = leftHandle.adjusted(-2, -8, 2, 8);
+    QVERIFY(greenPixels(paintedWindow(f.window.get()), around) > 0);
+
+    QWidget* step = f.window->ui->toolTrace->widgetForAction(f.window->ui->actionStep_trace);
+    QVERIFY(step);
+    QTest::mouseClick(step, Qt::LeftButton);
+    QCOMPARE(f.selected(), f.iconAt(chart, 2));
+    QCOMPARE(greenPixels(paintedWindow(f.window.get()), around), 0);
 }
 
 TARVIX_TEST(TstMouse)
