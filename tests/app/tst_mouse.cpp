@@ -54,6 +54,13 @@ struct MouseFixture : KeyFixture {
         stack->clear();
         return chart;
     }
+    // The same chart with its action selected.
+    Z_ObjectVertical* selectedAction()
+    {
+        Z_ObjectVertical* action = iconAt(actionChart(), 1);
+        rep->grabber()->attachZObject(action, true);
+        return action;
+    }
     static Z_ObjectVertical* iconAt(GXChart* of, int index)
     {
         Z_ObjectVertical* icon = of->startVLine()->firstObjV();
@@ -319,9 +326,7 @@ void TstMouse::rightClickSwitchesInsertAndBlock()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.actionChart();
-    Z_ObjectVertical* action = f.iconAt(chart, 1);
-    f.rep->grabber()->attachZObject(action, true);
+    Z_ObjectVertical* action = f.selectedAction();
     QCOMPARE(f.rep->mode(), Defs::rmBlock);
 
     f.click(f.pixelOf(action), Qt::RightButton);
@@ -378,9 +383,7 @@ void TstMouse::clickOnEmptySpaceReleasesTheSelection()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.actionChart();
-    Z_ObjectVertical* action = f.iconAt(chart, 1);
-    f.rep->grabber()->attachZObject(action, true);
+    Z_ObjectVertical* action = f.selectedAction();
     f.window->ui->text_hidden->setPlainText(QStringLiteral("kept"));
 
     f.click(f.emptyPixel());
@@ -486,9 +489,7 @@ void TstMouse::returnOpensTheSelectedIconsText()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.actionChart();
-    Z_ObjectVertical* action = f.iconAt(chart, 1);
-    f.rep->grabber()->attachZObject(action, true);
+    Z_ObjectVertical* action = f.selectedAction();
     f.view->setFocus();
 
     // The keypad's Enter is not Return.
@@ -586,9 +587,7 @@ void TstMouse::enteringWithAFragmentOffersItsDots()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.actionChart();
-    Z_ObjectVertical* action = f.iconAt(chart, 1);
-    f.rep->grabber()->attachZObject(action, true);
+    Z_ObjectVertical* action = f.selectedAction();
 
     // Without a fragment entering changes nothing.
     f.sendToView(QEvent::Enter);
@@ -785,9 +784,7 @@ void TstMouse::handlesLeaveNoTraceWhenTheyMove()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.actionChart();
-    Z_ObjectVertical* action = f.iconAt(chart, 1);
-    f.rep->grabber()->attachZObject(action, true);
+    f.selectedAction();
     const QRect leftHandle(f.view->viewport()->mapTo(f.window.get(), f.view->mapFromScene(
                                f.rep->grabber()->controlLeft()->sceneBoundingRect().center())),
                            QSize(1, 1));
@@ -797,7 +794,7 @@ void TstMouse::handlesLeaveNoTraceWhenTheyMove()
     QWidget* step = f.window->ui->toolTrace->widgetForAction(f.window->ui->actionStep_trace);
     QVERIFY(step);
     QTest::mouseClick(step, Qt::LeftButton);
-    QCOMPARE(f.selected(), f.iconAt(chart, 2));
+    QCOMPARE(f.selected(), f.iconAt(f.chart, 2));
     QCOMPARE(greenPixels(paintedWindow(f.window.get()), around), 0);
 }
 
