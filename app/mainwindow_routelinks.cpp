@@ -199,7 +199,7 @@ void MainWindow::doRouteLink()
     (this->*choice.call)();
 }
 
-// ---- The slots. One whose command is not built yet does nothing. ----
+// ---- The slots: each pushes its command, made from the record. ----
 
 // CmdLinkRouteFromLColRightToVertNormal, "Route link from right to normal".
 void MainWindow::cmd_linkRouteFromLColRightToVertNormal()
