@@ -60,6 +60,23 @@ struct KeyFixture : ShellFixture {
         view->centerOn(middle);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
     }
+    // A real click on a shown dot, scrolled into the view first.
+    void clickDot(ZDot* dot)
+    {
+        const QPointF middle = dot->mapToScene(dot->boundingRect().center());
+        view->centerOn(middle);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
+    }
+    // Mode 3, then the mouse moved onto the icon: the chart offers the dots
+    // that route links leave from.
+    void hover(Z_Object* icon)
+    {
+        window->setRepMode(Defs::rmNotSelected, 0);
+        const QPointF middle = icon->mapToScene(icon->boundingRect().center());
+        view->centerOn(middle);
+        QTest::mouseMove(view->viewport(), view->mapFromScene(middle + QPointF(0, 40)));
+        QTest::mouseMove(view->viewport(), view->mapFromScene(middle));
+    }
     // The shown dots of the chart's icons in the order of its layout walk:
     // below, left, right and above each icon.
     QList<ZDot*> shownDots() const

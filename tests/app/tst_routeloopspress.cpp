@@ -27,24 +27,6 @@ struct LoopPressFixture : KeyFixture {
         second = at(4);
     }
 
-    // Scrolled into the view first, then a real click.
-    void clickDot(ZDot* dot)
-    {
-        const QPointF middle = dot->mapToScene(dot->boundingRect().center());
-        view->centerOn(middle);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
-    }
-
-    // Mode 3, then the mouse onto the icon: the route sources are offered.
-    void hover(Z_Object* icon)
-    {
-        window->setRepMode(Defs::rmNotSelected, 0);
-        const QPointF middle = icon->mapToScene(icon->boundingRect().center());
-        view->centerOn(middle);
-        QTest::mouseMove(view->viewport(), view->mapFromScene(middle + QPointF(0, 40)));
-        QTest::mouseMove(view->viewport(), view->mapFromScene(middle));
-    }
-
     Z_ObjectVertical* byName(const QString& name) const
     {
         return name == "begin" ? begin() : name == "condition" ? condition : name == "second" ? second : nullptr;
