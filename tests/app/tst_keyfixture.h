@@ -53,22 +53,16 @@ struct KeyFixture : ShellFixture {
     {
         return n >= 0 && n < chart->listObjV.size() ? chart->listObjV.at(n) : nullptr;
     }
-    // A real click on the middle of an icon, scrolled into the view first.
-    void clickIcon(Z_Object* icon)
+    // A real click on the middle of an icon or a dot, scrolled into the view
+    // first.
+    void clickIcon(QGraphicsItem* icon)
     {
         const QPointF middle = icon->mapToScene(icon->boundingRect().center());
         view->centerOn(middle);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
     }
-    // A real click on a shown dot, scrolled into the view first.
-    void clickDot(ZDot* dot)
-    {
-        const QPointF middle = dot->mapToScene(dot->boundingRect().center());
-        view->centerOn(middle);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
-    }
-    // Mode 3, then the mouse moved onto the icon: the chart offers the dots
-    // that route links leave from.
+    void clickDot(ZDot* dot) { clickIcon(dot); }
+    // Mode 3, then the mouse onto the icon: the route sources are offered.
     void hover(Z_Object* icon)
     {
         window->setRepMode(Defs::rmNotSelected, 0);

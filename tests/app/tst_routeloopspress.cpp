@@ -1,4 +1,4 @@
-#include "tests/app/tst_keyfixture.h"
+#include "tests/app/tst_routepressfixture.h"
 #include "tests/common/chartcheck.h"
 #include "tests/common/testregistry.h"
 
@@ -78,25 +78,7 @@ void TstRouteLoopsPress::loopHeadRoutedByPresses()
     QVERIFY(sideLine);
 
     f.hover(f.first);
-    QCOMPARE(f.rep->mode(), int(Defs::rmRouteBreak));
-    ZDot* source = f.head->dotRight;
-    QVERIFY(source->isVisible());
-    f.clickDot(source);
-    QCOMPARE(f.rep->mode(), int(Defs::rmRouteLink));
-    QCOMPARE(f.window->routeLink.routeSource.data(), f.head);
-    QCOMPARE(f.window->routeLink.routeKind, 5);
-
-    ZDot* dot = f.byName(target)->dotDown;
-    QVERIFY(dot->isVisible());
-    QCOMPARE(dot->role(), role);
-    QSignalSpy chosen(f.window.get(), &MainWindow::routeLinkChosen);
-    f.clickDot(dot);
-    QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.at(0).at(0).toString(), slot);
-    QCOMPARE(f.undoTexts(), QStringList{text});
-    QCOMPARE(f.rep->mode(), int(Defs::rmNotSelected));
-    QVERIFY(f.shownDots().isEmpty());
-    QVERIFY_CHART(f.chart, f.stack);
+    RoutePresses::link(f, f.head->dotRight, 5, f.byName(target)->dotDown, role, slot, text);
     if (role == 7) {
         // The loop now begins right below Begin, above the first action.
         QCOMPARE(f.at(1), f.head);
@@ -113,14 +95,7 @@ void TstRouteLoopsPress::loopHeadRoutedByPresses()
         QCOMPARE(collector->rightline.data(), sideLine);
         QCOMPARE(sideLine->belowObjV(), collector);
     }
-    const QString after = chartLinks(f.chart);
-
-    f.stack->undo();
-    QVERIFY_CHART(f.chart, f.stack);
-    QCOMPARE_LINKS(chartLinks(f.chart), before);
-    f.stack->redo();
-    QVERIFY_CHART(f.chart, f.stack);
-    QCOMPARE_LINKS(chartLinks(f.chart), after);
+    RoutePresses::undoRedo(f, before);
     QCOMPARE(recorder.count(), 0);
 }
 
