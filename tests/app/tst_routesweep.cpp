@@ -16,7 +16,8 @@
 // undo step (or the choice reports a box of its own), the chart stays sound
 // and undo, redo and undo give back the documents exactly.
 //
-// TARVIX_ROUTE_SWEEP=long adds larger charts.
+// TARVIX_ROUTE_SWEEP=long adds larger charts and sweeps every chart a link
+// makes too; TARVIX_ROUTE_SWEEP_DEPTH=n goes n links deep (default 2).
 
 namespace {
 
@@ -106,6 +107,27 @@ struct Builder {
         if (f.stack->count() != entries + 1)
             failures << QStringLiteral("route not linked");
     }
+    // The same by the places the sweep names its pairs with: the icon's
+    // index in the layout walk and the dot's side.
+    void route(int source, int sourceSide, int target, int targetSide, int role)
+    {
+        Z_ObjectVertical* from = f.icon(source);
+        Z_ObjectVertical* to = f.icon(target);
+        if (!from || !to) {
+            failures << QStringLiteral("no icon #%1 or #%2").arg(source).arg(target);
+            return;
+        }
+        route(dotAt(from, sourceSide), dotAt(to, targetSide), role);
+    }
+    static ZDot* dotAt(Z_ObjectVertical* icon, int side)
+    {
+        switch (side) {
+        case ZDot::SideRight: return icon->dotRight;
+        case ZDot::SideLeft: return icon->dotLeft;
+        case ZDot::SideBelow: return icon->dotDown;
+        default: return icon->dotUp;
+        }
+    }
     Z_ObjectVertical* find(int kind, int n = 0) const
     {
         for (Z_ObjectVertical* icon : qAsConst(f.chart->listObjV)) {
@@ -118,9 +140,15 @@ struct Builder {
 
 struct SweepChart {
     const char* name;
-    bool longOnly;
+    // 0: only in the long sweep; 2: the charts its links make are swept too.
+    int depth;
     std::function<void(Builder&)> build;
 };
+
+bool longSweep()
+{
+    return qEnvironmentVariable("TARVIX_ROUTE_SWEEP") == QLatin1String("long");
+}
 
 // The collector a question's branch merges at.
 Z_ObjectVertical* collectorOf(Z_ObjectVertical* question)
@@ -139,9 +167,9 @@ Z_ObjectVertical* endOf(Z_ObjectVertical* icon)
 // An outer fork whose branch holds two forks; both inner branches are sent
 // on to the outer branch's end, so that three lines merge at the outer
 // collector, one after the other.
-void mergeChain(Builder& b, int lines)
+void mergeChain(Builder& b, int lines, bool above = false, bool upperFirst = false)
 {
-    Z_ObjectVertical* outer = b.down(b.f.begin(), Qt::Key_Y);
+    Z_ObjectVertical* outer = b.down(above ? b.down(b.f.begin(), Qt::Key_6) : b.f.begin(), Qt::Key_Y);
     b.down(outer, Qt::Key_6);
     Z_ObjectVertical* head = Builder::head(outer);
     Z_ObjectVertical* lower = b.down(head, Qt::Key_Y);
@@ -149,6 +177,15 @@ void mergeChain(Builder& b, int lines)
     b.down(Builder::head(lower), Qt::Key_6);
     if (upper)
         b.down(upper, Qt::Key_6);
+    if (upper && above) {
+        b.down(Builder::head(upper), Qt::Key_6);
+        b.down(lower, Qt::Key_6);
+    }
+    if (upper && upperFirst) {
+        b.route(collectorOf(upper)->dotRight, endOf(head)->dotRight, 9);
+        b.route(collectorOf(lower)->dotRight, endOf(head)->dotRight, 9);
+        return;
+    }
     b.route(collectorOf(lower)->dotRight, endOf(head)->dotRight, 9);
     if (upper)
         b.route(collectorOf(upper)->dotRight, endOf(Builder::head(lower))->dotRight, 9);
@@ -156,7 +193,7 @@ void mergeChain(Builder& b, int lines)
 
 // A silhouette of two branches, the first holding forks whose branches end
 // at the branch's bottom with an address of their own.
-void silhouetteAddresses(Builder& b, int forks)
+void silhouetteAddresses(Builder& b, int forks, bool full = false)
 {
     b.f.select(b.f.begin());
     b.f.key(Qt::Key_2);
@@ -167,6 +204,10 @@ void silhouetteAddresses(Builder& b, int forks)
     for (int i = 0; i < forks; ++i) {
         Z_ObjectVertical* question = b.down(name, Qt::Key_Y);
         b.down(question, Qt::Key_6);
+        if (full) {
+            b.down(Builder::head(question), Qt::Key_6);
+            b.down(name, Qt::Key_6);
+        }
         b.route(collectorOf(question)->dotRight, end->dotRight, 9);
         end = endOf(Builder::head(question));
     }
@@ -175,68 +216,118 @@ void silhouetteAddresses(Builder& b, int forks)
 const QList<SweepChart>& sweepCharts()
 {
     static const QList<SweepChart> charts = {
-        {"question, empty branch", false, [](Builder& b) { b.down(b.f.begin(), Qt::Key_Y); }},
-        {"question, full branch and path", false,
+        {"question, empty branch", 1, [](Builder& b) { b.down(b.f.begin(), Qt::Key_Y); }},
+        {"question, full branch and path", 1,
          [](Builder& b) {
              Z_ObjectVertical* question = b.down(b.f.begin(), Qt::Key_Y);
              b.down(question, Qt::Key_6);
              b.down(Builder::head(question), Qt::Key_6);
          }},
-        {"nested questions", false,
+        {"nested questions", 1,
          [](Builder& b) {
              Z_ObjectVertical* outer = b.down(b.f.begin(), Qt::Key_Y);
              Z_ObjectVertical* inner = b.down(Builder::head(outer), Qt::Key_Y);
              b.down(inner, Qt::Key_6);
              b.down(outer, Qt::Key_Y);
          }},
-        {"jump", false,
+        {"jump", 1,
          [](Builder& b) {
              Z_ObjectVertical* outer = b.down(b.f.begin(), Qt::Key_Y);
              Z_ObjectVertical* action = b.down(Builder::head(outer), Qt::Key_6);
              Z_ObjectVertical* question = b.down(outer, Qt::Key_Y);
              b.route(collectorOf(question)->dotRight, action->dotDown, 9);
          }},
-        {"simple loop", false,
+        {"simple loop", 1,
          [](Builder& b) {
              Z_ObjectVertical* action = b.down(b.f.begin(), Qt::Key_6);
              Z_ObjectVertical* loop = b.down(action, Qt::Key_H);
              b.down(loop, Qt::Key_6);
          }},
-        {"simple loop holding a fork", false,
+        {"simple loop holding a fork", 1,
          [](Builder& b) {
              Z_ObjectVertical* action = b.down(b.f.begin(), Qt::Key_6);
              Z_ObjectVertical* loop = b.down(action, Qt::Key_H);
              Z_ObjectVertical* question = b.down(loop, Qt::Key_Y);
              b.down(question, Qt::Key_6);
          }},
-        {"for loop", false,
+        {"for loop", 1,
          [](Builder& b) {
              Z_ObjectVertical* loop = b.down(b.f.begin(), Qt::Key_B);
              Z_ObjectVertical* question = b.down(loop, Qt::Key_Y);
              b.down(question, Qt::Key_6);
          }},
-        {"switch with cases", false,
+        {"switch with cases", 1,
          [](Builder& b) {
              b.down(b.f.begin(), Qt::Key_4);
              b.right(b.find(Defs::idChoiceEmitter), Qt::Key_R);
              b.down(b.find(Defs::idVariant, 1), Qt::Key_Y);
          }},
-        {"switch loop", false,
+        {"switch loop", 1,
          [](Builder& b) {
              Z_ObjectVertical* action = b.down(b.f.begin(), Qt::Key_6);
              b.down(action, Qt::Key_F);
          }},
-        {"silhouette, address", false, [](Builder& b) { silhouetteAddresses(b, 1); }},
-        {"silhouette, addresses side by side", false, [](Builder& b) { silhouetteAddresses(b, 2); }},
-        {"parallel processes", false,
+        {"silhouette, address", 1, [](Builder& b) { silhouetteAddresses(b, 1); }},
+        {"silhouette, addresses side by side", 1, [](Builder& b) { silhouetteAddresses(b, 2); }},
+        {"parallel processes", 1,
          [](Builder& b) {
              b.down(b.f.begin(), Qt::Key_Q);
              b.right(b.find(Defs::idParaVPrimary), Qt::Key_W);
              b.down(b.find(Defs::idParaVPrimary, 1), Qt::Key_6);
              b.down(b.find(Defs::idParaCollector), Qt::Key_Q);
          }},
-        {"merge chain of two", false, [](Builder& b) { mergeChain(b, 2); }},
-        {"merge chain of three", false, [](Builder& b) { mergeChain(b, 3); }},
+        {"merge chain of two", 1, [](Builder& b) { mergeChain(b, 2); }},
+        {"merge chain of three", 1, [](Builder& b) { mergeChain(b, 3); }},
+        {"merge chain of three below an action, every line full", 1, [](Builder& b) { mergeChain(b, 3, true); }},
+        {"merge chain of three, the upper fork sent first", 1, [](Builder& b) { mergeChain(b, 3, true, true); }},
+        {"strict deadline and deadline around forks", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* strict = b.down(b.f.begin(), Qt::Key_8);
+             Z_ObjectVertical* question = b.down(strict, Qt::Key_Y);
+             b.down(question, Qt::Key_6);
+             Z_ObjectVertical* deadline = b.down(endOf(b.f.begin())->aboveObjV(), Qt::Key_9);
+             b.down(deadline, Qt::Key_Y);
+         }},
+        {"processes on a branch, a fork on a process line", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* question = b.down(b.f.begin(), Qt::Key_Y);
+             b.down(Builder::head(question), Qt::Key_Q);
+             b.right(b.find(Defs::idParaVPrimary), Qt::Key_W);
+             Z_ObjectVertical* fork = b.down(b.find(Defs::idParaVPrimary, 1), Qt::Key_Y);
+             b.down(fork, Qt::Key_6);
+         }},
+        {"switch in a simple loop", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* loop = b.down(b.down(b.f.begin(), Qt::Key_6), Qt::Key_H);
+             b.down(loop, Qt::Key_4);
+             b.right(b.find(Defs::idChoiceEmitter), Qt::Key_R);
+             b.down(b.find(Defs::idVariant, 1), Qt::Key_6);
+         }},
+        {"nested simple loops", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* outer = b.down(b.down(b.f.begin(), Qt::Key_6), Qt::Key_H);
+             Z_ObjectVertical* inner = b.down(outer, Qt::Key_H);
+             b.down(inner, Qt::Key_Y);
+         }},
+        {"silhouette branch with a loop and a connector", 1,
+         [](Builder& b) {
+             b.f.select(b.f.begin());
+             b.f.key(Qt::Key_2);
+             auto* top = b.find(Defs::idSilhouetteUp);
+             b.right(top, Qt::Key_3);
+             b.right(top, Qt::Key_E);
+             Z_ObjectVertical* loop = b.down(top->belowObjV(), Qt::Key_H);
+             b.down(loop, Qt::Key_Y);
+         }},
+        // A jump from a branch that ends at an address: from above the jump
+        // node the descent meets the address, whose end it must not offer.
+        {"jump above a branch ending at an address", 1,
+         [](Builder& b) {
+             silhouetteAddresses(b, 2);
+             b.route(19, ZDot::SideAbove, 21, ZDot::SideBelow, 8);
+             b.route(21, ZDot::SideRight, 13, ZDot::SideBelow, 9);
+         }},
+        {"silhouette, three addresses, every line full", 1, [](Builder& b) { silhouetteAddresses(b, 3, true); }},
     };
     return charts;
 }
@@ -244,20 +335,13 @@ const QList<SweepChart>& sweepCharts()
 class Sweep
 {
 public:
-    explicit Sweep(KeyFixture& fixture) : f(fixture) {}
+    Sweep(KeyFixture& fixture, int depth) : f(fixture), depth(depth) {}
 
     ZDot* dot(const DotRef& ref) const
     {
         for (Z_ObjectVertical* icon : qAsConst(f.chart->listObjV)) {
-            if (icon->objectName() != ref.icon)
-                continue;
-            switch (ref.side) {
-            case ZDot::SideRight: return icon->dotRight;
-            case ZDot::SideLeft: return icon->dotLeft;
-            case ZDot::SideBelow: return icon->dotDown;
-            case ZDot::SideAbove: return icon->dotUp;
-            default: return nullptr;
-            }
+            if (icon->objectName() == ref.icon)
+                return Builder::dotAt(icon, ref.side);
         }
         return nullptr;
     }
@@ -355,11 +439,10 @@ public:
     {
         current.clear();
         ReportRecorder recorder;
-        // The steps of earlier pairs, all undone, go first.
-        f.stack->clear();
         const QString document = f.document();
         const QString links = chartLinks(f.chart);
-        const int entries = 0;
+        // Undone steps of earlier pairs above this one go with the push.
+        const int entries = f.stack->index();
         if (!pressSource(source)) {
             fault(source, target, QStringLiteral("no candidates this time"));
             return quiet(source, target, recorder, QStringLiteral("source press")) && f.document() == document;
@@ -382,7 +465,7 @@ public:
         if (f.rep->mode() != Defs::rmNotSelected || !f.shownDots().isEmpty())
             fault(source, target, QStringLiteral("not back in mode 3 with the dots hidden"));
 
-        if (f.stack->count() == entries) {
+        if (f.stack->index() == entries) {
             if (recorder.count() == 1 && choiceBox(recorder.records.first())) {
                 ++outcomes[describe(recorder.records.first())];
                 recorder.clear();
@@ -395,7 +478,7 @@ public:
             return f.document() == document;
         }
         if (f.stack->count() != entries + 1 || f.stack->index() != entries + 1) {
-            fault(source, target, QStringLiteral("%1 undo steps").arg(f.stack->count() - entries));
+            fault(source, target, QStringLiteral("%1 undo steps").arg(f.stack->index() - entries));
             return false;
         }
         ++outcomes[f.stack->text(entries)];
@@ -406,6 +489,20 @@ public:
             return false;
         const QString done = f.document();
         const QString doneLinks = chartLinks(f.chart);
+        if (depth > 1) {
+            // The chart the link made, swept in its turn.
+            Sweep further(f, depth - 1);
+            further.run();
+            for (const QString& each : qAsConst(further.faults))
+                faults << current + QStringLiteral(", then ") + each;
+            for (auto it = further.outcomes.cbegin(); it != further.outcomes.cend(); ++it)
+                outcomes[it.key()] += it.value();
+            pairs += further.pairs;
+            if (f.document() != done || f.stack->index() != entries + 1) {
+                fault(source, target, QStringLiteral("the sweep after the link left another chart"));
+                return false;
+            }
+        }
 
         f.stack->undo();
         quiet(source, target, recorder, QStringLiteral("undo"));
@@ -470,6 +567,8 @@ public:
     }
 
     KeyFixture& f;
+    // 2: every chart a link makes is swept too.
+    int depth = 1;
     QString current;
     QStringList faults;
     QMap<QString, int> outcomes;
@@ -490,9 +589,9 @@ private slots:
 void TstRouteSweep::everyOfferedRouteLinks_data()
 {
     QTest::addColumn<int>("chart");
-    const bool all = qEnvironmentVariable("TARVIX_ROUTE_SWEEP") == QLatin1String("long");
+    const bool all = longSweep();
     for (int i = 0; i < sweepCharts().size(); ++i) {
-        if (all || !sweepCharts().at(i).longOnly)
+        if (all || sweepCharts().at(i).depth > 0)
             QTest::newRow(sweepCharts().at(i).name) << i;
     }
 }
@@ -514,7 +613,8 @@ void TstRouteSweep::everyOfferedRouteLinks()
     f.stack->clear();
     QVERIFY_CHART(f.chart, f.stack);
 
-    Sweep sweep(f);
+    const int depth = sweepCharts().at(chart).depth;
+    Sweep sweep(f, longSweep() ? qMax(2, qEnvironmentVariableIntValue("TARVIX_ROUTE_SWEEP_DEPTH")) : depth);
     sweep.run();
     qInfo().noquote() << sweep.summary();
     QVERIFY2(sweep.faults.isEmpty(), qPrintable(sweep.faults.join(QLatin1Char('\n'))));
