@@ -92,6 +92,8 @@ public:
     // Between the press that starts a route link and the press on its target.
     TRouteLink routeLink;
     TRouteLink* routeLinkRecord() override { return &routeLink; }
+    void resetRouteLink() override;
+    void doRouteLink() override;
 
     QUndoStack* undoStack = nullptr;
 
@@ -161,6 +163,8 @@ public:
 
 signals:
     void changedWantToSave(bool _wantToSave);
+    // doRouteLink is about to call the named cmd_linkRoute... slot.
+    void routeLinkChosen(const QString& slot);
 
 public slots:
     QLabel* stRepMode() { return repModeLabel; }
@@ -227,8 +231,38 @@ public slots:
     void cmd_deleteBlockBranch(TBlock block);
     void cmd_deleteBlockBranchMain_akaBlockDown(TBlock block);
     void cmd_deleteBlockBranchEnd_akaBlockDown(TBlock block);
-    void cmd_hideEnd(ZDot* dot);
-    void cmd_showEnd(ZDot* dot);
+    void cmd_hideEnd(ZDot* dot) override;
+    void cmd_showEnd(ZDot* dot) override;
+
+    // Route links: each slot pushes one route-link command built from the
+    // record (routeLink); doRouteLink chooses which.
+    void cmd_linkRouteFromLColRightToVertNormal();
+    void cmd_linkRouteFromLColRightToRightNormal();
+    void cmd_linkRouteFromRColLeftToVertNormal();
+    void cmd_linkRouteFromLColRightToArrowForQuestionFull();
+    void cmd_linkRouteFromLColUpToVertNormal();
+    void cmd_linkRouteFromLColUpToRightNormal();
+    void cmd_linkRouteFromLColUpToLeftNormal();
+    void cmd_linkRouteFromLColUpToDownHorizontal();
+    void cmd_linkRouteFromVTermUpToVertNormal();
+    void cmd_linkRouteFromVTermUpToRightNormal();
+    void cmd_linkRouteFromAddressUpToVertNormal();
+    void cmd_linkRouteFromLColRightToHorizontalVTerm();
+    void cmd_linkRouteFromLColRightToHorizontalLCol();
+    void cmd_linkRouteFromLColRightToQuestionCycleRight();
+    void cmd_linkRouteFromLColRightToVLineRight();
+    void cmd_linkRouteFromVTermRightToHorizontalVTerm();
+    void cmd_linkRouteFromVTermRightToVertNormal();
+    void cmd_linkRouteFromParaVTermRightToHorizontal();
+    void cmd_linkRouteFromParaCollectorRightToHorizontal();
+    void cmd_linkRouteFromParaCollectorRightToRight();
+    void cmd_linkRouteFromRColUpToVertNormal();
+    void cmd_linkRouteFromRColLeftToLColVertNormal();
+    void cmd_linkRouteFromLColRightToArrowForQuestionEmpty();
+    void cmd_linkRouteFromArrowToVertNormal();
+    void cmd_linkRouteFromArrowToArrow();
+    void cmd_linkRouteFromArrowToRCol();
+    void cmd_linkRouteFromRColToArrow();
 
     // Undoable view changes.
     void cmd_commandViewTransform(Viewer* view);

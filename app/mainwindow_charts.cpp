@@ -7,6 +7,7 @@
 #include "editing/cmdnewprimitive.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/report.h"
 #include "model/z_object.h"
 #include "model/z_vline.h"
 #include "view/grabber.h"
@@ -59,9 +60,13 @@ void MainWindow::cmd_insertChartFromClipboard(const QPointF& pos)
     const QString xml = QString::fromUtf8(data->data(QStringLiteral("text/gx-schema")));
     if (xml.isEmpty())
         return;
-    auto* chart = new GXChart(rep, pos.x(), pos.y(), 0, xml);
-    if (!chart->startVLine()) {
-        chart->deleteLater();
+    // A document that cannot be read whole inserts nothing: neither what
+    // was read of it nor an empty chart in its place.
+    QString why;
+    GXChart* chart = GXChart::readDocument(rep, xml, &why);
+    if (!chart) {
+        report(QStringLiteral("GXChart::GXChart 1"), QStringLiteral("reader.parse Error: ") + why,
+               ReportKind::Information);
         return;
     }
     chart->setRep(rep);

@@ -1,6 +1,7 @@
 #include "editing/cmdroutelink.h"
 
 #include "editing/chainops.h"
+#include "elements/z_joins.h"
 #include "model/gxchart.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
@@ -54,6 +55,24 @@ void CmdRouteLink::disownWhenLinked(ZPrimaObject* element)
     m_ownedWhenLinked.removeAll(element);
 }
 
+void CmdRouteLink::ownCreatedWhenLinked()
+{
+    for (const QPointer<ZPrimaObject>& element : qAsConst(m_ownedWhenUndone))
+        ownWhenLinked(element);
+}
+
+Z_VLine* CmdRouteLink::createEmptyLine()
+{
+    auto* line = create<Z_VLine>();
+    auto* head = create<Z_VPrimary>();
+    auto* end = create<Z_VTerminator>();
+    reattach(head, line);
+    reattach(end, line);
+    line->setFirstObjV(head);
+    join(head, end);
+    return line;
+}
+
 void CmdRouteLink::prepareCreated(ZPrimaObject* element)
 {
     element->setMasterChart(m_chart);
@@ -99,6 +118,14 @@ void CmdRouteLink::join(Z_ObjectVertical* p, Z_ObjectVertical* n)
         p->setBelowObjV(n);
     if (n)
         n->setAboveObjV(p);
+}
+
+void CmdRouteLink::linkBetween(Z_ObjectVertical* x, Z_ObjectVertical* above, Z_ObjectVertical* below,
+                               Z_VLine* line)
+{
+    join(above, x);
+    join(x, below);
+    reattach(x, line);
 }
 
 void CmdRouteLink::takeOutOfLine(Z_ObjectVertical* x)
@@ -167,16 +194,18 @@ void CmdRouteLink::takeOutOfChain(Z_VLine* line)
 
 void CmdRouteLink::giveChainPlace(Z_VLine* k, Z_VLine* l)
 {
-    Z_VLine* downLeft = l->downLeftVLine();
-    Z_VLine* downRight = l->downRightVLine();
-    Z_ObjectVertical* node = l->belowObjV();
-    k->setDownLeftVLine(downLeft);
-    k->setDownRightVLine(downRight);
-    k->setBelowObjV(node);
+    placeInChain(k, l->downLeftVLine(), l->downRightVLine(), l->belowObjV());
+}
+
+void CmdRouteLink::placeInChain(Z_VLine* line, Z_VLine* downLeft, Z_VLine* downRight, Z_ObjectVertical* node)
+{
+    line->setDownLeftVLine(downLeft);
+    line->setDownRightVLine(downRight);
+    line->setBelowObjV(node);
     if (downLeft)
-        downLeft->setDownRightVLine(k);
+        downLeft->setDownRightVLine(line);
     else if (node)
-        node->rightline = k;
+        node->rightline = line;
     if (downRight)
-        downRight->setDownLeftVLine(k);
+        downRight->setDownLeftVLine(line);
 }

@@ -48,6 +48,9 @@ protected:
     void ownWhenLinked(ZPrimaObject* element);
     void ownWhenUndone(ZPrimaObject* element);
     void disownWhenLinked(ZPrimaObject* element);
+    // For a command that finds nothing to link: what its constructor made
+    // stays out of the chart after a redo too, and is owned then as well.
+    void ownCreatedWhenLinked();
 
     // A new element for the route: its chart set, no parent.
     template <class T> T* create()
@@ -57,6 +60,10 @@ protected:
         return element;
     }
 
+    // A new line holding only a head and an end, made like create(): the
+    // empty side line a route gives a question or a loop head.
+    Z_VLine* createEmptyLine();
+
     // ---- The link moves the route commands are made of. ----
 
     // Inserts x below t on t's line: x's above becomes t and x's below t's
@@ -64,6 +71,11 @@ protected:
     static void insertBelow(Z_ObjectVertical* x, Z_ObjectVertical* t);
     // Links p and n to each other (taking out whatever stood between them).
     static void join(Z_ObjectVertical* p, Z_ObjectVertical* n);
+    // Links x between above and below (either may be null) and puts it on
+    // the line, shown: how an element goes back to the place it was taken
+    // from.
+    static void linkBetween(Z_ObjectVertical* x, Z_ObjectVertical* above, Z_ObjectVertical* below,
+                            Z_VLine* line);
     // Takes x out of its line: its neighbours are linked past it; x keeps
     // its own links.
     static void takeOutOfLine(Z_ObjectVertical* x);
@@ -86,6 +98,10 @@ protected:
     static void takeOutOfChain(Z_VLine* line);
     // Gives line k the place of line l in l's merge chain.
     static void giveChainPlace(Z_VLine* k, Z_VLine* l);
+    // Puts the line into a merge chain at a remembered place: between its
+    // down-left and down-right neighbours (either may be null), leading into
+    // node; without a down-left neighbour it becomes the node's first line.
+    static void placeInChain(Z_VLine* line, Z_VLine* downLeft, Z_VLine* downRight, Z_ObjectVertical* node);
 
 private:
     void redoCommand() final;

@@ -3,6 +3,7 @@
 #include "elements/itemxml.h"
 #include "files/xmlwriter.h"
 #include "model/gxchart.h"
+#include "model/modelshell.h"
 #include "model/report.h"
 #include "model/z_vline.h"
 #include "view/zdot.h"
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>
+#include <QGraphicsSceneMouseEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPen>
@@ -260,4 +262,18 @@ Z_ObjectVertical* Z_DownCollector::traceNext()
 
 void Z_DownCollector::showDotsForRouteLink()
 {
+}
+
+void Z_DownCollector::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    Z_LCollector::mousePressEvent(event);
+    // Only a left press selects the collector, and the support is chosen
+    // for the selected one.
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (ModelShell* shell = ModelShell::instance())
+        shell->setRepMode(Defs::rmSupport, 0);
+    refreshSupport(true);
+    if (GXChart* chart = masterChart())
+        chart->doRefresh(true);
 }

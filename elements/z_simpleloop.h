@@ -53,6 +53,10 @@ public:
     Z_ObjectVertical* traceNext() override;
     void showDotsForRouteLink() override;
 
+    // A press selects the collector and offers the icons it may return to;
+    // a press on one of their dots makes it the support.
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+
     // The support's object name as a chart document gives it.
     QString supportName;
     QList<QPointer<Z_ObjectVertical>> candidates;

@@ -77,6 +77,15 @@ public:
 
     // The main window's route-link record; null when there is none.
     virtual TRouteLink* routeLinkRecord() { return nullptr; }
+    // Empties the record for a new route; the search flag stays as it was.
+    virtual void resetRouteLink() {}
+    // Chooses the route-link command from the record and pushes it, or says
+    // why the pair cannot be linked.
+    virtual void doRouteLink() {}
+    // Hides the End branch of the silhouette whose top node has this right
+    // dot, or shows the hidden End branch right of it; one undo step each.
+    virtual void cmd_hideEnd(ZDot* dot) { Q_UNUSED(dot) }
+    virtual void cmd_showEnd(ZDot* dot) { Q_UNUSED(dot) }
 
     // The main window's progress bar, shown while a document is read; null
     // when there is none.

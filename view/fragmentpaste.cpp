@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <QUndoStack>
 
+#include <optional>
+
 namespace FragmentPaste {
 
 namespace {
@@ -133,6 +135,30 @@ void link(Z_ObjectVertical* above, Z_ObjectVertical* below)
     below->setAboveObjV(above);
 }
 
+// "Copying..." in the mode label while a fragment is read; the label's
+// text comes back when the note goes, whatever the reading gave.
+class CopyingNote
+{
+public:
+    explicit CopyingNote(QLabel* label)
+        : label(label), kept(label ? label->text() : QString())
+    {
+        if (label)
+            label->setText(ZDot::tr("Copying..."));
+    }
+    ~CopyingNote()
+    {
+        if (label)
+            label->setText(kept);
+    }
+    CopyingNote(const CopyingNote&) = delete;
+    CopyingNote& operator=(const CopyingNote&) = delete;
+
+private:
+    QPointer<QLabel> label;
+    QString kept;
+};
+
 } // namespace
 
 QString rewrite(const QString& xml, Rewrite how)
@@ -160,8 +186,10 @@ QString rewrite(const QString& xml, Rewrite how)
     return out;
 }
 
-bool insertFragment(const QString& xml, ZDot* dot)
+bool insertFragment(const QString& xml, ZDot* dot, bool* parsed)
 {
+    if (parsed)
+        *parsed = false;
     QPointer<ZDot> pressed = dot;
     Z_Object* icon = dot ? dot->master() : nullptr;
     GXChart* chart = icon ? icon->masterChart() : nullptr;
@@ -176,6 +204,8 @@ bool insertFragment(const QString& xml, ZDot* dot)
                QMessageBox::Ok, QMessageBox::NoButton, nullptr);
         return false;
     }
+    if (parsed)
+        *parsed = true;
     TBlock block = reader.block();
     if (!block.first || !pressed)
         return false;
@@ -351,6 +381,7 @@ void pasteAt(ZDot* dot, int mode)
     QString text;
     Rewrite how = Rewrite::None;
     bool copying = false;
+    std::optional<CopyingNote> note;
     bool readEmpty = false;
     QString missing;
     switch (mode) {
@@ -425,6 +456,9 @@ void pasteAt(ZDot* dot, int mode)
             text = take({QStringLiteral("variant")});
             missing = QStringLiteral("hasnt s_tmdVariant");
         } else {
+            // Shown before the types are tested, so also while their
+            // absence is reported.
+            note.emplace(window->stRepMode());
             text = take({QStringLiteral("branch"), QStringLiteral("connector")});
             missing = QStringLiteral("hasnt s_tmdBranch or\ns_tmdConnector");
         }
@@ -440,15 +474,12 @@ void pasteAt(ZDot* dot, int mode)
     if (text.isEmpty() && !readEmpty)
         return;
 
-    QPointer<QLabel> label = copying ? window->stRepMode() : nullptr;
-    const QString kept = label ? label->text() : QString();
-    if (label)
-        label->setText(ZDot::tr("Copying..."));
-    const bool inserted = insertFragment(rewrite(text, how), dot);
-    if (inserted && mode == Defs::rmSearchDotForVariant)
+    if (copying && !note)
+        note.emplace(window->stRepMode());
+    bool parsed = false;
+    insertFragment(rewrite(text, how), dot, &parsed);
+    if (parsed && mode == Defs::rmSearchDotForVariant)
         qDebug() << "Parse OK";
-    if (label)
-        label->setText(kept);
 }
 
 } // namespace FragmentPaste

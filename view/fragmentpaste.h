@@ -21,7 +21,8 @@ void pasteAt(ZDot* dot, int mode);
 
 // Reads the fragment with a reader made for the dot and inserts it at the
 // dot, or, for a dot of a loop question's right side, at the top of a line
-// opened right of it in the same undo step. True when it was inserted.
-bool insertFragment(const QString& xml, ZDot* dot);
+// opened right of it in the same undo step. True when it was inserted;
+// parsed, when given, tells whether the reader read the fragment.
+bool insertFragment(const QString& xml, ZDot* dot, bool* parsed = nullptr);
 
 } // namespace FragmentPaste

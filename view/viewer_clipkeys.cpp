@@ -1,14 +1,21 @@
-// The clipboard keys that copy or cut the fragment from the selected icon
-// to the chart's current dot, the one the Shift+arrow keys step through.
+// The clipboard keys: copy or cut of the fragment from the selected icon to
+// the chart's current dot, the one the Shift+arrow keys step through, and
+// the paste of a whole chart.
 #include "view/viewer.h"
 
+#include "app/mainwindow.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_object.h"
+#include "model/z_vline.h"
+#include "view/grabber.h"
 #include "view/zdot.h"
 
+#include <QClipboard>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPointer>
 
 void Viewer::copyOrCutAtCurrentDot(bool copy)
@@ -58,4 +65,29 @@ void Viewer::doKey_Delete()
     }
     dot->copyOrCut(false, true);
     doKey_Escape();
+}
+
+void Viewer::doKey_Ctrl_V()
+{
+    if (inTrace())
+        return;
+    MainWindow* window = m_mainWindow.data();
+    QPointer<GXRep> rep = m_rep.data();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
+    if (!window || !rep || !data || !data->hasFormat(QStringLiteral("text/gx-schema")))
+        return;
+    const QPoint centre(width() / 2, height() / 2);
+    QCursor::setPos(viewport()->mapToGlobal(centre));
+    const int charts = rep->charts().size();
+    window->cmd_insertChartFromClipboard(mapToScene(centre));
+    clipboard->clear(QClipboard::Clipboard);
+    window->setRepMode(Defs::rmActual, 0);
+    // The insertion could not select the new chart's Begin while the chart
+    // was still on the clipboard; now it can.
+    if (!rep || rep->charts().size() <= charts)
+        return;
+    Z_VLine* line = rep->charts().last()->startVLine();
+    if (Z_Object* begin = line ? line->firstObjV() : nullptr)
+        rep->grabber()->attachZObject(begin, true);
 }

@@ -55,6 +55,13 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
 
 private:
+    // The presses that point at an icon rather than insert: the start of a
+    // route link (or a silhouette End shown or hidden), its target, and the
+    // support of a go-to-beginning collector.
+    void pressRouteBreak();
+    void pressRouteLink();
+    void pressSupport();
+
     QPen m_pen;
     QBrush m_brush;
     QRectF m_rect;

@@ -153,9 +153,16 @@ void ZDot::mousePressEvent(QGraphicsSceneMouseEvent* event)
     case Defs::rmSearchDotForBranch:
         FragmentPaste::pasteAt(this, mode);
         break;
+    case Defs::rmRouteBreak:
+        pressRouteBreak();
+        break;
+    case Defs::rmRouteLink:
+        pressRouteLink();
+        break;
+    case Defs::rmSupport:
+        pressSupport();
+        break;
     default:
-        // Route links and supports are picked here once they are built;
-        // until then their modes are not served by a press.
         report(QStringLiteral("ZDot::mousePressEvent"), QStringLiteral("UNKNOW mode"),
                ReportKind::Information);
         break;

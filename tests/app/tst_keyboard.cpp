@@ -797,11 +797,17 @@ void TstKeyboard::keyJTogglesTheSwitchForm()
     QVERIFY_CHART(f.chart, f.stack);
 }
 
-void TstKeyboard::keyRAddsSwitchCases_data()
+// The keys that make a switch and a switch loop.
+static void switchConstructRows()
 {
     QTest::addColumn<QString>("construct");
     QTest::newRow("switch") << "4";
     QTest::newRow("switch loop") << "F";
+}
+
+void TstKeyboard::keyRAddsSwitchCases_data()
+{
+    switchConstructRows();
 }
 
 // Key R at the emitter's only dot adds a case as column 2, at a column
@@ -843,9 +849,7 @@ void TstKeyboard::keyRAddsSwitchCases()
 
 void TstKeyboard::loneSwitchCopiedWhole_data()
 {
-    QTest::addColumn<QString>("construct");
-    QTest::newRow("switch") << "4";
-    QTest::newRow("switch loop") << "F";
+    switchConstructRows();
 }
 
 // A switch header copied at its own dot is written as a fresh switch of as

@@ -1,6 +1,6 @@
 #include "tests/common/testregistry.h"
 
-#include "tests/app/tst_keyfixture.h"
+#include "tests/app/tst_copyfixture.h"
 #include "tests/common/chartcheck.h"
 
 #include "model/report.h"
@@ -10,21 +10,22 @@
 #include "view/zdot.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QMimeData>
+#include <QProcess>
+#include <QTextStream>
 #include <QTest>
 
 namespace {
 
-// A window with a new chart built by palette keys ("I 6 6"), the clipboard
-// filled by the test as the copy side fills it.
-struct PasteFixture : KeyFixture {
+// A window with a new chart built by the copy fixture's steps, nothing
+// selected; the clipboard filled by the test as the copy side fills it, or
+// by a real copy.
+struct PasteFixture : CopyFixture {
     explicit PasteFixture(const QString& steps)
+        : CopyFixture(steps)
     {
-        newChart();
-        select(begin());
-        for (const QString& step : steps.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            keys(step);
         select(nullptr);
         rep->grabber()->detachZObject(false);
         stack->clear();
@@ -46,6 +47,14 @@ struct PasteFixture : KeyFixture {
         window->setRepMode(Defs::rmActual, 0);
     }
 
+    // A copy as the user makes it: the element selected, the release
+    // inside the block dot of the other.
+    void copy(const QString& selected, const QString& at)
+    {
+        block(selected);
+        copyOrCut(blockDot(at), true);
+    }
+
     // A press on the dot, also where the chart does not offer it.
     void press(ZDot* dot)
     {
@@ -57,34 +66,54 @@ struct PasteFixture : KeyFixture {
         rep->sendEvent(dot, &event);
     }
 
-    static QStringList clipboardTypes()
+    // The item names of the icons of the chart, in its walk order.
+    QStringList chartTags() const
     {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-        return data ? data->formats() : QStringList();
+        QStringList tags;
+        for (Z_ObjectVertical* icon : chart->listObjV)
+            tags << Defs::tagName(icon->id());
+        return tags;
     }
 
-    // After a paste: one undo step with the text, a sound chart, the
-    // document as before after undo and as after the paste after redo.
+    // Every step undone, the chart sound after each and as before at the
+    // end; every step redone, the chart as after them.
+    void checkUndoAll(const QString& before)
+    {
+        const QString after = document();
+        while (stack->canUndo()) {
+            stack->undo();
+            QVERIFY_CHART(chart, stack);
+        }
+        QCOMPARE(document(), before);
+        while (stack->canRedo()) {
+            stack->redo();
+            QVERIFY_CHART(chart, stack);
+        }
+        QCOMPARE(document(), after);
+    }
+
+    // The dot of an element by name ("3", "#45", "1<1") and side: "below",
+    // "left", "right" or "above".
+    ZDot* dotOf(const QString& name, const QString& side) const
+    {
+        Z_Object* item = element(name);
+        if (!item)
+            return nullptr;
+        return side == QLatin1String("below") ? item->dotDown
+            : side == QLatin1String("left")   ? item->dotLeft
+            : side == QLatin1String("right")  ? item->dotRight
+                                              : item->dotUp;
+    }
+
+    // After a paste: one undo step with the text, a sound chart that
+    // changed, the document as before after undo and as after the paste
+    // after redo.
     void checkOneStep(const QString& undoText, const QString& before)
     {
-        checkOneStep(undoText, before, [this] { return document(); });
-    }
-
-    // The same with another picture of the chart than its document.
-    template <class Picture>
-    void checkOneStep(const QString& undoText, const QString& before, Picture picture)
-    {
-        const auto document = picture;
         QCOMPARE(undoTexts(), QStringList{undoText});
         QVERIFY_CHART(chart, stack);
-        const QString after = document();
-        QVERIFY(after != before);
-        stack->undo();
-        QVERIFY_CHART(chart, stack);
-        QCOMPARE(document(), before);
-        stack->redo();
-        QVERIFY_CHART(chart, stack);
-        QCOMPARE(document(), after);
+        QVERIFY(document() != before);
+        checkUndoAll(before);
     }
 };
 
@@ -99,6 +128,28 @@ QString textOf(Z_Object* icon)
 }
 
 const QString vblock = QStringLiteral("text/gx-vblock");
+
+// The program that copies for twoProcesses: a run of two actions with texts
+// copied as the user copies it, then every format of the clipboard written
+// to standard output as its name and its data in base64, a line each.
+int copyInAnotherProcess(const QStringList&)
+{
+    CopyFixture f(QStringLiteral("I 6 6"));
+    f.at(1)->text_icon->baseText()->setPlainText(QStringLiteral("первое <first> ]]> &amp;"));
+    f.at(2)->text_icon->baseText()->setPlainText(QStringLiteral("second"));
+    f.chart->doRefresh(true);
+    f.block(QStringLiteral("1"));
+    f.copyOrCut(f.blockDot(QStringLiteral("2")), true);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || data->formats().isEmpty())
+        return 1;
+    QTextStream out(stdout);
+    for (const QString& format : data->formats())
+        out << format << '\n' << data->data(format).toBase64() << '\n';
+    return 0;
+}
+
+TARVIX_TEST_CHILD("copy-for-paste", copyInAnotherProcess)
 
 } // namespace
 
@@ -118,10 +169,21 @@ private slots:
     void messages();
     void brokenFragmentChangesNothing_data();
     void brokenFragmentChangesNothing();
+    void blockRightOfLoopQuestion_data();
     void blockRightOfLoopQuestion();
     void failedPasteKeepsTheLoop();
     void commentsChangeSides_data();
     void commentsChangeSides();
+    void structures_data();
+    void structures();
+    void sideIcons_data();
+    void sideIcons();
+    void sideRunStartingOutsideIsRefused();
+    void wholeChartByCtrlV();
+    void ctrlVWithoutWholeChart();
+    void brokenChartInsertsNothing_data();
+    void brokenChartInsertsNothing();
+    void twoProcesses();
 };
 
 void TstPaste::blockBelowIcon_data()
@@ -234,6 +296,15 @@ void TstPaste::messages_data()
                                 << "UNKNOW master id 1";
     QTest::newRow("branch left") << "I 6" << "text/gx-branch" << int(Defs::rmSearchDotForBranch) << 1 << l
                                  << "UNKNOW master id 1";
+    // Each mode with a clipboard of another kind than its own.
+    QTest::newRow("left mode, left dot") << "I 6" << vblock << left << 1 << l << "hasnt s_tmdLComment 1";
+    QTest::newRow("right mode, right dot") << "I 6" << vblock << right << 1 << r << "hasnt s_tmdRComment 1";
+    QTest::newRow("thread mode") << "I 6" << vblock << int(Defs::rmSearchDotForThread) << 1 << r
+                                 << "hasnt s_tmdLinepp";
+    QTest::newRow("variant mode") << "I 6" << vblock << int(Defs::rmSearchDotForVariant) << 1 << r
+                                  << "hasnt s_tmdVariant";
+    QTest::newRow("branch mode") << "I 6" << vblock << int(Defs::rmSearchDotForBranch) << 1 << r
+                                 << "hasnt s_tmdBranch or\ns_tmdConnector";
 }
 
 // A fragment that does not fit the dot gives its message and changes
@@ -261,10 +332,17 @@ void TstPaste::messages()
         : side == ZDot::SideLeft       ? at->dotLeft
                                        : at->dotRight;
     const QString before = f.document();
+    const QString label = f.status();
     ReportRecorder recorder;
+    QString shownWithMessage;
+    recorder.whileShown = [&f, &shownWithMessage](const ReportRecord&) { shownWithMessage = f.status(); };
     f.press(dot);
     QCOMPARE(recorder.texts(), QStringList{message});
     QCOMPARE(recorder.titles(), QStringList{QStringLiteral("ZDot::mousePressEvent")});
+    // Only the branch mode shows "Copying..." before it looks for its types.
+    const bool copying = mode == Defs::rmSearchDotForBranch && side == ZDot::SideRight;
+    QCOMPARE(shownWithMessage, copying ? QStringLiteral("Copying...") : label);
+    QCOMPARE(f.status(), label);
     QCOMPARE(f.document(), before);
     QCOMPARE(f.stack->count(), 0);
     QCOMPARE(PasteFixture::clipboardTypes(), QStringList{type});
@@ -304,26 +382,36 @@ void TstPaste::brokenFragmentChangesNothing()
     QVERIFY_CHART(f.chart, f.stack);
 }
 
-// A block at a loop question's right dot goes to the top of a new line
-// right of it, in the one undo step that also takes the line away.
+void TstPaste::blockRightOfLoopQuestion_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("arrives");
+    QTest::newRow("block") << "I 6 H" << "1" << vblock << "action";
+    QTest::newRow("vertical comment") << "I T H" << "1" << "text/gx-vcomment" << "comment";
+    QTest::newRow("left comment") << "I 6 H left:1T" << "1<1" << "text/gx-lcomment" << "comment";
+}
+
+// A block or a comment at a loop question's right dot goes to the top of a
+// new line right of it, in the one undo step that also takes the line away.
 void TstPaste::blockRightOfLoopQuestion()
 {
-    PasteFixture f(QStringLiteral("I 6 H"));
-    Z_Object* question = nullptr;
-    for (Z_ObjectVertical* item : f.chart->listObjV) {
-        if (item->id() == Defs::idQuestionCycle)
-            question = item;
-    }
+    QFETCH(QString, steps);
+    QFETCH(QString, copied);
+    QFETCH(QString, type);
+    QFETCH(QString, arrives);
+    PasteFixture f(steps);
+    auto* question = qobject_cast<Z_ObjectVertical*>(f.element(QStringLiteral("#44")));
     QVERIFY(question);
-    f.clip(f.at(1), f.at(1), vblock);
+    f.clip(f.element(copied), f.element(copied), type);
     const QString before = f.document();
     ReportRecorder recorder;
     f.press(question->dotRight);
     QCOMPARE(recorder.texts(), QStringList());
-    auto* vertical = qobject_cast<Z_ObjectVertical*>(question);
-    auto* line = qobject_cast<Z_VLine*>(vertical->rightline.data());
+    auto* line = qobject_cast<Z_VLine*>(question->rightline.data());
     QVERIFY(line);
-    QCOMPARE(PasteFixture::lineTags(line), (QStringList{"vprimary", "action", "down_collector"}));
+    QCOMPARE(PasteFixture::lineTags(line), (QStringList{"vprimary", arrives, "down_collector"}));
     f.checkOneStep(QStringLiteral("Insert block down"), before);
 }
 
@@ -391,8 +479,11 @@ void TstPaste::commentsChangeSides()
     const QString words = QStringLiteral("comment comment_left below above vline right_obj left_obj "
                                          "struct=\"block\" <kind_object v=\"vertical\"/> right left");
     setText(comment, words);
+    // The comment's height follows its text: lay the chart out before the
+    // document is taken, as the end of a text edit does.
+    f.chart->doRefresh(true);
     f.clip(comment, comment, type);
-    const QString before = chartLinks(f.chart);
+    const QString before = f.document();
     ZDot* dot = side == ZDot::SideBelow ? host->dotDown : side == ZDot::SideLeft ? host->dotLeft : host->dotRight;
 
     ReportRecorder recorder;
@@ -408,7 +499,290 @@ void TstPaste::commentsChangeSides()
     f.checkOneStep(side == ZDot::SideBelow ? QStringLiteral("Insert block down")
                        : side == ZDot::SideLeft ? QStringLiteral("Insert block left")
                                                 : QStringLiteral("Insert block right"),
-                   before, [&f] { return chartLinks(f.chart); });
+                   before);
+}
+
+void TstPaste::structures_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<QStringList>("undoTexts");
+    QTest::addColumn<QStringList>("added");
+    const QString variant = QStringLiteral("Insert vertical variant");
+    const QString column = QStringLiteral("lcollector variant vprimary vterminator");
+    const QString branch = QStringLiteral("Insert branch");
+    const QString toEnd = QStringLiteral("Insert branch to end");
+    const QString named = QStringLiteral("address name_branch silhouette_down silhouette_up");
+    const QString process = QStringLiteral("Insert vertical parallel proccess");
+    QTest::newRow("case, at a case and at the switch")
+        << "I 4" << "6" << "text/gx-variant" << QStringList{"#38", "#43"} << QStringList{variant, variant}
+        << QStringList{column, column};
+    QTest::newRow("process line, at a line and at the fork")
+        << "doc:parallel" << "#25" << "text/gx-linepp" << QStringList{"#25", "#23"} << QStringList{process, process}
+        << QStringList{"action para_vprimary para_vterminator", "action para_vprimary para_vterminator"};
+    // A pasted branch ending in the End gets an address and a bottom node in
+    // the middle; at the last branch the End stays last and the branch that
+    // stood there keeps its content above an address.
+    QTest::newRow("branch ending in an address, in the middle and last")
+        << "2" << "#7/2" << "text/gx-branch" << QStringList{"#45", "#45/2", "#45"}
+        << QStringList{branch, toEnd, branch} << QStringList{named, named + " comment", named};
+    QTest::newRow("branch ending in the End, in the middle and last")
+        << "2" << "#7" << "text/gx-branch" << QStringList{"#45", "#45/2"} << QStringList{branch, toEnd}
+        << QStringList{named, named + " comment"};
+    QTest::newRow("branch right of a connector")
+        << "2 connector:#45" << "#7/2" << "text/gx-branch" << QStringList{"#47"} << QStringList{branch}
+        << QStringList{named};
+    // The last branch must end with the End: a connector is refused there.
+    QTest::newRow("connector, in the middle, not last")
+        << "2 connector:#45" << "#47" << "text/gx-connector" << QStringList{"#45", "#45/2"}
+        << QStringList{branch, QString()} << QStringList{"connector_down connector_up", QString()};
+}
+
+// A case, a process line or a branch copied from the chart and pasted at
+// the right dots that offer it, again and again: each paste one undo step
+// that adds the fragment with its framing, the clipboard keeping it; undo
+// gives back the chart as it was, redo as it became. An empty undo text
+// marks a paste the insertion refuses, which changes nothing.
+void TstPaste::structures()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, selected);
+    QFETCH(QString, type);
+    QFETCH(QStringList, targets);
+    QFETCH(QStringList, undoTexts);
+    QFETCH(QStringList, added);
+    PasteFixture f(steps);
+    QVERIFY(f.active);
+    f.copy(selected, selected);
+    QCOMPARE(PasteFixture::clipboardTypes(), QStringList{type});
+    const QString before = f.document();
+    QStringList pushed;
+    for (int i = 0; i < targets.size(); ++i) {
+        ZDot* dot = f.dotOf(targets.at(i), QStringLiteral("right"));
+        QVERIFY(dot);
+        const QStringList tagsBefore = f.chartTags();
+        const QString document = f.document();
+        ReportRecorder recorder;
+        f.press(dot);
+        if (undoTexts.at(i).isEmpty()) {
+            QCOMPARE(recorder.texts(), QStringList{QStringLiteral("WRONG type of block")});
+            QCOMPARE(f.document(), document);
+        } else {
+            QCOMPARE(recorder.texts(), QStringList());
+            pushed << undoTexts.at(i);
+            QStringList grown = f.chartTags();
+            for (const QString& tag : tagsBefore)
+                grown.removeOne(tag);
+            grown.sort();
+            QStringList expected = added.at(i).split(QLatin1Char(' '));
+            expected.sort();
+            QCOMPARE(grown, expected);
+        }
+        QCOMPARE(f.undoTexts(), pushed);
+        QCOMPARE(PasteFixture::clipboardTypes(), QStringList{type});
+        QVERIFY_CHART(f.chart, f.stack);
+    }
+    f.checkUndoAll(before);
+}
+
+void TstPaste::sideIcons_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QStringList>("chain");
+    const QString left = QStringLiteral("left");
+    const QString right = QStringLiteral("right");
+    QTest::newRow("impact") << "I 6 6 6 left:1A" << "1<1" << "1<1" << "text/gx-limpact1" << left
+                            << QStringList{"impact"};
+    QTest::newRow("synchro") << "I 6 6 6 left:1V" << "1<1" << "1<1" << "text/gx-lsynchro1" << left
+                             << QStringList{"synchro"};
+    QTest::newRow("synchro out to impact") << "I 6 6 6 left:1A left:1V+" << "1<2" << "1<1" << "text/gx-limpact2"
+                                           << left << QStringList{"impact", "synchro"};
+    QTest::newRow("impact out to synchro") << "I 6 6 6 left:1V left:1A+" << "1<2" << "1<1" << "text/gx-lsynchro2"
+                                           << left << QStringList{"synchro", "impact"};
+    QTest::newRow("wait") << "I 6 6 6 right:1V" << "1>1" << "1>1" << "text/gx-rwait" << right
+                          << QStringList{"wait"};
+    QTest::newRow("parameters") << "I 6 6 6 right:10" << "1>1" << "1>1" << "text/gx-rparam1" << right
+                                << QStringList{"param"};
+    QTest::newRow("parameters out to parameters") << "I 6 6 6 right:10 right:10+" << "1>2" << "1>1"
+                                                  << "text/gx-rparam2" << right << QStringList{"param", "param"};
+}
+
+// Side icons copied as the user copies them, pasted at the side dot of two
+// icons without side icons: each paste one undo step hanging the same run
+// from its new host.
+void TstPaste::sideIcons()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, selected);
+    QFETCH(QString, at);
+    QFETCH(QString, type);
+    QFETCH(QString, side);
+    QFETCH(QStringList, chain);
+    PasteFixture f(steps);
+    QVERIFY(f.active);
+    f.copy(selected, at);
+    QCOMPARE(PasteFixture::clipboardTypes(), QStringList{type});
+    const QString before = f.document();
+    const bool left = side == QLatin1String("left");
+    for (const QString& host : {QStringLiteral("2"), QStringLiteral("3")}) {
+        ReportRecorder recorder;
+        f.press(f.dotOf(host, side));
+        QCOMPARE(recorder.texts(), QStringList());
+        QStringList found;
+        for (Z_Object* icon = f.element(host); (icon = left ? icon->leftObjL() : icon->rightObjR());)
+            found << Defs::tagName(icon->id());
+        QCOMPARE(found, chain);
+        QVERIFY_CHART(f.chart, f.stack);
+    }
+    const QString undoText = left ? QStringLiteral("Insert block left") : QStringLiteral("Insert block right");
+    QCOMPARE(f.undoTexts(), (QStringList{undoText, undoText}));
+    QCOMPARE(PasteFixture::clipboardTypes(), QStringList{type});
+    f.checkUndoAll(before);
+}
+
+// The copy names the attachment nearest the host as a side run's start; a
+// run that starts further out cannot hang from a host and is refused, its
+// elements released.
+void TstPaste::sideRunStartingOutsideIsRefused()
+{
+    PasteFixture f(QStringLiteral("I 6 6 left:1A left:1V+"));
+    f.clip(f.element(QStringLiteral("1<1")), f.element(QStringLiteral("1<2")), QStringLiteral("text/gx-limpact2"));
+    const QString before = f.document();
+    ReportRecorder recorder;
+    f.press(f.dotOf(QStringLiteral("2"), QStringLiteral("left")));
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("WRONG type of block")});
+    QCOMPARE(f.stack->count(), 0);
+    QCOMPARE(f.document(), before);
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+// Ctrl+V with a whole chart copied from the view puts a copy of it at the
+// view's centre as one undo step, empties the clipboard, leaves the pointer
+// at the centre and selects the new chart's Begin, which the insertion
+// could not select while the chart was still on the clipboard.
+void TstPaste::wholeChartByCtrlV()
+{
+    PasteFixture f(QStringLiteral("I 6 6"));
+    QVERIFY(f.active);
+    f.copy(QStringLiteral("0"), QStringLiteral("0"));
+    QCOMPARE(PasteFixture::clipboardTypes(), QStringList{QStringLiteral("text/gx-schema")});
+    QCOMPARE(int(f.rep->mode()), int(Defs::rmPasteNewChart));
+    const QStringList line = f.mainLine();
+    const int charts = f.rep->charts().size();
+    const QPoint centre(f.view->width() / 2, f.view->height() / 2);
+    const QPointF scene = f.view->mapToScene(centre);
+
+    ReportRecorder recorder;
+    f.key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(recorder.texts(), QStringList());
+    QCOMPARE(f.undoTexts(), QStringList{QStringLiteral("Insert chart")});
+    QCOMPARE(f.rep->charts().size(), charts + 1);
+    QPointer<GXChart> pasted = f.rep->charts().last();
+    QCOMPARE(pasted->startVLine()->pos(), scene);
+    QCOMPARE(PasteFixture::lineTags(pasted->startVLine()), line);
+    QCOMPARE(PasteFixture::clipboardTypes(), QStringList());
+    QCOMPARE(f.selected(), static_cast<Z_Object*>(pasted->startVLine()->firstObjV()));
+    QCOMPARE(int(f.rep->mode()), int(Defs::rmBlock));
+    QCOMPARE(QCursor::pos(), f.view->viewport()->mapToGlobal(centre));
+    QVERIFY_CHART(pasted, f.stack);
+
+    f.stack->undo();
+    QCOMPARE(f.rep->charts().size(), charts);
+    f.stack->redo();
+    QCOMPARE(f.rep->charts().size(), charts + 1);
+    QCOMPARE(f.rep->charts().last(), pasted.data());
+    QCOMPARE(f.selected(), static_cast<Z_Object*>(pasted->startVLine()->firstObjV()));
+    QVERIFY_CHART(pasted, f.stack);
+}
+
+// Ctrl+V leaves any other fragment for its dot.
+void TstPaste::ctrlVWithoutWholeChart()
+{
+    PasteFixture f(QStringLiteral("I 6"));
+    f.clip(f.at(1), f.at(1), vblock);
+    const int charts = f.rep->charts().size();
+    const QString before = f.document();
+    ReportRecorder recorder;
+    f.key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(recorder.texts(), QStringList());
+    QCOMPARE(f.rep->charts().size(), charts);
+    QCOMPARE(f.stack->count(), 0);
+    QCOMPARE(f.document(), before);
+    QCOMPARE(PasteFixture::clipboardTypes(), QStringList{vblock});
+    QCOMPARE(int(f.rep->mode()), int(Defs::rmSearchDotForBlock));
+}
+
+void TstPaste::brokenChartInsertsNothing_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown item name") << "name=\"action\"" << "name=\"no_such_icon\"" << "Unknow item name";
+    QTest::newRow("not well formed") << "</gxstruct>" << "" << "unexpected end of file";
+    QTest::newRow("a block, not a chart") << "struct=\"schema\"" << "struct=\"block\"" << "Uncorrect kind chart";
+    QTest::newRow("a link to a missing icon") << "<below v=\"" << "<below v=\"x" << "Broken links";
+}
+
+// A whole chart on the clipboard that cannot be read whole is reported and
+// inserts nothing: no empty chart, no chart read in part, no undo step.
+void TstPaste::brokenChartInsertsNothing()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, error);
+    PasteFixture f(QStringLiteral("I 6 6"));
+    QString xml = f.document();
+    QVERIFY(xml.contains(from));
+    f.clipText(xml.replace(from, to), QStringLiteral("text/gx-schema"));
+    QCOMPARE(int(f.rep->mode()), int(Defs::rmPasteNewChart));
+    const int charts = f.rep->charts().size();
+    ReportRecorder recorder;
+    f.key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(recorder.texts().size(), 1);
+    QVERIFY2(recorder.texts().first().startsWith(QStringLiteral("reader.parse Error: ")),
+             qPrintable(recorder.texts().first()));
+    QVERIFY2(recorder.texts().first().contains(error), qPrintable(recorder.texts().first()));
+    QCOMPARE(f.rep->charts().size(), charts);
+    QCOMPARE(f.stack->count(), 0);
+    QCOMPARE(PasteFixture::clipboardTypes(), QStringList());
+    QVERIFY(int(f.rep->mode()) != int(Defs::rmPasteNewChart));
+}
+
+// A fragment copied in one running program is pasted in another: only the
+// clipboard's formats and their data go across, as between two programs on
+// one display.
+void TstPaste::twoProcesses()
+{
+    QProcess copying;
+    copying.setProcessChannelMode(QProcess::SeparateChannels);
+    copying.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-child"), QStringLiteral("copy-for-paste")});
+    QVERIFY(copying.waitForFinished(120000));
+    QCOMPARE(copying.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(copying.exitCode() == 0, copying.readAllStandardError().constData());
+    const QList<QByteArray> lines = copying.readAllStandardOutput().split('\n');
+    auto* data = new QMimeData;
+    for (int i = 0; i + 1 < lines.size(); i += 2)
+        data->setData(QString::fromUtf8(lines.at(i)), QByteArray::fromBase64(lines.at(i + 1)));
+    QCOMPARE(data->formats(), QStringList{vblock});
+
+    PasteFixture f(QStringLiteral("I 6"));
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    f.window->setRepMode(Defs::rmActual, 0);
+    QCOMPARE(int(f.rep->mode()), int(Defs::rmSearchDotForBlock));
+    const QString before = f.document();
+    ReportRecorder recorder;
+    f.press(f.at(1)->dotDown);
+    QCOMPARE(recorder.texts(), QStringList());
+    QCOMPARE(f.mainLine(), (QStringList{"begin", "action", "action", "action", "end"}));
+    QCOMPARE(textOf(f.at(2)), QStringLiteral("первое <first> ]]> &amp;"));
+    QCOMPARE(textOf(f.at(3)), QStringLiteral("second"));
+    f.checkOneStep(QStringLiteral("Insert block down"), before);
 }
 
 TARVIX_TEST(TstPaste)

@@ -57,6 +57,14 @@ public:
         return directions.isEmpty() ? TraceDirection::None : directions.takeFirst();
     }
     TRouteLink* routeLinkRecord() override { return &route; }
+    void resetRouteLink() override
+    {
+        ++routeResets;
+        route.reset();
+    }
+    void doRouteLink() override { ++routeLinksDone; }
+    void cmd_hideEnd(ZDot* dot) override { endsHidden.append(dot); }
+    void cmd_showEnd(ZDot* dot) override { endsShown.append(dot); }
     // Answers with the queued route indexes, then with -1.
     int traceRoute(int routes, const QColor& colour) override
     {
@@ -68,6 +76,10 @@ public:
     }
 
     TRouteLink route;
+    int routeResets = 0;
+    int routeLinksDone = 0;
+    QList<ZDot*> endsHidden;
+    QList<ZDot*> endsShown;
     QList<Z_GText*> lastFocusedTexts;
     QList<ZDot*> enabledForDots;
     int blockButtonsDisabled = 0;

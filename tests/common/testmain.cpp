@@ -19,10 +19,33 @@ bool add(const char* name, Factory make)
     return true;
 }
 
+namespace {
+std::vector<std::pair<QString, Child>>& children()
+{
+    static std::vector<std::pair<QString, Child>> all;
+    return all;
+}
+} // namespace
+
+bool addChild(const char* name, Child run)
+{
+    children().emplace_back(QString::fromLatin1(name), std::move(run));
+    return true;
+}
+
+Child child(const QString& name)
+{
+    for (const auto& entry : children()) {
+        if (entry.first == name)
+            return entry.second;
+    }
+    return {};
+}
+
 } // namespace TestRegistry
 
 // Runs every registered test class. Arguments are passed to each class;
-// "-class Name" runs only that class.
+// "-class Name" runs only that class, "-child Name" only that child.
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(resources);
@@ -35,6 +58,12 @@ int main(int argc, char** argv)
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    const int childAt = args.indexOf(QStringLiteral("-child"));
+    if (childAt >= 0 && childAt + 1 < args.size()) {
+        const TestRegistry::Child run = TestRegistry::child(args.at(childAt + 1));
+        return run ? run(args.mid(childAt + 2)) : 2;
+    }
+
     QString only;
     const int classAt = args.indexOf(QStringLiteral("-class"));
     if (classAt >= 0 && classAt + 1 < args.size()) {

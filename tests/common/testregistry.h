@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -18,8 +19,19 @@ struct Entry {
 std::vector<Entry>& entries();
 bool add(const char* name, Factory make);
 
+// What a test runs in a second process: the executable started with
+// "-child NAME" and further arguments runs only that, and exits with its
+// result.
+using Child = std::function<int(const QStringList& args)>;
+bool addChild(const char* name, Child run);
+// The child of that name, or an empty function.
+Child child(const QString& name);
+
 } // namespace TestRegistry
 
 #define TARVIX_TEST(Class) \
     static const bool tarvix_registered_##Class = \
         TestRegistry::add(#Class, [] { return static_cast<QObject*>(new Class); });
+
+#define TARVIX_TEST_CHILD(Name, Function) \
+    static const bool tarvix_child_##Function = TestRegistry::addChild(Name, Function);

@@ -2,6 +2,7 @@
 #include "tests/common/testregistry.h"
 
 #include "model/gxchart.h"
+#include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "view/grabber.h"
@@ -177,8 +178,11 @@ void TstChartCommands::insertChartWithoutChart()
     data->setData(QStringLiteral("text/gx-schema"), "<gxstruct/>");
     QApplication::clipboard()->setMimeData(data);
 
+    ReportRecorder recorder;
     f.window->cmd_insertChartFromClipboard(QPointF(0, 0));
     ShellFixture::flushDeletes();
+    QCOMPARE(recorder.texts().size(), 1);
+    QVERIFY(recorder.texts().first().startsWith(QStringLiteral("reader.parse Error: ")));
     QCOMPARE(f.stack->count(), 0);
     QVERIFY(f.rep->charts().isEmpty());
     QApplication::clipboard()->clear();

@@ -79,5 +79,33 @@
         <source>Show end</source>
         <translation>Показать конец</translation>
     </message>
+    <message>
+        <source>Route link from left RCol to normal</source>
+        <translation>Связь маршрута от левого входа узла перехода к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from up RCol to vert normal</source>
+        <translation>Связь маршрута от верхнего входа узла перехода к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from left RCol to LCol normal</source>
+        <translation>Связь маршрута от левого входа узла перехода к новому сборщику</translation>
+    </message>
+    <message>
+        <source>Route link from arrow to normal</source>
+        <translation>Связь маршрута от стрелки цикла к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from arrow to arrow</source>
+        <translation>Связь маршрута от стрелки цикла к стрелке цикла</translation>
+    </message>
+    <message>
+        <source>Route link from arrow to RCol</source>
+        <translation>Связь маршрута от стрелки цикла к узлу перехода</translation>
+    </message>
+    <message>
+        <source>Route link from RCol to Arrow</source>
+        <translation>Связь маршрута от узла перехода к стрелке цикла</translation>
+    </message>
 </context>
 </TS>

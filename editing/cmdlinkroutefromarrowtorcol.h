@@ -1,0 +1,35 @@
+#pragma once
+
+#include "editing/cmdroutelink.h"
+
+class Z_Question;
+class Z_RCollector;
+
+// Turns a simple loop into a jump: the loop's condition becomes a plain
+// question whose right exit jumps to a new jump node below the target; the
+// loop head goes with its return line.
+class CmdLinkRouteFromArrowToRCol : public CmdRouteLink
+{
+public:
+    // route: the loop head as source (right dot), the element the jump node
+    // is to stand below as target. A loop that does not end at a loop
+    // condition is left as it is.
+    CmdLinkRouteFromArrowToRCol(MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent = nullptr);
+
+protected:
+    void link() override;
+    void unlink() override;
+
+private:
+    bool ready() const;
+
+    QPointer<Z_ObjectVertical> m_head;
+    QPointer<Z_ObjectVertical> m_above;
+    QPointer<Z_ObjectVertical> m_below;
+    QPointer<Z_VLine> m_headLine;
+    QPointer<Z_ObjectVertical> m_target;
+    QPointer<Z_ObjectVertical> m_targetBelow;
+    QPointer<Z_VLine> m_targetLine;
+    QPointer<Z_Question> m_condition;
+    QPointer<Z_RCollector> m_jump;
+};

@@ -1,0 +1,93 @@
+#include "editing/cmdlinkroutefromarrowtovertnormal.h"
+
+#include "elements/z_joins.h"
+#include "elements/z_question.h"
+#include "elements/z_simpleloop.h"
+#include "model/z_vline.h"
+
+CmdLinkRouteFromArrowToVertNormal::CmdLinkRouteFromArrowToVertNormal(MainWindow* mainWindow,
+                                                                     const TRouteLink& route,
+                                                                     QUndoCommand* parent)
+    : CmdRouteLink(mainWindow, route, parent),
+      m_head(route.routeSource),
+      m_target(route.routeTarget)
+{
+    if (m_head) {
+        m_above = m_head->aboveObjV();
+        m_below = m_head->belowObjV();
+        m_headLine = m_head->vLine();
+        m_sideLine = qobject_cast<Z_VLine*>(m_head->rightline.data());
+    }
+    if (m_target) {
+        m_targetBelow = m_target->belowObjV();
+        m_targetLine = m_target->vLine();
+    }
+    Z_ObjectVertical* loopEnd = m_sideLine ? m_sideLine->belowObjV() : nullptr;
+    if (loopEnd && loopEnd->id() == Defs::idQuestionCycle) {
+        m_condition = qobject_cast<Z_Question*>(loopEnd);
+        m_mergeLine = m_sideLine;
+    } else if ((m_jumpBack = qobject_cast<Z_DownCollector*>(loopEnd))) {
+        m_mergeLine = m_jumpBack->vLine();
+        m_mergeInto = m_mergeLine ? m_mergeLine->belowObjV() : nullptr;
+    }
+    m_collector = create<Z_LCollector>();
+    m_end = create<Z_VTerminator>();
+    ownWhenLinked(m_head);
+    // With a loop condition the new end is never used.
+    ownWhenLinked(m_jumpBack ? static_cast<ZPrimaObject*>(m_jumpBack.data()) : m_end.data());
+    if (!ready())
+        ownCreatedWhenLinked();
+}
+
+bool CmdLinkRouteFromArrowToVertNormal::ready() const
+{
+    return m_head && m_headLine && m_sideLine && m_target && m_targetLine && m_mergeLine
+           && (m_condition || m_jumpBack) && m_collector && m_end;
+}
+
+void CmdLinkRouteFromArrowToVertNormal::link()
+{
+    if (!ready())
+        return;
+    join(m_above, m_below);
+    insertBelow(m_collector, m_target);
+    reattach(m_collector, m_targetLine);
+    if (m_jumpBack) {
+        join(m_jumpBack->aboveObjV(), m_end);
+        reattach(m_end, m_mergeLine);
+        detach(m_jumpBack);
+    } else {
+        m_condition->setCycle(false);
+        m_condition->rightline = m_sideLine;
+        hangFrom(m_sideLine, m_condition);
+    }
+    leadInto(m_mergeLine, m_collector);
+    m_collector->rightline = m_mergeLine;
+    // With a go-to-beginning collector the return line still hangs from the
+    // head and goes with it.
+    detach(m_head);
+}
+
+void CmdLinkRouteFromArrowToVertNormal::unlink()
+{
+    if (!ready())
+        return;
+    join(m_target, m_targetBelow);
+    linkBetween(m_head, m_above, m_below, m_headLine);
+    hangFrom(m_sideLine, m_head);
+    m_head->rightline = m_sideLine;
+    detach(m_collector);
+    if (m_jumpBack) {
+        join(m_end->aboveObjV(), m_jumpBack);
+        reattach(m_jumpBack, m_mergeLine);
+        detach(m_end);
+        m_end->setVLine(nullptr);
+        leadInto(m_sideLine, m_jumpBack);
+        m_jumpBack->rightline = m_sideLine;
+        leadInto(m_mergeLine, m_mergeInto);
+    } else {
+        m_condition->setCycle(true);
+        m_condition->rightline = m_sideLine;
+        leadInto(m_sideLine, m_condition);
+    }
+}

@@ -1,0 +1,8 @@
+#include "editing/cmdlinkroutefromparavtermrighttohorizontal.h"
+
+CmdLinkRouteFromParaVTermRightToHorizontal::CmdLinkRouteFromParaVTermRightToHorizontal(MainWindow* mainWindow,
+                                                                                       const TRouteLink& route,
+                                                                                       QUndoCommand* parent)
+    : CmdLinkRouteFromVTermRightToVertNormal(mainWindow, route, true, parent)
+{
+}

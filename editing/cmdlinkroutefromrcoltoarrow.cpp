@@ -1,0 +1,62 @@
+#include "editing/cmdlinkroutefromrcoltoarrow.h"
+
+#include "elements/z_joins.h"
+#include "elements/z_question.h"
+#include "elements/z_simpleloop.h"
+#include "model/z_vline.h"
+
+CmdLinkRouteFromRColToArrow::CmdLinkRouteFromRColToArrow(MainWindow* mainWindow, const TRouteLink& route,
+                                                         QUndoCommand* parent)
+    : CmdRouteLink(mainWindow, route, parent),
+      m_question(qobject_cast<Z_Question*>(route.routeSource.data())),
+      m_target(route.routeTarget)
+{
+    if (m_question)
+        m_jump = qobject_cast<Z_RCollector*>(m_question->rightline.data());
+    if (m_jump) {
+        m_jumpAbove = m_jump->aboveObjV();
+        m_jumpBelow = m_jump->belowObjV();
+        m_jumpLine = m_jump->vLine();
+    }
+    if (m_target)
+        m_targetLine = m_target->vLine();
+
+    // The new loop head with its return line, which leads into the question.
+    m_head = create<Z_UpCollector>();
+    m_sideLine = createEmptyLine();
+    hangFrom(m_sideLine, m_head);
+    m_head->rightline = m_sideLine.data();
+    leadInto(m_sideLine, m_question);
+    ownWhenLinked(m_jump);
+    if (!ready())
+        ownCreatedWhenLinked();
+}
+
+bool CmdLinkRouteFromRColToArrow::ready() const
+{
+    return m_question && m_jump && m_jumpLine && m_target && m_targetLine && m_head && m_sideLine;
+}
+
+void CmdLinkRouteFromRColToArrow::link()
+{
+    if (!ready())
+        return;
+    detach(m_jump);
+    join(m_jumpAbove, m_jumpBelow);
+    insertBelow(m_head, m_target);
+    m_question->rightline = m_sideLine.data();
+    reattach(m_head, m_targetLine);
+    m_question->setCycle(true);
+}
+
+void CmdLinkRouteFromRColToArrow::unlink()
+{
+    if (!ready())
+        return;
+    detach(m_head);
+    takeOutOfLine(m_head);
+    linkBetween(m_jump, m_jumpAbove, m_jumpBelow, m_jumpLine);
+    m_question->rightline = m_jump.data();
+    m_jump->questionLeft = m_question.data();
+    m_question->setCycle(false);
+}

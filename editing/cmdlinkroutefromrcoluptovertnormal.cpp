@@ -1,0 +1,103 @@
+#include "editing/cmdlinkroutefromrcoluptovertnormal.h"
+
+#include "elements/z_joins.h"
+#include "elements/z_question.h"
+#include "elements/z_simpleloop.h"
+#include "model/z_vline.h"
+
+CmdLinkRouteFromRColUpToVertNormal::CmdLinkRouteFromRColUpToVertNormal(MainWindow* mainWindow,
+                                                                       const TRouteLink& route,
+                                                                       QUndoCommand* parent)
+    : CmdRouteLink(mainWindow, route, parent),
+      m_jump(qobject_cast<Z_RCollector*>(route.routeSource.data())),
+      m_target(route.routeTarget)
+{
+    if (m_jump) {
+        m_jumpAbove = m_jump->aboveObjV();
+        m_jumpBelow = m_jump->belowObjV();
+        m_line = m_jump->vLine();
+        m_question = qobject_cast<Z_Question*>(m_jump->questionLeft.data());
+    }
+    if (m_line) {
+        m_lineInto = m_line->belowObjV();
+        m_lineDownLeft = m_line->downLeftVLine();
+        m_lineDownRight = m_line->downRightVLine();
+    }
+    if (m_target) {
+        m_targetBelow = m_target->belowObjV();
+        m_targetLine = m_target->vLine();
+    }
+    m_end = create<Z_VTerminator>();
+    m_collector = create<Z_LCollector>();
+    m_jumpBack = qobject_cast<Z_DownCollector*>(m_jumpBelow.data());
+    if (!m_jumpBack) {
+        m_branch = create<Z_VLine>();
+        m_branchHead = create<Z_VPrimary>();
+        reattach(m_branchHead, m_branch);
+        m_branch->setFirstObjV(m_branchHead);
+    }
+    ownWhenLinked(m_jump);
+    ownWhenLinked(m_jumpBack);
+    if (!ready())
+        ownCreatedWhenLinked();
+}
+
+bool CmdLinkRouteFromRColUpToVertNormal::ready() const
+{
+    return m_jump && m_jumpAbove && m_line && m_target && m_targetLine && m_question && m_end && m_collector
+           && (m_jumpBack || (m_branch && m_branchHead));
+}
+
+void CmdLinkRouteFromRColUpToVertNormal::link()
+{
+    if (!ready())
+        return;
+    // The new branch takes the line's place in the merge chain before the
+    // line leaves it.
+    if (m_branch)
+        placeInChain(m_branch, m_lineDownLeft, m_lineDownRight, m_lineInto);
+    insertBelow(m_collector, m_target);
+    reattach(m_collector, m_targetLine);
+    m_collector->rightline = m_line.data();
+    leadInto(m_line, m_collector);
+    m_line->setDownLeftVLine(nullptr);
+    m_line->setDownRightVLine(nullptr);
+    join(m_jumpAbove, m_end);
+    reattach(m_end, m_line);
+    if (m_branch) {
+        join(m_branchHead, m_jumpBelow);
+        putRunOnLine(m_branchHead, m_branch);
+        hangFrom(m_branch, m_question);
+        m_question->rightline = m_branch.data();
+    } else {
+        detach(m_jumpBack);
+        m_question->setCycle(true);
+        auto* returnLine = qobject_cast<Z_VLine*>(m_jumpBack->rightline.data());
+        m_question->rightline = returnLine;
+        if (returnLine)
+            leadInto(returnLine, m_question);
+    }
+    detach(m_jump);
+}
+
+void CmdLinkRouteFromRColUpToVertNormal::unlink()
+{
+    if (!ready())
+        return;
+    join(m_target, m_targetBelow);
+    detach(m_collector);
+    detach(m_end);
+    linkBetween(m_jump, m_jumpAbove, m_jumpBelow, m_line);
+    putRunOnLine(m_jump, m_line);
+    m_question->setCycle(false);
+    m_question->rightline = m_jump.data();
+    m_jump->questionLeft = m_question.data();
+    placeInChain(m_line, m_lineDownLeft, m_lineDownRight, m_lineInto);
+    if (m_branch) {
+        detach(m_branch);
+    } else {
+        reattach(m_jumpBack, m_line);
+        if (auto* returnLine = qobject_cast<Z_VLine*>(m_jumpBack->rightline.data()))
+            leadInto(returnLine, m_jumpBack);
+    }
+}
