@@ -219,6 +219,9 @@ public:
                                       QStringLiteral("key Ctrl+Shift+Z")};
             return none.at(roll % none.size());
         }
+        // Large charts make slow steps: they shrink again now and then.
+        if (roll < 30 && !editing() && items().size() > 150)
+            return QStringLiteral("key Ctrl+Z");
         const QString invited = invitedStep(random, roll);
         if (!invited.isEmpty())
             return invited;
@@ -445,7 +448,18 @@ private:
                 return QStringLiteral("button %1").arg(Defs::ibConnector + random.bounded(Defs::ibFunction - 1));
             if (roll < 70 && itemCount > 0)
                 return QStringLiteral("click item %1").arg(random.bounded(itemCount));
+            // The mouse over an icon with nothing selected offers the dots
+            // a route starts from.
+            if (roll < 85 && itemCount > 0)
+                return QStringLiteral("hover item %1").arg(random.bounded(itemCount));
             return QString();
+        case Defs::rmRouteBreak:
+        case Defs::rmRouteLink:
+            if (roll < 30 && itemCount > 0)
+                return QStringLiteral("hover item %1").arg(random.bounded(itemCount));
+            if (roll < 140 && !shown.isEmpty())
+                return QStringLiteral("click dot %1").arg(random.bounded(shown.size()));
+            return roll < 170 ? QStringLiteral("key Esc") : QString();
         default:
             return QString();
         }
@@ -455,9 +469,6 @@ private:
     QString anyStep(QRandomGenerator& random, int roll)
     {
         const int iconCount = icons().size();
-        // Large charts make slow steps: they shrink again now and then.
-        if (items().size() > 120 && roll < 60)
-            return QStringLiteral("key Ctrl+Z");
         if (roll < 24 && iconCount > 0)
             return QStringLiteral("click icon %1").arg(random.bounded(iconCount));
         if (roll < 34) {
@@ -642,6 +653,8 @@ QString randomRun(quint32 seed, int count)
             fault = session.readBack();
         if (fault.isEmpty() && i + 1 == count)
             fault = session.undoToStart();
+        if (count >= 10000 && (i + 1) % 5000 == 0)
+            qInfo("seed %u: %d steps so far", seed, i + 1);
         if (!fault.isEmpty()) {
             const QString path = QDir(folder).filePath(QStringLiteral("random-seed-%1.steps").arg(seed));
             writeSteps(path, steps, fault);
