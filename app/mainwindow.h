@@ -94,6 +94,16 @@ public:
     TRouteLink* routeLinkRecord() override { return &routeLink; }
     void resetRouteLink() override;
     void doRouteLink() override;
+    // What doRouteLink makes of the record: the slot it calls (its name and
+    // member), or the box it shows, or neither when the pair is passed over.
+    struct RouteLinkChoice {
+        QString slot;
+        void (MainWindow::*call)() = nullptr;
+        QString boxTitle;
+        QString boxText;
+        bool critical = false;
+    };
+    RouteLinkChoice chooseRouteLink() const;
 
     QUndoStack* undoStack = nullptr;
 

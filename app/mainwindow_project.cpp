@@ -5,6 +5,7 @@
 #include "app/filedialogs.h"
 #include "app/zrepozitories.h"
 #include "files/projectarchive.h"
+#include "files/readingbudget.h"
 #include "files/xmlhandlerpro.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
@@ -417,6 +418,37 @@ bool MainWindow::openProject(const QString& fileName)
             charts.append(document);
         }
         documents.append(charts);
+    }
+
+    // What the open would build is counted before anything is built: a
+    // small crafted file must not take gigabytes, nor the open project down.
+    ReadingBudget wholeOpen(ReadingBudget::openLimit);
+    wholeOpen.charge(d.reps.size() * ReadingBudget::repositoryCost + d.views.size() * ReadingBudget::viewCost);
+    for (int r = 0; r < d.reps.size() && !wholeOpen.exceeded(); ++r) {
+        for (const Document& document : qAsConst(documents.at(r))) {
+            if (document.result != ProjectArchiveReader::Read)
+                continue;
+            const qint64 cost = ReadingBudget::documentCost(document.data);
+            if (cost > ReadingBudget::documentLimit) {
+                report(tr("Open TARVIX project"),
+                       tr("The project cannot be opened: chart %1 of repository %2 would take more than %3 MB "
+                          "of memory.")
+                           .arg(document.id, d.reps.at(r).rep_name)
+                           .arg(ReadingBudget::megabytes(ReadingBudget::documentLimit)),
+                       ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
+                return false;
+            }
+            if (!wholeOpen.charge(cost))
+                break;
+        }
+    }
+    if (wholeOpen.exceeded()) {
+        report(tr("Open TARVIX project"),
+               tr("The project cannot be opened: its charts, repositories and views together would take more "
+                  "than %1 MB of memory.")
+                   .arg(ReadingBudget::megabytes(ReadingBudget::openLimit)),
+               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
     }
 
     // From here on the file replaces the open project.

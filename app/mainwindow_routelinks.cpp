@@ -2,13 +2,33 @@
 // kind, target and target role, and the slots that push the commands.
 #include "app/mainwindow.h"
 
+#include "editing/cmdlinkroutefromaddressuptovertnormal.h"
 #include "editing/cmdlinkroutefromarrowtoarrow.h"
 #include "editing/cmdlinkroutefromarrowtorcol.h"
 #include "editing/cmdlinkroutefromarrowtovertnormal.h"
+#include "editing/cmdlinkroutefromlcolrighttoarrowforquestionempty.h"
+#include "editing/cmdlinkroutefromlcolrighttoarrowforquestionfull.h"
+#include "editing/cmdlinkroutefromlcolrighttohorizontallcol.h"
+#include "editing/cmdlinkroutefromlcolrighttohorizontalvterm.h"
+#include "editing/cmdlinkroutefromlcolrighttoquestioncycleright.h"
+#include "editing/cmdlinkroutefromlcolrighttovertnormal.h"
+#include "editing/cmdlinkroutefromlcolrighttovlineright.h"
+#include "editing/cmdlinkroutefromlcoluptodownhorizontal.h"
+#include "editing/cmdlinkroutefromlcoluptoleftnormal.h"
+#include "editing/cmdlinkroutefromlcoluptorightnormal.h"
+#include "editing/cmdlinkroutefromlcoluptovertnormal.h"
+#include "editing/cmdlinkroutefromparacollectorrighttohorizontal.h"
+#include "editing/cmdlinkroutefromparacollectorrighttoright.h"
+#include "editing/cmdlinkroutefromparavtermrighttohorizontal.h"
 #include "editing/cmdlinkroutefromrcollefttolcolvertnormal.h"
 #include "editing/cmdlinkroutefromrcollefttovertnormal.h"
 #include "editing/cmdlinkroutefromrcoltoarrow.h"
 #include "editing/cmdlinkroutefromrcoluptovertnormal.h"
+#include "editing/cmdlinkroutefromvtermrighttohorizontalvterm.h"
+#include "editing/cmdlinkroutefromvtermrighttovertnormal.h"
+#include "editing/cmdlinkroutefromvtermuptorightnormal.h"
+#include "editing/cmdlinkroutefromvtermuptovertnormal.h"
+#include "editing/cmdlinkroutelcolquestionrighttorightnormal.h"
 #include "model/defs.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
@@ -48,9 +68,9 @@ bool rightDotShown(const Z_ObjectVertical* element)
     return element && element->dotRight && element->dotRight->isVisible();
 }
 
-void reportDoRouteLink(const QString& text)
+MainWindow::RouteLinkChoice box(const QString& text)
 {
-    report(QStringLiteral("MainWindow::doRouteLink"), text, ReportKind::Information);
+    return {{}, nullptr, QStringLiteral("MainWindow::doRouteLink"), text, false};
 }
 
 // Makes the route's command from the window's record and pushes it, whose
@@ -70,24 +90,17 @@ void MainWindow::resetRouteLink()
     routeLink.reset();
 }
 
-void MainWindow::doRouteLink()
+MainWindow::RouteLinkChoice MainWindow::chooseRouteLink() const
 {
     Z_ObjectVertical* source = routeLink.routeSource;
     Z_ObjectVertical* target = routeLink.routeTarget;
-    if (!source || !target) {
-        reportDoRouteLink(QStringLiteral("NO objects for link"));
-        return;
-    }
+    if (!source || !target)
+        return box(QStringLiteral("NO objects for link"));
     const int from = kindOf(source);
     const int to = kindOf(target);
     const int role = routeLink.targetRole;
-    using Slot = void (MainWindow::*)();
-    // Tests and tools see which slot the pair chose, also while it is empty.
-    const auto call = [this](const char* name, Slot slot) {
-        emit routeLinkChosen(QString::fromLatin1(name));
-        (this->*slot)();
-    };
-#define TARVIX_ROUTE(slot) call(#slot, &MainWindow::slot)
+    const bool collector = from == Defs::idLCollector;
+#define TARVIX_ROUTE(slot) return RouteLinkChoice{QStringLiteral(#slot), &MainWindow::slot, {}, {}, false}
 
     if (routeLink.routeKind == 5) {
         Z_VLine* branch = branchLine(source);
@@ -95,50 +108,43 @@ void MainWindow::doRouteLink()
         case 8:
             if (from == Defs::idQuestion)
                 TARVIX_ROUTE(cmd_linkRouteFromRColLeftToLColVertNormal);
-            else if (from == Defs::idUpCollector)
+            if (from == Defs::idUpCollector)
                 TARVIX_ROUTE(cmd_linkRouteFromArrowToVertNormal);
-            else if (from == Defs::idVTerminator)
+            if (from == Defs::idVTerminator)
                 TARVIX_ROUTE(cmd_linkRouteFromVTermRightToVertNormal);
-            else if (from == Defs::idParaVTerminator)
+            if (from == Defs::idParaVTerminator)
                 TARVIX_ROUTE(cmd_linkRouteFromParaVTermRightToHorizontal);
-            else
-                TARVIX_ROUTE(cmd_linkRouteFromLColRightToVertNormal);
-            return;
+            TARVIX_ROUTE(cmd_linkRouteFromLColRightToVertNormal);
         case 9:
             if (from == Defs::idQuestion)
                 TARVIX_ROUTE(cmd_linkRouteFromRColLeftToVertNormal);
-            else if (from == Defs::idParaCollector && to == Defs::idParaVTerminator)
+            if (from == Defs::idParaCollector && to == Defs::idParaVTerminator)
                 TARVIX_ROUTE(cmd_linkRouteFromParaCollectorRightToRight);
-            else if (from == Defs::idUpCollector)
+            if (from == Defs::idUpCollector)
                 TARVIX_ROUTE(cmd_linkRouteFromArrowToRCol);
-            else if (from == Defs::idLCollector && (to == Defs::idVTerminator || to == Defs::idSilhouetteDown))
+            if (collector && (to == Defs::idVTerminator || to == Defs::idSilhouetteDown))
                 TARVIX_ROUTE(cmd_linkRouteFromLColRightToHorizontalVTerm);
-            else if (from == Defs::idLCollector && to == Defs::idLCollector && rightDotShown(target))
+            if (collector && to == Defs::idLCollector && rightDotShown(target))
                 TARVIX_ROUTE(cmd_linkRouteFromLColRightToHorizontalLCol);
-            else if (from == Defs::idLCollector && to == Defs::idQuestionCycle && rightDotShown(target))
+            if (collector && to == Defs::idQuestionCycle && rightDotShown(target))
                 TARVIX_ROUTE(cmd_linkRouteFromLColRightToQuestionCycleRight);
-            else if (from == Defs::idVTerminator && to == Defs::idVTerminator)
+            if (from == Defs::idVTerminator && to == Defs::idVTerminator)
                 TARVIX_ROUTE(cmd_linkRouteFromVTermRightToHorizontalVTerm);
-            else if (from != Defs::idLCollector || (branch && branch->downRightVLine()) || !branchEmpty(branch))
+            if (!collector || (branch && branch->downRightVLine()) || !branchEmpty(branch))
                 TARVIX_ROUTE(cmd_linkRouteFromLColRightToVLineRight);
-            else
-                TARVIX_ROUTE(cmd_linkRouteFromLColRightToRightNormal);
-            return;
+            TARVIX_ROUTE(cmd_linkRouteFromLColRightToRightNormal);
         case 7:
             if (from == Defs::idUpCollector)
                 TARVIX_ROUTE(cmd_linkRouteFromArrowToArrow);
-            else if (from == Defs::idQuestion)
+            if (from == Defs::idQuestion)
                 TARVIX_ROUTE(cmd_linkRouteFromRColToArrow);
-            else if (from == Defs::idLCollector && (!branchEmpty(branch) || !hangsFromQuestion(branch)))
+            if (collector && (!branchEmpty(branch) || !hangsFromQuestion(branch)))
                 TARVIX_ROUTE(cmd_linkRouteFromLColRightToArrowForQuestionFull);
-            else if (from == Defs::idLCollector)
+            if (collector)
                 TARVIX_ROUTE(cmd_linkRouteFromLColRightToArrowForQuestionEmpty);
-            else
-                report(QStringLiteral("doRouteLink"), QStringLiteral("NOT MATCH !"), ReportKind::Critical);
-            return;
+            return {{}, nullptr, QStringLiteral("doRouteLink"), QStringLiteral("NOT MATCH !"), true};
         default:
-            reportDoRouteLink(QStringLiteral("UNKNOW object for link right"));
-            return;
+            return box(QStringLiteral("UNKNOW object for link right"));
         }
     }
 
@@ -148,44 +154,57 @@ void MainWindow::doRouteLink()
         case 8:
             if (from == Defs::idVTerminator)
                 TARVIX_ROUTE(cmd_linkRouteFromVTermUpToVertNormal);
-            else if (from == Defs::idAddress)
+            if (from == Defs::idAddress)
                 TARVIX_ROUTE(cmd_linkRouteFromAddressUpToVertNormal);
-            else if (from == Defs::idLCollector)
+            if (collector)
                 TARVIX_ROUTE(cmd_linkRouteFromLColUpToVertNormal);
-            else if (from == Defs::idRCollector)
+            if (from == Defs::idRCollector)
                 TARVIX_ROUTE(cmd_linkRouteFromRColUpToVertNormal);
-            return;
+            return {};
         case 9:
-            if (from == Defs::idLCollector)
+            if (collector)
                 TARVIX_ROUTE(cmd_linkRouteFromLColUpToRightNormal);
-            else if (from == Defs::idVTerminator)
+            if (from == Defs::idVTerminator)
                 TARVIX_ROUTE(cmd_linkRouteFromVTermUpToRightNormal);
-            return;
+            return {};
         case 10:
-            if (from == Defs::idLCollector)
+            if (collector)
                 TARVIX_ROUTE(cmd_linkRouteFromLColUpToLeftNormal);
-            else if (from == Defs::idVTerminator)
-                reportDoRouteLink(QStringLiteral("UNKNOW object for link vterm up to left"));
-            return;
+            if (from == Defs::idVTerminator)
+                return box(QStringLiteral("UNKNOW object for link vterm up to left"));
+            return {};
         case 11:
-            if (from == Defs::idLCollector)
+            if (collector)
                 TARVIX_ROUTE(cmd_linkRouteFromLColUpToDownHorizontal);
-            return;
+            return {};
         default:
-            reportDoRouteLink(QStringLiteral("UNKNOW object for link up"));
-            return;
+            return box(QStringLiteral("UNKNOW object for link up"));
         }
     }
 #undef TARVIX_ROUTE
 
-    reportDoRouteLink(QStringLiteral("UNKNOW object for break"));
+    return box(QStringLiteral("UNKNOW object for break"));
 }
 
-// ---- The slots. One whose command is not built yet does nothing. ----
+void MainWindow::doRouteLink()
+{
+    const RouteLinkChoice choice = chooseRouteLink();
+    if (!choice.boxText.isEmpty()) {
+        report(choice.boxTitle, choice.boxText, choice.critical ? ReportKind::Critical : ReportKind::Information);
+        return;
+    }
+    if (!choice.call)
+        return;
+    emit routeLinkChosen(choice.slot);
+    (this->*choice.call)();
+}
+
+// ---- The slots: each pushes its command, made from the record. ----
 
 // CmdLinkRouteFromLColRightToVertNormal, "Route link from right to normal".
 void MainWindow::cmd_linkRouteFromLColRightToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToVertNormal>(this, tr("Route link from right to normal"));
 }
 
 // CmdLinkRouteLColQuestionRightToRightNormal, "Route link from question right
@@ -198,6 +217,7 @@ void MainWindow::cmd_linkRouteFromLColRightToRightNormal()
                ReportKind::Information);
         return;
     }
+    pushRouteCommand<CmdLinkRouteLColQuestionRightToRightNormal>(this, tr("Route link from question right to normal"));
 }
 
 // CmdLinkRouteFromRColLeftToVertNormal, "Route link from left RCol to normal".
@@ -210,96 +230,122 @@ void MainWindow::cmd_linkRouteFromRColLeftToVertNormal()
 // LCol to arrow for route full".
 void MainWindow::cmd_linkRouteFromLColRightToArrowForQuestionFull()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToArrowForQuestionFull>(
+        this, tr("Route link from right LCol to arrow for route full"));
 }
 
 // CmdLinkRouteFromLColUpToVertNormal, "Route link from up LCol to normal".
 void MainWindow::cmd_linkRouteFromLColUpToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromLColUpToVertNormal>(this, tr("Route link from up LCol to normal"));
 }
 
 // CmdLinkRouteFromLColUpToRightNormal, "Route link from up LCol to right".
 void MainWindow::cmd_linkRouteFromLColUpToRightNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromLColUpToRightNormal>(this, tr("Route link from up LCol to right"));
 }
 
 // CmdLinkRouteFromLColUpToLeftNormal, "Route link from up LCol to left".
 void MainWindow::cmd_linkRouteFromLColUpToLeftNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromLColUpToLeftNormal>(this, tr("Route link from up LCol to left"));
 }
 
 // CmdLinkRouteFromLColUpToDownHorizontal, "Route link from up LCol to down".
 void MainWindow::cmd_linkRouteFromLColUpToDownHorizontal()
 {
+    pushRouteCommand<CmdLinkRouteFromLColUpToDownHorizontal>(this, tr("Route link from up LCol to down"));
 }
 
 // CmdLinkRouteFromVTermUpToVertNormal, "Route link from VTerm up to normal".
 void MainWindow::cmd_linkRouteFromVTermUpToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromVTermUpToVertNormal>(this, tr("Route link from VTerm up to normal"));
 }
 
 // CmdLinkRouteFromVTermUpToRightNormal, "Route link from VTerm up to right".
 void MainWindow::cmd_linkRouteFromVTermUpToRightNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromVTermUpToRightNormal>(this, tr("Route link from VTerm up to right"));
 }
 
 // CmdLinkRouteFromAddressUpToVertNormal, "Route link from address up to
 // normal".
 void MainWindow::cmd_linkRouteFromAddressUpToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromAddressUpToVertNormal>(this, tr("Route link from address up to normal"));
 }
 
 // CmdLinkRouteFromLColRightToHorizontalVTerm, "Route link from right LCol to
 // horizontal VTerm".
 void MainWindow::cmd_linkRouteFromLColRightToHorizontalVTerm()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToHorizontalVTerm>(
+        this, tr("Route link from right LCol to horizontal VTerm"));
 }
 
 // CmdLinkRouteFromLColRightToHorizontalLCol, "Route link from right LCol to
 // horizontal LCol".
 void MainWindow::cmd_linkRouteFromLColRightToHorizontalLCol()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToHorizontalLCol>(
+        this, tr("Route link from right LCol to horizontal LCol"));
 }
 
 // CmdLinkRouteFromLColRightToQuestionCycleRight, "Route link from right LCol
 // to right loop".
 void MainWindow::cmd_linkRouteFromLColRightToQuestionCycleRight()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToQuestionCycleRight>(
+        this, tr("Route link from right LCol to right loop"));
 }
 
 // CmdLinkRouteFromLColRightToVLineRight, "Route link from right LCol to
 // VLine right".
 void MainWindow::cmd_linkRouteFromLColRightToVLineRight()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToVLineRight>(this, tr("Route link from right LCol to VLine right"));
 }
 
 // CmdLinkRouteFromVTermRightToHorizontalVTerm, "Route link from right VTerm
 // to horizontal VTerm".
 void MainWindow::cmd_linkRouteFromVTermRightToHorizontalVTerm()
 {
+    pushRouteCommand<CmdLinkRouteFromVTermRightToHorizontalVTerm>(
+        this, tr("Route link from right VTerm to horizontal VTerm"));
 }
 
 // CmdLinkRouteFromVTermRightToVertNormal, "Route link from right VTerm to
 // vert normal".
 void MainWindow::cmd_linkRouteFromVTermRightToVertNormal()
 {
+    pushRouteCommand<CmdLinkRouteFromVTermRightToVertNormal>(
+        this, tr("Route link from right VTerm to vert normal"));
 }
 
 // CmdLinkRouteFromParaVTermRightToHorizontal, "Route link from right
 // ParaVTerm to horizontal".
 void MainWindow::cmd_linkRouteFromParaVTermRightToHorizontal()
 {
+    pushRouteCommand<CmdLinkRouteFromParaVTermRightToHorizontal>(
+        this, tr("Route link from right ParaVTerm to horizontal"));
 }
 
 // CmdLinkRouteFromParaCollectorRightToHorizontal, "Route link from right
 // ParaCollector to horizontal"; no route chooses it.
 void MainWindow::cmd_linkRouteFromParaCollectorRightToHorizontal()
 {
+    pushRouteCommand<CmdLinkRouteFromParaCollectorRightToHorizontal>(
+        this, tr("Route link from right ParaCollector to horizontal"));
 }
 
 // CmdLinkRouteFromParaCollectorRightToRight, "Route link from right
 // ParaCollector to right".
 void MainWindow::cmd_linkRouteFromParaCollectorRightToRight()
 {
+    pushRouteCommand<CmdLinkRouteFromParaCollectorRightToRight>(
+        this, tr("Route link from right ParaCollector to right"));
 }
 
 // CmdLinkRouteFromRColUpToVertNormal, "Route link from up RCol to vert
@@ -320,6 +366,8 @@ void MainWindow::cmd_linkRouteFromRColLeftToLColVertNormal()
 // LCol to arrow for route empty".
 void MainWindow::cmd_linkRouteFromLColRightToArrowForQuestionEmpty()
 {
+    pushRouteCommand<CmdLinkRouteFromLColRightToArrowForQuestionEmpty>(
+        this, tr("Route link from right LCol to arrow for route empty"));
 }
 
 // CmdLinkRouteFromArrowToVertNormal, "Route link from arrow to normal".

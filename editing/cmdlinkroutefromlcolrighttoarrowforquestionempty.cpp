@@ -7,15 +7,12 @@
 
 CmdLinkRouteFromLColRightToArrowForQuestionEmpty::CmdLinkRouteFromLColRightToArrowForQuestionEmpty(
     MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     if (!s)
         return;
-    m_above = s->aboveObjV();
-    m_below = s->belowObjV();
-    m_branch = qobject_cast<Z_VLine*>(s->rightline.data());
-    m_question = m_branch ? qobject_cast<Z_Question*>(m_branch->aboveObjV()) : nullptr;
+    m_question = m_place.branch ? qobject_cast<Z_Question*>(m_place.branch->aboveObjV()) : nullptr;
     // Out of the chart until the first redo puts it below the target.
     m_loopHead = create<Z_UpCollector>();
     ownWhenLinked(s);
@@ -30,13 +27,15 @@ void CmdLinkRouteFromLColRightToArrowForQuestionEmpty::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !t->vLine() || !m_above || !m_branch || !m_question || !m_loopHead)
+    if (!s || !t || !t->vLine() || !m_place.complete() || !m_question || !m_loopHead) {
+        setObsolete(true);
         return;
-    join(m_above, m_below);
+    }
+    join(m_place.above, m_place.below);
     insertBelow(m_loopHead, t);
-    hangFrom(m_branch, m_loopHead);
-    m_loopHead->rightline = m_branch.data();
-    leadInto(m_branch, m_question);
+    hangFrom(m_place.branch, m_loopHead);
+    m_loopHead->rightline = m_place.branch.data();
+    leadInto(m_place.branch, m_question);
     m_question->setCycle(true);
     reattach(m_loopHead, t->vLine());
     detach(s);
@@ -45,15 +44,15 @@ void CmdLinkRouteFromLColRightToArrowForQuestionEmpty::link()
 void CmdLinkRouteFromLColRightToArrowForQuestionEmpty::unlink()
 {
     Z_ObjectVertical* s = routeSource();
-    if (!s || !m_above || !m_branch || !m_question || !m_loopHead)
+    if (!s || !m_place.complete() || !m_question || !m_loopHead)
         return;
     takeOutOfLine(m_loopHead);
-    linkBetween(s, m_above, m_below, m_above->vLine());
-    hangFrom(m_branch, m_question);
-    m_question->rightline = m_branch.data();
+    linkBetween(s, m_place.above, m_place.below, m_place.above->vLine());
+    hangFrom(m_place.branch, m_question);
+    m_question->rightline = m_place.branch.data();
     m_question->setCycle(false);
-    leadInto(m_branch, s);
-    s->rightline = m_branch.data();
+    leadInto(m_place.branch, s);
+    s->rightline = m_place.branch.data();
     m_loopHead->rightline = nullptr;
     detach(m_loopHead);
 }

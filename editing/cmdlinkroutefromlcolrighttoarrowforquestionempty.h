@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/cmdroutelink.h"
+#include "editing/collectorbranch.h"
 
 #include <QPointer>
 
@@ -25,9 +26,7 @@ protected:
     void unlink() override;
 
 private:
-    QPointer<Z_ObjectVertical> m_above;
-    QPointer<Z_ObjectVertical> m_below;
-    QPointer<Z_VLine> m_branch;
+    CollectorBranch m_place;
     QPointer<Z_Question> m_question;
     QPointer<Z_UpCollector> m_loopHead;
 };

@@ -7,18 +7,13 @@
 
 CmdLinkRouteFromLColRightToArrowForQuestionFull::CmdLinkRouteFromLColRightToArrowForQuestionFull(
     MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     if (!s)
         return;
-    m_above = s->aboveObjV();
-    m_below = s->belowObjV();
-    m_branch = qobject_cast<Z_VLine*>(s->rightline.data());
-    m_branchEnd = m_branch ? m_branch->lastObjV() : nullptr;
-    m_aboveEnd = m_branchEnd ? m_branchEnd->aboveObjV() : nullptr;
     ownWhenLinked(s);
-    ownWhenLinked(m_branchEnd);
+    ownWhenLinked(m_place.end);
 
     // The loop head with its return line, which leads into the jump back.
     m_loopHead = create<Z_UpCollector>();
@@ -39,27 +34,29 @@ void CmdLinkRouteFromLColRightToArrowForQuestionFull::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !t->vLine() || !m_above || !m_branch || !m_branchEnd || !m_aboveEnd)
+    if (!s || !t || !t->vLine() || !m_place.complete()) {
+        setObsolete(true);
         return;
-    join(m_above, m_below);
+    }
+    join(m_place.above, m_place.below);
     insertBelow(m_loopHead, t);
     reattach(m_loopHead, t->vLine());
-    join(m_aboveEnd, m_jumpBack);
-    reattach(m_jumpBack, m_branch);
+    join(m_place.aboveEnd, m_jumpBack);
+    reattach(m_jumpBack, m_place.branch);
     detach(s);
-    detach(m_branchEnd);
-    leadInto(m_branch, nullptr);
+    detach(m_place.end);
+    leadInto(m_place.branch, nullptr);
 }
 
 void CmdLinkRouteFromLColRightToArrowForQuestionFull::unlink()
 {
     Z_ObjectVertical* s = routeSource();
-    if (!s || !m_above || !m_branch || !m_branchEnd || !m_aboveEnd)
+    if (!s || !m_place.complete())
         return;
     takeOutOfLine(m_loopHead);
-    linkBetween(s, m_above, m_below, m_above->vLine());
-    leadInto(m_branch, s);
-    linkBetween(m_branchEnd, m_aboveEnd, nullptr, m_branch);
+    linkBetween(s, m_place.above, m_place.below, m_place.above->vLine());
+    leadInto(m_place.branch, s);
+    linkBetween(m_place.end, m_place.aboveEnd, nullptr, m_place.branch);
     for (Z_ObjectVertical* created : {static_cast<Z_ObjectVertical*>(m_loopHead.data()),
                                       static_cast<Z_ObjectVertical*>(m_jumpBack.data())}) {
         if (!created)

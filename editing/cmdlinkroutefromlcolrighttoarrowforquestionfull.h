@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/cmdroutelink.h"
+#include "editing/collectorbranch.h"
 
 #include <QPointer>
 
@@ -24,11 +25,7 @@ protected:
     void unlink() override;
 
 private:
-    QPointer<Z_ObjectVertical> m_above;
-    QPointer<Z_ObjectVertical> m_below;
-    QPointer<Z_VLine> m_branch;
-    QPointer<Z_ObjectVertical> m_branchEnd;
-    QPointer<Z_ObjectVertical> m_aboveEnd;
+    CollectorBranch m_place;
     QPointer<Z_UpCollector> m_loopHead;
     QPointer<Z_DownCollector> m_jumpBack;
 };

@@ -5,16 +5,13 @@
 CmdLinkRouteFromLColRightToHorizontalLCol::CmdLinkRouteFromLColRightToHorizontalLCol(MainWindow* mainWindow,
                                                                                      const TRouteLink& route,
                                                                                      QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
     if (!s || !t)
         return;
-    m_above = s->aboveObjV();
-    m_below = s->belowObjV();
     m_targetFirst = qobject_cast<Z_VLine*>(t->rightline.data());
-    m_sourceFirst = qobject_cast<Z_VLine*>(s->rightline.data());
     m_sourceLast = s->lastDownRightVLine();
     ownWhenLinked(s);
 }
@@ -28,12 +25,14 @@ void CmdLinkRouteFromLColRightToHorizontalLCol::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !m_above || !m_sourceFirst || !m_sourceLast)
+    if (!s || !t || !m_place.complete() || !m_sourceLast) {
+        setObsolete(true);
         return;
-    join(m_above, m_below);
-    chainLeadsInto(m_sourceFirst, t, m_sourceLast);
-    t->rightline = m_sourceFirst.data();
-    m_sourceFirst->setDownLeftVLine(nullptr);
+    }
+    join(m_place.above, m_place.below);
+    chainLeadsInto(m_place.branch, t, m_sourceLast);
+    t->rightline = m_place.branch.data();
+    m_place.branch->setDownLeftVLine(nullptr);
     m_sourceLast->setDownRightVLine(m_targetFirst);
     if (m_targetFirst)
         m_targetFirst->setDownLeftVLine(m_sourceLast);
@@ -44,12 +43,12 @@ void CmdLinkRouteFromLColRightToHorizontalLCol::unlink()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !m_above || !m_sourceFirst || !m_sourceLast)
+    if (!s || !t || !m_place.complete() || !m_sourceLast)
         return;
-    linkBetween(s, m_above, m_below, m_above->vLine());
-    chainLeadsInto(m_sourceFirst, s, m_sourceLast);
-    s->rightline = m_sourceFirst.data();
-    m_sourceFirst->setDownLeftVLine(nullptr);
+    linkBetween(s, m_place.above, m_place.below, m_place.above->vLine());
+    chainLeadsInto(m_place.branch, s, m_sourceLast);
+    s->rightline = m_place.branch.data();
+    m_place.branch->setDownLeftVLine(nullptr);
     m_sourceLast->setDownRightVLine(nullptr);
     t->rightline = m_targetFirst.data();
     if (m_targetFirst)

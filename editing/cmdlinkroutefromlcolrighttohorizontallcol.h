@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/cmdroutelink.h"
+#include "editing/collectorbranch.h"
 
 #include <QPointer>
 
@@ -21,11 +22,9 @@ protected:
     void unlink() override;
 
 private:
-    QPointer<Z_ObjectVertical> m_above;
-    QPointer<Z_ObjectVertical> m_below;
-    // The first line merging at the target, and the first and last merging
-    // at the source.
+    CollectorBranch m_place;
+    // The first line merging at the target and the last merging at the
+    // source.
     QPointer<Z_VLine> m_targetFirst;
-    QPointer<Z_VLine> m_sourceFirst;
     QPointer<Z_VLine> m_sourceLast;
 };

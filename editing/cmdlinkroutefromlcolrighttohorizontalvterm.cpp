@@ -6,14 +6,12 @@
 CmdLinkRouteFromLColRightToHorizontalVTerm::CmdLinkRouteFromLColRightToHorizontalVTerm(MainWindow* mainWindow,
                                                                                        const TRouteLink& route,
                                                                                        QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
     if (!s || !t)
         return;
-    m_above = s->aboveObjV();
-    m_below = s->belowObjV();
     if (t->id() == Defs::idSilhouetteDown) {
         m_node = t;
         m_nextLine = qobject_cast<Z_VLine*>(t->rightline.data());
@@ -24,10 +22,6 @@ CmdLinkRouteFromLColRightToHorizontalVTerm::CmdLinkRouteFromLColRightToHorizonta
     }
     if (m_node && m_node->id() == Defs::idSilhouetteDown)
         m_address = create<Z_Address>();
-    m_branch = qobject_cast<Z_VLine*>(s->rightline.data());
-    m_branchNext = m_branch ? m_branch->downRightVLine() : nullptr;
-    m_branchEnd = m_branch ? m_branch->lastObjV() : nullptr;
-    m_aboveEnd = m_branchEnd ? m_branchEnd->aboveObjV() : nullptr;
     ownWhenLinked(s);
 }
 
@@ -39,36 +33,38 @@ CmdLinkRouteFromLColRightToHorizontalVTerm::~CmdLinkRouteFromLColRightToHorizont
 void CmdLinkRouteFromLColRightToHorizontalVTerm::link()
 {
     Z_ObjectVertical* s = routeSource();
-    if (!s || !m_above || !m_node || !m_branch || !m_branchEnd || !m_aboveEnd)
+    if (!s || !m_place.complete() || !m_node) {
+        setObsolete(true);
         return;
-    join(m_above, m_below);
-    if (m_branchNext) {
-        linkBetween(s, m_aboveEnd, m_branchEnd, m_branch);
-        m_branchNext->setDownLeftVLine(nullptr);
-        s->rightline = m_branchNext.data();
-        chainLeadsInto(m_branchNext, s);
+    }
+    join(m_place.above, m_place.below);
+    if (m_place.branchNext) {
+        linkBetween(s, m_place.aboveEnd, m_place.end, m_place.branch);
+        m_place.branchNext->setDownLeftVLine(nullptr);
+        s->rightline = m_place.branchNext.data();
+        chainLeadsInto(m_place.branchNext, s);
     } else {
         detach(s);
         s->setVLine(nullptr);
     }
 
-    placeInChain(m_branch, m_targetLine, m_nextLine, m_node);
+    placeInChain(m_place.branch, m_targetLine, m_nextLine, m_node);
 
     if (m_address)
-        linkBetween(m_address, m_branchEnd->aboveObjV(), m_branchEnd, m_branch);
+        linkBetween(m_address, m_place.end->aboveObjV(), m_place.end, m_place.branch);
 }
 
 void CmdLinkRouteFromLColRightToHorizontalVTerm::unlink()
 {
     Z_ObjectVertical* s = routeSource();
-    if (!s || !m_above || !m_node || !m_branch || !m_branchEnd || !m_aboveEnd)
+    if (!s || !m_place.complete() || !m_node)
         return;
-    linkBetween(s, m_above, m_below, m_above->vLine());
-    takeOutOfChain(m_branch);
-    placeInChain(m_branch, nullptr, m_branchNext, s);
+    linkBetween(s, m_place.above, m_place.below, m_place.above->vLine());
+    takeOutOfChain(m_place.branch);
+    placeInChain(m_place.branch, nullptr, m_place.branchNext, s);
 
     // The collector and the address leave the branch's end.
-    join(m_aboveEnd, m_branchEnd);
+    join(m_place.aboveEnd, m_place.end);
     if (m_address) {
         detach(m_address);
         m_address->setVLine(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/cmdroutelink.h"
+#include "editing/collectorbranch.h"
 
 #include <QPointer>
 
@@ -27,17 +28,11 @@ protected:
     void unlink() override;
 
 private:
-    QPointer<Z_ObjectVertical> m_above;
-    QPointer<Z_ObjectVertical> m_below;
+    CollectorBranch m_place;
     // The node the branch is to merge at, the line it is to follow (none
     // when it becomes the node's first) and the line that is to follow it.
     QPointer<Z_ObjectVertical> m_node;
     QPointer<Z_VLine> m_targetLine;
     QPointer<Z_VLine> m_nextLine;
-    QPointer<Z_VLine> m_branch;
-    // The lines that merge at the collector after the branch.
-    QPointer<Z_VLine> m_branchNext;
-    QPointer<Z_ObjectVertical> m_branchEnd;
-    QPointer<Z_ObjectVertical> m_aboveEnd;
     QPointer<Z_Address> m_address;
 };

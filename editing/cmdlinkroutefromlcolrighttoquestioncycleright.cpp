@@ -7,21 +7,16 @@
 
 CmdLinkRouteFromLColRightToQuestionCycleRight::CmdLinkRouteFromLColRightToQuestionCycleRight(
     MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     if (!s)
         return;
-    m_above = s->aboveObjV();
-    m_below = s->belowObjV();
     m_question = qobject_cast<Z_Question*>(routeTarget());
-    m_branch = qobject_cast<Z_VLine*>(s->rightline.data());
-    m_branchEnd = m_branch ? m_branch->lastObjV() : nullptr;
-    m_aboveEnd = m_branchEnd ? m_branchEnd->aboveObjV() : nullptr;
     m_jumpBack = create<Z_DownCollector>();
     m_jump = create<Z_RCollector>();
     ownWhenLinked(s);
-    ownWhenLinked(m_branchEnd);
+    ownWhenLinked(m_place.end);
 }
 
 CmdLinkRouteFromLColRightToQuestionCycleRight::~CmdLinkRouteFromLColRightToQuestionCycleRight()
@@ -32,15 +27,17 @@ CmdLinkRouteFromLColRightToQuestionCycleRight::~CmdLinkRouteFromLColRightToQuest
 void CmdLinkRouteFromLColRightToQuestionCycleRight::link()
 {
     Z_ObjectVertical* s = routeSource();
-    if (!s || !m_above || !m_question || !m_branch || !m_branchEnd || !m_aboveEnd || !m_jumpBack || !m_jump)
+    if (!s || !m_place.complete() || !m_question || !m_jumpBack || !m_jump) {
+        setObsolete(true);
         return;
+    }
     auto* returnLine = qobject_cast<Z_VLine*>(m_question->rightline.data());
-    join(m_above, m_below);
-    join(m_aboveEnd, m_jump);
+    join(m_place.above, m_place.below);
+    join(m_place.aboveEnd, m_jump);
     join(m_jump, m_jumpBack);
-    reattach(m_jump, m_branch);
-    reattach(m_jumpBack, m_branch);
-    leadInto(m_branch, nullptr);
+    reattach(m_jump, m_place.branch);
+    reattach(m_jumpBack, m_place.branch);
+    leadInto(m_place.branch, nullptr);
 
     m_jumpBack->rightline = returnLine;
     if (returnLine)
@@ -49,7 +46,7 @@ void CmdLinkRouteFromLColRightToQuestionCycleRight::link()
     m_jump->questionLeft = m_question.data();
     m_question->setCycle(false);
 
-    for (Z_ObjectVertical* gone : {s, m_branchEnd.data()}) {
+    for (Z_ObjectVertical* gone : {s, m_place.end.data()}) {
         detach(gone);
         gone->setVLine(nullptr);
     }
@@ -58,12 +55,12 @@ void CmdLinkRouteFromLColRightToQuestionCycleRight::link()
 void CmdLinkRouteFromLColRightToQuestionCycleRight::unlink()
 {
     Z_ObjectVertical* s = routeSource();
-    if (!s || !m_above || !m_question || !m_branch || !m_branchEnd || !m_aboveEnd || !m_jumpBack || !m_jump)
+    if (!s || !m_place.complete() || !m_question || !m_jumpBack || !m_jump)
         return;
-    linkBetween(m_branchEnd, m_aboveEnd, nullptr, m_branch);
-    linkBetween(s, m_above, m_below, m_above->vLine());
-    leadInto(m_branch, s);
-    s->rightline = m_branch.data();
+    linkBetween(m_place.end, m_place.aboveEnd, nullptr, m_place.branch);
+    linkBetween(s, m_place.above, m_place.below, m_place.above->vLine());
+    leadInto(m_place.branch, s);
+    s->rightline = m_place.branch.data();
 
     auto* returnLine = qobject_cast<Z_VLine*>(m_jumpBack->rightline.data());
     m_question->setCycle(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/cmdroutelink.h"
+#include "editing/collectorbranch.h"
 
 #include <QPointer>
 
@@ -25,12 +26,8 @@ protected:
     void unlink() override;
 
 private:
-    QPointer<Z_ObjectVertical> m_above;
-    QPointer<Z_ObjectVertical> m_below;
+    CollectorBranch m_place;
     QPointer<Z_Question> m_question;
-    QPointer<Z_VLine> m_branch;
-    QPointer<Z_ObjectVertical> m_branchEnd;
-    QPointer<Z_ObjectVertical> m_aboveEnd;
     QPointer<Z_DownCollector> m_jumpBack;
     QPointer<Z_RCollector> m_jump;
 };

@@ -8,14 +8,12 @@
 CmdLinkRouteFromLColRightToVertNormal::CmdLinkRouteFromLColRightToVertNormal(MainWindow* mainWindow,
                                                                              const TRouteLink& route,
                                                                              QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     if (!s)
         return;
-    m_above = s->aboveObjV();
-    m_below = s->belowObjV();
-    Z_VLine* line = m_above ? m_above->vLine() : nullptr;
+    Z_VLine* line = m_place.above ? m_place.above->vLine() : nullptr;
     Z_ObjectVertical* last = line ? line->lastObjV() : nullptr;
     if (last && last->id() == Defs::idDownCollector)
         m_loopLine = line;
@@ -30,11 +28,13 @@ void CmdLinkRouteFromLColRightToVertNormal::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !t->vLine() || !m_above)
+    if (!s || !t || !t->vLine() || !m_place.above) {
+        setObsolete(true);
         return;
+    }
     insertBelow(s, t);
     putOnLine(s, t->vLine());
-    join(m_above, m_below);
+    join(m_place.above, m_place.below);
 
     if (!m_loopDecided) {
         m_loopDecided = true;
@@ -62,10 +62,10 @@ void CmdLinkRouteFromLColRightToVertNormal::link()
 void CmdLinkRouteFromLColRightToVertNormal::unlink()
 {
     Z_ObjectVertical* s = routeSource();
-    if (!s || !m_above)
+    if (!s || !m_place.above)
         return;
     if (m_loopLine && m_loopQuestion && m_jumpBack)
         ChainOps::reopenLoopLine(m_loopQuestion, m_loopLine, m_jumpBack);
     takeOutOfLine(s);
-    linkBetween(s, m_above, m_below, m_above->vLine());
+    linkBetween(s, m_place.above, m_place.below, m_place.above->vLine());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/cmdroutelink.h"
+#include "editing/collectorbranch.h"
 
 #include <QPointer>
 
@@ -25,8 +26,7 @@ protected:
     void unlink() override;
 
 private:
-    QPointer<Z_ObjectVertical> m_above;
-    QPointer<Z_ObjectVertical> m_below;
+    CollectorBranch m_place;
     // The loop line the collector stood on, until the first redo tells
     // whether it is dissolved (then kept with its question and jump back)
     // or not (then forgotten).

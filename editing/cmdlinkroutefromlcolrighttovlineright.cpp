@@ -5,18 +5,12 @@
 CmdLinkRouteFromLColRightToVLineRight::CmdLinkRouteFromLColRightToVLineRight(MainWindow* mainWindow,
                                                                              const TRouteLink& route,
                                                                              QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
     if (!s || !t)
         return;
-    m_above = s->aboveObjV();
-    m_below = s->belowObjV();
-    m_branch = qobject_cast<Z_VLine*>(s->rightline.data());
-    m_branchNext = m_branch ? m_branch->downRightVLine() : nullptr;
-    m_branchEnd = m_branch ? m_branch->lastObjV() : nullptr;
-    m_aboveEnd = m_branchEnd ? m_branchEnd->aboveObjV() : nullptr;
     m_targetBelow = t->belowObjV();
     m_targetLine = t->vLine();
     if (m_targetLine) {
@@ -25,9 +19,8 @@ CmdLinkRouteFromLColRightToVLineRight::CmdLinkRouteFromLColRightToVLineRight(Mai
         m_targetNode = m_targetLine->belowObjV();
     }
     Z_VLine* sourceLine = s->vLine();
-    m_applies = m_above && m_branch && m_branch->belowObjV() == s && m_aboveEnd && m_targetBelow
-                && m_targetLine && sourceLine && m_targetLine != m_branch && m_targetLine != sourceLine
-                && m_targetNode != s;
+    m_applies = m_place.complete() && m_place.branch->belowObjV() == s && m_targetBelow && m_targetLine
+                && sourceLine && m_targetLine != m_place.branch && m_targetLine != sourceLine && m_targetNode != s;
 }
 
 CmdLinkRouteFromLColRightToVLineRight::~CmdLinkRouteFromLColRightToVLineRight()
@@ -39,33 +32,31 @@ void CmdLinkRouteFromLColRightToVLineRight::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!m_applies || !s || !t || !m_above || !m_branch || !m_branchEnd || !m_aboveEnd || !m_targetBelow
-        || !m_targetLine) {
+    if (!m_applies || !s || !t || !m_place.complete() || !m_targetBelow || !m_targetLine) {
         setObsolete(true);
         return;
     }
-    join(m_above, m_below);
-    join(m_aboveEnd, s);
+    join(m_place.above, m_place.below);
+    join(m_place.aboveEnd, s);
     join(s, m_targetBelow);
-    join(t, m_branchEnd);
-    putOnLine(m_branchEnd, m_targetLine);
-    putRunOnLine(s, m_branch);
-    placeInChain(m_branch, m_targetDownLeft, m_targetDownRight, m_targetNode);
-    placeInChain(m_targetLine, nullptr, m_branchNext, s);
+    join(t, m_place.end);
+    putOnLine(m_place.end, m_targetLine);
+    putRunOnLine(s, m_place.branch);
+    placeInChain(m_place.branch, m_targetDownLeft, m_targetDownRight, m_targetNode);
+    placeInChain(m_targetLine, nullptr, m_place.branchNext, s);
 }
 
 void CmdLinkRouteFromLColRightToVLineRight::unlink()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!m_applies || !s || !t || !m_above || !m_branch || !m_branchEnd || !m_aboveEnd || !m_targetBelow
-        || !m_targetLine)
+    if (!m_applies || !s || !t || !m_place.complete() || !m_targetBelow || !m_targetLine)
         return;
-    linkBetween(s, m_above, m_below, m_above->vLine());
-    join(m_aboveEnd, m_branchEnd);
-    putOnLine(m_branchEnd, m_branch);
+    linkBetween(s, m_place.above, m_place.below, m_place.above->vLine());
+    join(m_place.aboveEnd, m_place.end);
+    putOnLine(m_place.end, m_place.branch);
     join(t, m_targetBelow);
     putRunOnLine(m_targetBelow, m_targetLine);
     placeInChain(m_targetLine, m_targetDownLeft, m_targetDownRight, m_targetNode);
-    placeInChain(m_branch, nullptr, m_branchNext, s);
+    placeInChain(m_place.branch, nullptr, m_place.branchNext, s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/cmdroutelink.h"
+#include "editing/collectorbranch.h"
 
 #include <QPointer>
 
@@ -25,13 +26,7 @@ protected:
     void unlink() override;
 
 private:
-    QPointer<Z_ObjectVertical> m_above;
-    QPointer<Z_ObjectVertical> m_below;
-    QPointer<Z_VLine> m_branch;
-    // The line that merged at the collector right after the branch.
-    QPointer<Z_VLine> m_branchNext;
-    QPointer<Z_ObjectVertical> m_branchEnd;
-    QPointer<Z_ObjectVertical> m_aboveEnd;
+    CollectorBranch m_place;
     QPointer<Z_ObjectVertical> m_targetBelow;
     QPointer<Z_VLine> m_targetLine;
     QPointer<Z_VLine> m_targetDownLeft;

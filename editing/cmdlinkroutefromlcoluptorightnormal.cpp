@@ -47,14 +47,21 @@ void CmdLinkRouteFromLColUpToRightNormal::link()
         putRunOnLine(m_targetBelow, m_line);
         return;
     }
+    // The branch takes the line's place and the line the target line's; a
+    // neighbour that is one of the two lines itself is taken as it becomes.
+    const auto moved = [this](Z_VLine* line) -> Z_VLine* {
+        if (line == m_line)
+            return m_branch;
+        return line == m_targetLine ? m_line.data() : line;
+    };
     join(m_endAbove, m_below);
-    placeInChain(m_branch, m_lineDownLeft, m_lineDownRight, m_lineNode);
+    placeInChain(m_branch, moved(m_lineDownLeft), moved(m_lineDownRight), m_lineNode);
     putRunOnLine(m_below, m_branch);
     join(m_source, m_targetBelow);
     putRunOnLine(m_targetBelow, m_line);
     join(m_target, m_end);
     putOnLine(m_end, m_targetLine);
-    placeInChain(m_line, m_targetDownLeft, m_targetDownRight, m_targetNode);
+    placeInChain(m_line, moved(m_targetDownLeft), moved(m_targetDownRight), m_targetNode);
     m_targetLine->setDownLeftVLine(nullptr);
     m_targetLine->setDownRightVLine(nullptr);
     leadInto(m_targetLine, m_source);

@@ -6,18 +6,15 @@
 CmdLinkRouteLColQuestionRightToRightNormal::CmdLinkRouteLColQuestionRightToRightNormal(MainWindow* mainWindow,
                                                                                        const TRouteLink& route,
                                                                                        QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     if (!s)
         return;
-    m_above = s->aboveObjV();
-    m_below = s->belowObjV();
-    m_branch = qobject_cast<Z_VLine*>(s->rightline.data());
-    m_question = m_branch ? m_branch->aboveObjV() : nullptr;
+    m_question = m_place.branch ? m_place.branch->aboveObjV() : nullptr;
     m_jump = create<Z_RCollector>();
     ownWhenLinked(s);
-    ownWhenLinked(m_branch);
+    ownWhenLinked(m_place.branch);
 }
 
 CmdLinkRouteLColQuestionRightToRightNormal::~CmdLinkRouteLColQuestionRightToRightNormal()
@@ -29,25 +26,27 @@ void CmdLinkRouteLColQuestionRightToRightNormal::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !t->vLine() || !m_above || !m_branch || !m_question || !m_jump)
+    if (!s || !t || !t->vLine() || !m_place.complete() || !m_question || !m_jump) {
+        setObsolete(true);
         return;
+    }
     insertBelow(m_jump, t);
     reattach(m_jump, t->vLine());
     m_question->rightline = m_jump.data();
     m_jump->questionLeft = m_question;
-    join(m_above, m_below);
+    join(m_place.above, m_place.below);
     detach(s);
-    detach(m_branch);
+    detach(m_place.branch);
 }
 
 void CmdLinkRouteLColQuestionRightToRightNormal::unlink()
 {
     Z_ObjectVertical* s = routeSource();
-    if (!s || !m_above || !m_branch || !m_question || !m_jump)
+    if (!s || !m_place.complete() || !m_question || !m_jump)
         return;
     takeOutOfLine(m_jump);
     detach(m_jump);
-    m_question->rightline = m_branch.data();
-    hangFrom(m_branch, m_question);
-    linkBetween(s, m_above, m_below, m_above->vLine());
+    m_question->rightline = m_place.branch.data();
+    hangFrom(m_place.branch, m_question);
+    linkBetween(s, m_place.above, m_place.below, m_place.above->vLine());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/cmdroutelink.h"
+#include "editing/collectorbranch.h"
 
 #include <QPointer>
 
@@ -23,9 +24,7 @@ protected:
     void unlink() override;
 
 private:
-    QPointer<Z_ObjectVertical> m_above;
-    QPointer<Z_ObjectVertical> m_below;
-    QPointer<Z_VLine> m_branch;
+    CollectorBranch m_place;
     QPointer<Z_ObjectVertical> m_question;
     QPointer<Z_RCollector> m_jump;
 };

@@ -30,8 +30,13 @@ QList<ZPrimaObject*> CmdRouteLink::ownedElements() const
 {
     // Only what is out of the chart now: an element a command listed may
     // have been kept in the chart by the way its redo went.
+    // A made element that a redo left out, because the route's elements were
+    // gone or did not fit, belongs to no one else either.
+    QList<QPointer<ZPrimaObject>> listed = m_ownedWhenUndone;
+    if (m_linked)
+        listed = m_ownedWhenLinked + m_ownedWhenUndone;
     QList<ZPrimaObject*> owned;
-    for (const QPointer<ZPrimaObject>& element : m_linked ? m_ownedWhenLinked : m_ownedWhenUndone) {
+    for (const QPointer<ZPrimaObject>& element : qAsConst(listed)) {
         if (element && !element->scene() && !element->parentItem() && !owned.contains(element.data()))
             owned.append(element);
     }
@@ -82,7 +87,9 @@ void CmdRouteLink::prepareCreated(ZPrimaObject* element)
 void CmdRouteLink::redoCommand()
 {
     link();
-    m_linked = true;
+    // A command that found nothing to link marks itself obsolete: it keeps
+    // what it made, and the stack drops it.
+    m_linked = !isObsolete();
     m_undone = false;
     finish();
 }

@@ -38,7 +38,9 @@ public:
     GXChart* chart() const;
 
 protected:
-    // The change itself, made by redo and taken back by undo.
+    // The change itself, made by redo and taken back by undo. A link that
+    // finds the chart unfit for it changes nothing and calls setObsolete,
+    // leaving no undo step.
     virtual void link() = 0;
     virtual void unlink() = 0;
 

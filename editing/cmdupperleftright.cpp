@@ -6,6 +6,8 @@
 #include "elements/z_sideicons.h"
 #include "model/gxchart.h"
 #include "model/report.h"
+#include "model/z_gtext.h"
+#include "model/z_textbox.h"
 #include "model/z_vline.h"
 
 #include <QSet>
@@ -26,19 +28,40 @@ Z_Object* mirrorOf(Z_Object* icon, bool iconOnLeft, GXChart* chart)
     return twin;
 }
 
-// The side chain of the node on that side, from the node outward.
-QList<Z_Object*> chainOf(Z_Object* node, bool left)
+// The side chain on that side from icon outward, icon excluded.
+QList<Z_Object*> chainOutward(Z_Object* icon, bool left)
 {
     QList<Z_Object*> icons;
-    QSet<Z_Object*> seen;
-    for (Z_Object* icon = SideChain::outward(node, left); icon && !seen.contains(icon);
-         icon = SideChain::outward(icon, left)) {
-        if (!SideChain::isSideIcon(icon, left))
+    QSet<Z_Object*> seen{icon};
+    for (Z_Object* next = SideChain::outward(icon, left); next && !seen.contains(next);
+         next = SideChain::outward(next, left)) {
+        if (!SideChain::isSideIcon(next, left))
             break;
-        seen.insert(icon);
-        icons.append(icon);
+        seen.insert(next);
+        icons.append(next);
     }
     return icons;
+}
+
+// What a flip carries over of a chain: its length, and each icon's texts
+// and size.
+QStringList chainState(Z_Object* head, bool left)
+{
+    QStringList state;
+    if (!head)
+        return state;
+    for (Z_Object* icon : QList<Z_Object*>{head} + chainOutward(head, left)) {
+        state << QStringLiteral("%1 %2").arg(icon->boundingRect().width()).arg(icon->minHeight());
+        for (Z_Textbox* block : {icon->text_tl, icon->text_tcl, icon->text_tcr, icon->text_tr, icon->text_cr,
+                                 icon->text_br, icon->text_bcl, icon->text_bcr, icon->text_bl, icon->text_icon,
+                                 icon->text_icon2, icon->text_icon3}) {
+            if (!block)
+                continue;
+            for (Z_GText* text : {block->baseTextIfMade(), block->upTextIfMade()})
+                state << (text ? text->toHtml() : QString());
+        }
+    }
+    return state;
 }
 
 bool inChart(const Z_Object* icon)
@@ -47,6 +70,94 @@ bool inChart(const Z_Object* icon)
 }
 
 } // namespace
+
+// A node's side chain and its mirror twin, by their first icons: one of them
+// is in the chart, the other is owned by the flips that hold the pair.
+class CmdUpperLeftRight::TwinPair
+{
+public:
+    TwinPair(Z_Object* node, Z_Object* chain, Z_Object* twin, bool chainOnLeft)
+        : node(node)
+    {
+        heads[0] = chain;
+        heads[1] = twin;
+        onLeft[0] = chainOnLeft;
+        onLeft[1] = !chainOnLeft;
+        inState = chainState(chain, chainOnLeft);
+        all().append(this);
+    }
+    TwinPair(const TwinPair&) = delete;
+    TwinPair& operator=(const TwinPair&) = delete;
+
+    // The pair whose head in the chart is the node's chain on that side,
+    // unchanged since it came in, or null.
+    static TwinPair* find(Z_Object* node, Z_Object* head, bool headOnLeft)
+    {
+        for (TwinPair* pair : qAsConst(all())) {
+            const int in = 1 - pair->out;
+            if (pair->node == node && pair->heads[in] == head && pair->onLeft[in] == headOnLeft
+                && pair->heads[pair->out] && !inChart(pair->heads[pair->out])
+                && chainState(head, headOnLeft) == pair->inState)
+                return pair;
+        }
+        return nullptr;
+    }
+
+    void hold(const CmdUpperLeftRight* command) { holders.append(command); }
+    // The last holder to let go releases the head out of the chart.
+    void letGo(const CmdUpperLeftRight* command)
+    {
+        holders.removeAll(command);
+        if (!holders.isEmpty())
+            return;
+        all().removeAll(this);
+        if (Z_Object* head = heads[out]; head && !inChart(head))
+            ChainOps::release({head});
+        delete this;
+    }
+
+    // The head out of the chart, when this command answers for it.
+    Z_Object* ownedBy(const CmdUpperLeftRight* command) const
+    {
+        Z_Object* head = heads[out].data();
+        return !holders.isEmpty() && holders.first() == command && head && !inChart(head) ? head : nullptr;
+    }
+
+    // Takes the head in the chart out; answers the one to come in and its side.
+    Z_Object* takeOutIn(bool* inOnLeft)
+    {
+        const int in = 1 - out;
+        Z_Object* going = heads[in].data();
+        if (!node || !going || !heads[out])
+            return nullptr;
+        if (SideChain::outward(node, onLeft[in]) == going)
+            SideChain::setOutward(node, nullptr, onLeft[in]);
+        SideChain::setInward(going, nullptr, onLeft[in]);
+        ChainOps::takeOut(going);
+        out = in;
+        *inOnLeft = onLeft[1 - out];
+        return heads[1 - out].data();
+    }
+    void cameIn() { inState = chainState(heads[1 - out], onLeft[1 - out]); }
+
+    QPointer<Z_Object> node;
+
+private:
+    ~TwinPair() = default;
+    static QList<TwinPair*>& all()
+    {
+        static QList<TwinPair*> pairs;
+        return pairs;
+    }
+
+    QPointer<Z_Object> heads[2];
+    bool onLeft[2] = {false, true};
+    // Which head is out of the chart.
+    int out = 1;
+    // The chain in the chart as it was when it came in.
+    QStringList inState;
+    QList<const CmdUpperLeftRight*> holders;
+};
 
 CmdUpperLeftRight::CmdUpperLeftRight(MainWindow* mainWindow, Z_LeftUpper* upper)
     : CmdBase(mainWindow),
@@ -63,7 +174,8 @@ CmdUpperLeftRight::CmdUpperLeftRight(MainWindow* mainWindow, Z_LeftUpper* upper)
 
 CmdUpperLeftRight::~CmdUpperLeftRight()
 {
-    releaseOwned();
+    for (TwinPair* pair : qAsConst(pairs))
+        pair->letGo(this);
 }
 
 void CmdUpperLeftRight::addPairs(Z_Object* node)
@@ -71,30 +183,34 @@ void CmdUpperLeftRight::addPairs(Z_Object* node)
     if (!node)
         return;
     for (const bool left : {true, false}) {
-        const QList<Z_Object*> chain = chainOf(node, left);
-        if (chain.isEmpty())
+        Z_Object* head = SideChain::outward(node, left);
+        if (!head || !SideChain::isSideIcon(head, left))
             continue;
-        // The twins hang one under the other as the chain does.
-        QList<Z_Object*> twins;
-        for (Z_Object* icon : chain) {
-            Z_Object* twin = mirrorOf(icon, left, upper->masterChart());
-            if (!twins.isEmpty()) {
-                SideChain::setOutward(twins.last(), twin, !left);
-                SideChain::setInward(twin, twins.last(), !left);
-                ChainOps::putInto(twin, twins.last());
+        TwinPair* pair = TwinPair::find(node, head, left);
+        if (!pair) {
+            // The twins hang one under the other as the chain does.
+            QList<Z_Object*> twins;
+            for (Z_Object* icon : QList<Z_Object*>{head} + chainOutward(head, left)) {
+                Z_Object* twin = mirrorOf(icon, left, upper->masterChart());
+                if (!twins.isEmpty()) {
+                    SideChain::setOutward(twins.last(), twin, !left);
+                    SideChain::setInward(twin, twins.last(), !left);
+                    ChainOps::putInto(twin, twins.last());
+                }
+                twins.append(twin);
             }
-            twins.append(twin);
+            pair = new TwinPair(node, head, twins.first(), left);
         }
-        pairs.append({node, chain.first(), twins.first(), left});
+        pair->hold(this);
+        pairs.append(pair);
     }
 }
 
 QList<ZPrimaObject*> CmdUpperLeftRight::ownedElements() const
 {
     QList<ZPrimaObject*> out;
-    for (const Pair& pair : pairs) {
-        Z_Object* head = done ? pair.chain.data() : pair.twin.data();
-        if (head && !inChart(head))
+    for (const TwinPair* pair : pairs) {
+        if (Z_Object* head = pair->ownedBy(this))
             out.append(head);
     }
     return out;
@@ -103,13 +219,11 @@ QList<ZPrimaObject*> CmdUpperLeftRight::ownedElements() const
 void CmdUpperLeftRight::redoCommand()
 {
     flip();
-    done = true;
 }
 
 void CmdUpperLeftRight::undoCommand()
 {
     flip();
-    done = false;
 }
 
 void CmdUpperLeftRight::flip()
@@ -130,31 +244,26 @@ void CmdUpperLeftRight::flip()
     // Every chain in the chart goes out before any twin comes in: a node
     // with chains on both sides swaps them.
     struct Move {
-        Z_Object* node;
+        TwinPair* pair;
         Z_Object* in;
         bool inOnLeft;
     };
     QList<Move> moves;
-    for (const Pair& pair : pairs) {
-        if (!pair.node || !pair.chain || !pair.twin)
-            continue;
-        const bool chainIn = inChart(pair.chain);
-        Z_Object* out = chainIn ? pair.chain.data() : pair.twin.data();
-        const bool outOnLeft = chainIn ? pair.chainOnLeft : !pair.chainOnLeft;
-        if (SideChain::outward(pair.node, outOnLeft) == out)
-            SideChain::setOutward(pair.node, nullptr, outOnLeft);
-        SideChain::setInward(out, nullptr, outOnLeft);
-        ChainOps::takeOut(out);
-        moves.append({pair.node, chainIn ? pair.twin.data() : pair.chain.data(), !outOnLeft});
+    for (TwinPair* pair : qAsConst(pairs)) {
+        bool inOnLeft = false;
+        if (Z_Object* in = pair->takeOutIn(&inOnLeft))
+            moves.append({pair, in, inOnLeft});
     }
     for (const Move& move : moves) {
-        SideChain::setOutward(move.node, move.in, move.inOnLeft);
-        SideChain::setInward(move.in, move.node, move.inOnLeft);
-        ChainOps::putInto(move.in, move.node);
+        SideChain::setOutward(move.pair->node, move.in, move.inOnLeft);
+        SideChain::setInward(move.in, move.pair->node, move.inOnLeft);
+        ChainOps::putInto(move.in, move.pair->node);
     }
 
     GXChart* chart = upper->masterChart();
     hideDots(chart);
     forgetRemoved(chart);
     refresh(chart);
+    for (const Move& move : qAsConst(moves))
+        move.pair->cameIn();
 }

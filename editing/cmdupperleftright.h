@@ -12,16 +12,23 @@ class Z_VLine;
 
 // Moves a strict deadline's side line to the other side of its two nodes.
 // Each node's side chains go to the other side as comments of that side:
-// the command makes a mirror twin of every chain when it is built, and every
-// flip swaps the chain in the chart with its twin, so that undo brings back
-// the very objects that were there. Redo and undo are the same flip.
+// every chain has a mirror twin, one of the two in the chart, and every flip
+// swaps them, so that undo brings back the very objects that were there.
+// Redo and undo are the same flip.
+//
+// A later flip of the same deadline takes up the twins an earlier one made
+// when the chain in the chart is still as it came in: flipping back gives
+// back the objects that were there before the first flip. The flips that
+// share a pair of twins own the one out of the chart together; the last of
+// them to go releases it.
 class CmdUpperLeftRight : public CmdBase
 {
 public:
     CmdUpperLeftRight(MainWindow* mainWindow, Z_LeftUpper* upper);
     ~CmdUpperLeftRight() override;
 
-    // The chains out of the chart, by their first icon.
+    // The chains out of the chart, by their first icon; a chain shared with
+    // an earlier flip is counted by the earliest one that holds it.
     QList<ZPrimaObject*> ownedElements() const override;
 
 protected:
@@ -29,13 +36,7 @@ protected:
     void undoCommand() override;
 
 private:
-    // A node's side chain and its mirror twin; one of them is in the chart.
-    struct Pair {
-        QPointer<Z_Object> node;
-        QPointer<Z_Object> chain;
-        QPointer<Z_Object> twin;
-        bool chainOnLeft = false;
-    };
+    class TwinPair;
 
     void addPairs(Z_Object* node);
     void flip();
@@ -43,8 +44,5 @@ private:
     QPointer<Z_LeftUpper> upper;
     QPointer<Z_LeftDowner> lower;
     QPointer<Z_VLine> side;
-    QList<Pair> pairs;
-    // Whether the flip of this command is in the chart: then it owns the
-    // chains it took out, else their twins.
-    bool done = false;
+    QList<TwinPair*> pairs;
 };

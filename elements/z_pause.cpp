@@ -7,7 +7,6 @@
 
 #include <QPainter>
 #include <QPolygonF>
-#include <algorithm>
 
 namespace {
 
@@ -23,35 +22,6 @@ void drawTrapezoid(QPainter* painter, Z_Object* icon)
                            QPointF(r.x() + r.width() - d, r.y() + r.height()),
                            QPointF(r.x() + d, r.y() + r.height())});
     painter->drawConvexPolygon(shape);
-}
-
-// Stacks the shown main texts from the top, inset width plus margin in from
-// both sides, and makes the icon as high as they are.
-void stackTexts(Z_Object* icon, double margin)
-{
-    icon->splitY1 = 0;
-    icon->splitY2 = 0;
-    const QRectF r = icon->boundingRect();
-    const double d = icon->inset().width();
-    const double left = r.x() + d + margin;
-    const double width = r.width() - 2 * d - 2 * margin;
-
-    icon->text_icon->setPos(left, 0);
-    icon->text_icon->setWidth(width);
-    double total = icon->text_icon->boundingRect().height();
-    icon->splitY1 = total + 1;
-    if (icon->text_icon2->isVisibleTo(icon)) {
-        icon->text_icon2->setWidth(width);
-        icon->text_icon2->setPos(left, icon->splitY1);
-        total = icon->splitY1 + icon->text_icon2->boundingRect().height();
-        icon->splitY2 = total + 1;
-    }
-    if (icon->text_icon3->isVisibleTo(icon)) {
-        icon->text_icon3->setWidth(width);
-        icon->text_icon3->setPos(left, icon->splitY2);
-        total = icon->splitY2 + icon->text_icon3->boundingRect().height();
-    }
-    icon->setBound(QRectF(r.x(), r.y(), r.width(), std::max(total, icon->minHeight())));
 }
 
 // The timer's text keeps clear of its inner lines.
@@ -125,7 +95,7 @@ void Z_Timer::writeXml(QString& out, int level, bool asItem)
 
 void Z_Timer::geometry()
 {
-    stackTexts(this, timerMargin);
+    settleMainTexts(1, timerMargin);
 }
 
 QString Z_Timer::title()
@@ -163,7 +133,7 @@ void Z_Synchro::writeXml(QString& out, int level, bool asItem)
 
 void Z_Synchro::geometry()
 {
-    stackTexts(this, 0);
+    settleMainTexts(1, 0);
 }
 
 void Z_Synchro::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -205,7 +175,7 @@ void Z_Wait::showDotsForLeft()
 
 void Z_Wait::geometry()
 {
-    stackTexts(this, 0);
+    settleMainTexts(1, 0);
 }
 
 void Z_Wait::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

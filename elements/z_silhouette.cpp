@@ -4,6 +4,7 @@
 #include "elements/pointedbox.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/modelshell.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
 #include "model/z_txtupper.h"
@@ -205,6 +206,21 @@ QPointF Z_Address::naturalPos()
         natural.setY(std::max(natural.y(), bottom));
     }
     return natural;
+}
+
+bool Z_Address::editMainText()
+{
+    return false;
+}
+
+bool Z_Address::editTextAt(const QPointF& scenePoint)
+{
+    m_linkLine->show();
+    if (ModelShell* shell = ModelShell::instance())
+        shell->setRepMode(Defs::rmFindBranch, 0);
+    setLinkLine(scenePoint);
+    refreshBrushColor();
+    return false;
 }
 
 void Z_Address::setEditing(bool on)

@@ -60,6 +60,11 @@ public:
     void geometry() override;
     // Never higher than the foot of the silhouette's last branch.
     QPointF naturalPos() override;
+    // Enter never opens an address's name: it comes from a branch header.
+    bool editMainText() override;
+    // A click on the address starts the choice of its branch (Find branch
+    // mode): the link line follows the pointer until a header is clicked.
+    bool editTextAt(const QPointF& scenePoint) override;
     void setEditing(bool on) override;
     void setMarkFlag(bool on) override;
     // An unlinked address says so in the trace.

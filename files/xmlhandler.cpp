@@ -32,10 +32,6 @@
 
 namespace {
 
-// Far more items than any chart holds: a document asking for more is refused
-// before it exhausts the memory (every icon carries a dozen text documents).
-constexpr int maxElements = 20000;
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("XMLHandler", text);
@@ -54,15 +50,6 @@ const QSet<QString>& itemNames()
         "interval_up", "interval_down", "input", "output", "insertion", "silhouette_up",
         "silhouette_down", "connector_up", "connector_down"};
     return names;
-}
-
-const QSet<QString>& textTags()
-{
-    static const QSet<QString> tags = {
-        "text_hidden", "text_icon", "text_icon_up", "text_icon2", "text_icon2_up", "text_icon3",
-        "text_icon3_up", "text_tl", "text_tcl", "text_tcr", "text_tr", "text_cr", "text_br",
-        "text_bcl", "text_bcr", "text_bl"};
-    return tags;
 }
 
 const QSet<QString>& linkTags()
@@ -212,6 +199,11 @@ bool XMLHandler::structFlag(Defs::TypeBlock kind) const
 
 bool XMLHandler::parse(const QString& xml)
 {
+    // What the document would build is counted before anything is built.
+    if (ReadingBudget::documentCost(xml) > ReadingBudget::documentLimit) {
+        fail(tooLarge());
+        return false;
+    }
     QXmlSimpleReader reader;
     reader.setContentHandler(this);
     reader.setErrorHandler(this);
@@ -253,9 +245,20 @@ bool XMLHandler::endCDATA()
 
 bool XMLHandler::characters(const QString& text)
 {
-    if (m_inText)
-        m_text += text;
+    if (!m_inText)
+        return true;
+    if (!m_budget.chargeTextPiece(text.constData(), text.size())) {
+        fail(tooLarge());
+        return false;
+    }
+    m_text += text;
     return true;
+}
+
+QString XMLHandler::tooLarge() const
+{
+    return tr("The chart would take more than %1 MB of memory")
+        .arg(ReadingBudget::megabytes(ReadingBudget::documentLimit));
 }
 
 QString XMLHandler::unknowTag(const QString& tag) const
@@ -274,7 +277,7 @@ bool XMLHandler::startElement(const QString& namespaceURI, const QString& localN
         return startRoot(atts);
     if (qName == QLatin1String("item"))
         return startItem(atts);
-    if (valueTags().contains(qName) || textTags().contains(qName) || linkTags().contains(qName))
+    if (valueTags().contains(qName) || chartTextTags().contains(qName) || linkTags().contains(qName))
         return startChild(qName, atts);
     fail(unknowTag(qName));
     return false;
@@ -356,8 +359,8 @@ bool XMLHandler::startItem(const QXmlAttributes& atts)
         fail(tr("Unknow item name"));
         return false;
     }
-    if (m_elements.size() >= maxElements) {
-        fail(tr("Too many items"));
+    if (!m_budget.chargeItem(name)) {
+        fail(tooLarge());
         return false;
     }
     ZPrimaObject* element = createObject(name);
@@ -392,7 +395,11 @@ bool XMLHandler::startChild(const QString& tag, const QXmlAttributes& atts)
         fail(unknowTag(tag));
         return false;
     }
-    if (textTags().contains(tag)) {
+    if (chartTextTags().contains(tag)) {
+        if (!m_budget.chargeText()) {
+            fail(tooLarge());
+            return false;
+        }
         m_text.clear();
         m_inText = true;
         return true;
@@ -536,7 +543,7 @@ bool XMLHandler::endElement(const QString& namespaceURI, const QString& localNam
         report(QStringLiteral("XMLHandler::endElement"), QStringLiteral("NO MasterChart"));
         return false;
     }
-    if (textTags().contains(qName))
+    if (chartTextTags().contains(qName))
         return endText(qName);
     if (qName == QLatin1String("item")) {
         // Links are made by the document's names: an element without one

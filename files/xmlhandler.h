@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/tblock.h"
+#include "files/readingbudget.h"
 #include "model/defs.h"
 
 #include <QHash>
@@ -96,6 +97,7 @@ private:
     void releaseOwned();
     QString unknowTag(const QString& tag) const;
     void fail(const QString& text) { m_error = text; }
+    QString tooLarge() const;
 
     QPointer<GXRep> m_rep;
     QPointer<ZDot> m_dot;
@@ -126,6 +128,8 @@ private:
     QPointer<ZPrimaObject> m_blockLast;
     QPointer<Z_VLine> m_startVLine;
     bool m_startTaken = false;
+    // The guard while reading; the document is measured before.
+    ReadingBudget m_budget{ReadingBudget::documentLimit};
 };
 
 #pragma GCC diagnostic pop

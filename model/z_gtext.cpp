@@ -7,8 +7,10 @@
 #include "model/z_textbox.h"
 #include "view/grabber.h"
 
+#include <QFocusEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -161,7 +163,15 @@ void Z_GText::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
         painter->drawRect(boundingRect());
     }
     painter->restore();
-    QGraphicsTextItem::paint(painter, option, widget);
+    if (m_editing || !option) {
+        QGraphicsTextItem::paint(painter, option, widget);
+        return;
+    }
+    // A displayed text shows no frame: the scene may still count it as
+    // selected after a click, when the selection has long moved on.
+    QStyleOptionGraphicsItem plain(*option);
+    plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    QGraphicsTextItem::paint(painter, &plain, widget);
 }
 
 void Z_GText::reactOnChanged()
@@ -231,8 +241,9 @@ Grabber* grabberOf(const Z_GText* text)
 void Z_GText::focusInEvent(QFocusEvent* event)
 {
     // The icon's own texts are edited with the icon released; its outer
-    // texts are edited while it stays selected.
-    if (m_mainText || m_upText) {
+    // texts are edited while it stays selected. The focus coming back to a
+    // text still open (after its menu, or to the window) keeps Text mode.
+    if ((m_mainText || m_upText) && !m_editing) {
         if (Grabber* grabber = grabberOf(this))
             grabber->detachZObject(false);
     }
@@ -244,10 +255,11 @@ void Z_GText::focusOutEvent(QFocusEvent* event)
     if (ModelShell* shell = ModelShell::instance())
         shell->setLastFocusedText(this, textCursor());
     QGraphicsTextItem::focusOutEvent(event);
-    if (m_rightPress) {
+    const bool menuShown = m_rightPress && event->reason() == Qt::PopupFocusReason;
+    m_rightPress = false;
+    if (menuShown) {
         // The context menu took the focus: editing goes on.
         setFocus(Qt::OtherFocusReason);
-        m_rightPress = false;
         return;
     }
     Grabber* grabber = grabberOf(this);

@@ -302,18 +302,21 @@ QSizeF Z_Object::inset() const
 
 void Z_Object::geometry()
 {
-    const QRectF r = boundingRect();
     if (!m_hasInset) {
-        setBound(QRectF(r.x(), r.y(), r.width(), std::max(minHeight(), layoutMainTexts())));
+        const QRectF r = boundingRect();
+        setBound(QRectF(r.x(), r.y(), r.width(), std::max(minHeight(), layoutMainTexts(0, 0))));
         return;
     }
-    // The inset grows with the height and narrows the texts, which may make
-    // the icon taller still: the height is sought from the least one up, so
-    // that it follows from the texts and not from the height the icon had.
+    settleMainTexts(0.75, 0);
+}
+
+void Z_Object::settleMainTexts(double insetShare, double margin)
+{
+    const QRectF r = boundingRect();
     double height = minHeight();
     for (int pass = 0; pass < 8; ++pass) {
         setBound(QRectF(r.x(), r.y(), r.width(), height));
-        const double next = std::max(minHeight(), layoutMainTexts());
+        const double next = std::max(minHeight(), layoutMainTexts(insetShare, margin));
         if (next == height)
             return;
         height = next;
@@ -321,14 +324,14 @@ void Z_Object::geometry()
     setBound(QRectF(r.x(), r.y(), r.width(), height));
 }
 
-double Z_Object::layoutMainTexts()
+double Z_Object::layoutMainTexts(double insetShare, double margin)
 {
     splitY1 = 0;
     splitY2 = 0;
-    const double insetWidth = inset().width();
+    const double in = insetShare * inset().width() + margin;
     const QRectF r = boundingRect();
-    const double left = m_hasInset ? r.x() + 0.75 * insetWidth : r.x();
-    const double width = m_hasInset ? r.width() - 1.5 * insetWidth : r.width();
+    const double left = r.x() + in;
+    const double width = r.width() - 2 * in;
 
     text_icon->setPos(left, 0);
     text_icon->setWidth(width);

@@ -172,11 +172,18 @@ protected:
     // The nine blocks around the icon, in the order they are made.
     QList<Z_Textbox*> outerBlocks() const;
 
+    // Stacks the shown main blocks from the top, share times the inset width
+    // plus margin in from each side, and makes the icon as high as they are.
+    // The inset grows with the height and narrows the texts, which may make
+    // the icon taller still: the height is sought from the least one up, so
+    // that it follows from the texts and not from the height the icon had.
+    void settleMainTexts(double insetShare, double margin);
+
 private:
     Z_Textbox* makeBlock();
     // Lays the three main blocks out inside the bound as it stands; the
     // answer is the height they take.
-    double layoutMainTexts();
+    double layoutMainTexts(double insetShare, double margin);
 
     QSet<int> m_linsDown;
     QSet<int> m_linsLeft;

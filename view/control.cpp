@@ -471,10 +471,12 @@ void ControlBody::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
         owner->detachZObject(false);
         if (!clicked)
             return;
+        if (clicked->editTextAt(event->scenePos()) || !clicked)
+            return;
+        // An address that starts choosing its branch stays selected without
+        // a release first, which would end Find branch mode.
         GXRep* rep = repOf(clicked);
-        if (!clicked->editTextAt(event->scenePos()) && clicked
-            && !(rep && rep->mode() == Defs::rmFindBranch))
-            owner->attachZObject(clicked, true);
+        owner->attachZObject(clicked, !(rep && rep->mode() == Defs::rmFindBranch));
         return;
     }
     QPointer<Z_Object> icon = zObject();

@@ -28,6 +28,9 @@ Viewer::Viewer(const QString& title, MainWindow* mainWindow, QWidget* parent)
     cursorLabel->setFixedSize(32, 32);
     // It sits beside the pointer; a quick move must not land the pointer on it.
     cursorLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The label follows the pointer also over a scene that asks for no
+    // hover, such as a repository without charts.
+    viewport()->setMouseTracking(true);
 
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);

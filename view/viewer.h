@@ -13,6 +13,7 @@ class MainWindow;
 class QLabel;
 class QShortcut;
 class ZDot;
+class Z_Address;
 class Z_Object;
 
 // A view of one repository inside a tab of the main window. Several views
@@ -188,6 +189,10 @@ private:
     // drops a waiting fragment, creates a chart, deselects, then passes the
     // press on to the items.
     void pressAtPlace(QMouseEvent* event);
+    // A press in Find branch mode: the selected address takes the name and
+    // colour of the branch header under the pointer, and the mode ends.
+    void findBranchPress(QMouseEvent* event);
+    Z_Address* selectedAddress() const;
     void startPan(const QPoint& pos);
     // Moves the view so that the scene point under the last pan position
     // comes under pos, as one undoable step.

@@ -5,8 +5,14 @@
 #include "view/viewer.h"
 
 #include "app/mainwindow.h"
+#include "elements/z_silhouette.h"
+#include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/report.h"
+#include "model/z_gtext.h"
 #include "model/z_object.h"
+#include "model/z_textbox.h"
+#include "model/z_txtupper.h"
 #include "view/grabber.h"
 
 #include <QApplication>
@@ -37,7 +43,57 @@ const QMimeData* clipboardData()
     return QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
 }
 
+// One text of the address takes the header's, as an edit of its own: the
+// change is one undoable text step.
+void takeText(Z_GText* target, const Z_GText* source)
+{
+    target->setEditing(true);
+    target->setHtml(source->toHtml());
+    target->setEditing(false);
+}
+
 } // namespace
+
+Z_Address* Viewer::selectedAddress() const
+{
+    Z_Object* icon = selectedIcon();
+    return icon && icon->id() == Defs::idAddress ? qobject_cast<Z_Address*>(icon) : nullptr;
+}
+
+void Viewer::findBranchPress(QMouseEvent* event)
+{
+    branchPressPos = event->pos();
+    QPointer<Z_Address> address = selectedAddress();
+    if (!address) {
+        report(QStringLiteral("Viewer::mousePressEvent"), QStringLiteral("NO address"), ReportKind::Critical);
+        event->accept();
+        return;
+    }
+    for (QGraphicsItem* item : items(event->pos())) {
+        if (item->type() != Z_NameBranch::Type || !address)
+            continue;
+        QPointer<Z_NameBranch> branch = static_cast<Z_NameBranch*>(item);
+        Z_Textbox* own = address->text_icon;
+        takeText(own->baseText(), branch->text_icon->baseText());
+        if (!address || !branch)
+            break;
+        takeText(own->upText(), branch->text_icon->upText());
+        if (!address || !branch)
+            break;
+        own->setUpperOff(true);
+        if (Z_TxtUpper* handle = own->upperHandleIfMade())
+            handle->setVisible(false);
+        own->upText()->setVisible(true);
+        address->setBrushColor(branch->brushColorText, false);
+    }
+    // Through the main window, so that the status text and the cursor
+    // follow the mode it derives.
+    if (m_mainWindow)
+        m_mainWindow->setRepMode(Defs::rmActual, 0);
+    if (address && address->masterChart())
+        address->masterChart()->doRefresh(true);
+    event->accept();
+}
 
 void Viewer::startPan(const QPoint& pos)
 {
@@ -100,6 +156,10 @@ void Viewer::pressAtPlace(QMouseEvent* event)
 {
     GXRep* rep = m_rep.data();
     MainWindow* window = m_mainWindow.data();
+    if (rep->mode() == Defs::rmFindBranch) {
+        findBranchPress(event);
+        return;
+    }
     const bool empty = !itemAt(event->pos());
     QClipboard* clipboard = QGuiApplication::clipboard();
 
@@ -143,6 +203,20 @@ void Viewer::pressAtPlace(QMouseEvent* event)
 void Viewer::mouseMoveEvent(QMouseEvent* event)
 {
     GXRep* rep = m_rep.data();
+    if (rep && rep->mode() == Defs::rmFindBranch && !panning) {
+        // The address's link line follows the pointer to the branch to be.
+        if (Z_Address* address = selectedAddress()) {
+            address->setLinkLine(mapToScene(event->pos()));
+            address->refreshBrushColor();
+        } else {
+            report(QStringLiteral("Viewer::mouseMoveEvent"), QStringLiteral("NO address 1"),
+                   ReportKind::Critical);
+            if (m_mainWindow)
+                m_mainWindow->setRepMode(Defs::rmActual, 0);
+        }
+        event->accept();
+        return;
+    }
     if (rep && rep->mode() == Defs::rmTrace) {
         if (panning)
             panStep(event->pos());
@@ -175,7 +249,20 @@ void Viewer::mouseReleaseEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    QGraphicsView::mouseReleaseEvent(event);
+    if (!m_rep || m_rep->mode() != Defs::rmFindBranch) {
+        QGraphicsView::mouseReleaseEvent(event);
+        return;
+    }
+    // A release on the pixel of the last find-branch press ends the choice.
+    branchReleasePos = event->pos();
+    if (branchReleasePos == branchPressPos) {
+        if (m_mainWindow)
+            m_mainWindow->setRepMode(Defs::rmActual, 0);
+        Z_Object* icon = selectedIcon();
+        if (icon && icon->masterChart())
+            icon->masterChart()->doRefresh(true);
+    }
+    event->accept();
 }
 
 void Viewer::mouseDoubleClickEvent(QMouseEvent* event)

@@ -4,6 +4,7 @@
 #include "tests/common/chartcheck.h"
 
 #include "editing/chainops.h"
+#include "editing/cmdbase.h"
 #include "elements/z_deadlines.h"
 #include "elements/z_sideicons.h"
 #include "model/gxrep.h"
@@ -79,6 +80,14 @@ struct DeadlineFixture : KeyFixture {
         QVERIFY(chainTexts(lower, !lineOnRight).isEmpty());
     }
 
+    // The comments made first are on the nodes, on the right.
+    void verifyOriginals()
+    {
+        QCOMPARE(upper->rightObjR(), upperComment.data());
+        QCOMPARE(lower->rightObjR(), lowerComment.data());
+        QCOMPARE(lowerComment->rightObjR(), outerComment.data());
+    }
+
     void flipByKey()
     {
         select(upper);
@@ -111,6 +120,9 @@ private slots:
     void flipCallers_data();
     void flipCallers();
     void keyRefused();
+    void stackDestroyedInEachState_data();
+    void stackDestroyedInEachState();
+    void editedTwinNotReplaced();
 };
 
 void TstDeadlineFlip::flipUndoRedoAndFlipBack()
@@ -153,17 +165,31 @@ void TstDeadlineFlip::flipUndoRedoAndFlipBack()
     QCOMPARE(f.lower->leftObjL()->leftObjL(), outerTwin.data());
     QCOMPARE_LINKS(chartLinks(f.chart), flipped);
 
-    // A second flip brings the line back to the left with the comments.
+    // A second flip brings the line back to the left with the very comments
+    // that were there first; undo and redo of it swap the same two sets.
     f.flipByKey();
     QCOMPARE(f.undoTexts(), (QStringList{flipText, flipText}));
-    QVERIFY_CHART(f.chart, f.stack);
-    f.verifySide(false);
-    QVERIFY(!upperTwin->scene());
+    for (int pass = 0; pass < 2; ++pass) {
+        QVERIFY_CHART(f.chart, f.stack);
+        f.verifySide(false);
+        f.verifyOriginals();
+        QVERIFY(!upperTwin->scene());
+        QCOMPARE(f.document(), document);
+        QCOMPARE_LINKS(chartLinks(f.chart), links);
+
+        f.stack->undo();
+        QVERIFY_CHART(f.chart, f.stack);
+        f.verifySide(true);
+        QCOMPARE(f.upper->leftObjL(), upperTwin.data());
+        QCOMPARE(f.lower->leftObjL()->leftObjL(), outerTwin.data());
+        QCOMPARE_LINKS(chartLinks(f.chart), flipped);
+        f.stack->redo();
+    }
 
     f.stack->undo();
     f.stack->undo();
     QVERIFY_CHART(f.chart, f.stack);
-    QCOMPARE(f.upper->rightObjR(), f.upperComment.data());
+    f.verifyOriginals();
     QCOMPARE(f.document(), document);
 
     // The chains out of the chart go with the commands that hold them.
@@ -233,6 +259,91 @@ void TstDeadlineFlip::keyRefused()
         QCOMPARE(f.stack->count(), 0);
     }
     f.verifySide(false);
+}
+
+void TstDeadlineFlip::stackDestroyedInEachState_data()
+{
+    QTest::addColumn<int>("flips");
+    QTest::addColumn<int>("undos");
+    QTest::newRow("flipped") << 1 << 0;
+    QTest::newRow("flip undone") << 1 << 1;
+    QTest::newRow("flipped back") << 2 << 0;
+    QTest::newRow("flip back undone") << 2 << 1;
+    QTest::newRow("both undone") << 2 << 2;
+    QTest::newRow("flipped three times") << 3 << 0;
+    QTest::newRow("third flip undone") << 3 << 1;
+}
+
+// Whatever state the flips are in when the stack goes, the comments in the
+// chart stay and those out of it are released, each once.
+void TstDeadlineFlip::stackDestroyedInEachState()
+{
+    QFETCH(int, flips);
+    QFETCH(int, undos);
+    DeadlineFixture f;
+    QVERIFY(f.active);
+    QVERIFY(f.upper && f.lower);
+    const QList<QPointer<Z_Object>> originals = {f.upperComment, f.lowerComment, f.outerComment};
+    f.flipByKey();
+    const QList<QPointer<Z_Object>> twins = {f.upper->leftObjL(), f.lower->leftObjL(),
+                                             f.lower->leftObjL()->leftObjL()};
+    for (int flip = 1; flip < flips; ++flip)
+        f.flipByKey();
+    QCOMPARE(f.stack->count(), flips);
+    for (int undo = 0; undo < undos; ++undo)
+        f.stack->undo();
+    QVERIFY_CHART(f.chart, f.stack);
+    const bool originalsIn = (flips - undos) % 2 == 0;
+    // However many flips, the stack holds one pair of chains out of the
+    // chart: the first comments or their first twins.
+    QSet<ZPrimaObject*> owned;
+    for (int i = 0; i < f.stack->count(); ++i)
+        for (ZPrimaObject* element : static_cast<const CmdBase*>(f.stack->command(i))->ownedElements())
+            owned.insert(element);
+    const QSet<ZPrimaObject*> outHeads = originalsIn ? QSet<ZPrimaObject*>{twins.at(0), twins.at(1)}
+                                                     : QSet<ZPrimaObject*>{originals.at(0), originals.at(1)};
+    QCOMPARE(owned, outHeads);
+    f.verifySide(!originalsIn);
+    for (const QPointer<Z_Object>& comment : originals + twins)
+        QCOMPARE(bool(comment->scene()), originalsIn == originals.contains(comment));
+
+    f.stack->clear();
+    runDeferredDeletes();
+    for (const QPointer<Z_Object>& comment : originals)
+        QCOMPARE(bool(comment), originalsIn);
+    for (const QPointer<Z_Object>& comment : twins)
+        QCOMPARE(bool(comment), !originalsIn);
+    f.verifySide(!originalsIn);
+}
+
+// A twin edited after it came in is what the next flip carries over: the
+// earlier comments would bring back the old text.
+void TstDeadlineFlip::editedTwinNotReplaced()
+{
+    DeadlineFixture f;
+    QVERIFY(f.active);
+    QVERIFY(f.upper);
+    f.flipByKey();
+    QPointer<Z_Object> twin = f.upper->leftObjL();
+    QVERIFY(twin);
+    twin->text_icon->baseText()->setPlainText(QStringLiteral("edited"));
+    f.flipByKey();
+    QVERIFY_CHART(f.chart, f.stack);
+    QVERIFY(f.upper->rightObjR() != f.upperComment.data());
+    QCOMPARE(f.upper->rightObjR()->text_icon->baseText()->toPlainText(), QStringLiteral("edited"));
+    // The lower node's chains were left alone, so its first comments are back.
+    QCOMPARE(f.lower->rightObjR(), f.lowerComment.data());
+    QCOMPARE(f.lowerComment->rightObjR(), f.outerComment.data());
+
+    f.stack->undo();
+    QVERIFY_CHART(f.chart, f.stack);
+    QCOMPARE(f.upper->leftObjL(), twin.data());
+    f.stack->undo();
+    QVERIFY_CHART(f.chart, f.stack);
+    QCOMPARE(f.upper->rightObjR(), f.upperComment.data());
+    f.stack->clear();
+    runDeferredDeletes();
+    QVERIFY(f.upperComment && !twin);
 }
 
 TARVIX_TEST(TstDeadlineFlip)

@@ -2,10 +2,15 @@
 #include "tests/common/testregistry.h"
 
 #include "app/filedialogs.h"
+#include "editing/blockbuilders.h"
+#include "editing/chainops.h"
 #include "files/projectarchive.h"
+#include "files/readingbudget.h"
 #include "elements/z_action.h"
 #include "model/gxchart.h"
 #include "model/report.h"
+#include "model/z_gtext.h"
+#include "model/z_textbox.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "tests/common/craftedzip.h"
@@ -194,6 +199,9 @@ private slots:
     void failedSave();
     void craftedOpen_data();
     void craftedOpen();
+    void openBudget_data();
+    void openBudget();
+    void largeChartOpens();
     void saveQuestion_data();
     void saveQuestion();
     void closeAndNew();
@@ -778,6 +786,137 @@ void TstLifecycle::craftedOpen()
         QCOMPARE(f.rep(0)->charts().size(), 0);
         QVERIFY2(recorder.texts().last().contains(QStringLiteral("bad")), qPrintable(recorder.texts().last()));
     }
+}
+
+void TstLifecycle::openBudget_data()
+{
+    QTest::addColumn<int>("charts");
+    QTest::addColumn<QByteArray>("items");
+    QTest::addColumn<int>("views");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray chartTooLarge = "The project cannot be opened: chart c0 of repository R would take more than "
+                                     "512 MB of memory.";
+    const QByteArray openTooLarge = "The project cannot be opened: its charts, repositories and views together "
+                                    "would take more than 1024 MB of memory.";
+    const auto bare = [](qint64 cost) {
+        QByteArray items;
+        for (int k = 0; k <= cost / ReadingBudget::iconCost; ++k)
+            items += "<item name=\"action\"><un v=\"a" + QByteArray::number(k) + "\"/></item>";
+        return items;
+    };
+    // Paragraphs: each start tag makes a block.
+    const auto text = [](qint64 cost) {
+        return "<item name=\"action\"><un v=\"a\"/><text_icon><![CDATA["
+               + QByteArray("<p>").repeated(int(cost / ReadingBudget::tagCost) + 1) + "]]></text_icon></item>";
+    };
+    // A few kilobytes packed, each.
+    QTest::newRow("bare items in one chart") << 1 << bare(ReadingBudget::documentLimit) << 1 << QString(chartTooLarge);
+    QTest::newRow("a long formatted text in one chart") << 1 << text(ReadingBudget::documentLimit) << 1 << QString(chartTooLarge);
+    // Each chart within its own budget, not all of them together.
+    QTest::newRow("charts together") << 3 << bare(ReadingBudget::documentLimit * 9 / 10) << 1 << QString(openTooLarge);
+    QTest::newRow("views") << 1 << QByteArray() << int(ReadingBudget::openLimit / ReadingBudget::viewCost) + 1
+                           << QString(openTooLarge);
+}
+
+// A small crafted file whose reading would take gigabytes is refused before
+// anything is built, with the open project left as it was.
+void TstLifecycle::openBudget()
+{
+    QFETCH(int, charts);
+    QFETCH(QByteArray, items);
+    QFETCH(int, views);
+    QFETCH(QString, message);
+
+    ProjectFixture f;
+    addChart(f.rep(0), 0);
+    f.stack->push(new QUndoCommand(QStringLiteral("kept")));
+    const QList<GXRep*> reps = f.window->zRepozitories()->reps();
+    const QString fileBefore = f.window->projectFileName();
+
+    QByteArray description = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + gxpro + "<reps quantity=\"1\">"
+                             + repLine("R", "r");
+    QList<CraftedZip::Entry> entries{CraftedZip::Entry()};
+    const QByteArray document =
+        "<?xml version=\"1.0\"?>\n<gxstruct struct=\"schema\" kind=\"sbs\" start=\"a\">" + items + "</gxstruct>\n";
+    for (int c = 0; c < charts; ++c) {
+        const QByteArray id = "c" + QByteArray::number(c);
+        description += "<chart chart_uuid=\"" + id + "\"/>";
+        entries << CraftedZip::Entry::of(QStringLiteral("REPS/r/") + QString::fromLatin1(id) + ".xml", document);
+    }
+    description += "</rep></reps><viewports quantity=\"" + QByteArray::number(views) + "\" current=\"0\">";
+    for (int v = 0; v < views; ++v)
+        description += "<viewport index=\"" + QByteArray::number(v) + "\" rep_name_uuid=\"r\" factor=\"1 0 0\"/>";
+    description += "</viewports></gxpro>";
+    entries[0] = CraftedZip::Entry::of(QStringLiteral("project.xml"), description);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("crafted.gxpro"));
+    QVERIFY(CraftedZip::write(path, entries));
+    QVERIFY(QFileInfo(path).size() < 512 * 1024);
+    items.clear();
+
+    ReportRecorder recorder;
+    recorder.queueAnswer(QMessageBox::Discard);
+    const qint64 before = CraftedZip::startPeakMeasure();
+    f.window->open(path);
+    // Far below what reading would take; under the sanitizer freed memory
+    // stays resident for a while, so this is about all that the open
+    // allocates, some ten times the long text.
+    const qint64 growth = CraftedZip::peakBytes() - before;
+    QVERIFY2(growth < 160 * 1024 * 1024, qPrintable(QString::number(growth)));
+
+    QCOMPARE(recorder.count(), 2);
+    QCOMPARE(recorder.records.at(1).text, message);
+    QCOMPARE(recorder.records.at(1).title, QStringLiteral("Open TARVIX project"));
+    QCOMPARE(recorder.records.at(1).kind, ReportKind::Critical);
+    QCOMPARE(recorder.records.at(1).text, message);
+    QCOMPARE(f.window->zRepozitories()->reps(), reps);
+    QCOMPARE(f.rep(0)->charts().size(), 1);
+    QCOMPARE(f.tabs->count(), 1);
+    QCOMPARE(f.stack->count(), 1);
+    QCOMPARE(f.window->projectFileName(), fileBefore);
+}
+
+// A large chart as the program writes it opens whole, and the budget leaves
+// room for one several times larger.
+void TstLifecycle::largeChartOpens()
+{
+    const int icons = 2000;
+    ProjectFixture f;
+    GXChart* chart = addChart(f.rep(0), 0);
+    Z_ObjectVertical* above = chart->startVLine()->firstObjV();
+    for (int k = 0; k < icons; ++k) {
+        const TBlock block = BlockBuilders::createBlockAction(above->vLine());
+        auto* action = qobject_cast<Z_ObjectVertical*>(block.first);
+        ChainOps::spliceIn(above, action, action, above->belowObjV(), above->vLine());
+        action->text_icon->baseText()->setPlainText(QStringLiteral("Action number %1 of the chart").arg(k));
+        above = action;
+    }
+    chart->doRefresh();
+    const QString path = f.cwd.filePath(QStringLiteral("large.gxpro"));
+    f.saveAnswer = path;
+    ReportRecorder recorder;
+    f.window->saveAs();
+    QCOMPARE(recorder.count(), 0);
+
+    QByteArray document;
+    {
+        ProjectArchiveReader archive(path);
+        const QString entry = QStringLiteral("REPS/%1/%2.xml").arg(f.rep(0)->objectName(),
+                                                                  chart->startVLine()->objectName());
+        QCOMPARE(archive.read(entry, &document), ProjectArchiveReader::Read);
+    }
+    const qint64 perIcon = ReadingBudget::documentCost(document) / icons;
+    QVERIFY2(perIcon * 10000 < ReadingBudget::documentLimit, qPrintable(QString::number(perIcon)));
+
+    recorder.clear();
+    recorder.queueAnswer(QMessageBox::Discard);
+    f.window->open(path);
+    QCOMPARE(recorder.count(), 1);
+    QCOMPARE(recorder.records.first().kind, ReportKind::Question);
+    QCOMPARE(f.repCount(), 1);
+    QCOMPARE(f.rep(0)->charts().size(), 1);
+    QCOMPARE(f.rep(0)->charts().first()->listObjV.size(), icons + 2);
 }
 
 void TstLifecycle::saveQuestion_data()

@@ -1,6 +1,10 @@
 #include "tests/common/testregistry.h"
 
 #include "tests/app/tst_keyfixture.h"
+#include "tests/common/chartcheck.h"
+
+#include "elements/z_silhouette.h"
+#include "model/report.h"
 
 #include "model/gxchart.h"
 #include "model/z_gtext.h"
@@ -13,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -27,6 +32,9 @@ namespace {
 // The keyboard fixture's window, with the mouse sent to the view's viewport
 // as the window system would send it.
 struct MouseFixture : KeyFixture {
+    QPointer<Z_NameBranch> firstName;
+    QPointer<Z_NameBranch> secondName;
+
     ~MouseFixture() { QGuiApplication::clipboard()->clear(QClipboard::Clipboard); }
 
     // A chart of a Begin, an action and an End whose Begin stands at the
@@ -108,6 +116,35 @@ struct MouseFixture : KeyFixture {
         QApplication::sendEvent(view, &event);
     }
 
+    // A silhouette of two branches named "first" and "second", the second
+    // name green; the first branch's address named "first" too, selected.
+    Z_Address* silhouetteAddressSelected()
+    {
+        newChart();
+        select(begin());
+        key(Qt::Key_2);
+        chart = rep->charts().last();
+        auto* head = qobject_cast<Z_SilhouetteUp*>(at(1));
+        if (!head || !head->sup_next)
+            return nullptr;
+        firstName = qobject_cast<Z_NameBranch*>(head->belowObjV());
+        secondName = qobject_cast<Z_NameBranch*>(head->sup_next->belowObjV());
+        auto* address = qobject_cast<Z_Address*>(firstName ? firstName->belowObjV() : nullptr);
+        if (!secondName || !address)
+            return nullptr;
+        firstName->text_icon->baseText()->setPlainText(QStringLiteral("first"));
+        secondName->text_icon->baseText()->setPlainText(QStringLiteral("second"));
+        secondName->text_icon->upText()->setPlainText(QStringLiteral("the"));
+        secondName->text_icon->upText()->setVisible(true);
+        secondName->setBrushColor(QStringLiteral("0 160 0 255"), false);
+        address->text_icon->baseText()->setPlainText(QStringLiteral("first"));
+        chart->doRefresh(true);
+        view->centerOn(chart->startVLine()->firstObjV());
+        select(address);
+        stack->clear();
+        return address;
+    }
+
     // The notepad's pane, hidden in the first layout, in front.
     void showNotepad()
     {
@@ -158,6 +195,11 @@ private slots:
     void pointerOverIconsAndAwayLeavesThePaletteAlive();
     void cursorPictureFollowsThePointer();
     void enteringWithAFragmentOffersItsDots();
+    void addressTakesTheClickedBranchName();
+    void findBranchEndsOnEmptySpace();
+    void findBranchWithoutAnAddress();
+    void rightPressWhileEditing_data();
+    void rightPressWhileEditing();
 };
 
 void TstMouse::panByDrag_data()
@@ -506,9 +548,18 @@ void TstMouse::cursorPictureFollowsThePointer()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.actionChart();
     QLabel* label = f.view->cursorLabel;
 
+    // Also over a repository without charts, whose scene asks for no hover.
+    QVERIFY(f.rep->charts().isEmpty());
+    f.window->ui->tb_CreateChart->click();
+    QCOMPARE(f.rep->mode(), Defs::rmInsertNewChart);
+    f.move(QPoint(210, 170));
+    QCOMPARE(label->pos(), QPoint(222, 182));
+    QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
+    QTest::keyClick(f.view, Qt::Key_Escape);
+
+    GXChart* chart = f.actionChart();
     f.window->ui->tb_CreateChart->click();
     QCOMPARE(f.rep->mode(), Defs::rmInsertNewChart);
     for (const QPoint& pointer : {QPoint(100, 80), QPoint(340, 260)}) {
@@ -545,6 +596,163 @@ void TstMouse::enteringWithAFragmentOffersItsDots()
     QVERIFY(!f.selected());
     QCOMPARE(f.rep->mode(), Defs::rmSearchDotForBlock);
     QCOMPARE(f.status(), QStringLiteral(" Search dot for block "));
+}
+
+// A click on the selected address starts the choice of its branch; the link
+// line follows the pointer; a click on a branch name gives the address that
+// name and colour.
+void TstMouse::addressTakesTheClickedBranchName()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    QPointer<Z_Address> address = f.silhouetteAddressSelected();
+    QVERIFY(address);
+    QCOMPARE(address->nameBranch.data(), f.firstName.data());
+
+    // Return never opens an address's name.
+    f.view->setFocus();
+    QTest::keyClick(f.view, Qt::Key_Return);
+    QCOMPARE(f.rep->mode(), Defs::rmBlock);
+    QVERIFY(!address->text_icon->baseText()->isEditing());
+
+    f.click(f.pixelOf(address));
+    QCOMPARE(f.rep->mode(), Defs::rmFindBranch);
+    QCOMPARE(f.status(), QStringLiteral(" Find branch "));
+    QCOMPARE(f.selected(), address.data());
+    QVERIFY(address->linkLine()->isVisible());
+
+    const QPoint pointer = f.emptyPixel();
+    f.move(pointer);
+    QGraphicsLineItem* line = address->linkLine();
+    QVERIFY(near(line->mapToScene(line->line().p2()), f.view->mapToScene(pointer)));
+    QCOMPARE(f.rep->mode(), Defs::rmFindBranch);
+
+    f.click(f.pixelOf(f.secondName->text_icon->baseText()));
+    QVERIFY(address);
+    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("second"));
+    QCOMPARE(address->text_icon->upText()->toPlainText(), QStringLiteral("the"));
+    QVERIFY(address->text_icon->upText()->isVisible());
+    QCOMPARE(address->brushColorText, QStringLiteral("0 160 0 255"));
+    QCOMPARE(address->nameBranch.data(), f.secondName.data());
+    QVERIFY(f.rep->mode() != Defs::rmFindBranch);
+    QVERIFY(f.status() != QStringLiteral(" Find branch "));
+    // Each text that changed is one text edit.
+    QCOMPARE(f.undoTexts(), (QStringList{"Text change", "Text change"}));
+    QVERIFY_CHART(f.chart, f.stack);
+
+    f.stack->undo();
+    f.stack->undo();
+    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("first"));
+    QCOMPARE(address->nameBranch.data(), f.firstName.data());
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstMouse::findBranchEndsOnEmptySpace()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    QPointer<Z_Address> address = f.silhouetteAddressSelected();
+    QVERIFY(address);
+    f.click(f.pixelOf(address));
+    QCOMPARE(f.rep->mode(), Defs::rmFindBranch);
+
+    f.click(f.emptyPixel());
+    QVERIFY(f.rep->mode() != Defs::rmFindBranch);
+    QVERIFY(f.status() != QStringLiteral(" Find branch "));
+    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("first"));
+    QCOMPARE(address->nameBranch.data(), f.firstName.data());
+    QCOMPARE(f.stack->count(), 0);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    // Selected again, a click on the address's own name starts anew.
+    f.select(address);
+    f.click(f.pixelOf(address));
+    QCOMPARE(f.rep->mode(), Defs::rmFindBranch);
+}
+
+// Find branch mode with no address selected: a press says so and keeps the
+// mode; a move says so and ends it.
+void TstMouse::findBranchWithoutAnAddress()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    f.actionChart();
+    f.window->setRepMode(Defs::rmFindBranch, 0);
+    ReportRecorder recorder;
+
+    const QPoint pixel = f.emptyPixel();
+    f.press(pixel);
+    QCOMPARE(recorder.titles(), QStringList{"Viewer::mousePressEvent"});
+    QCOMPARE(recorder.texts(), QStringList{"NO address"});
+    QCOMPARE(recorder.records.value(0).kind, ReportKind::Critical);
+    QCOMPARE(f.rep->mode(), Defs::rmFindBranch);
+
+    recorder.clear();
+    f.move(pixel - QPoint(10, 10), Qt::LeftButton);
+    QCOMPARE(recorder.titles(), QStringList{"Viewer::mouseMoveEvent"});
+    QCOMPARE(recorder.texts(), QStringList{"NO address 1"});
+    QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
+    QCOMPARE(f.status(), QStringLiteral(" Not selected "));
+    f.release(pixel - QPoint(10, 10));
+
+    // A release on the pixel of the press ends the mode too.
+    f.window->setRepMode(Defs::rmFindBranch, 0);
+    recorder.clear();
+    f.click(pixel);
+    QCOMPARE(recorder.texts(), QStringList{"NO address"});
+    QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
+    QCOMPARE(f.status(), QStringLiteral(" Not selected "));
+}
+
+// A right press on a text being edited keeps the edit while its menu is up;
+// another item taking the focus afterwards ends the edit as usual.
+void TstMouse::rightPressWhileEditing_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("its menu shown and closed") << true;
+    QTest::newRow("no menu") << false;
+}
+
+void TstMouse::rightPressWhileEditing()
+{
+    QFETCH(bool, menu);
+    MouseFixture f;
+    QVERIFY(f.active);
+    GXChart* chart = f.actionChart();
+    Z_ObjectVertical* action = f.iconAt(chart, 1);
+    Z_ObjectVertical* begin = f.iconAt(chart, 0);
+    Z_GText* text = action->text_icon->baseText();
+    f.rep->grabber()->attachZObject(action, true);
+    f.view->setFocus();
+    QTest::keyClick(f.view, Qt::Key_Return);
+    QTest::keyClicks(f.view, QStringLiteral("ab"));
+    QCOMPARE(f.rep->mode(), Defs::rmText);
+
+    const QPoint pixel = f.pixelOf(text);
+    f.press(pixel, Qt::RightButton);
+    if (menu) {
+        // As the window system follows a right press with the menu.
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, pixel, f.view->viewport()->mapToGlobal(pixel));
+        QApplication::sendEvent(f.view->viewport(), &menuEvent);
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QVERIFY(text->isEditing());
+        QCOMPARE(f.rep->mode(), Defs::rmText);
+        popup->close();
+    }
+    f.release(pixel, Qt::RightButton);
+    QVERIFY(text->isEditing());
+    QVERIFY(text->hasFocus());
+    QCOMPARE(f.rep->mode(), Defs::rmText);
+    QCOMPARE(f.status(), QStringLiteral(" Text "));
+
+    // A click on another icon ends the edit: one text step, that icon selected.
+    f.click(f.pixelOf(begin));
+    QVERIFY(!text->isEditing());
+    QVERIFY(!text->hasFocus());
+    QVERIFY(f.rep->mode() != Defs::rmText);
+    QCOMPARE(f.undoTexts(), QStringList{"Text change"});
+    QCOMPARE(text->toPlainText(), QStringLiteral("ab"));
 }
 
 TARVIX_TEST(TstMouse)

@@ -141,9 +141,9 @@ void TstRouteChoice::choice_data()
         "cmd_linkRouteFromLColRightToVLineRight");
     row("5/9 collector, empty branch", 5, 9, Defs::idLCollector, action, "empty", false,
         "cmd_linkRouteFromLColRightToRightNormal");
-    // The slot's own check refuses what the choice let through.
+    // The slot's own check refuses this one (below).
     row("5/9 collector, empty branch off an action", 5, 9, Defs::idLCollector, action, "emptyOffAction", false,
-        "cmd_linkRouteFromLColRightToRightNormal", "MainWindow::cmd_linkRouteRightToRight", "UNKNOW ID");
+        "cmd_linkRouteFromLColRightToRightNormal");
 
     // Kind 5, role 7.
     row("5/7 loop head", 5, 7, Defs::idUpCollector, action, none, false, "cmd_linkRouteFromArrowToArrow");
@@ -212,47 +212,64 @@ void TstRouteChoice::choice()
     window->routeLink.targetRole = role;
     window->routeLink.sourceSet = window->routeLink.targetSet = true;
 
-    QSignalSpy chosen(window, &MainWindow::routeLinkChosen);
+    // The choice alone: the commands themselves want real charts.
+    const MainWindow::RouteLinkChoice choice = window->chooseRouteLink();
+    QCOMPARE(choice.slot, slot);
+    QCOMPARE(choice.call != nullptr, !slot.isEmpty());
+    QCOMPARE(choice.boxTitle, boxTitle);
+    QCOMPARE(choice.boxText, boxText);
+    QCOMPARE(choice.critical, boxText == "NOT MATCH !");
     QCOMPARE(recorder.count(), 0);
-    window->doRouteLink();
 
-    QCOMPARE(chosen.count(), slot.isEmpty() ? 0 : 1);
-    if (!slot.isEmpty())
-        QCOMPARE(chosen.at(0).at(0).toString(), slot);
-    if (boxText.isEmpty()) {
-        QCOMPARE(recorder.count(), 0);
-    } else {
-        QCOMPARE(recorder.count(), 1);
-        QCOMPARE(recorder.records.at(0).title, boxTitle);
-        QCOMPARE(recorder.records.at(0).text, boxText);
-        QCOMPARE(recorder.records.at(0).kind,
-                 boxText == "NOT MATCH !" ? ReportKind::Critical : ReportKind::Information);
+    // A refused or passed-over pair, made: its box (or none), no slot, no
+    // step, and the record as it was.
+    if (slot.isEmpty()) {
+        QSignalSpy chosen(window, &MainWindow::routeLinkChosen);
+        window->doRouteLink();
+        QCOMPARE(chosen.count(), 0);
+        QCOMPARE(window->undoStack->count(), 0);
+        if (boxText.isEmpty()) {
+            QCOMPARE(recorder.count(), 0);
+        } else {
+            QCOMPARE(recorder.count(), 1);
+            QCOMPARE(recorder.records.at(0).title, boxTitle);
+            QCOMPARE(recorder.records.at(0).text, boxText);
+            QCOMPARE(recorder.records.at(0).kind,
+                     boxText == "NOT MATCH !" ? ReportKind::Critical : ReportKind::Information);
+        }
+        QCOMPARE(window->routeLink.routeSource.data(), from);
+        QCOMPARE(window->routeLink.routeTarget.data(), to);
+        QCOMPARE(window->routeLink.targetRole, role);
+        QCOMPARE(window->routeLink.routeKind, routeKind);
     }
-    // The record is kept whatever came of it.
-    QCOMPARE(window->routeLink.routeSource.data(), from);
-    QCOMPARE(window->routeLink.routeTarget.data(), to);
-    QCOMPARE(window->routeLink.targetRole, role);
 }
 
+// The slot checks the branch once more: empty, without a line down right,
+// hanging from a question. The choice lets an empty branch off an action
+// through; the slot refuses it with its own box.
 void TstRouteChoice::rightToRightRefusesBranchOffQuestion()
 {
     ShellFixture shell;
     MainWindow* window = shell.window.get();
-    Pieces pieces;
-    // The slot called alone checks the whole branch: one with a line down
-    // right is refused as well.
-    Z_ObjectVertical* collector = pieces.make(Defs::idLCollector);
-    collector->rightline = pieces.branch(Defs::idQuestion, true, true);
-    window->routeLink.routeSource = collector;
     ReportRecorder recorder;
-    const int before = window->undoStack->count();
-    window->cmd_linkRouteFromLColRightToRightNormal();
-    QCOMPARE(recorder.texts(), QStringList{"UNKNOW ID"});
-    QCOMPARE(window->undoStack->count(), before);
-    // Without a source there is no branch to check either.
-    window->routeLink.routeSource = nullptr;
-    window->cmd_linkRouteFromLColRightToRightNormal();
-    QCOMPARE(recorder.texts(), (QStringList{"UNKNOW ID", "UNKNOW ID"}));
+    Pieces pieces;
+    const QList<Z_VLine*> refused = {pieces.branch(Defs::idAction, true, false),
+                                     pieces.branch(Defs::idQuestion, true, true),
+                                     pieces.branch(Defs::idQuestion, false, false), nullptr};
+    for (Z_VLine* branch : refused) {
+        Z_ObjectVertical* collector = pieces.make(Defs::idLCollector);
+        collector->rightline = branch;
+        window->routeLink.routeSource = collector;
+        window->routeLink.routeTarget = pieces.make(Defs::idAction);
+        window->routeLink.routeKind = 5;
+        window->routeLink.targetRole = 9;
+        recorder.clear();
+        window->cmd_linkRouteFromLColRightToRightNormal();
+        QCOMPARE(recorder.titles(), QStringList{"MainWindow::cmd_linkRouteRightToRight"});
+        QCOMPARE(recorder.texts(), QStringList{"UNKNOW ID"});
+        QCOMPARE(recorder.records.at(0).kind, ReportKind::Information);
+        QCOMPARE(window->undoStack->count(), 0);
+    }
 }
 
 TARVIX_TEST(TstRouteChoice)

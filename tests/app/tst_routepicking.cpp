@@ -171,9 +171,20 @@ void TstRoutePicking::routeLinkByPresses()
     QVERIFY(f.window->routeLink.targetSet);
     QCOMPARE(f.mode(), int(Defs::rmNotSelected));
     QVERIFY(f.shownDots().isEmpty());
+    // One step: the collector now stands below the second action.
+    QCOMPARE(f.undoTexts(), QStringList{"Route link from right to normal"});
+    QCOMPARE(f.collector->aboveObjV(), f.second);
+    QCOMPARE(f.question->belowObjV(), f.second);
     QCOMPARE(recorder.count(), 0);
     QVERIFY_CHART(f.chart, f.stack);
-    Q_UNUSED(before)
+    const QString linked = chartLinks(f.chart);
+    f.stack->undo();
+    QVERIFY_CHART(f.chart, f.stack);
+    QCOMPARE_LINKS(chartLinks(f.chart), before);
+    f.stack->redo();
+    QVERIFY_CHART(f.chart, f.stack);
+    QCOMPARE_LINKS(chartLinks(f.chart), linked);
+    QCOMPARE(recorder.count(), 0);
 }
 
 // A route that can reach no dot: the source keeps role 15 and mode 19 stays.

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/mainwindow.h"
 #include "editing/chainops.h"
-#include "editing/cmdbase.h"
-#include "model/troutelink.h"
 #include "tests/common/chartcheck.h"
 #include "tests/editing/editfixture.h"
 
@@ -79,17 +78,20 @@ inline void mergeFurther(Z_ObjectVertical* question)
     own->deleteLater();
 }
 
-template <class Command>
-void push(MainWindow* mw, Z_ObjectVertical* source, int kind, Z_ObjectVertical* target, int role)
+// Records the route in the window as the two presses would and calls the
+// slot, which pushes its command; the pushed command bears the undo text.
+inline void linkRoute(MainWindow* mw, void (MainWindow::*slot)(), Z_ObjectVertical* source, int kind,
+                      Z_ObjectVertical* target, int role, const char* undoText)
 {
-    TRouteLink route;
-    route.sourceSet = true;
-    route.targetSet = true;
-    route.routeKind = kind;
-    route.routeSource = source;
-    route.targetRole = role;
-    route.routeTarget = target;
-    CmdBase::push(mw->undoStack, new Command(mw, route));
+    mw->resetRouteLink();
+    mw->routeLink.sourceSet = true;
+    mw->routeLink.targetSet = true;
+    mw->routeLink.routeKind = kind;
+    mw->routeLink.routeSource = source;
+    mw->routeLink.targetRole = role;
+    mw->routeLink.routeTarget = target;
+    (mw->*slot)();
+    QCOMPARE(mw->undoStack->undoText(), QString::fromLatin1(undoText));
 }
 
 // After the push: the chart is sound after every step, an undo gives back

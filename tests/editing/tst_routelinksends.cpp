@@ -1,8 +1,4 @@
-#include "editing/cmdlinkroutefromparacollectorrighttohorizontal.h"
-#include "editing/cmdlinkroutefromparacollectorrighttoright.h"
-#include "editing/cmdlinkroutefromparavtermrighttohorizontal.h"
-#include "editing/cmdlinkroutefromvtermrighttohorizontalvterm.h"
-#include "editing/cmdlinkroutefromvtermrighttovertnormal.h"
+#include "app/mainwindow.h"
 #include "elements/z_parallel.h"
 #include "model/report.h"
 #include "tests/common/chartcheck.h"
@@ -124,7 +120,8 @@ void TstRouteLinksEnds::endToEndOfAnotherChain()
     Z_VLine* targetLine = otherChain.at(targetHasRight ? 0 : 1);
     const QString before = chartLinks(fixture.chart);
 
-    push<CmdLinkRouteFromVTermRightToHorizontalVTerm>(mw, endOf(chain.at(0)), 5, endOf(targetLine), 9);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromVTermRightToHorizontalVTerm, endOf(chain.at(0)), 5,
+              endOf(targetLine), 9, "Route link from right VTerm to horizontal VTerm");
 
     QCOMPARE(mergeChain(node), Lines{chain.at(0)});
     const Lines expected = targetHasRight ? Lines{otherChain.at(0), chain.at(1), chain.at(2), otherChain.at(1)}
@@ -161,7 +158,8 @@ void TstRouteLinksEnds::endToBelow()
     const Lines chain = mergeChain(node);
     const QString before = chartLinks(fixture.chart);
 
-    push<CmdLinkRouteFromVTermRightToVertNormal>(mw, endOf(chain.at(0)), 5, node, 8);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromVTermRightToVertNormal, endOf(chain.at(0)), 5, node, 8,
+              "Route link from right VTerm to vert normal");
 
     QPointer<Z_ObjectVertical> added = node->belowObjV();
     QCOMPARE(added->id(), int(Defs::idLCollector));
@@ -201,7 +199,8 @@ void TstRouteLinksEnds::processEndToBelow()
     const Lines top = emitter->processLines();
     const QString before = chartLinks(fixture.chart);
 
-    push<CmdLinkRouteFromParaVTermRightToHorizontal>(mw, endOf(chain.at(0)), 5, join, 8);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromParaVTermRightToHorizontal, endOf(chain.at(0)), 5, join, 8,
+              "Route link from right ParaVTerm to horizontal");
 
     QPointer<Z_ObjectVertical> added = join->belowObjV();
     QCOMPARE(added->id(), int(Defs::idParaCollector));
@@ -251,7 +250,8 @@ void TstRouteLinksEnds::parallelCollectorToAnotherGroup()
     Z_VLine* targetLine = otherChain.at(targetHasRight ? 0 : 1);
     const QString before = chartLinks(fixture.chart);
 
-    push<CmdLinkRouteFromParaCollectorRightToRight>(mw, join, 5, endOf(targetLine), 9);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromParaCollectorRightToRight, join, 5, endOf(targetLine), 9,
+              "Route link from right ParaCollector to right");
 
     QVERIFY(!join->scene());
     QCOMPARE(emitter->belowObjV(), other);
@@ -284,7 +284,8 @@ void TstRouteLinksEnds::parallelCollectorMovesBelow()
     stack->clear();
     const QString before = chartLinks(fixture.chart);
 
-    push<CmdLinkRouteFromParaCollectorRightToHorizontal>(mw, join, 5, a1, 8);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromParaCollectorRightToHorizontal, join, 5, a1, 8,
+              "Route link from right ParaCollector to horizontal");
 
     QCOMPARE(icons(fixture.line()), (Icons{fixture.begin(), emitter, a1, join, end}));
     roundTrip(fixture.chart, stack, before, false);

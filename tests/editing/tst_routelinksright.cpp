@@ -74,9 +74,11 @@ struct Route {
     QHash<QString, Z_VLine*> lines;
 };
 
+// Each route goes through its main-window slot, as the choice calls it.
 struct RouteCase {
     const char* name;
-    CommandMaker make;
+    void (MainWindow::*slot)();
+    const char* undoText;
     int role;
     std::function<void(Route&)> build;
     // Checks the chart after the redo.
@@ -205,15 +207,16 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
         r.source = r.icon("collector");
     };
     // Begin, an outer fork around an inner fork, End.
-    auto nested = [this](Route& r) {
+    auto nested = [this](Route& r, bool work) {
         Z_Question* outer = namedFork(r, r.fixture.begin(), "2", true);
-        namedFork(r, outer, "", true);
+        namedFork(r, outer, "", work);
         r.source = r.icon("collector");
     };
     auto line = [](Z_VLine* l) { return classesOf(l); };
 
     return {
-        {"below an icon further down", maker<CmdLinkRouteFromLColRightToVertNormal>(), 8,
+        {"below an icon further down",
+         &MainWindow::cmd_linkRouteFromLColRightToVertNormal, "Route link from right to normal", 8,
          [=](Route& r) {
              forkAction(r, true);
              r.target = r.icon("action");
@@ -222,21 +225,24 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
              QCOMPARE(line(r.fixture.line()), (QStringList{"Begin", "Question", "Action", "LCollector", "End"}));
              QCOMPARE(r.line("branch")->belowObjV(), r.source);
          }},
-        {"empty branch to a jump", maker<CmdLinkRouteLColQuestionRightToRightNormal>(), 9,
+        {"empty branch to a jump",
+         &MainWindow::cmd_linkRouteFromLColRightToRightNormal, "Route link from question right to normal", 9,
          [=](Route& r) {
-             forkAction(r, false);
-             r.target = r.icon("action");
+             nested(r, false);
+             r.target = r.icon("work2");
          },
          [=](const Route& r) {
              auto* jump = qobject_cast<Z_RCollector*>(r.icon("question")->rightline.data());
              QVERIFY(jump);
              QCOMPARE(jump->questionLeft.data(), r.icon("question"));
              QCOMPARE(r.target->belowObjV(), jump);
-             QCOMPARE(line(r.fixture.line()), (QStringList{"Begin", "Question", "Action", "RCollector", "End"}));
+             QCOMPARE(line(r.line("branch2")), (QStringList{"VPrimary", "Action", "RCollector", "VTerminator"}));
+             QCOMPARE(line(r.fixture.line()), (QStringList{"Begin", "Question", "Question", "LCollector", "End"}));
              QVERIFY(!r.source->scene());
              QVERIFY(!r.line("branch")->scene());
          }},
-        {"full branch to a loop", maker<CmdLinkRouteFromLColRightToArrowForQuestionFull>(), 7,
+        {"full branch to a loop",
+         &MainWindow::cmd_linkRouteFromLColRightToArrowForQuestionFull, "Route link from right LCol to arrow for route full", 7,
          [=](Route& r) {
              forkAction(r, true);
              r.target = r.fixture.begin();
@@ -250,7 +256,8 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
              QCOMPARE(back->belowObjV(), r.line("branch")->lastObjV());
              QVERIFY(!r.icon("end")->scene());
          }},
-        {"empty branch to a loop", maker<CmdLinkRouteFromLColRightToArrowForQuestionEmpty>(), 7,
+        {"empty branch to a loop",
+         &MainWindow::cmd_linkRouteFromLColRightToArrowForQuestionEmpty, "Route link from right LCol to arrow for route empty", 7,
          [=](Route& r) {
              forkAction(r, false);
              r.target = r.fixture.begin();
@@ -262,7 +269,8 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
              QCOMPARE(branch->belowObjV(), r.icon("question"));
              QCOMPARE(r.icon("question")->rightline.data(), branch);
          }},
-        {"into a side line's merge", maker<CmdLinkRouteFromLColRightToHorizontalVTerm>(), 9,
+        {"into a side line's merge",
+         &MainWindow::cmd_linkRouteFromLColRightToHorizontalVTerm, "Route link from right LCol to horizontal VTerm", 9,
          [=](Route& r) {
              namedFork(r, r.fixture.begin(), "2", false);
              namedFork(r, r.fixture.begin(), "", true);
@@ -274,16 +282,18 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
              QCOMPARE(line(r.fixture.line()), (QStringList{"Begin", "Question", "Question", "LCollector", "End"}));
              QVERIFY(!r.source->scene());
          }},
-        {"into a collector", maker<CmdLinkRouteFromLColRightToHorizontalLCol>(), 9,
+        {"into a collector",
+         &MainWindow::cmd_linkRouteFromLColRightToHorizontalLCol, "Route link from right LCol to horizontal LCol", 9,
          [=](Route& r) {
-             nested(r);
+             nested(r, true);
              r.target = r.icon("collector2");
          },
          [=](const Route& r) {
              QCOMPARE(mergeChain(r.target), (QList<Z_VLine*>{r.line("branch"), r.line("branch2")}));
              QCOMPARE(line(r.fixture.line()), (QStringList{"Begin", "Question", "Question", "LCollector", "End"}));
          }},
-        {"to a loop question's right", maker<CmdLinkRouteFromLColRightToQuestionCycleRight>(), 9,
+        {"to a loop question's right",
+         &MainWindow::cmd_linkRouteFromLColRightToQuestionCycleRight, "Route link from right LCol to right loop", 9,
          [=](Route& r) {
              const TBlock loop = insertBelow(mw->createBlockSimpleLoop(r.fixture.line()), r.fixture.begin());
              r.icons.insert("loop", qobject_cast<Z_ObjectVertical*>(loop.first));
@@ -303,9 +313,10 @@ QList<RouteCase> TstRouteLinksRight::routeCases()
              QCOMPARE(r.line("return")->belowObjV(), jumpBack);
              QVERIFY(!branch->belowObjV());
          }},
-        {"exchange with a line to the right", maker<CmdLinkRouteFromLColRightToVLineRight>(), 9,
+        {"exchange with a line to the right",
+         &MainWindow::cmd_linkRouteFromLColRightToVLineRight, "Route link from right LCol to VLine right", 9,
          [=](Route& r) {
-             nested(r);
+             nested(r, true);
              r.target = r.icon("head2");
          },
          [=](const Route& r) {
@@ -348,8 +359,14 @@ void TstRouteLinksRight::routes()
     stack->clear();
     const QString before = chartLinks(chart);
 
-    QVERIFY(pushRoute(routeCase.make, route.source, routeCase.role, route.target));
+    mw->resetRouteLink();
+    mw->routeLink.routeKind = 5;
+    mw->routeLink.routeSource = route.source;
+    mw->routeLink.targetRole = routeCase.role;
+    mw->routeLink.routeTarget = route.target;
+    (mw->*routeCase.slot)();
     QCOMPARE(stack->count(), 1);
+    QCOMPARE(stack->text(0), QString::fromLatin1(routeCase.undoText));
     routeCase.verify(route);
     if (QTest::currentTestFailed())
         return;
@@ -517,7 +534,8 @@ void TstRouteLinksRight::mergeChainMovesInOrder()
     QCOMPARE(mergeChain(outerCollector), (QList<Z_VLine*>{innerBranch, middleBranch, outerBranch}));
     for (Z_VLine* line : {innerBranch, middleBranch, outerBranch})
         QCOMPARE(line->belowObjV(), outerCollector);
-    QCOMPARE(classesOf(fixture.line()), (QStringList{"Begin", "Question", "Question", "Question", "LCollector", "End"}));
+    QCOMPARE(classesOf(fixture.line()),
+             (QStringList{"Begin", "Question", "Question", "Question", "LCollector", "End"}));
     checkUndoRedo(fixture.chart, before);
 
     stack->undo();

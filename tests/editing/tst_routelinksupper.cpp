@@ -1,10 +1,4 @@
-#include "editing/cmdlinkroutefromaddressuptovertnormal.h"
-#include "editing/cmdlinkroutefromlcoluptodownhorizontal.h"
-#include "editing/cmdlinkroutefromlcoluptoleftnormal.h"
-#include "editing/cmdlinkroutefromlcoluptorightnormal.h"
-#include "editing/cmdlinkroutefromlcoluptovertnormal.h"
-#include "editing/cmdlinkroutefromvtermuptorightnormal.h"
-#include "editing/cmdlinkroutefromvtermuptovertnormal.h"
+#include "app/mainwindow.h"
 #include "elements/z_silhouette.h"
 #include "model/report.h"
 #include "tests/common/chartcheck.h"
@@ -145,6 +139,7 @@ private slots:
     void collectorToOwnBranch_data();
     void collectorToOwnBranch();
     void collectorToLineOnTheRight();
+    void collectorToNextLineOfItsChain();
     void collectorToLeft();
     void collectorToLeftDissolvesLoopLine_data();
     void collectorToLeftDissolvesLoopLine();
@@ -212,7 +207,8 @@ void TstRouteLinksUpper::collectorToBelow()
     const Icons branchBefore = icons(chart.branch);
     const QString before = chartLinks(chart.fixture.chart);
 
-    push<CmdLinkRouteFromLColUpToVertNormal>(mw, chart.collector, 6, target, 8);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromLColUpToVertNormal, chart.collector, 6, target, 8,
+              "Route link from up LCol to normal");
 
     QCOMPARE(chart.collector->belowObjV(), farTarget ? chart.theEnd : chart.a2);
     Icons expected = branchBefore.mid(0, branchBefore.size() - 1);
@@ -253,7 +249,8 @@ void TstRouteLinksUpper::collectorToOwnBranch()
     Z_ObjectVertical* target = targetIsHead ? chart.head : chart.b1;
     const QString before = chartLinks(chart.fixture.chart);
 
-    push<CmdLinkRouteFromLColUpToRightNormal>(mw, chart.collector, 6, target, 9);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromLColUpToRightNormal, chart.collector, 6, target, 9,
+              "Route link from up LCol to right");
 
     if (targetIsHead) {
         QCOMPARE(icons(chart.branch), (Icons{chart.head, chart.end}));
@@ -289,7 +286,8 @@ void TstRouteLinksUpper::collectorToLineOnTheRight()
     stack->clear();
     const QString before = chartLinks(chart.fixture.chart);
 
-    push<CmdLinkRouteFromLColUpToRightNormal>(mw, chart.collector, 6, targetHead, 9);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromLColUpToRightNormal, chart.collector, 6, targetHead, 9,
+              "Route link from up LCol to right");
 
     QCOMPARE(icons(chart.branch), (Icons{chart.branch->firstObjV(), chart.x1, chart.lineEnd}));
     QCOMPARE(chart.branch->belowObjV(), chart.outerCollector);
@@ -303,6 +301,30 @@ void TstRouteLinksUpper::collectorToLineOnTheRight()
     roundTrip(chart.fixture.chart, stack, before, false);
 }
 
+// The target's line is the next line of the collector line's own merge
+// chain: the branch and the collector's line end up side by side in it.
+void TstRouteLinksUpper::collectorToNextLineOfItsChain()
+{
+    SideCollectorChart chart(mw, false, false);
+    Z_ObjectVertical* other = fork(mw, chart.collector);
+    mergeFurther(other);
+    Z_VLine* targetLine = rightLine(other);
+    Z_ObjectVertical* targetHead = targetLine->firstObjV();
+    Z_ObjectVertical* t1 = action(mw, targetHead);
+    chart.fixture.chart->doRefresh(false);
+    stack->clear();
+    QCOMPARE(mergeChain(chart.outerCollector), (Lines{chart.line, targetLine}));
+    const QString before = chartLinks(chart.fixture.chart);
+
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromLColUpToRightNormal, chart.collector, 6, targetHead, 9,
+              "Route link from up LCol to right");
+
+    QCOMPARE(mergeChain(chart.outerCollector), (Lines{chart.branch, chart.line}));
+    QCOMPARE(icons(chart.line), (Icons{chart.lineHead, chart.question, chart.collector, t1, endOf(chart.line)}));
+    QCOMPARE(mergeChain(chart.collector), Lines{targetLine});
+    roundTrip(chart.fixture.chart, stack, before, false);
+}
+
 // The collector moves below the target on the left; its line, cut below
 // the question, ends with the branch's end and merges at it; the branch
 // takes the line's tail and its place at the outer collector.
@@ -312,7 +334,8 @@ void TstRouteLinksUpper::collectorToLeft()
     Z_VLine* start = chart.fixture.line();
     const QString before = chartLinks(chart.fixture.chart);
 
-    push<CmdLinkRouteFromLColUpToLeftNormal>(mw, chart.collector, 6, chart.outer, 10);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromLColUpToLeftNormal, chart.collector, 6, chart.outer, 10,
+              "Route link from up LCol to left");
 
     QCOMPARE(icons(start), (Icons{chart.fixture.begin(), chart.a0, chart.outer, chart.collector,
                                   chart.outerCollector, chart.theEnd}));
@@ -360,7 +383,8 @@ void TstRouteLinksUpper::collectorToLeftDissolvesLoopLine()
     QVERIFY_CHART(fixture.chart, stack);
     const QString before = chartLinks(fixture.chart);
 
-    push<CmdLinkRouteFromLColUpToLeftNormal>(mw, collector, 6, loopQuestion, 10);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromLColUpToLeftNormal, collector, 6, loopQuestion, 10,
+              "Route link from up LCol to left");
 
     QCOMPARE(loopQuestion->belowObjV(), collector);
     QCOMPARE(mergeChain(collector), Lines{loopLine});
@@ -417,7 +441,8 @@ void TstRouteLinksUpper::collectorToLineEnd()
     const Icons branchBefore = icons(chart.branch);
     const QString before = chartLinks(chart.fixture.chart);
 
-    push<CmdLinkRouteFromLColUpToDownHorizontal>(mw, chart.collector, 6, chart.outerCollector, 11);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromLColUpToDownHorizontal, chart.collector, 6, chart.outerCollector, 11,
+              "Route link from up LCol to down");
 
     QCOMPARE(icons(chart.line), (Icons{chart.lineHead, chart.question, chart.lineEnd}));
     QCOMPARE(mergeChain(chart.outerCollector), (Lines{chart.line, chart.branch}));
@@ -465,7 +490,8 @@ void TstRouteLinksUpper::endToBelow()
     Z_ObjectVertical* targetBelow = target->belowObjV();
     const QString before = chartLinks(chart.fixture.chart);
 
-    push<CmdLinkRouteFromVTermUpToVertNormal>(mw, endOf(line), 6, target, 8);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromVTermUpToVertNormal, endOf(line), 6, target, 8,
+              "Route link from VTerm up to normal");
 
     QPointer<Z_ObjectVertical> added = target->belowObjV();
     QCOMPARE(added->id(), int(Defs::idLCollector));
@@ -510,7 +536,8 @@ void TstRouteLinksUpper::endToNextLine()
     const Icons lineBefore = icons(line);
     const QString before = chartLinks(chart.fixture.chart);
 
-    push<CmdLinkRouteFromVTermUpToRightNormal>(mw, end, 6, targetIsHead ? nextHead : t1, 9);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromVTermUpToRightNormal, end, 6, targetIsHead ? nextHead : t1, 9,
+              "Route link from VTerm up to right");
 
     QPointer<Z_ObjectVertical> added = endAbove->belowObjV();
     QCOMPARE(added->id(), int(Defs::idLCollector));
@@ -574,7 +601,8 @@ void TstRouteLinksUpper::addressToBelow()
     QVERIFY_CHART(fixture.chart, stack);
     const QString before = chartLinks(fixture.chart);
 
-    push<CmdLinkRouteFromAddressUpToVertNormal>(mw, address, 6, target, 8);
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromAddressUpToVertNormal, address, 6, target, 8,
+              "Route link from address up to normal");
 
     QVERIFY(!address->scene());
     QCOMPARE(addressAbove->belowObjV(), end);

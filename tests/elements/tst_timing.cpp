@@ -105,6 +105,8 @@ private slots:
     void trapezoid();
     void stackedTexts_data();
     void stackedTexts();
+    void narrowLayoutSettles_data();
+    void narrowLayoutSettles();
     void waitOffersNothing();
     void pauseOnDeadlineLine();
     void strictDeadlineSets_data();
@@ -180,9 +182,11 @@ void TstTiming::stackedTexts()
     if (item != QLatin1String("timer"))
         QCOMPARE(icon->boundingRect(), QRectF(0, 0, 60, 25));
     icon->setBound(QRectF(left, 0, 100, 30));
-    const double d = 15;
     icon->text_icon->baseText()->setPlainText(QStringLiteral("first"));
     icon->geometry();
+    // The inset follows the height the texts give, not the one set before.
+    double d = icon->inset().width();
+    QCOMPARE(d, std::min(icon->boundingRect().height() / 2, 20.0));
     QCOMPARE(icon->text_icon->pos(), QPointF(left + d + extra, 0));
     QCOMPARE(icon->text_icon->boundingRect().width(), 100 - 2 * d - 2 * extra);
     const double h1 = icon->text_icon->boundingRect().height();
@@ -194,11 +198,65 @@ void TstTiming::stackedTexts()
     icon->text_icon2->setVisible(true);
     icon->text_icon2->baseText()->setPlainText(QStringLiteral("one\ntwo\nthree\nfour"));
     icon->geometry();
+    d = icon->inset().width();
+    QCOMPARE(d, 20.0);
     QCOMPARE(icon->text_icon2->pos(), QPointF(left + d + extra, h1 + 1));
     QCOMPARE(icon->text_icon2->boundingRect().width(), 100 - 2 * d - 2 * extra);
     const double total = h1 + 1 + icon->text_icon2->boundingRect().height();
     QVERIFY(total > icon->minHeight());
     QCOMPARE(icon->boundingRect().height(), total);
+}
+
+void TstTiming::narrowLayoutSettles_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("timer") << "timer";
+    QTest::newRow("synchro") << "synchro";
+    QTest::newRow("wait") << "wait";
+}
+
+// A narrow icon's inset follows its height and narrows its texts: the
+// layout finds the height from the texts alone, so a second refresh with no
+// edit between moves nothing.
+void TstTiming::narrowLayoutSettles()
+{
+    QFETCH(QString, item);
+    ReportRecorder recorder;
+    ChartFixture f;
+    Z_ObjectVertical* begin = f.line()->firstObjV();
+    auto* host = f.make<Z_Action>();
+    ChainOps::spliceIn(begin, host, host, begin->belowObjV(), f.line());
+    Z_Object* icon = nullptr;
+    if (item == QLatin1String("timer")) {
+        auto* timer = f.make<Z_Timer>();
+        ChainOps::spliceIn(host, timer, timer, host->belowObjV(), f.line());
+        icon = timer;
+    } else if (item == QLatin1String("synchro")) {
+        icon = hang<Z_Synchro>(f, host);
+    } else {
+        icon = hang<Z_Wait>(f, host);
+    }
+    const QStringList texts = {QStringLiteral("go"), QStringLiteral("wait for the second signal"),
+                               QStringLiteral("wait for the signal of the other process to come in")};
+    for (const QString& text : texts) {
+        icon->text_icon->baseText()->setPlainText(text);
+        const QRectF bound = icon->boundingRect();
+        icon->setBound(QRectF(bound.x(), bound.y(), 60, bound.height()));
+        f.chart->doRefresh();
+        const auto shape = [icon] {
+            return QList<QRectF>{icon->sceneBoundingRect(),
+                                 icon->text_icon->mapRectToScene(icon->text_icon->boundingRect())};
+        };
+        const QList<QRectF> first = shape();
+        QCOMPARE(first.first().width(), 60.0);
+        f.chart->doRefresh();
+        QCOMPARE(shape(), first);
+        // The texts stay inside the trapezoid's bottom edge.
+        const double d = icon->inset().width();
+        QVERIFY(first.last().left() >= first.first().left() + d - 0.001);
+        QVERIFY(first.last().right() <= first.first().right() - d + 0.001);
+    }
+    QCOMPARE(recorder.count(), 0);
 }
 
 void TstTiming::waitOffersNothing()

@@ -7,6 +7,7 @@
 #include "elements/z_silhouette.h"
 #include "elements/z_simpleloop.h"
 #include "elements/z_switch.h"
+#include "files/readingbudget.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
@@ -80,6 +81,8 @@ private slots:
     void truncatedDocuments();
     void damagedChartsLayOut_data();
     void damagedChartsLayOut();
+    void documentCost_data();
+    void documentCost();
 
 private:
     GXRep* rep = nullptr;
@@ -135,16 +138,20 @@ void TstReader::malformed_data()
         ForChart, "Crash current object", none);
     row("item f_line", chartDoc("<item name=\"f_line\"><un v=\"F\"/></item>\n"), ForChart, "Unknow item name", none);
     row("item in capitals", chartDoc("<item name=\"Action\"><un v=\"A\"/></item>\n"), ForChart, "Unknow item name", none);
-    // The reader stops at its item cap, 20,000 elements, before the memory
-    // runs out; the three of the new chart count too.
+    // What a document would build is counted by its cost in memory before
+    // anything is built: many bare items, or one long text.
+    const QString tooLarge = QStringLiteral("The chart would take more than 512 MB of memory");
     const auto crowd = [](int count) {
         QString items;
         for (int k = 0; k < count; ++k)
             items += QStringLiteral("<item name=\"action\"><un v=\"A%1\"/></item>\n").arg(k);
         return items;
     };
-    row("item cap", chartDoc(crowd(19998)), ForChart, "Too many items", none);
-    row("item cap in a fragment", fragment("block", "A0", crowd(20001)), ForPaste, "Too many items", none);
+    row("items over the budget", chartDoc(crowd(ReadingBudget::documentLimit / ReadingBudget::iconCost)), ForChart,
+        tooLarge, none);
+    const QString longText = QStringLiteral("<item name=\"action\"><un v=\"A\"/><text_icon>%1</text_icon></item>\n")
+                                 .arg(QString(int(ReadingBudget::documentLimit / ReadingBudget::characterCost), 'x'));
+    row("text over the budget in a fragment", fragment("block", "A", longText), ForPaste, tooLarge, none);
 
     // Children refused by the element.
     row("hidden in an action", chartDoc("<item name=\"action\"><un v=\"A\"/><hidden v=\"yes\"/></item>\n"),
@@ -623,6 +630,45 @@ void TstReader::damagedChartsLayOut()
     QVERIFY(damaged.startVLine());
     damaged.doRefresh(false);
     QVERIFY(!chartDocument(&damaged).isEmpty());
+}
+
+void TstReader::documentCost_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<qint64>("cost");
+    const qint64 icon = ReadingBudget::iconCost;
+    const qint64 text = ReadingBudget::textCost;
+    const qint64 letter = ReadingBudget::characterCost;
+    QTest::newRow("bare action") << "<item name=\"action\"><un v=\"a\"/></item>" << icon;
+    // A question makes its two exit labels; a line is light.
+    QTest::newRow("question") << "<item name=\"question\"/>" << ReadingBudget::labelledIconCost;
+    QTest::newRow("line") << "<item name=\"vline\"/>" << ReadingBudget::lineCost;
+    QTest::newRow("item without a name") << "<item/>" << qint64(0);
+    QTest::newRow("texts and their letters")
+        << "<item name=\"action\"><text_icon>abc</text_icon><text_hidden><![CDATA[x&y]]></text_hidden></item>"
+        << icon + 2 * text + 6 * letter;
+    // Markup counts by its start tags; what lies inside a tag is free.
+    QTest::newRow("html") << "<item name=\"action\"><text_icon><![CDATA[<p style=\"x\">ab</p><br/><!-- c -->]]>"
+                             "</text_icon></item>"
+                          << icon + text + 2 * ReadingBudget::tagCost + 2 * letter;
+    QTest::newRow("escaped markup") << "<item name=\"action\"><text_icon>&lt;li&gt;a</text_icon></item>"
+                                    << icon + text + ReadingBudget::tagCost + letter;
+    QTest::newRow("an entity is one letter") << "<item name=\"action\"><text_tl>a&amp;b</text_tl></item>"
+                                             << icon + text + 3 * letter;
+    QTest::newRow("letters outside texts are free") << "<item name=\"action\"><un v=\"long name\"/>xyz</item>"
+                                                    << icon;
+    // A broken document is counted up to where it breaks.
+    QTest::newRow("cut off") << "<item name=\"action\"/><item name=\"end\"><text_icon>ab" << 2 * icon + text;
+}
+
+void TstReader::documentCost()
+{
+    QFETCH(QString, items);
+    QFETCH(qint64, cost);
+    const QString document = prolog + QStringLiteral("<gxstruct>") + items;
+    const QString closed = items.endsWith(QLatin1String("ab")) ? document : document + QStringLiteral("</gxstruct>");
+    QCOMPARE(ReadingBudget::documentCost(closed), cost);
+    QCOMPARE(ReadingBudget::documentCost(closed.toUtf8()), cost);
 }
 
 TARVIX_TEST(TstReader)

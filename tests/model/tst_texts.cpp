@@ -86,6 +86,7 @@ private slots:
     void focusOut();
     void hoverOnlyWhileDisplayed();
     void paintsMarkAndHoverUnderFullText();
+    void frameOnlyWhileEditing();
 };
 
 void TstGText::freshText()
@@ -246,6 +247,7 @@ void TstGText::focusOut_data()
     QTest::newRow("focus taken by a context menu") << true << true << true;
     QTest::newRow("window loses the focus") << false << true << false;
     QTest::newRow("another item takes the focus") << false << false << false;
+    QTest::newRow("right press, then another item takes the focus") << true << false << false;
 }
 
 void TstGText::focusOut()
@@ -337,6 +339,47 @@ void TstGText::paintsMarkAndHoverUnderFullText()
         for (int y = 0; y < image.height() && !solidGlyph; ++y)
             solidGlyph = image.pixelColor(x, y) == QColor(Qt::black);
     QVERIFY(solidGlyph);
+}
+
+// The scene keeps a clicked text selected: a displayed text must not show
+// the selection frame, a text being edited shows its focus frame.
+void TstGText::frameOnlyWhileEditing()
+{
+    FakeShell shell;
+    ActiveScene scene;
+    auto* text = new Z_GText;
+    scene.addItem(text);
+    text->setPlainText(QStringLiteral("abc"));
+    text->setSelected(true);
+    QVERIFY(text->isSelected());
+
+    const QRectF bounds = text->boundingRect();
+    const auto render = [&](QStyle::State state) {
+        QImage image(bounds.size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        option.rect = bounds.toRect();
+        option.exposedRect = bounds;
+        option.state = state;
+        text->paint(&painter, &option, nullptr);
+        return image;
+    };
+    // The frame runs along the item's edge; the text stays off it.
+    const auto edgeDarkened = [](const QImage& image) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, 0)) < 128 || qGray(image.pixel(x, image.height() - 1)) < 128)
+                return true;
+        }
+        return false;
+    };
+    const QImage plain = render(QStyle::State_None);
+    QVERIFY(!edgeDarkened(plain));
+    QCOMPARE(render(QStyle::State_Selected), plain);
+    QCOMPARE(render(QStyle::State_Selected | QStyle::State_HasFocus), plain);
+
+    text->setEditing(true);
+    QVERIFY(edgeDarkened(render(QStyle::State_HasFocus)));
 }
 
 class TstTextbox : public QObject

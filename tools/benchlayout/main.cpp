@@ -8,9 +8,15 @@
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build-rel/tools/benchlayout
 // or, to profile a single case, with a shape, a size and a number of refreshes:
 //   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout forks 5000 20
+// or, for what the chart reader builds per item and per text of a crafted
+// document (the figures the reading budget is set from):
+//   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout reading
 #include "editing/blockbuilders.h"
 #include "editing/chainops.h"
 #include "editing/cmdinsertblockdown.h"
+#include "files/elementfactory.h"
+#include "files/readingbudget.h"
+#include "files/xmlhandler.h"
 #include "elements/z_action.h"
 #include "elements/z_question.h"
 #include "elements/z_sideicons.h"
@@ -21,6 +27,7 @@
 #include "model/z_objectright.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
+#include "view/viewer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,6 +38,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <malloc.h>
 #include <unistd.h>
 #include <vector>
@@ -330,6 +338,124 @@ double measureDelete(int icons)
     return msSince(timer);
 }
 
+// What the chart reader builds for crafted documents, held as the reader
+// holds it before the document is assembled: the heap per bare item of each
+// kind, per text and per character of text, and the reading time.
+void measureReading(QTextStream& out)
+{
+    auto* rep = new GXRep(nullptr);
+    auto* chart = new GXChart(rep, 0, 0, 1, QString());
+    rep->addChart(chart);
+    const auto measure = [&](const QString& items, double* ms) {
+        malloc_trim(0);
+        const double before = heapBytes();
+        ChartHeader header;
+        QElapsedTimer timer;
+        timer.start();
+        auto* handler = new XMLHandler(rep, nullptr, &header, chart);
+        handler->parse(QStringLiteral("<?xml version=\"1.0\"?>\n<gxstruct>\n%1</gxstruct>\n").arg(items));
+        if (ms)
+            *ms = msSince(timer);
+        const double grown = heapBytes() - before;
+        delete handler;
+        return grown;
+    };
+    const int count = 2000;
+    const auto bare = [count](const QString& name, const QString& inside = QString()) {
+        QString items;
+        for (int k = 0; k < count; ++k)
+            items += QStringLiteral("<item name=\"%1\"><un v=\"n%2\"/>%3</item>\n").arg(name).arg(k).arg(inside);
+        return items;
+    };
+    out << "heap per bare item, KB (2,000 items of one kind, as the reader holds them):\n";
+    QStringList names = factoryItemNames();
+    names.sort();
+    for (const QString& name : qAsConst(names)) {
+        double ms = 0;
+        const double kb = measure(bare(name), &ms) / 1024.0 / count;
+        out << QString::asprintf("  %-14s %7.1f   (%.0f ms to read)\n", qPrintable(name), kb, ms);
+        out.flush();
+    }
+    // Every text an action takes, one letter each.
+    const double plain = measure(bare(QStringLiteral("action")), nullptr);
+    QString allTexts;
+    int textCount = 0;
+    std::unique_ptr<ZPrimaObject> probe(createObject(QStringLiteral("action")));
+    for (const QString& tag : chartTextTags()) {
+        if (!probe->isOwnTag(tag) || tag == QLatin1String("text_hidden"))
+            continue;
+        allTexts += QStringLiteral("<%1>x</%1>").arg(tag);
+        ++textCount;
+    }
+    double ms = 0;
+    const double texts = measure(bare(QStringLiteral("action"), allTexts), &ms);
+    out << QString::asprintf("heap per one-letter text of an action, KB: %.2f (2,000 actions of %d texts: %.0f MB, "
+                             "%.0f ms)\n",
+                             (texts - plain) / 1024.0 / count / textCount, textCount, texts / 1048576.0, ms);
+    for (int length : {10000, 100000, 1000000}) {
+        const QString one = QStringLiteral("<item name=\"action\"><un v=\"a\"/><text_icon>%1</text_icon></item>\n")
+                                .arg(QString(length, QLatin1Char('x')));
+        const double grown = measure(one, &ms);
+        out << QString::asprintf("heap per character of one text of %d characters, bytes: %.1f (%.0f ms)\n", length,
+                                 grown / length, ms);
+        out.flush();
+    }
+    // Markup makes blocks, fragments and cells rather than characters.
+    for (const char* pattern : {"x", "<p>x</p>", "<b>x</b><i>x</i>", "<li>x", "<td>x</td>"}) {
+        const QString unit = QString::fromLatin1(pattern).toHtmlEscaped();
+        const int times = 200000 / int(qstrlen(pattern));
+        QString html = QString::fromLatin1(pattern).repeated(times);
+        if (QByteArray(pattern).startsWith("<td"))
+            html = "<table><tr>" + html + "</tr></table>";
+        const QString one = QStringLiteral("<item name=\"action\"><un v=\"a\"/><text_icon><![CDATA[%1]]></text_icon></item>\n")
+                                .arg(html);
+        const double grown = measure(one, &ms);
+        out << QString::asprintf("heap per source character of html %s, bytes: %.1f (%.0f ms for %d characters)\n",
+                                 qPrintable(unit), grown / html.size(), ms, int(html.size()));
+        out.flush();
+    }
+    delete rep;
+
+    // The budget counts every document before it is read: that count next
+    // to the reading of a large real chart.
+    {
+        auto* big = new GXRep(nullptr);
+        auto* mixed = new GXChart(big, 0, 0, 1, QString());
+        big->addChart(mixed);
+        ChartBuilder(mixed).build(QStringLiteral("mix"), 5000);
+        mixed->doRefresh(true);
+        const QString document = documentOf(mixed);
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 cost = ReadingBudget::documentCost(document);
+        const double counted = msSince(timer);
+        timer.restart();
+        delete new GXChart(big, 0, 0, 0, document);
+        out << QString::asprintf("a mixed chart of %d icons: counted %.0f MB (of %lld) in %.0f ms, read in %.0f ms\n",
+                                 int(mixed->listObjV.size()), cost / 1048576.0,
+                                 ReadingBudget::documentLimit >> 20, counted, msSince(timer));
+        delete big;
+    }
+
+    // What a project description builds besides the charts: a repository
+    // and a view of it (a tab of the window) per record.
+    malloc_trim(0);
+    double before = heapBytes();
+    QList<GXRep*> reps;
+    for (int k = 0; k < 1000; ++k)
+        reps << new GXRep(nullptr);
+    out << QString::asprintf("heap per repository, KB: %.1f\n", (heapBytes() - before) / 1024.0 / 1000);
+    before = heapBytes();
+    QList<Viewer*> views;
+    for (int k = 0; k < 1000; ++k) {
+        views << new Viewer(QStringLiteral("***"), nullptr, nullptr);
+        views.last()->setRep(reps.at(k));
+    }
+    out << QString::asprintf("heap per view, KB: %.1f\n", (heapBytes() - before) / 1024.0 / 1000);
+    qDeleteAll(views);
+    qDeleteAll(reps);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -344,6 +470,10 @@ int main(int argc, char** argv)
     };
     const QString header = QStringLiteral("chart    icons  items/icon  build ms  first ms  later ms  read ms  "
                                           "heap KB/icon  resident MB  delete ms\n");
+    if (args.size() == 2 && args.at(1) == QLatin1String("reading")) {
+        measureReading(out);
+        return 0;
+    }
     if (args.size() > 3) {
         out << header << row(args.at(1), measureShape(args.at(1), args.at(2).toInt(), std::max(1, args.at(3).toInt())));
         return 0;

@@ -80,6 +80,38 @@
         <translation>Показать конец</translation>
     </message>
     <message>
+        <source>Route link from right to normal</source>
+        <translation>Связь маршрута справа к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from question right to normal</source>
+        <translation>Связь маршрута от правого выхода вопроса к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from right LCol to arrow for route full</source>
+        <translation>Связь маршрута от правого входа сборщика к стрелке цикла для полной ветки</translation>
+    </message>
+    <message>
+        <source>Route link from right LCol to arrow for route empty</source>
+        <translation>Связь маршрута от правого входа сборщика к стрелке цикла для пустой ветки</translation>
+    </message>
+    <message>
+        <source>Route link from right LCol to horizontal VTerm</source>
+        <translation>Связь маршрута от правого входа сборщика к концу боковой линии</translation>
+    </message>
+    <message>
+        <source>Route link from right LCol to horizontal LCol</source>
+        <translation>Связь маршрута от правого входа сборщика к сборщику</translation>
+    </message>
+    <message>
+        <source>Route link from right LCol to right loop</source>
+        <translation>Связь маршрута от правого входа сборщика к правому выходу цикла</translation>
+    </message>
+    <message>
+        <source>Route link from right LCol to VLine right</source>
+        <translation>Связь маршрута от правого входа сборщика к линии справа</translation>
+    </message>
+    <message>
         <source>Route link from left RCol to normal</source>
         <translation>Связь маршрута от левого входа узла перехода к обычной точке</translation>
     </message>
@@ -106,6 +138,52 @@
     <message>
         <source>Route link from RCol to Arrow</source>
         <translation>Связь маршрута от узла перехода к стрелке цикла</translation>
+        <source>Route link from up LCol to normal</source>
+        <translation>Связь маршрута от верхнего входа сборщика к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from up LCol to right</source>
+        <translation>Связь маршрута от верхнего входа сборщика вправо</translation>
+    </message>
+    <message>
+        <source>Route link from up LCol to left</source>
+        <translation>Связь маршрута от верхнего входа сборщика влево</translation>
+    </message>
+    <message>
+        <source>Route link from up LCol to down</source>
+        <translation>Связь маршрута от верхнего входа сборщика вниз</translation>
+    </message>
+    <message>
+        <source>Route link from VTerm up to normal</source>
+        <translation>Связь маршрута от верхнего входа конца боковой линии к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from VTerm up to right</source>
+        <translation>Связь маршрута от верхнего входа конца боковой линии вправо</translation>
+    </message>
+    <message>
+        <source>Route link from address up to normal</source>
+        <translation>Связь маршрута от верхнего входа адреса к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from right VTerm to horizontal VTerm</source>
+        <translation>Связь маршрута от правого выхода конца боковой линии к концу боковой линии</translation>
+    </message>
+    <message>
+        <source>Route link from right VTerm to vert normal</source>
+        <translation>Связь маршрута от правого выхода конца боковой линии к обычной точке</translation>
+    </message>
+    <message>
+        <source>Route link from right ParaVTerm to horizontal</source>
+        <translation>Связь маршрута от правого выхода конца параллельного процесса к горизонтали</translation>
+    </message>
+    <message>
+        <source>Route link from right ParaCollector to horizontal</source>
+        <translation>Связь маршрута от правого выхода параллельного сборщика к горизонтали</translation>
+    </message>
+    <message>
+        <source>Route link from right ParaCollector to right</source>
+        <translation>Связь маршрута от правого выхода параллельного сборщика вправо</translation>
     </message>
 </context>
 </TS>

@@ -60,8 +60,8 @@
         <translation>Неизвестное имя элемента</translation>
     </message>
     <message>
-        <source>Too many items</source>
-        <translation>Слишком много элементов</translation>
+        <source>The chart would take more than %1 MB of memory</source>
+        <translation>Схема заняла бы больше %1 МБ памяти</translation>
     </message>
     <message>
         <source>Unknow tag %1 for %2</source>

@@ -64,6 +64,14 @@
         <translation>Описание проекта слишком велико для чтения: </translation>
     </message>
     <message>
+        <source>The project cannot be opened: chart %1 of repository %2 would take more than %3 MB of memory.</source>
+        <translation>Проект не может быть открыт: схема %1 репозитория %2 заняла бы больше %3 МБ памяти.</translation>
+    </message>
+    <message>
+        <source>The project cannot be opened: its charts, repositories and views together would take more than %1 MB of memory.</source>
+        <translation>Проект не может быть открыт: его схемы, репозитории и виды вместе заняли бы больше %1 МБ памяти.</translation>
+    </message>
+    <message>
         <source>The project description is not in the file.</source>
         <translation>Описания проекта нет в файле.</translation>
     </message>
