@@ -27,8 +27,6 @@ CmdLinkRouteFromArrowToRCol::CmdLinkRouteFromArrowToRCol(MainWindow* mainWindow,
     }
     m_jump = create<Z_RCollector>();
     ownWhenLinked(m_head);
-    if (!ready())
-        ownCreatedWhenLinked();
 }
 
 bool CmdLinkRouteFromArrowToRCol::ready() const
@@ -38,8 +36,10 @@ bool CmdLinkRouteFromArrowToRCol::ready() const
 
 void CmdLinkRouteFromArrowToRCol::link()
 {
-    if (!ready())
+    if (!ready()) {
+        setObsolete(true);
         return;
+    }
     detach(m_head);
     join(m_above, m_below);
     insertBelow(m_jump, m_target);

@@ -33,10 +33,7 @@ CmdLinkRouteFromArrowToVertNormal::CmdLinkRouteFromArrowToVertNormal(MainWindow*
     m_collector = create<Z_LCollector>();
     m_end = create<Z_VTerminator>();
     ownWhenLinked(m_head);
-    // With a loop condition the new end is never used.
-    ownWhenLinked(m_jumpBack ? static_cast<ZPrimaObject*>(m_jumpBack.data()) : m_end.data());
-    if (!ready())
-        ownCreatedWhenLinked();
+    ownWhenLinked(m_jumpBack);
 }
 
 bool CmdLinkRouteFromArrowToVertNormal::ready() const
@@ -47,8 +44,10 @@ bool CmdLinkRouteFromArrowToVertNormal::ready() const
 
 void CmdLinkRouteFromArrowToVertNormal::link()
 {
-    if (!ready())
+    if (!ready()) {
+        setObsolete(true);
         return;
+    }
     join(m_above, m_below);
     insertBelow(m_collector, m_target);
     reattach(m_collector, m_targetLine);

@@ -27,7 +27,7 @@ void CmdLinkRouteFromLColRightToArrowForQuestionEmpty::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !t->vLine() || !m_place.complete() || !m_question || !m_loopHead) {
+    if (!s || !t || !t->vLine() || !m_place.onlyBranch() || !m_question || !m_loopHead) {
         setObsolete(true);
         return;
     }

@@ -34,7 +34,7 @@ void CmdLinkRouteFromLColRightToArrowForQuestionFull::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !t->vLine() || !m_place.complete()) {
+    if (!s || !t || !t->vLine() || !m_place.onlyBranch()) {
         setObsolete(true);
         return;
     }

@@ -27,7 +27,7 @@ CmdLinkRouteFromLColRightToQuestionCycleRight::~CmdLinkRouteFromLColRightToQuest
 void CmdLinkRouteFromLColRightToQuestionCycleRight::link()
 {
     Z_ObjectVertical* s = routeSource();
-    if (!s || !m_place.complete() || !m_question || !m_jumpBack || !m_jump) {
+    if (!s || !m_place.onlyBranch() || !m_question || !m_jumpBack || !m_jump) {
         setObsolete(true);
         return;
     }

@@ -13,6 +13,7 @@ CmdLinkRouteFromLColUpToVertNormal::CmdLinkRouteFromLColUpToVertNormal(MainWindo
     if (!m_source || !m_target)
         return;
     m_line = m_source->vLine();
+    m_onLine = m_line && m_target->vLine() == m_line && m_target != m_source;
     m_branch = qobject_cast<Z_VLine*>(m_source->rightline.data());
     m_branchDownRight = m_branch ? m_branch->downRightVLine() : nullptr;
     if (m_branchDownRight)
@@ -25,7 +26,7 @@ CmdLinkRouteFromLColUpToVertNormal::CmdLinkRouteFromLColUpToVertNormal(MainWindo
 
 bool CmdLinkRouteFromLColUpToVertNormal::ready() const
 {
-    return m_source && m_target && m_line && m_branch && m_below && m_end && m_endAbove
+    return m_onLine && m_source && m_target && m_line && m_branch && m_below && m_end && m_endAbove
            && (!m_branchDownRight || m_collector);
 }
 

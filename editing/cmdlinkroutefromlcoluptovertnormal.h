@@ -33,4 +33,7 @@ private:
     QPointer<Z_ObjectVertical> m_targetBelow;
     QPointer<Z_ObjectVertical> m_end;
     QPointer<Z_ObjectVertical> m_endAbove;
+    // The target stood below the collector on its line; else there is no
+    // link to make.
+    bool m_onLine = false;
 };

@@ -37,8 +37,6 @@ CmdLinkRouteFromRColLeftToLColVertNormal::CmdLinkRouteFromRColLeftToLColVertNorm
     leadInto(m_branch, m_collector);
     ownWhenLinked(m_jump);
     ownWhenLinked(m_loopLine);
-    if (!ready())
-        ownCreatedWhenLinked();
 }
 
 bool CmdLinkRouteFromRColLeftToLColVertNormal::ready() const
@@ -48,8 +46,10 @@ bool CmdLinkRouteFromRColLeftToLColVertNormal::ready() const
 
 void CmdLinkRouteFromRColLeftToLColVertNormal::link()
 {
-    if (!ready())
+    if (!ready()) {
+        setObsolete(true);
         return;
+    }
     join(m_jumpAbove, m_jumpBelow);
     insertBelow(m_collector, m_target);
     reattach(m_collector, m_targetLine);

@@ -28,8 +28,6 @@ CmdLinkRouteFromRColToArrow::CmdLinkRouteFromRColToArrow(MainWindow* mainWindow,
     m_head->rightline = m_sideLine.data();
     leadInto(m_sideLine, m_question);
     ownWhenLinked(m_jump);
-    if (!ready())
-        ownCreatedWhenLinked();
 }
 
 bool CmdLinkRouteFromRColToArrow::ready() const
@@ -39,8 +37,10 @@ bool CmdLinkRouteFromRColToArrow::ready() const
 
 void CmdLinkRouteFromRColToArrow::link()
 {
-    if (!ready())
+    if (!ready()) {
+        setObsolete(true);
         return;
+    }
     detach(m_jump);
     join(m_jumpAbove, m_jumpBelow);
     insertBelow(m_head, m_target);

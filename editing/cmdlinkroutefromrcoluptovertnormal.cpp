@@ -38,8 +38,6 @@ CmdLinkRouteFromRColUpToVertNormal::CmdLinkRouteFromRColUpToVertNormal(MainWindo
     }
     ownWhenLinked(m_jump);
     ownWhenLinked(m_jumpBack);
-    if (!ready())
-        ownCreatedWhenLinked();
 }
 
 bool CmdLinkRouteFromRColUpToVertNormal::ready() const
@@ -50,8 +48,10 @@ bool CmdLinkRouteFromRColUpToVertNormal::ready() const
 
 void CmdLinkRouteFromRColUpToVertNormal::link()
 {
-    if (!ready())
+    if (!ready()) {
+        setObsolete(true);
         return;
+    }
     // The new branch takes the line's place in the merge chain before the
     // line leaves it.
     if (m_branch)

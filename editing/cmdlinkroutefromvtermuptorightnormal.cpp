@@ -20,6 +20,7 @@ CmdLinkRouteFromVTermUpToRightNormal::CmdLinkRouteFromVTermUpToRightNormal(MainW
     m_collector = create<Z_LCollector>();
     m_target = routeTarget();
     Z_VLine* targetLine = m_target ? m_target->vLine() : nullptr;
+    m_onNextLine = targetLine && targetLine == m_right;
     m_targetEnd = targetLine ? targetLine->lastObjV() : nullptr;
     Z_ObjectVertical* below = m_target ? m_target->belowObjV() : nullptr;
     if (below && below->id() != Defs::idVTerminator) {
@@ -30,7 +31,7 @@ CmdLinkRouteFromVTermUpToRightNormal::CmdLinkRouteFromVTermUpToRightNormal(MainW
 
 bool CmdLinkRouteFromVTermUpToRightNormal::ready() const
 {
-    return m_end && m_endAbove && m_line && m_right && m_collector && m_target && m_targetEnd
+    return m_onNextLine && m_end && m_endAbove && m_line && m_right && m_collector && m_target && m_targetEnd
            && (!m_targetBelow || m_targetEndAbove);
 }
 

@@ -33,4 +33,7 @@ private:
     // Both null when the target stands directly above its line's end.
     QPointer<Z_ObjectVertical> m_targetBelow;
     QPointer<Z_ObjectVertical> m_targetEndAbove;
+    // The target stood on the next line of the end's merge chain; else there
+    // is no link to make.
+    bool m_onNextLine = false;
 };

@@ -26,7 +26,7 @@ void CmdLinkRouteLColQuestionRightToRightNormal::link()
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();
-    if (!s || !t || !t->vLine() || !m_place.complete() || !m_question || !m_jump) {
+    if (!s || !t || !t->vLine() || !m_place.onlyBranch() || !m_question || !m_jump) {
         setObsolete(true);
         return;
     }

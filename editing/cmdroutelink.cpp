@@ -30,13 +30,9 @@ QList<ZPrimaObject*> CmdRouteLink::ownedElements() const
 {
     // Only what is out of the chart now: an element a command listed may
     // have been kept in the chart by the way its redo went.
-    // A made element that a redo left out, because the route's elements were
-    // gone or did not fit, belongs to no one else either.
-    QList<QPointer<ZPrimaObject>> listed = m_ownedWhenUndone;
-    if (m_linked)
-        listed = m_ownedWhenLinked + m_ownedWhenUndone;
+    const QList<QPointer<ZPrimaObject>> listed = m_linked ? m_ownedWhenLinked + m_leftOut : m_ownedWhenUndone;
     QList<ZPrimaObject*> owned;
-    for (const QPointer<ZPrimaObject>& element : qAsConst(listed)) {
+    for (const QPointer<ZPrimaObject>& element : listed) {
         if (element && !element->scene() && !element->parentItem() && !owned.contains(element.data()))
             owned.append(element);
     }
@@ -60,12 +56,6 @@ void CmdRouteLink::disownWhenLinked(ZPrimaObject* element)
     m_ownedWhenLinked.removeAll(element);
 }
 
-void CmdRouteLink::ownCreatedWhenLinked()
-{
-    for (const QPointer<ZPrimaObject>& element : qAsConst(m_ownedWhenUndone))
-        ownWhenLinked(element);
-}
-
 Z_VLine* CmdRouteLink::createEmptyLine()
 {
     auto* line = create<Z_VLine>();
@@ -87,6 +77,14 @@ void CmdRouteLink::prepareCreated(ZPrimaObject* element)
 void CmdRouteLink::redoCommand()
 {
     link();
+    // A made element the redo left out (the route's elements gone or not
+    // fitting) stays the command's; one it placed belongs to the chart, and
+    // to whichever later command takes it out.
+    m_leftOut.clear();
+    for (const QPointer<ZPrimaObject>& element : qAsConst(m_ownedWhenUndone)) {
+        if (element && !element->scene() && !element->parentItem())
+            m_leftOut.append(element);
+    }
     // A command that found nothing to link marks itself obsolete: it keeps
     // what it made, and the stack drops it.
     m_linked = !isObsolete();

@@ -15,8 +15,8 @@ class Z_VLine;
 // ends with the chart laid out again, the selection let go of what the
 // command took out and the dots hidden. The command owns the elements that
 // are out of the chart in its present state: after a redo those the link
-// took out, before the first redo and after an undo those its constructor
-// made.
+// took out and those it made but did not place, before the first redo and
+// after an undo those its constructor made.
 class CmdRouteLink : public CmdBase
 {
 public:
@@ -50,9 +50,6 @@ protected:
     void ownWhenLinked(ZPrimaObject* element);
     void ownWhenUndone(ZPrimaObject* element);
     void disownWhenLinked(ZPrimaObject* element);
-    // For a command that finds nothing to link: what its constructor made
-    // stays out of the chart after a redo too, and is owned then as well.
-    void ownCreatedWhenLinked();
 
     // A new element for the route: its chart set, no parent.
     template <class T> T* create()
@@ -121,4 +118,6 @@ private:
     bool m_linked = false;
     QList<QPointer<ZPrimaObject>> m_ownedWhenLinked;
     QList<QPointer<ZPrimaObject>> m_ownedWhenUndone;
+    // What the constructor made and the last redo did not place.
+    QList<QPointer<ZPrimaObject>> m_leftOut;
 };

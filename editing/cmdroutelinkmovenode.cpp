@@ -19,8 +19,10 @@ CmdRouteLinkMoveNode::CmdRouteLinkMoveNode(MainWindow* mainWindow, const TRouteL
 
 void CmdRouteLinkMoveNode::link()
 {
-    if (!m_node || !m_line || !m_target || !m_targetLine)
+    if (!m_node || !m_line || !m_target || !m_targetLine) {
+        setObsolete(true);
         return;
+    }
     join(m_above, m_below);
     insertBelow(m_node, m_target);
     reattach(m_node, m_targetLine);

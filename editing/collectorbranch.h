@@ -24,6 +24,10 @@ struct CollectorBranch {
 
     // All but the collector's below and the next merging line are there.
     bool complete() const { return above && branch && end && aboveEnd; }
+    // Complete, and the branch is the only line merging at the collector: a
+    // route that takes the collector out would leave a later line merging
+    // at nothing.
+    bool onlyBranch() const { return complete() && !branchNext; }
 
     QPointer<Z_ObjectVertical> above;
     QPointer<Z_ObjectVertical> below;

@@ -10,6 +10,7 @@
 #include "view/grabber.h"
 #include "view/propertykeys.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -72,6 +73,12 @@ void Control::setZObject(Z_Object* obj)
 {
     const bool changed = obj != m_zObject.data();
     if (changed) {
+        // The place it leaves is painted over by its scene rectangle: a
+        // window painted at once (a tool button repaints itself right after
+        // its action ran) records the new place as the last painted one
+        // before the scene gets round to the old.
+        if (QGraphicsScene* owner = scene(); owner && isVisible())
+            owner->update(sceneBoundingRect().adjusted(-1, -1, 1, 1));
         m_zObject = obj;
         setParentItem(obj);
     }

@@ -53,12 +53,23 @@ struct KeyFixture : ShellFixture {
     {
         return n >= 0 && n < chart->listObjV.size() ? chart->listObjV.at(n) : nullptr;
     }
-    // A real click on the middle of an icon, scrolled into the view first.
-    void clickIcon(Z_Object* icon)
+    // A real click on the middle of an icon or a dot, scrolled into the view
+    // first.
+    void clickIcon(QGraphicsItem* icon)
     {
         const QPointF middle = icon->mapToScene(icon->boundingRect().center());
         view->centerOn(middle);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
+    }
+    void clickDot(ZDot* dot) { clickIcon(dot); }
+    // Mode 3, then the mouse onto the icon: the route sources are offered.
+    void hover(Z_Object* icon)
+    {
+        window->setRepMode(Defs::rmNotSelected, 0);
+        const QPointF middle = icon->mapToScene(icon->boundingRect().center());
+        view->centerOn(middle);
+        QTest::mouseMove(view->viewport(), view->mapFromScene(middle + QPointF(0, 40)));
+        QTest::mouseMove(view->viewport(), view->mapFromScene(middle));
     }
     // The shown dots of the chart's icons in the order of its layout walk:
     // below, left, right and above each icon.

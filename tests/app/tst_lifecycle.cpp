@@ -172,6 +172,20 @@ struct ProjectFixture : ShellFixture {
     QStringList captions;
 };
 
+// Writes the crafted archive and opens it, the save question answered
+// Don't save; answers how far the process's peak memory grew meanwhile.
+qint64 openCrafted(ProjectFixture& f, const QList<CraftedZip::Entry>& entries, ReportRecorder& recorder)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("crafted.gxpro"));
+    if (!CraftedZip::write(path, entries))
+        return -1;
+    recorder.queueAnswer(QMessageBox::Discard);
+    const qint64 before = CraftedZip::startPeakMeasure();
+    f.window->open(path);
+    return CraftedZip::peakBytes() - before;
+}
+
 QStringList entryNames(const QString& path)
 {
     QStringList names;
@@ -765,16 +779,9 @@ void TstLifecycle::craftedOpen()
         entry.name = QStringLiteral("REPS/r/bad.xml");
         entries << CraftedZip::Entry::of(QStringLiteral("project.xml"), description) << entry;
     }
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("crafted.gxpro"));
-    QVERIFY(CraftedZip::write(path, entries));
-
     ReportRecorder recorder;
-    recorder.queueAnswer(QMessageBox::Discard);
-    const qint64 before = CraftedZip::startPeakMeasure();
-    f.window->open(path);
-    const qint64 growth = CraftedZip::peakBytes() - before;
-    QVERIFY2(growth < 100 * 1024 * 1024, qPrintable(QString::number(growth)));
+    const qint64 growth = openCrafted(f, entries, recorder);
+    QVERIFY2(growth >= 0 && growth < 100 * 1024 * 1024, qPrintable(QString::number(growth)));
 
     QVERIFY(recorder.count() >= 2);
     if (inDescription) {
@@ -849,21 +856,12 @@ void TstLifecycle::openBudget()
         description += "<viewport index=\"" + QByteArray::number(v) + "\" rep_name_uuid=\"r\" factor=\"1 0 0\"/>";
     description += "</viewports></gxpro>";
     entries[0] = CraftedZip::Entry::of(QStringLiteral("project.xml"), description);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("crafted.gxpro"));
-    QVERIFY(CraftedZip::write(path, entries));
-    QVERIFY(QFileInfo(path).size() < 512 * 1024);
+    QVERIFY(CraftedZip::archive(entries).size() < 512 * 1024);
     items.clear();
 
     ReportRecorder recorder;
-    recorder.queueAnswer(QMessageBox::Discard);
-    const qint64 before = CraftedZip::startPeakMeasure();
-    f.window->open(path);
-    // Far below what reading would take; under the sanitizer freed memory
-    // stays resident for a while, so this is about all that the open
-    // allocates, some ten times the long text.
-    const qint64 growth = CraftedZip::peakBytes() - before;
-    QVERIFY2(growth < 160 * 1024 * 1024, qPrintable(QString::number(growth)));
+    const qint64 growth = openCrafted(f, entries, recorder);
+    QVERIFY2(growth >= 0 && growth < 100 * 1024 * 1024, qPrintable(QString::number(growth)));
 
     QCOMPARE(recorder.count(), 2);
     QCOMPARE(recorder.records.at(1).text, message);

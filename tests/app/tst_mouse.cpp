@@ -12,6 +12,7 @@
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
 #include "ui_mainwindow.h"
+#include "view/control.h"
 #include "view/grabber.h"
 #include "view/zdot.h"
 
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QWindow>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -50,6 +53,13 @@ struct MouseFixture : KeyFixture {
         view->centerOn(begin());
         stack->clear();
         return chart;
+    }
+    // The same chart with its action selected.
+    Z_ObjectVertical* selectedAction()
+    {
+        Z_ObjectVertical* action = iconAt(actionChart(), 1);
+        rep->grabber()->attachZObject(action, true);
+        return action;
     }
     static Z_ObjectVertical* iconAt(GXChart* of, int index)
     {
@@ -200,6 +210,7 @@ private slots:
     void findBranchWithoutAnAddress();
     void rightPressWhileEditing_data();
     void rightPressWhileEditing();
+    void handlesLeaveNoTraceWhenTheyMove();
 };
 
 void TstMouse::panByDrag_data()
@@ -315,9 +326,7 @@ void TstMouse::rightClickSwitchesInsertAndBlock()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.actionChart();
-    Z_ObjectVertical* action = f.iconAt(chart, 1);
-    f.rep->grabber()->attachZObject(action, true);
+    Z_ObjectVertical* action = f.selectedAction();
     QCOMPARE(f.rep->mode(), Defs::rmBlock);
 
     f.click(f.pixelOf(action), Qt::RightButton);
@@ -374,9 +383,7 @@ void TstMouse::clickOnEmptySpaceReleasesTheSelection()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.actionChart();
-    Z_ObjectVertical* action = f.iconAt(chart, 1);
-    f.rep->grabber()->attachZObject(action, true);
+    Z_ObjectVertical* action = f.selectedAction();
     f.window->ui->text_hidden->setPlainText(QStringLiteral("kept"));
 
     f.click(f.emptyPixel());
@@ -482,9 +489,7 @@ void TstMouse::returnOpensTheSelectedIconsText()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.actionChart();
-    Z_ObjectVertical* action = f.iconAt(chart, 1);
-    f.rep->grabber()->attachZObject(action, true);
+    Z_ObjectVertical* action = f.selectedAction();
     f.view->setFocus();
 
     // The keypad's Enter is not Return.
@@ -582,9 +587,7 @@ void TstMouse::enteringWithAFragmentOffersItsDots()
 {
     MouseFixture f;
     QVERIFY(f.active);
-    GXChart* chart = f.actionChart();
-    Z_ObjectVertical* action = f.iconAt(chart, 1);
-    f.rep->grabber()->attachZObject(action, true);
+    Z_ObjectVertical* action = f.selectedAction();
 
     // Without a fragment entering changes nothing.
     f.sendToView(QEvent::Enter);
@@ -753,6 +756,46 @@ void TstMouse::rightPressWhileEditing()
     QVERIFY(f.rep->mode() != Defs::rmText);
     QCOMPARE(f.undoTexts(), QStringList{"Text change"});
     QCOMPARE(text->toPlainText(), QStringLiteral("ab"));
+}
+
+// The window as it was last painted, read back from its backing store.
+static QImage paintedWindow(QWidget* window)
+{
+    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    return window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
+}
+
+static int greenPixels(const QImage& image, const QRect& area)
+{
+    int count = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.green() > 150 && c.red() < 150 && c.blue() < 150;
+        }
+    }
+    return count;
+}
+
+// A trace step from its tool button moves the handles to the next icon;
+// the place they left is painted over.
+void TstMouse::handlesLeaveNoTraceWhenTheyMove()
+{
+    MouseFixture f;
+    QVERIFY(f.active);
+    f.selectedAction();
+    const QRect leftHandle(f.view->viewport()->mapTo(f.window.get(), f.view->mapFromScene(
+                               f.rep->grabber()->controlLeft()->sceneBoundingRect().center())),
+                           QSize(1, 1));
+    const QRect around = leftHandle.adjusted(-2, -8, 2, 8);
+    QVERIFY(greenPixels(paintedWindow(f.window.get()), around) > 0);
+
+    QWidget* step = f.window->ui->toolTrace->widgetForAction(f.window->ui->actionStep_trace);
+    QVERIFY(step);
+    QTest::mouseClick(step, Qt::LeftButton);
+    QCOMPARE(f.selected(), f.iconAt(f.chart, 2));
+    QCOMPARE(greenPixels(paintedWindow(f.window.get()), around), 0);
 }
 
 TARVIX_TEST(TstMouse)

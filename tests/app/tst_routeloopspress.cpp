@@ -1,4 +1,4 @@
-#include "tests/app/tst_keyfixture.h"
+#include "tests/app/tst_routepressfixture.h"
 #include "tests/common/chartcheck.h"
 #include "tests/common/testregistry.h"
 
@@ -25,24 +25,6 @@ struct LoopPressFixture : KeyFixture {
         head = at(2);
         condition = at(3);
         second = at(4);
-    }
-
-    // Scrolled into the view first, then a real click.
-    void clickDot(ZDot* dot)
-    {
-        const QPointF middle = dot->mapToScene(dot->boundingRect().center());
-        view->centerOn(middle);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
-    }
-
-    // Mode 3, then the mouse onto the icon: the route sources are offered.
-    void hover(Z_Object* icon)
-    {
-        window->setRepMode(Defs::rmNotSelected, 0);
-        const QPointF middle = icon->mapToScene(icon->boundingRect().center());
-        view->centerOn(middle);
-        QTest::mouseMove(view->viewport(), view->mapFromScene(middle + QPointF(0, 40)));
-        QTest::mouseMove(view->viewport(), view->mapFromScene(middle));
     }
 
     Z_ObjectVertical* byName(const QString& name) const
@@ -96,25 +78,7 @@ void TstRouteLoopsPress::loopHeadRoutedByPresses()
     QVERIFY(sideLine);
 
     f.hover(f.first);
-    QCOMPARE(f.rep->mode(), int(Defs::rmRouteBreak));
-    ZDot* source = f.head->dotRight;
-    QVERIFY(source->isVisible());
-    f.clickDot(source);
-    QCOMPARE(f.rep->mode(), int(Defs::rmRouteLink));
-    QCOMPARE(f.window->routeLink.routeSource.data(), f.head);
-    QCOMPARE(f.window->routeLink.routeKind, 5);
-
-    ZDot* dot = f.byName(target)->dotDown;
-    QVERIFY(dot->isVisible());
-    QCOMPARE(dot->role(), role);
-    QSignalSpy chosen(f.window.get(), &MainWindow::routeLinkChosen);
-    f.clickDot(dot);
-    QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.at(0).at(0).toString(), slot);
-    QCOMPARE(f.undoTexts(), QStringList{text});
-    QCOMPARE(f.rep->mode(), int(Defs::rmNotSelected));
-    QVERIFY(f.shownDots().isEmpty());
-    QVERIFY_CHART(f.chart, f.stack);
+    RoutePresses::link(f, f.head->dotRight, 5, f.byName(target)->dotDown, role, slot, text);
     if (role == 7) {
         // The loop now begins right below Begin, above the first action.
         QCOMPARE(f.at(1), f.head);
@@ -131,14 +95,7 @@ void TstRouteLoopsPress::loopHeadRoutedByPresses()
         QCOMPARE(collector->rightline.data(), sideLine);
         QCOMPARE(sideLine->belowObjV(), collector);
     }
-    const QString after = chartLinks(f.chart);
-
-    f.stack->undo();
-    QVERIFY_CHART(f.chart, f.stack);
-    QCOMPARE_LINKS(chartLinks(f.chart), before);
-    f.stack->redo();
-    QVERIFY_CHART(f.chart, f.stack);
-    QCOMPARE_LINKS(chartLinks(f.chart), after);
+    RoutePresses::undoRedo(f, before);
     QCOMPARE(recorder.count(), 0);
 }
 

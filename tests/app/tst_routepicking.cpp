@@ -49,24 +49,6 @@ struct PickFixture : SilhouetteFixture {
         second = at(4);
     }
 
-    // A real click on a shown dot, scrolled into the view first.
-    void clickDot(ZDot* dot)
-    {
-        const QPointF middle = dot->mapToScene(dot->boundingRect().center());
-        view->centerOn(middle);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
-    }
-
-    // Mode 3, then the mouse over an icon: the route sources are offered.
-    void hover(Z_Object* icon)
-    {
-        window->setRepMode(Defs::rmNotSelected, 0);
-        const QPointF middle = icon->mapToScene(icon->boundingRect().center());
-        view->centerOn(middle);
-        QTest::mouseMove(view->viewport(), view->mapFromScene(middle + QPointF(0, 40)));
-        QTest::mouseMove(view->viewport(), view->mapFromScene(middle));
-    }
-
     int mode() const { return rep->mode(); }
 
     // The candidates of the route in marking order, as "icon.side=role".

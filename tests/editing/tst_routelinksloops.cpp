@@ -127,6 +127,7 @@ private slots:
     void linkAndUndo();
     void slotPushesItsCommand_data();
     void slotPushesItsCommand();
+    void madeElementDeletedLater();
 
 private:
     // Builds one of the charts below into the fixture and names its icons.
@@ -391,6 +392,8 @@ void TstRouteLinksLoops::linkAndUndo()
     route.routeTarget = named(target);
     QVERIFY(route.routeSource && route.routeTarget);
     QVERIFY(CmdBase::push(stack, commands().value(command)(mw, route)));
+    // A route the chart does not fit changes nothing and leaves no step.
+    QCOMPARE(stack->count(), before == after ? 0 : 1);
     QVERIFY_CHART(fixture.chart, stack);
     QCOMPARE(shape(fixture.chart), after);
     const QString linked = chartLinks(fixture.chart);
@@ -478,6 +481,35 @@ void TstRouteLinksLoops::slotPushesItsCommand()
     stack->undo();
     QVERIFY_CHART(fixture.chart, stack);
     QCOMPARE_LINKS(chartLinks(fixture.chart), links);
+}
+
+// A collector the route made and a later deletion took out belongs to that
+// deletion alone: dropping the route's step must not take it from the
+// deletion, whose undo brings it back.
+void TstRouteLinksLoops::madeElementDeletedLater()
+{
+    ChartFixture fixture(mw);
+    build("loopFork", fixture);
+    TRouteLink route;
+    route.routeSource = named("head");
+    route.routeTarget = named("loopQuestion");
+    QVERIFY(CmdBase::push(stack, new CmdLinkRouteFromArrowToVertNormal(mw, route)));
+    Z_ObjectVertical* question = named("loopQuestion");
+    QPointer<Z_ObjectVertical> collector = question->belowObjV();
+    QVERIFY(qobject_cast<Z_LCollector*>(collector.data()));
+    const QString linked = chartLinks(fixture.chart);
+
+    mw->cmd_deleteBlockDown({Defs::tbBlock, question, collector}, collector->dotDown);
+    QCOMPARE(stack->count(), 2);
+    QVERIFY(!collector->scene());
+    QVERIFY_CHART(fixture.chart, stack);
+
+    // Drop the route's step alone, as an undo limit would.
+    const QList<ZPrimaObject*> routeOwns = dynamic_cast<const CmdBase*>(stack->command(0))->ownedElements();
+    QVERIFY(!routeOwns.contains(collector.data()));
+    stack->undo();
+    QVERIFY_CHART(fixture.chart, stack);
+    QCOMPARE_LINKS(chartLinks(fixture.chart), linked);
 }
 
 TARVIX_TEST(TstRouteLinksLoops)

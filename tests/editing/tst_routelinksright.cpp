@@ -105,6 +105,8 @@ private slots:
     void laterLinesStayWithMovedBranch();
     void exchangeKeepsLaterLines();
     void exchangeWithoutBranchChangesNothing();
+    void takingOutRefusedWithLaterLines_data();
+    void takingOutRefusedWithLaterLines();
 
 private:
     // Inserts the block below the icon through the slot; returns the block.
@@ -622,6 +624,44 @@ void TstRouteLinksRight::exchangeWithoutBranchChangesNothing()
 
     QVERIFY(pushRoute(maker<CmdLinkRouteFromLColRightToVLineRight>(), lineOf(inner->rightline)->lastObjV(), 9,
                       lineOf(outer->rightline)->firstObjV()));
+    QCOMPARE(stack->count(), entries);
+    QCOMPARE_LINKS(chartLinks(fixture.chart), before);
+    QVERIFY_CHART(fixture.chart, stack);
+}
+
+void TstRouteLinksRight::takingOutRefusedWithLaterLines_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("full branch to a loop") << 0;
+    QTest::newRow("empty branch to a loop") << 1;
+    QTest::newRow("to a loop question's right") << 2;
+    QTest::newRow("empty branch to a jump") << 3;
+}
+
+// The routes that take the collector out of the chart would leave a second
+// line merging at it with nothing to merge at: they change nothing then and
+// leave no undo step.
+void TstRouteLinksRight::takingOutRefusedWithLaterLines()
+{
+    QFETCH(int, command);
+    ChartFixture fixture(mw);
+    const TBlock loop = insertBelow(mw->createBlockSimpleLoop(fixture.line()), fixture.begin());
+    auto* loopHead = qobject_cast<Z_ObjectVertical*>(loop.first);
+    Z_Question* outer = insertFork(loopHead);
+    Z_Question* inner = insertFork(outer);
+    Z_ObjectVertical* innerCollector = inner->belowObjV();
+    Z_ObjectVertical* outerCollector = innerCollector->belowObjV();
+    QVERIFY(pushRoute(maker<CmdLinkRouteFromLColRightToHorizontalLCol>(), innerCollector, 9, outerCollector));
+    QCOMPARE(mergeChain(outerCollector).size(), 2);
+    const int entries = stack->count();
+    const QString before = chartLinks(fixture.chart);
+
+    const QList<QPair<CommandMaker, Z_ObjectVertical*>> routes = {
+        {maker<CmdLinkRouteFromLColRightToArrowForQuestionFull>(), fixture.begin()},
+        {maker<CmdLinkRouteFromLColRightToArrowForQuestionEmpty>(), fixture.begin()},
+        {maker<CmdLinkRouteFromLColRightToQuestionCycleRight>(), qobject_cast<Z_ObjectVertical*>(loop.last)},
+        {maker<CmdLinkRouteLColQuestionRightToRightNormal>(), fixture.begin()}};
+    QVERIFY(pushRoute(routes.at(command).first, outerCollector, 9, routes.at(command).second));
     QCOMPARE(stack->count(), entries);
     QCOMPARE_LINKS(chartLinks(fixture.chart), before);
     QVERIFY_CHART(fixture.chart, stack);

@@ -149,6 +149,7 @@ private slots:
     void endToBelow();
     void endToNextLine_data();
     void endToNextLine();
+    void endToALineOutsideItsChain();
     void addressToBelow_data();
     void addressToBelow();
 
@@ -556,6 +557,23 @@ void TstRouteLinksUpper::endToNextLine()
     stack->clear();
     runDeferredDeletes();
     QCOMPARE(added.isNull(), endUndone);
+}
+
+// A target that is not on the next line of the end's chain makes no link;
+// the collector made for it goes with the command.
+void TstRouteLinksUpper::endToALineOutsideItsChain()
+{
+    ThreeLinesChart chart(mw);
+    Z_ObjectVertical* end = endOf(chart.lines.at(0));
+    Z_ObjectVertical* endAbove = end->aboveObjV();
+    const QString before = chartLinks(chart.fixture.chart);
+
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromVTermUpToRightNormal, end, 6, chart.a0, 9,
+              "Route link from VTerm up to right");
+
+    QCOMPARE(end->aboveObjV(), endAbove);
+    QVERIFY_CHART(chart.fixture.chart, stack);
+    QCOMPARE_LINKS(chartLinks(chart.fixture.chart), before);
 }
 
 void TstRouteLinksUpper::addressToBelow_data()

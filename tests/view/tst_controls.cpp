@@ -78,6 +78,7 @@ private slots:
     void bodyDragOfARightAttachment();
     void bodyDragSnapsBackOntoTheLine_data();
     void bodyDragSnapsBackOntoTheLine();
+    void handlesFollowTheIconsEnabledState();
 };
 
 void TstControls::geometry_data()
@@ -330,6 +331,36 @@ void TstControls::bodyDragOfARightAttachment()
     QCOMPARE(f.undoTexts(), QStringList({"Object horizontal shift"}));
     f.stack->undo();
     QCOMPARE(side->gap(), 12.0);
+}
+
+// A disabled icon (its chart disabled) disables the handles on it, so they
+// take no mouse.
+void TstControls::handlesFollowTheIconsEnabledState()
+{
+    IconFixture f;
+    Grabber* grabber = f.rep->grabber();
+    const auto handlesOn = [](Z_Object* icon) {
+        QList<Control*> found;
+        for (QGraphicsItem* child : icon->childItems()) {
+            if (auto* handle = dynamic_cast<Control*>(child))
+                found << handle;
+        }
+        return found;
+    };
+    grabber->attachZObject(f.action, true);
+    const QList<Control*> five = handlesOn(f.action);
+    QCOMPARE(five.size(), 5);
+    for (Control* handle : five)
+        QVERIFY(handle->isEnabled());
+
+    f.chart->startVLine()->setEnabled(false);
+    for (Control* handle : five)
+        QVERIFY(!handle->isEnabled());
+    // Every mode change enables all charts again, the handles with them.
+    f.window->setRepMode(Defs::rmActual, 0);
+    QVERIFY(f.action->isEnabled());
+    for (Control* handle : five)
+        QVERIFY(handle->isEnabled());
 }
 
 TARVIX_TEST(TstControls)
