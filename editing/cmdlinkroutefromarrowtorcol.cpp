@@ -10,28 +10,19 @@ CmdLinkRouteFromArrowToRCol::CmdLinkRouteFromArrowToRCol(MainWindow* mainWindow,
       m_head(route.routeSource),
       m_target(route.routeTarget)
 {
-    if (m_head) {
-        m_above = m_head->aboveObjV();
-        m_below = m_head->belowObjV();
-        m_headLine = m_head->vLine();
-        auto* sideLine = qobject_cast<Z_VLine*>(m_head->rightline.data());
-        Z_ObjectVertical* loopEnd = sideLine ? sideLine->belowObjV() : nullptr;
-        // A loop ended by a go-to-beginning collector has no condition to
-        // carry the jump.
-        if (loopEnd && loopEnd->id() == Defs::idQuestionCycle)
-            m_condition = qobject_cast<Z_Question*>(loopEnd);
-    }
-    if (m_target) {
-        m_targetBelow = m_target->belowObjV();
-        m_targetLine = m_target->vLine();
-    }
+    auto* sideLine = m_head.element ? qobject_cast<Z_VLine*>(m_head.element->rightline.data()) : nullptr;
+    Z_ObjectVertical* loopEnd = sideLine ? sideLine->belowObjV() : nullptr;
+    // A loop ended by a go-to-beginning collector has no condition to carry
+    // the jump.
+    if (loopEnd && loopEnd->id() == Defs::idQuestionCycle)
+        m_condition = qobject_cast<Z_Question*>(loopEnd);
     m_jump = create<Z_RCollector>();
-    ownWhenLinked(m_head);
+    ownWhenLinked(m_head.element);
 }
 
 bool CmdLinkRouteFromArrowToRCol::ready() const
 {
-    return m_head && m_headLine && m_condition && m_target && m_targetLine && m_jump;
+    return m_head.element && m_head.line && m_condition && m_target.element && m_target.line && m_jump;
 }
 
 void CmdLinkRouteFromArrowToRCol::link()
@@ -40,12 +31,12 @@ void CmdLinkRouteFromArrowToRCol::link()
         setObsolete(true);
         return;
     }
-    detach(m_head);
-    join(m_above, m_below);
-    insertBelow(m_jump, m_target);
+    detach(m_head.element);
+    join(m_head.above, m_head.below);
+    insertBelow(m_jump, m_target.element);
     m_condition->rightline = m_jump.data();
     m_jump->questionLeft = m_condition.data();
-    reattach(m_jump, m_targetLine);
+    reattach(m_jump, m_target.line);
     m_condition->setCycle(false);
 }
 
@@ -54,8 +45,8 @@ void CmdLinkRouteFromArrowToRCol::unlink()
     if (!ready())
         return;
     detach(m_jump);
-    join(m_target, m_targetBelow);
-    linkBetween(m_head, m_above, m_below, m_headLine);
-    m_condition->rightline = m_head->rightline;
+    join(m_target.element, m_target.below);
+    putBack(m_head);
+    m_condition->rightline = m_head.element->rightline;
     m_condition->setCycle(true);
 }

@@ -23,13 +23,8 @@ protected:
 private:
     bool ready() const;
 
-    QPointer<Z_ObjectVertical> m_head;
-    QPointer<Z_ObjectVertical> m_above;
-    QPointer<Z_ObjectVertical> m_below;
-    QPointer<Z_VLine> m_headLine;
-    QPointer<Z_ObjectVertical> m_target;
-    QPointer<Z_ObjectVertical> m_targetBelow;
-    QPointer<Z_VLine> m_targetLine;
+    Place m_head;
+    Place m_target;
     QPointer<Z_Question> m_condition;
     QPointer<Z_RCollector> m_jump;
 };

@@ -12,16 +12,8 @@ CmdLinkRouteFromArrowToVertNormal::CmdLinkRouteFromArrowToVertNormal(MainWindow*
       m_head(route.routeSource),
       m_target(route.routeTarget)
 {
-    if (m_head) {
-        m_above = m_head->aboveObjV();
-        m_below = m_head->belowObjV();
-        m_headLine = m_head->vLine();
-        m_sideLine = qobject_cast<Z_VLine*>(m_head->rightline.data());
-    }
-    if (m_target) {
-        m_targetBelow = m_target->belowObjV();
-        m_targetLine = m_target->vLine();
-    }
+    if (m_head.element)
+        m_sideLine = qobject_cast<Z_VLine*>(m_head.element->rightline.data());
     Z_ObjectVertical* loopEnd = m_sideLine ? m_sideLine->belowObjV() : nullptr;
     if (loopEnd && loopEnd->id() == Defs::idQuestionCycle) {
         m_condition = qobject_cast<Z_Question*>(loopEnd);
@@ -31,14 +23,15 @@ CmdLinkRouteFromArrowToVertNormal::CmdLinkRouteFromArrowToVertNormal(MainWindow*
         m_mergeInto = m_mergeLine ? m_mergeLine->belowObjV() : nullptr;
     }
     m_collector = create<Z_LCollector>();
+    // With a loop condition the new end is never placed.
     m_end = create<Z_VTerminator>();
-    ownWhenLinked(m_head);
+    ownWhenLinked(m_head.element);
     ownWhenLinked(m_jumpBack);
 }
 
 bool CmdLinkRouteFromArrowToVertNormal::ready() const
 {
-    return m_head && m_headLine && m_sideLine && m_target && m_targetLine && m_mergeLine
+    return m_head.element && m_head.line && m_sideLine && m_target.element && m_target.line && m_mergeLine
            && (m_condition || m_jumpBack) && m_collector && m_end;
 }
 
@@ -48,33 +41,33 @@ void CmdLinkRouteFromArrowToVertNormal::link()
         setObsolete(true);
         return;
     }
-    join(m_above, m_below);
-    insertBelow(m_collector, m_target);
-    reattach(m_collector, m_targetLine);
+    join(m_head.above, m_head.below);
+    insertBelow(m_collector, m_target.element);
+    reattach(m_collector, m_target.line);
     if (m_jumpBack) {
         join(m_jumpBack->aboveObjV(), m_end);
         reattach(m_end, m_mergeLine);
         detach(m_jumpBack);
     } else {
         m_condition->setCycle(false);
-        m_condition->rightline = m_sideLine;
+        m_condition->rightline = m_sideLine.data();
         hangFrom(m_sideLine, m_condition);
     }
     leadInto(m_mergeLine, m_collector);
-    m_collector->rightline = m_mergeLine;
+    m_collector->rightline = m_mergeLine.data();
     // With a go-to-beginning collector the return line still hangs from the
     // head and goes with it.
-    detach(m_head);
+    detach(m_head.element);
 }
 
 void CmdLinkRouteFromArrowToVertNormal::unlink()
 {
     if (!ready())
         return;
-    join(m_target, m_targetBelow);
-    linkBetween(m_head, m_above, m_below, m_headLine);
-    hangFrom(m_sideLine, m_head);
-    m_head->rightline = m_sideLine;
+    join(m_target.element, m_target.below);
+    putBack(m_head);
+    hangFrom(m_sideLine, m_head.element);
+    m_head.element->rightline = m_sideLine.data();
     detach(m_collector);
     if (m_jumpBack) {
         join(m_end->aboveObjV(), m_jumpBack);
@@ -82,11 +75,11 @@ void CmdLinkRouteFromArrowToVertNormal::unlink()
         detach(m_end);
         m_end->setVLine(nullptr);
         leadInto(m_sideLine, m_jumpBack);
-        m_jumpBack->rightline = m_sideLine;
+        m_jumpBack->rightline = m_sideLine.data();
         leadInto(m_mergeLine, m_mergeInto);
     } else {
         m_condition->setCycle(true);
-        m_condition->rightline = m_sideLine;
+        m_condition->rightline = m_sideLine.data();
         leadInto(m_sideLine, m_condition);
     }
 }

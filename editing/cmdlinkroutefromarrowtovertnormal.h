@@ -27,14 +27,9 @@ private:
     // The chart still holds what the command needs.
     bool ready() const;
 
-    QPointer<Z_ObjectVertical> m_head;
-    QPointer<Z_ObjectVertical> m_above;
-    QPointer<Z_ObjectVertical> m_below;
-    QPointer<Z_VLine> m_headLine;
+    Place m_head;
     QPointer<Z_VLine> m_sideLine;
-    QPointer<Z_ObjectVertical> m_target;
-    QPointer<Z_ObjectVertical> m_targetBelow;
-    QPointer<Z_VLine> m_targetLine;
+    Place m_target;
     // The loop's end: its condition, or the go-to-beginning collector with
     // the line it ends and the element that line led into.
     QPointer<Z_Question> m_condition;

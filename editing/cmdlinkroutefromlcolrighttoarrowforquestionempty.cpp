@@ -1,6 +1,5 @@
 #include "editing/cmdlinkroutefromlcolrighttoarrowforquestionempty.h"
 
-#include "editing/chainops.h"
 #include "elements/z_question.h"
 #include "elements/z_simpleloop.h"
 #include "model/z_vline.h"

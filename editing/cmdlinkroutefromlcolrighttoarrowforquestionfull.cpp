@@ -1,6 +1,5 @@
 #include "editing/cmdlinkroutefromlcolrighttoarrowforquestionfull.h"
 
-#include "editing/chainops.h"
 #include "elements/z_joins.h"
 #include "elements/z_simpleloop.h"
 #include "model/z_vline.h"

@@ -9,25 +9,18 @@ CmdLinkRouteFromRColLeftToLColVertNormal::CmdLinkRouteFromRColLeftToLColVertNorm
                                                                                    QUndoCommand* parent)
     : CmdRouteLink(mainWindow, route, parent),
       m_question(qobject_cast<Z_Question*>(route.routeSource.data())),
+      m_jump(jumpOf(route.routeSource)),
+      m_jumpPlace(m_jump),
       m_target(route.routeTarget)
 {
-    if (m_question)
-        m_jump = qobject_cast<Z_RCollector*>(m_question->rightline.data());
-    if (m_jump) {
-        m_jumpAbove = m_jump->aboveObjV();
-        m_jumpBelow = m_jump->belowObjV();
-        m_jumpLine = m_jump->vLine();
-    }
-    if (m_jumpAbove && m_jumpAbove->id() == Defs::idVPrimary && m_jumpBelow
-        && m_jumpBelow->id() == Defs::idDownCollector) {
-        m_loopLine = m_jumpAbove->vLine();
+    Z_ObjectVertical* above = m_jumpPlace.above;
+    Z_ObjectVertical* below = m_jumpPlace.below;
+    if (above && above->id() == Defs::idVPrimary && below && below->id() == Defs::idDownCollector) {
+        m_loopLine = above->vLine();
         m_loopQuestion = m_loopLine ? qobject_cast<Z_Question*>(m_loopLine->aboveObjV()) : nullptr;
+        // Only a question's loop line turns back into its loop.
         if (!m_loopQuestion)
             m_loopLine = nullptr;
-    }
-    if (m_target) {
-        m_targetBelow = m_target->belowObjV();
-        m_targetLine = m_target->vLine();
     }
 
     // The new empty branch, merging at the new collector.
@@ -41,7 +34,8 @@ CmdLinkRouteFromRColLeftToLColVertNormal::CmdLinkRouteFromRColLeftToLColVertNorm
 
 bool CmdLinkRouteFromRColLeftToLColVertNormal::ready() const
 {
-    return m_question && m_jump && m_jumpLine && m_target && m_targetLine && m_branch && m_collector;
+    return m_question && m_jump && m_jumpPlace.line && m_target.element && m_target.line && m_branch
+           && m_collector && (!m_loopLine || (m_loopQuestion && m_jumpPlace.below));
 }
 
 void CmdLinkRouteFromRColLeftToLColVertNormal::link()
@@ -50,16 +44,16 @@ void CmdLinkRouteFromRColLeftToLColVertNormal::link()
         setObsolete(true);
         return;
     }
-    join(m_jumpAbove, m_jumpBelow);
-    insertBelow(m_collector, m_target);
-    reattach(m_collector, m_targetLine);
+    join(m_jumpPlace.above, m_jumpPlace.below);
+    insertBelow(m_collector, m_target.element);
+    reattach(m_collector, m_target.line);
     m_question->rightline = m_branch.data();
     hangFrom(m_branch, m_question);
     detach(m_jump);
     if (m_loopLine) {
         // The loop line's go-to-beginning collector hands its return line
         // back to the question.
-        auto* returnLine = qobject_cast<Z_VLine*>(m_jumpBelow->rightline.data());
+        auto* returnLine = qobject_cast<Z_VLine*>(m_jumpPlace.below->rightline.data());
         m_loopQuestion->rightline = returnLine;
         if (returnLine)
             leadInto(returnLine, m_loopQuestion);
@@ -74,15 +68,15 @@ void CmdLinkRouteFromRColLeftToLColVertNormal::unlink()
         return;
     if (m_loopLine) {
         auto* returnLine = qobject_cast<Z_VLine*>(m_loopQuestion->rightline.data());
-        m_jumpBelow->rightline = returnLine;
+        m_jumpPlace.below->rightline = returnLine;
         if (returnLine)
-            leadInto(returnLine, m_jumpBelow);
+            leadInto(returnLine, m_jumpPlace.below);
         m_loopQuestion->rightline = m_loopLine.data();
         hangFrom(m_loopLine, m_loopQuestion);
         m_loopQuestion->setCycle(false);
     }
-    join(m_target, m_targetBelow);
-    linkBetween(m_jump, m_jumpAbove, m_jumpBelow, m_jumpLine);
+    join(m_target.element, m_target.below);
+    putBack(m_jumpPlace);
     m_question->rightline = m_jump.data();
     detach(m_collector);
     detach(m_branch);

@@ -27,15 +27,11 @@ private:
 
     QPointer<Z_Question> m_question;
     QPointer<Z_RCollector> m_jump;
-    QPointer<Z_ObjectVertical> m_jumpAbove;
-    QPointer<Z_ObjectVertical> m_jumpBelow;
-    QPointer<Z_VLine> m_jumpLine;
+    Place m_jumpPlace;
     // The loop line the jump node stood alone on, and its question.
     QPointer<Z_VLine> m_loopLine;
     QPointer<Z_Question> m_loopQuestion;
-    QPointer<Z_ObjectVertical> m_target;
-    QPointer<Z_ObjectVertical> m_targetBelow;
-    QPointer<Z_VLine> m_targetLine;
+    Place m_target;
     QPointer<Z_VLine> m_branch;
     QPointer<Z_LCollector> m_collector;
 };

@@ -2,15 +2,6 @@
 
 #include "elements/z_joins.h"
 
-namespace {
-
-Z_ObjectVertical* jumpOf(Z_ObjectVertical* question)
-{
-    return question ? qobject_cast<Z_RCollector*>(question->rightline.data()) : nullptr;
-}
-
-} // namespace
-
 CmdLinkRouteFromRColLeftToVertNormal::CmdLinkRouteFromRColLeftToVertNormal(MainWindow* mainWindow,
                                                                            const TRouteLink& route,
                                                                            QUndoCommand* parent)

@@ -9,18 +9,10 @@ CmdLinkRouteFromRColToArrow::CmdLinkRouteFromRColToArrow(MainWindow* mainWindow,
                                                          QUndoCommand* parent)
     : CmdRouteLink(mainWindow, route, parent),
       m_question(qobject_cast<Z_Question*>(route.routeSource.data())),
+      m_jump(jumpOf(route.routeSource)),
+      m_jumpPlace(m_jump),
       m_target(route.routeTarget)
 {
-    if (m_question)
-        m_jump = qobject_cast<Z_RCollector*>(m_question->rightline.data());
-    if (m_jump) {
-        m_jumpAbove = m_jump->aboveObjV();
-        m_jumpBelow = m_jump->belowObjV();
-        m_jumpLine = m_jump->vLine();
-    }
-    if (m_target)
-        m_targetLine = m_target->vLine();
-
     // The new loop head with its return line, which leads into the question.
     m_head = create<Z_UpCollector>();
     m_sideLine = createEmptyLine();
@@ -32,7 +24,7 @@ CmdLinkRouteFromRColToArrow::CmdLinkRouteFromRColToArrow(MainWindow* mainWindow,
 
 bool CmdLinkRouteFromRColToArrow::ready() const
 {
-    return m_question && m_jump && m_jumpLine && m_target && m_targetLine && m_head && m_sideLine;
+    return m_question && m_jump && m_jumpPlace.line && m_target.element && m_target.line && m_head && m_sideLine;
 }
 
 void CmdLinkRouteFromRColToArrow::link()
@@ -42,10 +34,10 @@ void CmdLinkRouteFromRColToArrow::link()
         return;
     }
     detach(m_jump);
-    join(m_jumpAbove, m_jumpBelow);
-    insertBelow(m_head, m_target);
+    join(m_jumpPlace.above, m_jumpPlace.below);
+    insertBelow(m_head, m_target.element);
     m_question->rightline = m_sideLine.data();
-    reattach(m_head, m_targetLine);
+    reattach(m_head, m_target.line);
     m_question->setCycle(true);
 }
 
@@ -55,7 +47,7 @@ void CmdLinkRouteFromRColToArrow::unlink()
         return;
     detach(m_head);
     takeOutOfLine(m_head);
-    linkBetween(m_jump, m_jumpAbove, m_jumpBelow, m_jumpLine);
+    putBack(m_jumpPlace);
     m_question->rightline = m_jump.data();
     m_jump->questionLeft = m_question.data();
     m_question->setCycle(false);

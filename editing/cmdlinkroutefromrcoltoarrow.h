@@ -25,11 +25,8 @@ private:
 
     QPointer<Z_Question> m_question;
     QPointer<Z_RCollector> m_jump;
-    QPointer<Z_ObjectVertical> m_jumpAbove;
-    QPointer<Z_ObjectVertical> m_jumpBelow;
-    QPointer<Z_VLine> m_jumpLine;
-    QPointer<Z_ObjectVertical> m_target;
-    QPointer<Z_VLine> m_targetLine;
+    Place m_jumpPlace;
+    Place m_target;
     QPointer<Z_UpCollector> m_head;
     QPointer<Z_VLine> m_sideLine;
 };

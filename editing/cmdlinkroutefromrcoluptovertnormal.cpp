@@ -10,26 +10,19 @@ CmdLinkRouteFromRColUpToVertNormal::CmdLinkRouteFromRColUpToVertNormal(MainWindo
                                                                        QUndoCommand* parent)
     : CmdRouteLink(mainWindow, route, parent),
       m_jump(qobject_cast<Z_RCollector*>(route.routeSource.data())),
+      m_jumpPlace(m_jump),
       m_target(route.routeTarget)
 {
-    if (m_jump) {
-        m_jumpAbove = m_jump->aboveObjV();
-        m_jumpBelow = m_jump->belowObjV();
-        m_line = m_jump->vLine();
+    if (m_jump)
         m_question = qobject_cast<Z_Question*>(m_jump->questionLeft.data());
-    }
-    if (m_line) {
-        m_lineInto = m_line->belowObjV();
-        m_lineDownLeft = m_line->downLeftVLine();
-        m_lineDownRight = m_line->downRightVLine();
-    }
-    if (m_target) {
-        m_targetBelow = m_target->belowObjV();
-        m_targetLine = m_target->vLine();
+    if (Z_VLine* line = m_jumpPlace.line) {
+        m_lineInto = line->belowObjV();
+        m_lineDownLeft = line->downLeftVLine();
+        m_lineDownRight = line->downRightVLine();
     }
     m_end = create<Z_VTerminator>();
     m_collector = create<Z_LCollector>();
-    m_jumpBack = qobject_cast<Z_DownCollector*>(m_jumpBelow.data());
+    m_jumpBack = qobject_cast<Z_DownCollector*>(m_jumpPlace.below.data());
     if (!m_jumpBack) {
         m_branch = create<Z_VLine>();
         m_branchHead = create<Z_VPrimary>();
@@ -42,8 +35,8 @@ CmdLinkRouteFromRColUpToVertNormal::CmdLinkRouteFromRColUpToVertNormal(MainWindo
 
 bool CmdLinkRouteFromRColUpToVertNormal::ready() const
 {
-    return m_jump && m_jumpAbove && m_line && m_target && m_targetLine && m_question && m_end && m_collector
-           && (m_jumpBack || (m_branch && m_branchHead));
+    return m_jump && m_jumpPlace.above && m_jumpPlace.line && m_target.element && m_target.line && m_question
+           && m_end && m_collector && (m_jumpBack || (m_branch && m_branchHead));
 }
 
 void CmdLinkRouteFromRColUpToVertNormal::link()
@@ -52,20 +45,21 @@ void CmdLinkRouteFromRColUpToVertNormal::link()
         setObsolete(true);
         return;
     }
+    Z_VLine* line = m_jumpPlace.line;
     // The new branch takes the line's place in the merge chain before the
     // line leaves it.
     if (m_branch)
         placeInChain(m_branch, m_lineDownLeft, m_lineDownRight, m_lineInto);
-    insertBelow(m_collector, m_target);
-    reattach(m_collector, m_targetLine);
-    m_collector->rightline = m_line.data();
-    leadInto(m_line, m_collector);
-    m_line->setDownLeftVLine(nullptr);
-    m_line->setDownRightVLine(nullptr);
-    join(m_jumpAbove, m_end);
-    reattach(m_end, m_line);
+    insertBelow(m_collector, m_target.element);
+    reattach(m_collector, m_target.line);
+    m_collector->rightline = line;
+    leadInto(line, m_collector);
+    line->setDownLeftVLine(nullptr);
+    line->setDownRightVLine(nullptr);
+    join(m_jumpPlace.above, m_end);
+    reattach(m_end, line);
     if (m_branch) {
-        join(m_branchHead, m_jumpBelow);
+        join(m_branchHead, m_jumpPlace.below);
         putRunOnLine(m_branchHead, m_branch);
         hangFrom(m_branch, m_question);
         m_question->rightline = m_branch.data();
@@ -84,19 +78,20 @@ void CmdLinkRouteFromRColUpToVertNormal::unlink()
 {
     if (!ready())
         return;
-    join(m_target, m_targetBelow);
+    Z_VLine* line = m_jumpPlace.line;
+    join(m_target.element, m_target.below);
     detach(m_collector);
     detach(m_end);
-    linkBetween(m_jump, m_jumpAbove, m_jumpBelow, m_line);
-    putRunOnLine(m_jump, m_line);
+    putBack(m_jumpPlace);
+    putRunOnLine(m_jump, line);
     m_question->setCycle(false);
     m_question->rightline = m_jump.data();
     m_jump->questionLeft = m_question.data();
-    placeInChain(m_line, m_lineDownLeft, m_lineDownRight, m_lineInto);
+    placeInChain(line, m_lineDownLeft, m_lineDownRight, m_lineInto);
     if (m_branch) {
         detach(m_branch);
     } else {
-        reattach(m_jumpBack, m_line);
+        reattach(m_jumpBack, line);
         if (auto* returnLine = qobject_cast<Z_VLine*>(m_jumpBack->rightline.data()))
             leadInto(returnLine, m_jumpBack);
     }

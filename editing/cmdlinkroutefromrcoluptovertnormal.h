@@ -31,16 +31,12 @@ private:
     bool ready() const;
 
     QPointer<Z_RCollector> m_jump;
-    QPointer<Z_ObjectVertical> m_jumpAbove;
-    QPointer<Z_ObjectVertical> m_jumpBelow;
-    QPointer<Z_VLine> m_line;
+    Place m_jumpPlace;
     // The line's place in its merge chain.
     QPointer<Z_ObjectVertical> m_lineInto;
     QPointer<Z_VLine> m_lineDownLeft;
     QPointer<Z_VLine> m_lineDownRight;
-    QPointer<Z_ObjectVertical> m_target;
-    QPointer<Z_ObjectVertical> m_targetBelow;
-    QPointer<Z_VLine> m_targetLine;
+    Place m_target;
     QPointer<Z_Question> m_question;
     QPointer<Z_VTerminator> m_end;
     QPointer<Z_LCollector> m_collector;

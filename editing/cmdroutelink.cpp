@@ -133,6 +133,26 @@ void CmdRouteLink::linkBetween(Z_ObjectVertical* x, Z_ObjectVertical* above, Z_O
     reattach(x, line);
 }
 
+CmdRouteLink::Place::Place(Z_ObjectVertical* x)
+    : element(x)
+{
+    if (!x)
+        return;
+    above = x->aboveObjV();
+    below = x->belowObjV();
+    line = x->vLine();
+}
+
+void CmdRouteLink::putBack(const Place& place)
+{
+    linkBetween(place.element, place.above, place.below, place.line);
+}
+
+Z_RCollector* CmdRouteLink::jumpOf(Z_ObjectVertical* question)
+{
+    return question ? qobject_cast<Z_RCollector*>(question->rightline.data()) : nullptr;
+}
+
 void CmdRouteLink::takeOutOfLine(Z_ObjectVertical* x)
 {
     join(x->aboveObjV(), x->belowObjV());

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class GXChart;
+class Z_RCollector;
 class Z_VLine;
 
 // What every route-link command shares. The constructor keeps the route's
@@ -50,6 +51,20 @@ protected:
     void ownWhenLinked(ZPrimaObject* element);
     void ownWhenUndone(ZPrimaObject* element);
     void disownWhenLinked(ZPrimaObject* element);
+
+    // Where an element stood when the command was made: its neighbours and
+    // its line.
+    struct Place {
+        explicit Place(Z_ObjectVertical* x = nullptr);
+        QPointer<Z_ObjectVertical> element;
+        QPointer<Z_ObjectVertical> above;
+        QPointer<Z_ObjectVertical> below;
+        QPointer<Z_VLine> line;
+    };
+    // Links the element back between its neighbours on its line, shown.
+    static void putBack(const Place& place);
+    // The jump node the question's right exit jumps to, or null.
+    static Z_RCollector* jumpOf(Z_ObjectVertical* question);
 
     // A new element for the route: its chart set, no parent.
     template <class T> T* create()

@@ -8,30 +8,23 @@ CmdRouteLinkMoveNode::CmdRouteLinkMoveNode(MainWindow* mainWindow, const TRouteL
       m_node(node),
       m_target(route.routeTarget)
 {
-    if (m_node) {
-        m_above = m_node->aboveObjV();
-        m_below = m_node->belowObjV();
-        m_line = m_node->vLine();
-    }
-    if (m_target)
-        m_targetLine = m_target->vLine();
 }
 
 void CmdRouteLinkMoveNode::link()
 {
-    if (!m_node || !m_line || !m_target || !m_targetLine) {
+    if (!m_node.element || !m_node.line || !m_target.element || !m_target.line) {
         setObsolete(true);
         return;
     }
-    join(m_above, m_below);
-    insertBelow(m_node, m_target);
-    reattach(m_node, m_targetLine);
+    join(m_node.above, m_node.below);
+    insertBelow(m_node.element, m_target.element);
+    reattach(m_node.element, m_target.line);
 }
 
 void CmdRouteLinkMoveNode::unlink()
 {
-    if (!m_node || !m_line || !m_target || !m_targetLine)
+    if (!m_node.element || !m_node.line || !m_target.element || !m_target.line)
         return;
-    takeOutOfLine(m_node);
-    linkBetween(m_node, m_above, m_below, m_line);
+    takeOutOfLine(m_node.element);
+    putBack(m_node);
 }

@@ -18,10 +18,6 @@ protected:
     void unlink() override;
 
 private:
-    QPointer<Z_ObjectVertical> m_node;
-    QPointer<Z_ObjectVertical> m_above;
-    QPointer<Z_ObjectVertical> m_below;
-    QPointer<Z_VLine> m_line;
-    QPointer<Z_ObjectVertical> m_target;
-    QPointer<Z_VLine> m_targetLine;
+    Place m_node;
+    Place m_target;
 };
