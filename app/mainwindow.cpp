@@ -56,6 +56,11 @@ void paintSwatch(QLabel* label, const QColor& color)
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent)
+    : MainWindow(QCoreApplication::arguments(), parent)
+{
+}
+
+MainWindow::MainWindow(const QStringList& commandLine, QWidget* parent)
     : QMainWindow(parent, Qt::WindowFlags()),
       ui(new Ui_MainWindow)
 {
@@ -68,7 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->setupUi(this);
     ui->treeReps->setHeaderLabels(QStringList(tr("Contents")));
 
-    arguments = QCoreApplication::arguments();
+    arguments = commandLine;
     // A project named from a shell lies relative to the shell's folder, which
     // stops being the working directory right below.
     const QString projectToOpen = startProject(arguments, QDir::currentPath());

@@ -58,7 +58,11 @@ public:
     // A position indexes the key labels; it is not a Defs::IDButton.
     static constexpr int paletteSize = 33;
 
+    // The window of the program's own command line.
     explicit MainWindow(QWidget* parent = nullptr);
+    // The window of this command line: its first argument after the
+    // program's name is a project to open.
+    explicit MainWindow(const QStringList& commandLine, QWidget* parent = nullptr);
 
     // The project file named on the command line (empty when none is), a
     // relative path taken from the folder the program was started in.

@@ -135,7 +135,7 @@ void Z_NameBranch::reactOnTextChanged(Z_GText* text)
         for (const QPointer<Z_Address>& address : linked) {
             if (!address)
                 continue;
-            address->setBrushColor(brushColorText, false);
+            address->setBrushColor(brushColorText);
             Z_GText* own = text->isUpText() ? address->text_icon->upText() : address->text_icon->baseText();
             if (own->toHtml() != html)
                 own->setHtml(html);
@@ -283,7 +283,7 @@ void Z_Address::refreshBrushColorFrom(const Z_NameBranch* branch)
     GXRep* rep = chart ? chart->rep() : nullptr;
     if (rep && rep->mode() == Defs::rmTrace)
         return;
-    setBrushColor(branch ? branch->brushColorText : white, false);
+    setBrushColor(branch ? branch->brushColorText : white);
 }
 
 void Z_Address::setLinkLine(const QPointF& scenePoint)

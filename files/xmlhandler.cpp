@@ -434,7 +434,7 @@ bool XMLHandler::startChild(const QString& tag, const QXmlAttributes& atts)
             }
             const int colourAt = atts.index(QStringLiteral("brush_color"));
             if (colourAt >= 0)
-                icon->setBrushColor(atts.value(colourAt), false);
+                icon->setBrushColor(atts.value(colourAt));
         }
     } else if (tag == QLatin1String("bound")) {
         if (!value.isEmpty()) {

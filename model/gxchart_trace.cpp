@@ -58,7 +58,7 @@ void GXChart::restoreColors()
         if (!icon)
             continue;
         for (Z_Object* object : withAttachments(icon))
-            object->setBrushColor(object->brushColorText, false);
+            object->setBrushColor(object->brushColorText);
     }
 }
 

@@ -158,9 +158,8 @@ QColor Z_Object::getBrushColor()
     return QColor(255, 255, 255, 255);
 }
 
-void Z_Object::setBrushColor(const QString& colour, bool undoable)
+void Z_Object::setBrushColor(const QString& colour)
 {
-    Q_UNUSED(undoable)
     brushColorText = colour;
     brush.setColor(getBrushColor());
     update();

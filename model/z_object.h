@@ -35,9 +35,10 @@ public:
     explicit Z_Object(QGraphicsItem* parent = nullptr);
     ~Z_Object() override;
 
-    // Brush colour: "r g b a" with every component 0 to 255.
+    // Brush colour: "r g b a" with every component 0 to 255. Not undone by
+    // itself: the colour button's command calls it in its redo and undo.
     QColor getBrushColor();
-    void setBrushColor(const QString& colour, bool undoable = false);
+    void setBrushColor(const QString& colour);
     static QString colorToString(const QColor& colour);
     // Paints the icon in the colour without changing its colour text: the
     // trace's colours are shown, never stored.

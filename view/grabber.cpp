@@ -95,9 +95,10 @@ void Grabber::writeBackHiddenText()
 
 void Grabber::hideCurRepDots()
 {
-    MainWindow* mw = window();
-    if (GXRep* rep = mw ? mw->curRep() : m_rep.data())
-        rep->hideChartDots();
+    if (MainWindow* mw = window())
+        mw->refreshCurRepCharts();
+    else if (m_rep)
+        m_rep->hideChartDots();
 }
 
 void Grabber::attachZObject(Z_Object* obj, bool detachFirst)

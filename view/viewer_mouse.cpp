@@ -84,7 +84,7 @@ void Viewer::findBranchPress(QMouseEvent* event)
         if (Z_TxtUpper* handle = own->upperHandleIfMade())
             handle->setVisible(false);
         own->upText()->setVisible(true);
-        address->setBrushColor(branch->brushColorText, false);
+        address->setBrushColor(branch->brushColorText);
     }
     // Through the main window, so that the status text and the cursor
     // follow the mode it derives.

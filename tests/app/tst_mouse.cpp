@@ -146,7 +146,7 @@ struct MouseFixture : KeyFixture {
         secondName->text_icon->baseText()->setPlainText(QStringLiteral("second"));
         secondName->text_icon->upText()->setPlainText(QStringLiteral("the"));
         secondName->text_icon->upText()->setVisible(true);
-        secondName->setBrushColor(QStringLiteral("0 160 0 255"), false);
+        secondName->setBrushColor(QStringLiteral("0 160 0 255"));
         address->text_icon->baseText()->setPlainText(QStringLiteral("first"));
         chart->doRefresh(true);
         view->centerOn(chart->startVLine()->firstObjV());

@@ -4,15 +4,22 @@
 #include "tests/common/chartcheck.h"
 #include "tests/files/chartdocfixtures.h"
 
+#include "app/zcolordialog.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_object.h"
+#include "view/control.h"
+#include "view/grabber.h"
 #include "view/zdot.h"
 
+#include <QGraphicsSceneHoverEvent>
+
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QMap>
 #include <QRandomGenerator>
 #include <QTest>
@@ -20,12 +27,16 @@
 #include <functional>
 
 // Random editing of a chart through the window, as a user edits it: each step
-// is one line of text (a key, a typed text, a click on an icon or a dot, a
-// cut, undo or redo of everything), so that a failing list replays exactly.
-// After every step each chart passes the consistency check; a step that
-// pushes no command changes no chart document; after undo and redo the
-// documents are those seen at that point of the stack; now and then every
-// document is read back and must write itself out unchanged.
+// is one line of text (a key or a few, a typed text, a click on an icon or a
+// dot, the mouse over an icon, a palette button, a colour, a cut, undo or
+// redo of everything), so that a failing list replays exactly. The steps
+// reach every palette construct at the dots the window offers it, texts,
+// widths and colours, copy, cut and paste, undo and redo. After every step
+// each chart passes the consistency check; a step that pushes no command
+// changes no chart document; after undo and redo the documents are those
+// seen at that point of the stack; now and then every document is read back
+// and must write itself out unchanged; at the end undo of everything gives
+// back the first chart's document exactly.
 //
 // TARVIX_RANDOM_STEPS=n runs n steps for each seed of TARVIX_RANDOM_SEEDS
 // (a comma list; default 1); TARVIX_RANDOM_REPLAY=file replays a list and
@@ -37,8 +48,7 @@ namespace {
 
 // Keys of the view that change a chart through a command, or only the mode
 // and the selection. Keys that change a chart without a command (the
-// switch form, an address taking its branch's name) and the clipboard's
-// keys stay out.
+// switch form, an address taking its branch's name) stay out.
 const QStringList paletteKeys = {
     QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
     QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
@@ -64,6 +74,16 @@ const QStringList propertyKeys = {
     QStringLiteral("Shift+Ctrl+Down"),      QStringLiteral("Shift+Ctrl+Up"),
     QStringLiteral("Shift+Ctrl+Alt+Right"), QStringLiteral("Shift+Ctrl+Alt+Left"),
     QStringLiteral("Shift+Ctrl+Alt+Down"),  QStringLiteral("Shift+Ctrl+Alt+Up")};
+// Keys of a selected icon in Block mode: Yes and No swapped, a deadline's
+// upper icon moved to the other side, the End branch hidden or shown.
+const QStringList blockKeys = {QStringLiteral("Ctrl+Alt+V"), QStringLiteral("Ctrl+Alt+X"),
+                               QStringLiteral("Ctrl+Alt+C")};
+// The key of each palette position, in the window's keyboard order.
+const QStringList positionKeys = QStringLiteral("1 2 3 4 5 6 Q W E R T Y A S D F G H Z X C V B N U I 7 8 9 0 O P J")
+                                     .split(QLatin1Char(' '));
+// The clipboard's keys that take the fragment up to the current dot.
+const QStringList clipKeys = {QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+X"),
+                              QStringLiteral("Shift+Del"), QStringLiteral("Del")};
 const QStringList typedTexts = {QStringLiteral("x"), QStringLiteral("10 19"), QStringLiteral("ab"),
                                 QStringLiteral(" "), QStringLiteral("long text of a few words")};
 
@@ -71,12 +91,16 @@ const QStringList typedTexts = {QStringLiteral("x"), QStringLiteral("10 19"), QS
 class Session
 {
 public:
+    // The first chart is there before the first step, as the start that
+    // undo of everything comes back to.
     Session()
     {
-        record();
-        window.key(Qt::Key_1);
+        window.newChart();
+        window.select(window.begin());
+        first = documents();
         record();
     }
+    ~Session() { ZColorDialog::setAnswerer({}); }
 
     GXChart* chart() const { return window.rep->charts().value(0); }
 
@@ -86,10 +110,26 @@ public:
         return c ? c->listObjV : QList<Z_ObjectVertical*>();
     }
 
-    QList<ZDot*> dots()
+    // Every icon of every chart, side icons too, in the charts' order.
+    QList<Z_Object*> items() const
     {
-        window.chart = chart();
-        return window.chart ? window.shownDots() : QList<ZDot*>();
+        QList<Z_Object*> all;
+        for (GXChart* c : window.rep->charts())
+            all += c->listObj;
+        return all;
+    }
+
+    // The shown dots of every icon: below, left, right and above each.
+    QList<ZDot*> dots() const
+    {
+        QList<ZDot*> shown;
+        for (Z_Object* each : items()) {
+            for (ZDot* dot : {each->dotDown, each->dotLeft, each->dotRight, each->dotUp}) {
+                if (dot && dot->isVisible())
+                    shown << dot;
+            }
+        }
+        return shown;
     }
 
     QStringList documents() const
@@ -128,8 +168,11 @@ public:
         const bool pushed = !stackStep && (pushes > 0 || at != index);
         // A step may push more than one command, or merge one into the
         // command at the index it started from.
-        if (pushed)
+        if (pushed) {
             forgetFrom(index);
+            for (int i = qMax(0, qMin(index, at) - 1); i < at; ++i)
+                ++commands[window.stack->text(i)];
+        }
         // While a text is open its document shows what is typed; the edit is
         // recorded when it ends.
         if (editing())
@@ -165,14 +208,267 @@ public:
         return QString();
     }
 
-    // One random step for the chart as it stands.
+    // One random step for the chart as it stands: first a step the mode
+    // invites, else one of the steps any mode takes.
     QString nextStep(QRandomGenerator& random)
     {
-        // Out of 200: most steps build, a tenth undo and somewhat fewer redo.
         const int roll = random.bounded(200);
+        if (!chart()) {
+            const QStringList none = {QStringLiteral("key 1"), QStringLiteral("click free"),
+                                      QStringLiteral("key Esc"), QStringLiteral("key Ctrl+Z"),
+                                      QStringLiteral("key Ctrl+Shift+Z")};
+            return none.at(roll % none.size());
+        }
+        // Large charts make slow steps: they shrink again now and then.
+        if (roll < 30 && !editing() && items().size() > 150)
+            return QStringLiteral("key Ctrl+Z");
+        const QString invited = invitedStep(random, roll);
+        if (!invited.isEmpty())
+            return invited;
+        return anyStep(random, random.bounded(200));
+    }
+
+    // Holds a long run's end: texts closed, the window in Block mode.
+    QString settle()
+    {
+        for (int i = 0; i < 3 && (editing() || window.rep->mode() != Defs::rmNotSelected); ++i) {
+            const QString fault = run(QStringLiteral("key Esc"));
+            if (!fault.isEmpty())
+                return fault;
+        }
+        return QString();
+    }
+
+    // Undo of everything gives back the first chart's document, and redo of
+    // everything what was last seen at the top of the stack.
+    QString undoToStart()
+    {
+        QString fault = settle();
+        if (fault.isEmpty())
+            fault = run(QStringLiteral("undo all"));
+        if (fault.isEmpty() && documents() != first)
+            fault = difference(QStringLiteral("undo to the start"), first, documents());
+        if (fault.isEmpty())
+            fault = run(QStringLiteral("redo all"));
+        return fault;
+    }
+
+    KeyFixture window;
+    ReportRecorder reports;
+
+private:
+    QString act(const QString& line)
+    {
+        const QString rest = line.section(QLatin1Char(' '), 1);
+        if (line.startsWith(QLatin1String("key "))) {
+            const QKeySequence sequence = QKeySequence::fromString(rest, QKeySequence::PortableText);
+            if (sequence.isEmpty())
+                return QStringLiteral("unknown key ") + rest;
+            const int combined = sequence[0];
+            window.key(Qt::Key(combined & ~Qt::KeyboardModifierMask),
+                       Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+        } else if (line.startsWith(QLatin1String("keys "))) {
+            for (const QString& each : rest.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString fault = act(QStringLiteral("key ") + each);
+                if (!fault.isEmpty())
+                    return fault;
+            }
+        } else if (line.startsWith(QLatin1String("button "))) {
+            window.window->reactClickedDlgBlocks(Defs::IDButton(rest.toInt()));
+        } else if (line.startsWith(QLatin1String("hover item "))) {
+            // The mouse comes onto the icon: in a mode that searches a dot
+            // the chart offers its dots.
+            if (Z_Object* item = items().value(rest.section(QLatin1Char(' '), 1).toInt())) {
+                QGraphicsSceneHoverEvent event(QEvent::GraphicsSceneHoverEnter);
+                event.setScenePos(item->mapToScene(item->boundingRect().center()));
+                window.rep->sendEvent(item, &event);
+            }
+        } else if (line.startsWith(QLatin1String("click item "))) {
+            if (Z_Object* item = items().value(rest.section(QLatin1Char(' '), 1).toInt()))
+                window.clickIcon(item);
+        } else if (line.startsWith(QLatin1String("drag "))) {
+            // A drag of one of the selected icon's handles (left, right,
+            // down, move, body) by the offset, in two moves.
+            const QStringList parts = rest.split(QLatin1Char(' '));
+            Control* handle = handleOf(parts.value(0).toInt());
+            if (handle && handle->isVisible() && window.selected()) {
+                const QPointF from = handle->mapToScene(handle->boundingRect().center());
+                window.view->centerOn(from);
+                const QPoint at = window.view->mapFromScene(from);
+                const QPoint by(parts.value(1).toInt(), parts.value(2).toInt());
+                QWidget* viewport = window.view->viewport();
+                QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, at);
+                // Moves with the button held, which QTest's own moves do not say.
+                for (const QPoint& to : {at + by / 2, at + by}) {
+                    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
+                                     Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(viewport, &move);
+                }
+                QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, at + by);
+            }
+        } else if (line == QLatin1String("click free")) {
+            // A press on the view where no chart lies, right of them all.
+            const QRectF taken = window.rep->itemsBoundingRect();
+            const QPointF free(taken.right() + 400, taken.top() + 100);
+            window.view->centerOn(free);
+            QTest::mouseClick(window.view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              window.view->mapFromScene(free));
+        } else if (line.startsWith(QLatin1String("colour "))) {
+            const QColor colour = ZColorDialog::standardColorAt(rest.toInt());
+            ZColorDialog::setAnswerer([colour](const QColor&) { return colour; });
+            window.window->reactOnChangeColorItem();
+        } else if (line.startsWith(QLatin1String("type "))) {
+            QTest::keyClicks(window.view, rest);
+        } else if (line.startsWith(QLatin1String("click icon "))) {
+            Z_ObjectVertical* icon = icons().value(rest.section(QLatin1Char(' '), 1).toInt());
+            if (icon)
+                window.clickIcon(icon);
+        } else if (line.startsWith(QLatin1String("click dot "))) {
+            ZDot* dot = dots().value(rest.section(QLatin1Char(' '), 1).toInt());
+            if (dot) {
+                const QPointF middle = dot->mapToScene(dot->boundingRect().center());
+                window.view->centerOn(middle);
+                QTest::mouseClick(window.view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  window.view->mapFromScene(middle));
+            }
+        } else if (line.startsWith(QLatin1String("cut "))) {
+            if (ZDot* dot = dots().value(rest.toInt()))
+                window.window->deleteBlockDown(dot);
+        } else if (line == QLatin1String("undo all")) {
+            window.stack->setIndex(0);
+        } else if (line == QLatin1String("redo all")) {
+            window.stack->setIndex(window.stack->count());
+        } else if (line == QLatin1String("undo")) {
+            window.stack->undo();
+        } else if (line == QLatin1String("redo")) {
+            window.stack->redo();
+        } else {
+            return QStringLiteral("unknown step ") + line;
+        }
+        return QString();
+    }
+
+    // The selected icon's handle of that number: left, right, down, move,
+    // body; they hang from the icon.
+    Control* handleOf(int number) const
+    {
+        Z_Object* icon = window.selected();
+        if (!icon)
+            return nullptr;
+        for (QGraphicsItem* child : icon->childItems()) {
+            auto* handle = dynamic_cast<Control*>(child);
+            const bool match = (number == 0 && dynamic_cast<ControlLeft*>(child))
+                || (number == 1 && dynamic_cast<ControlRight*>(child))
+                || (number == 2 && dynamic_cast<ControlDown*>(child))
+                || (number == 3 && dynamic_cast<ControlMove*>(child))
+                || (number == 4 && dynamic_cast<ControlBody*>(child));
+            if (handle && match)
+                return handle;
+        }
+        return nullptr;
+    }
+
+    // A step the window's state invites, or empty: a palette key the
+    // selected dot offers, a dot of a search or a paste, a copy or cut.
+    QString invitedStep(QRandomGenerator& random, int roll)
+    {
+        const int mode = window.rep->mode();
+        if (editing()) {
+            if (roll < 110)
+                return QStringLiteral("type ") + typedTexts.at(random.bounded(typedTexts.size()));
+            return roll < 170 ? QStringLiteral("key Esc") : QString();
+        }
+        const QList<ZDot*> shown = dots();
+        const int itemCount = items().size();
+        switch (mode) {
+        case Defs::rmInsert: {
+            if (roll < 130) {
+                QStringList offered;
+                for (int position = 2; position < MainWindow::paletteSize; ++position) {
+                    if (window.window->keyLabels[position].isEnabled())
+                        offered << positionKeys.at(position);
+                }
+                if (!offered.isEmpty())
+                    return QStringLiteral("key ") + offered.at(random.bounded(offered.size()));
+            }
+            if (roll < 160 && !shown.isEmpty())
+                return QStringLiteral("click dot %1").arg(random.bounded(shown.size()));
+            return QString();
+        }
+        case Defs::rmSearchDot:
+        case Defs::rmSearchDotForBlock:
+        case Defs::rmSearchDotForLeft:
+        case Defs::rmSearchDotForRight:
+        case Defs::rmSearchDotForThread:
+        case Defs::rmSearchDotForVariant:
+        case Defs::rmSearchDotForBranch:
+            if (roll < 60 && itemCount > 0)
+                return QStringLiteral("hover item %1").arg(random.bounded(itemCount));
+            if (roll < 150 && !shown.isEmpty())
+                return QStringLiteral("click dot %1").arg(random.bounded(shown.size()));
+            return roll < 165 ? QStringLiteral("key Esc") : QString();
+        case Defs::rmPasteNewChart:
+        case Defs::rmInsertNewChart:
+            if (roll < 100)
+                return QStringLiteral("click free");
+            return roll < 130 ? QStringLiteral("key Esc") : QString();
+        case Defs::rmBlock: {
+            Z_Object* selected = window.selected();
+            GXChart* at = selected ? selected->masterChart() : nullptr;
+            const int ends = at ? at->listShownDots.size() : 0;
+            // From Begin a cut takes the whole chart: seldom.
+            const bool whole = selected && selected->id() == Defs::idBegin;
+            if (roll < 40 && ends > 0 && (!whole || roll < 5)) {
+                // Steps to a dot the way the selected icon's side steps
+                // forward, then copies or cuts up to it.
+                const QString step = selected->kindObject() == 2   ? QStringLiteral("Shift+Right")
+                                     : selected->kindObject() == 3 ? QStringLiteral("Shift+Left")
+                                                                   : QStringLiteral("Shift+Down");
+                QStringList keys;
+                for (int i = random.bounded(ends); i >= 0; --i)
+                    keys << step;
+                keys << clipKeys.at(random.bounded(clipKeys.size()));
+                return QStringLiteral("keys ") + keys.join(QLatin1Char(' '));
+            }
+            if (roll < 52)
+                return QStringLiteral("key ") + blockKeys.at(random.bounded(blockKeys.size()));
+            if (roll < 58)
+                return QStringLiteral("colour %1").arg(random.bounded(48));
+            if (roll < 64 && itemCount > 0)
+                return QStringLiteral("click item %1").arg(random.bounded(itemCount));
+            if (roll < 76)
+                return QStringLiteral("drag %1 %2 %3")
+                    .arg(random.bounded(5))
+                    .arg(random.bounded(-40, 41))
+                    .arg(random.bounded(-40, 41));
+            return QString();
+        }
+        case Defs::rmNotSelected:
+            if (roll < 40)
+                return QStringLiteral("button %1").arg(Defs::ibConnector + random.bounded(Defs::ibFunction - 1));
+            if (roll < 70 && itemCount > 0)
+                return QStringLiteral("click item %1").arg(random.bounded(itemCount));
+            // The mouse over an icon with nothing selected offers the dots
+            // a route starts from.
+            if (roll < 85 && itemCount > 0)
+                return QStringLiteral("hover item %1").arg(random.bounded(itemCount));
+            return QString();
+        case Defs::rmRouteBreak:
+        case Defs::rmRouteLink:
+            if (roll < 30 && itemCount > 0)
+                return QStringLiteral("hover item %1").arg(random.bounded(itemCount));
+            if (roll < 140 && !shown.isEmpty())
+                return QStringLiteral("click dot %1").arg(random.bounded(shown.size()));
+            return roll < 170 ? QStringLiteral("key Esc") : QString();
+        default:
+            return QString();
+        }
+    }
+
+    // A step of any mode: most build, a tenth undo and somewhat fewer redo.
+    QString anyStep(QRandomGenerator& random, int roll)
+    {
         const int iconCount = icons().size();
-        if (!chart())
-            return roll < 100 ? QStringLiteral("redo") : QStringLiteral("key 1");
         if (roll < 24 && iconCount > 0)
             return QStringLiteral("click icon %1").arg(random.bounded(iconCount));
         if (roll < 34) {
@@ -207,51 +503,6 @@ public:
         if (roll < 197 || editing())
             return QStringLiteral("key Esc");
         return roll < 199 ? QStringLiteral("undo all") : QStringLiteral("redo all");
-    }
-
-    KeyFixture window;
-    ReportRecorder reports;
-
-private:
-    QString act(const QString& line)
-    {
-        const QString rest = line.section(QLatin1Char(' '), 1);
-        if (line.startsWith(QLatin1String("key "))) {
-            const QKeySequence sequence = QKeySequence::fromString(rest, QKeySequence::PortableText);
-            if (sequence.isEmpty())
-                return QStringLiteral("unknown key ") + rest;
-            const int combined = sequence[0];
-            window.key(Qt::Key(combined & ~Qt::KeyboardModifierMask),
-                       Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
-        } else if (line.startsWith(QLatin1String("type "))) {
-            QTest::keyClicks(window.view, rest);
-        } else if (line.startsWith(QLatin1String("click icon "))) {
-            Z_ObjectVertical* icon = icons().value(rest.section(QLatin1Char(' '), 1).toInt());
-            if (icon)
-                window.clickIcon(icon);
-        } else if (line.startsWith(QLatin1String("click dot "))) {
-            ZDot* dot = dots().value(rest.section(QLatin1Char(' '), 1).toInt());
-            if (dot) {
-                const QPointF middle = dot->mapToScene(dot->boundingRect().center());
-                window.view->centerOn(middle);
-                QTest::mouseClick(window.view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  window.view->mapFromScene(middle));
-            }
-        } else if (line.startsWith(QLatin1String("cut "))) {
-            if (!dots().isEmpty())
-                window.cutToDot(rest.toInt());
-        } else if (line == QLatin1String("undo all")) {
-            window.stack->setIndex(0);
-        } else if (line == QLatin1String("redo all")) {
-            window.stack->setIndex(window.stack->count());
-        } else if (line == QLatin1String("undo")) {
-            window.stack->undo();
-        } else if (line == QLatin1String("redo")) {
-            window.stack->redo();
-        } else {
-            return QStringLiteral("unknown step ") + line;
-        }
-        return QString();
     }
 
     // The dots a cut may go to: every dot Block mode shows with a vertical
@@ -300,9 +551,12 @@ private:
 
 public:
     int pushes = 0;
+    // The undo texts of the commands the steps pushed, and how often.
+    QMap<QString, int> commands;
 
 private:
     QMap<int, QStringList> recorded;
+    QStringList first;
 };
 
 // The steps of a list run in a new session; the answer is the number of the
@@ -315,6 +569,8 @@ QPair<int, QString> replay(const QStringList& steps)
         QString fault = session.run(steps.at(i));
         if (fault.isEmpty() && (i % 20 == 19 || i + 1 == steps.size()))
             fault = session.readBack();
+        if (fault.isEmpty() && i + 1 == steps.size())
+            fault = session.undoToStart();
         if (!fault.isEmpty())
             return {i, fault};
     }
@@ -395,6 +651,10 @@ QString randomRun(quint32 seed, int count)
         largest = qMax(largest, int(session.icons().size()));
         if (fault.isEmpty() && i % 20 == 19)
             fault = session.readBack();
+        if (fault.isEmpty() && i + 1 == count)
+            fault = session.undoToStart();
+        if (count >= 10000 && (i + 1) % 5000 == 0)
+            qInfo("seed %u: %d steps so far", seed, i + 1);
         if (!fault.isEmpty()) {
             const QString path = QDir(folder).filePath(QStringLiteral("random-seed-%1.steps").arg(seed));
             writeSteps(path, steps, fault);
@@ -403,6 +663,10 @@ QString randomRun(quint32 seed, int count)
         }
     }
     qInfo("seed %u: %d steps, %d changes of the undo stack, at most %d icons", seed, count, pushed, largest);
+    QStringList reached;
+    for (auto it = session.commands.cbegin(); it != session.commands.cend(); ++it)
+        reached << QStringLiteral("%1 %2").arg(it.value()).arg(it.key());
+    qInfo("commands: %s", qPrintable(reached.join(QStringLiteral(", "))));
     return QString();
 }
 
@@ -458,7 +722,7 @@ void TstRandomEditing::shortRun_data()
 void TstRandomEditing::shortRun()
 {
     QFETCH(quint32, seed);
-    const QString fault = randomRun(seed, 300);
+    const QString fault = randomRun(seed, 800);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

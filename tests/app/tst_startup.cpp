@@ -1,10 +1,16 @@
+#include "tests/app/tst_tabs_fixture.h"
 #include "tests/common/tempcwd.h"
 #include "tests/common/testregistry.h"
+#include "tests/files/chartdocfixtures.h"
 
 #include "app/mainwindow.h"
 #include "app/splash.h"
 #include "app/startup.h"
+#include "app/zrepozitories.h"
 #include "model/defs.h"
+#include "model/gxchart.h"
+#include "model/gxrep.h"
+#include "model/z_vline.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -119,6 +125,8 @@ private slots:
     void tagNames();
     void projectOnCommandLine_data();
     void projectOnCommandLine();
+    void projectOpenedFromCommandLine_data();
+    void projectOpenedFromCommandLine();
 };
 
 void TstStartup::languageAtStartup_data()
@@ -331,6 +339,84 @@ void TstStartup::projectOnCommandLine()
     QFETCH(QString, startDir);
     QFETCH(QString, project);
     QCOMPARE(MainWindow::startProject(arguments, startDir), project);
+}
+
+namespace {
+
+// The documents of a repository's charts, in order, with the element names
+// a reading gives anew set aside.
+QStringList documentsOf(GXRep* rep)
+{
+    QStringList documents;
+    for (GXChart* chart : rep->charts()) {
+        QString xml;
+        Z_ObjectVertical* begin = chart->startVLine() ? chart->startVLine()->firstObjV() : nullptr;
+        chart->structBlockToXml(begin, begin, xml);
+        documents << normalizedNames(xml);
+    }
+    return documents;
+}
+
+} // namespace
+
+void TstStartup::projectOpenedFromCommandLine_data()
+{
+    QTest::addColumn<QString>("file");      // what the argument names
+    QTest::addColumn<QString>("complaint"); // the box's title, or empty for none
+
+    QTest::newRow("saved project") << "saved" << QString();
+    QTest::newRow("damaged file") << "damaged" << "open";
+    QTest::newRow("no such file") << "absent" << "Open TARVIX project";
+}
+
+// The window made with a project named on its command line shows that
+// project's charts once it is shown; a file it cannot read is reported and
+// the window starts with a fresh project of its own.
+void TstStartup::projectOpenedFromCommandLine()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, complaint);
+
+    ShellFixture f;
+    const QString folder = f.cwd.filePath(QStringLiteral("sub"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(QStringLiteral("project.gxpro"));
+    QStringList saved;
+    if (file == QLatin1String("saved")) {
+        ReportRecorder quiet;
+        f.window->createNewProject(QStringLiteral("noname"));
+        f.window->cmd_createNewPrimitive(QPointF(0, 0));
+        f.window->cmd_createNewPrimitive(QPointF(400, 0));
+        f.window->save(path);
+        saved = documentsOf(f.window->curRep());
+        QCOMPARE(saved.size(), 2);
+        QVERIFY(QFile::exists(path));
+    } else if (file == QLatin1String("damaged")) {
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("PK\x03\x04 not an archive at all");
+    }
+    f.window.reset();
+    ShellFixture::flushDeletes();
+
+    // Named relative to the folder the program is started in.
+    QDir::setCurrent(f.cwd.path());
+    ReportRecorder recorder;
+    f.window = std::make_unique<MainWindow>(QStringList{QStringLiteral("tarvix"), QStringLiteral("sub/project.gxpro")});
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+
+    QCOMPARE(recorder.titles(), complaint.isEmpty() ? QStringList() : QStringList{complaint});
+    const QList<GXRep*> reps = f.window->zRepozitories()->reps();
+    QCOMPARE(reps.size(), 1);
+    QCOMPARE(f.window->curRep(), reps.first());
+    QCOMPARE(documentsOf(reps.first()), saved);
+    for (GXChart* chart : reps.first()->charts())
+        QCOMPARE(chart->startVLine()->scene(), static_cast<QGraphicsScene*>(reps.first()));
+    QCOMPARE(f.window->name(), complaint.isEmpty() ? QStringLiteral("project") : QStringLiteral("noname"));
+    if (complaint.isEmpty())
+        QCOMPARE(f.window->projectFileName(), QDir(folder).canonicalPath() + QStringLiteral("/project.gxpro"));
+    QCOMPARE(f.window->undoStack->count(), 0);
 }
 
 TARVIX_TEST(TstStartup)

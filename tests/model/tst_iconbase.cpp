@@ -234,7 +234,7 @@ void TstIconBase::badColourThroughSetter()
     icon.setBrushColor(QStringLiteral("10 20 30 40"));
     QCOMPARE(icon.brush.color(), QColor(10, 20, 30, 40));
 
-    icon.setBrushColor(QStringLiteral("10 20 30"), false);
+    icon.setBrushColor(QStringLiteral("10 20 30"));
     QCOMPARE(recorder.count(), 1);
     QCOMPARE(icon.brush.color(), QColor(255, 255, 255, 255));
     QCOMPARE(icon.brushColorText, QStringLiteral("255 255 255 255"));
