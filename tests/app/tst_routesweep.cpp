@@ -217,7 +217,7 @@ const QList<SweepChart>& sweepCharts()
 {
     static const QList<SweepChart> charts = {
         {"question, empty branch", 1, [](Builder& b) { b.down(b.f.begin(), Qt::Key_Y); }},
-        {"question, full branch and path", 1,
+        {"question, full branch and path", 2,
          [](Builder& b) {
              Z_ObjectVertical* question = b.down(b.f.begin(), Qt::Key_Y);
              b.down(question, Qt::Key_6);
@@ -230,7 +230,7 @@ const QList<SweepChart>& sweepCharts()
              b.down(inner, Qt::Key_6);
              b.down(outer, Qt::Key_Y);
          }},
-        {"jump", 1,
+        {"jump", 2,
          [](Builder& b) {
              Z_ObjectVertical* outer = b.down(b.f.begin(), Qt::Key_Y);
              Z_ObjectVertical* action = b.down(Builder::head(outer), Qt::Key_6);
@@ -268,15 +268,15 @@ const QList<SweepChart>& sweepCharts()
              b.down(action, Qt::Key_F);
          }},
         {"silhouette, address", 1, [](Builder& b) { silhouetteAddresses(b, 1); }},
-        {"silhouette, addresses side by side", 1, [](Builder& b) { silhouetteAddresses(b, 2); }},
-        {"parallel processes", 1,
+        {"silhouette, addresses side by side", 2, [](Builder& b) { silhouetteAddresses(b, 2); }},
+        {"parallel processes", 2,
          [](Builder& b) {
              b.down(b.f.begin(), Qt::Key_Q);
              b.right(b.find(Defs::idParaVPrimary), Qt::Key_W);
              b.down(b.find(Defs::idParaVPrimary, 1), Qt::Key_6);
              b.down(b.find(Defs::idParaCollector), Qt::Key_Q);
          }},
-        {"merge chain of two", 1, [](Builder& b) { mergeChain(b, 2); }},
+        {"merge chain of two", 2, [](Builder& b) { mergeChain(b, 2); }},
         {"merge chain of three", 1, [](Builder& b) { mergeChain(b, 3); }},
         {"merge chain of three below an action, every line full", 1, [](Builder& b) { mergeChain(b, 3, true); }},
         {"merge chain of three, the upper fork sent first", 1, [](Builder& b) { mergeChain(b, 3, true, true); }},
