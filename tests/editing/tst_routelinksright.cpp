@@ -335,7 +335,10 @@ void TstRouteLinksRight::routes()
     mw->routeLink.routeSource = route.source;
     mw->routeLink.targetRole = routeCase.role;
     mw->routeLink.routeTarget = route.target;
-    (mw->*routeCase.slot)();
+    // Called through a local: GCC's alignment check misreads a member
+    // function pointer called on a base class's member.
+    MainWindow* shell = mw;
+    (shell->*routeCase.slot)();
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->text(0), QString::fromLatin1(routeCase.undoText));
     routeCase.verify(route);
