@@ -10,6 +10,8 @@
 
 #include <QScopedValueRollback>
 
+#include <algorithm>
+
 namespace {
 
 // Deeper than any chart a user draws; a cycle of broken links ends here.
@@ -96,6 +98,47 @@ ZDot* downDot(Z_ObjectVertical* x)
 ZDot* rightDot(Z_ObjectVertical* x)
 {
     return x ? x->dotRight : nullptr;
+}
+
+// x stands strictly above h: climbing from h, up its line and on from the
+// element each line hangs from, reaches x before it leaves one of the lines
+// that move along (whose own start is checked in its turn).
+bool strictlyAbove(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>& moving)
+{
+    int steps = 0;
+    for (Z_ObjectVertical* at = h; at && steps < maxRouteDepth; ++steps) {
+        Z_ObjectVertical* up = at->aboveObjV();
+        if (!up && moving.contains(at->vLine()))
+            return false;
+        at = up ? up : hangsFrom(at->vLine());
+        if (at == x)
+            return true;
+    }
+    return false;
+}
+
+// The links that make lines merge below a target (role 8) cannot take them
+// above the element they hang from: the line would flow upwards into its
+// collector. Such targets are not offered. The lines are the merge chain
+// from the first one on.
+void dropTargetsAboveMergingLines(TRouteLink* route, Z_VLine* first)
+{
+    QList<Z_VLine*> lines;
+    for (Z_VLine* line = first; line && !lines.contains(line) && lines.size() < maxRouteDepth;
+         line = line->downRightVLine())
+        lines << line;
+    for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
+        auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
+        if (!target || dot->role() != 8)
+            continue;
+        const bool upwards = std::any_of(lines.cbegin(), lines.cend(), [&](Z_VLine* line) {
+            return strictlyAbove(target, line->aboveObjV(), lines);
+        });
+        if (upwards) {
+            dot->setDotVisible(false);
+            route->routeDots.removeAll(dot);
+        }
+    }
 }
 
 } // namespace
@@ -208,6 +251,7 @@ void GXChart::searchRouteLink()
         if (k == 5) {
             searchRL_DescentRight(leadsInto(s->vLine()), true);
             searchRL_AscentUp(above(s), s, 8);
+            dropTargetsAboveMergingLines(m_route, s->vLine() ? s->vLine()->downRightVLine() : nullptr);
         } else if (k == 6) {
             searchRL_AscentUp(above(afterLineEnd(s->vLine())), s, 8);
         }
@@ -281,6 +325,7 @@ void GXChart::searchRouteLink()
             break;
         searchRL_DescentLine(leadsInto(s->vLine()), s->vLine(), true);
         searchRL_AscentLine(above(s), s, s->vLine(), 8);
+        dropTargetsAboveMergingLines(m_route, s->vLine() ? s->vLine()->downRightVLine() : nullptr);
         m_route = nullptr;
         return;
     case Defs::idParaCollector:
@@ -288,6 +333,7 @@ void GXChart::searchRouteLink()
             break;
         searchRL_DescentLine(below(s), s->vLine(), false);
         searchRL_AscentLine(above(s), s, s->vLine(), 8);
+        dropTargetsAboveMergingLines(m_route, lineOf(sRight));
         m_route = nullptr;
         return;
     default:
@@ -300,6 +346,7 @@ void GXChart::searchRouteLink()
     Z_VLine* right = lineOf(sRight);
     if (!right || !right->downRightVLine())
         searchRL_AscentLeft(s, s, s->vLine(), false, false);
+    dropTargetsAboveMergingLines(m_route, right);
     m_route = nullptr;
 }
 

@@ -213,6 +213,14 @@ void silhouetteAddresses(Builder& b, int forks, bool full = false)
     }
 }
 
+// A switch of three cases, a fork in the middle one.
+void switchWithCases(Builder& b)
+{
+    b.down(b.f.begin(), Qt::Key_4);
+    b.right(b.find(Defs::idChoiceEmitter), Qt::Key_R);
+    b.down(b.find(Defs::idVariant, 1), Qt::Key_Y);
+}
+
 const QList<SweepChart>& sweepCharts()
 {
     static const QList<SweepChart> charts = {
@@ -256,12 +264,7 @@ const QList<SweepChart>& sweepCharts()
              Z_ObjectVertical* question = b.down(loop, Qt::Key_Y);
              b.down(question, Qt::Key_6);
          }},
-        {"switch with cases", 1,
-         [](Builder& b) {
-             b.down(b.f.begin(), Qt::Key_4);
-             b.right(b.find(Defs::idChoiceEmitter), Qt::Key_R);
-             b.down(b.find(Defs::idVariant, 1), Qt::Key_Y);
-         }},
+        {"switch with cases", 1, switchWithCases},
         {"switch loop", 1,
          [](Builder& b) {
              Z_ObjectVertical* action = b.down(b.f.begin(), Qt::Key_6);
@@ -326,6 +329,21 @@ const QList<SweepChart>& sweepCharts()
              silhouetteAddresses(b, 2);
              b.route(19, ZDot::SideAbove, 21, ZDot::SideBelow, 8);
              b.route(21, ZDot::SideRight, 13, ZDot::SideBelow, 9);
+         }},
+        // A collector sent below a case, another made a loop from the top.
+        {"switch, collectors moved up", 1,
+         [](Builder& b) {
+             switchWithCases(b);
+             b.route(14, ZDot::SideRight, 4, ZDot::SideBelow, 9);
+             b.route(15, ZDot::SideRight, 0, ZDot::SideBelow, 7);
+         }},
+        // A line of a merge chain sent up to its fork's question, then the
+        // fork's collector sent to the end of the line on its right.
+        {"merge chain of three, sent apart", 1,
+         [](Builder& b) {
+             mergeChain(b, 3);
+             b.route(11, ZDot::SideRight, 7, ZDot::SideBelow, 8);
+             b.route(11, ZDot::SideRight, 12, ZDot::SideRight, 9);
          }},
         {"silhouette, three addresses, every line full", 1, [](Builder& b) { silhouetteAddresses(b, 3, true); }},
     };
@@ -405,7 +423,9 @@ public:
     QString label(const DotRef& source, const DotRef& target) const
     {
         return QStringLiteral("%1 -> %2").arg(name(source, f.chart),
-                                               target.icon.isEmpty() ? QStringLiteral("-") : name(target, f.chart));
+                                               target.icon.isEmpty() ? QStringLiteral("-")
+                                                                     : name(target, f.chart)
+                                                           + QStringLiteral(" (role %1)").arg(target.role));
     }
     void fault(const DotRef& source, const DotRef& target, const QString& what)
     {
@@ -609,8 +629,10 @@ void TstRouteSweep::everyOfferedRouteLinks()
         QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
         QCOMPARE(building.count(), 0);
     }
+    // The steps that built the chart stay on the stack, as in a session.
     f.key(Qt::Key_Escape);
-    f.stack->clear();
+    if (qEnvironmentVariableIsSet("TARVIX_ROUTE_SWEEP_LOG"))
+        qInfo().noquote() << chartLinks(f.chart);
     QVERIFY_CHART(f.chart, f.stack);
 
     const int depth = sweepCharts().at(chart).depth;
