@@ -28,9 +28,10 @@ GXChart* CmdRouteLink::chart() const
 
 QList<ZPrimaObject*> CmdRouteLink::ownedElements() const
 {
-    // Only what is out of the chart now: an element a command listed may
-    // have been kept in the chart by the way its redo went.
-    const QList<QPointer<ZPrimaObject>> listed = m_linked ? m_ownedWhenLinked + m_leftOut : m_ownedWhenUndone;
+    // Only what the last redo or undo left out of the chart: an element a
+    // command listed may have been kept in the chart by the way its redo
+    // went, and a later command may take it out, owning it then.
+    const QList<QPointer<ZPrimaObject>> listed = m_ran ? m_out : m_ownedWhenUndone;
     QList<ZPrimaObject*> owned;
     for (const QPointer<ZPrimaObject>& element : listed) {
         if (element && !element->scene() && !element->parentItem() && !owned.contains(element.data()))
@@ -89,6 +90,7 @@ void CmdRouteLink::redoCommand()
     // what it made, and the stack drops it.
     m_linked = !isObsolete();
     m_undone = false;
+    noteOut(m_linked ? m_ownedWhenLinked + m_leftOut : m_ownedWhenUndone);
     finish();
 }
 
@@ -97,7 +99,18 @@ void CmdRouteLink::undoCommand()
     unlink();
     m_linked = false;
     m_undone = true;
+    noteOut(m_ownedWhenUndone);
     finish();
+}
+
+void CmdRouteLink::noteOut(const QList<QPointer<ZPrimaObject>>& listed)
+{
+    m_ran = true;
+    m_out.clear();
+    for (const QPointer<ZPrimaObject>& element : listed) {
+        if (element && !element->scene() && !element->parentItem())
+            m_out.append(element);
+    }
 }
 
 void CmdRouteLink::finish()

@@ -121,6 +121,7 @@ private:
     void redoCommand() final;
     void undoCommand() final;
     void finish();
+    void noteOut(const QList<QPointer<ZPrimaObject>>& listed);
     void prepareCreated(ZPrimaObject* element);
 
     int m_routeKind;
@@ -135,4 +136,7 @@ private:
     QList<QPointer<ZPrimaObject>> m_ownedWhenUndone;
     // What the constructor made and the last redo did not place.
     QList<QPointer<ZPrimaObject>> m_leftOut;
+    // What the last redo or undo left out of the chart; empty before both.
+    QList<QPointer<ZPrimaObject>> m_out;
+    bool m_ran = false;
 };
