@@ -117,16 +117,21 @@ bool strictlyAbove(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine
     return false;
 }
 
-// The links that make lines merge below a target (role 8) cannot take them
-// above the element they hang from: the line would flow upwards into its
-// collector. Such targets are not offered. The lines are the merge chain
-// from the first one on.
-void dropTargetsAboveMergingLines(TRouteLink* route, Z_VLine* first)
+// A merge chain from its first line on.
+QList<Z_VLine*> chainFrom(Z_VLine* first)
 {
     QList<Z_VLine*> lines;
     for (Z_VLine* line = first; line && !lines.contains(line) && lines.size() < maxRouteDepth;
          line = line->downRightVLine())
         lines << line;
+    return lines;
+}
+
+// The links that make lines merge below a target (role 8) cannot take them
+// above the element they hang from: the line would flow upwards into its
+// collector. Such targets are not offered.
+void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& lines)
+{
     for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
         auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
         if (!target || dot->role() != 8)
@@ -198,6 +203,7 @@ void GXChart::searchRouteLink()
     case Defs::idAddress: {
         Z_ObjectVertical* e = afterLineEnd(s->vLine());
         markRouteDot(downDot(above(above(e))), 8);
+        dropTargetsAboveMergingLines(m_route, {s->vLine()});
         m_route = nullptr;
         return;
     }
@@ -206,6 +212,7 @@ void GXChart::searchRouteLink()
             break;
         searchRL_AscentUp(above(static_cast<Z_RCollector*>(s)->questionLeft.data()), nullptr, 8);
         searchRL_DescentRight(below(s), false);
+        dropTargetsAboveMergingLines(m_route, {s->vLine()});
         m_route = nullptr;
         return;
     case Defs::idUpCollector: {
@@ -251,9 +258,10 @@ void GXChart::searchRouteLink()
         if (k == 5) {
             searchRL_DescentRight(leadsInto(s->vLine()), true);
             searchRL_AscentUp(above(s), s, 8);
-            dropTargetsAboveMergingLines(m_route, s->vLine() ? s->vLine()->downRightVLine() : nullptr);
+            dropTargetsAboveMergingLines(m_route, chainFrom(s->vLine() ? s->vLine()->downRightVLine() : nullptr));
         } else if (k == 6) {
             searchRL_AscentUp(above(afterLineEnd(s->vLine())), s, 8);
+            dropTargetsAboveMergingLines(m_route, {s->vLine()});
         }
         m_route = nullptr;
         return;
@@ -325,7 +333,7 @@ void GXChart::searchRouteLink()
             break;
         searchRL_DescentLine(leadsInto(s->vLine()), s->vLine(), true);
         searchRL_AscentLine(above(s), s, s->vLine(), 8);
-        dropTargetsAboveMergingLines(m_route, s->vLine() ? s->vLine()->downRightVLine() : nullptr);
+        dropTargetsAboveMergingLines(m_route, chainFrom(s->vLine() ? s->vLine()->downRightVLine() : nullptr));
         m_route = nullptr;
         return;
     case Defs::idParaCollector:
@@ -333,7 +341,7 @@ void GXChart::searchRouteLink()
             break;
         searchRL_DescentLine(below(s), s->vLine(), false);
         searchRL_AscentLine(above(s), s, s->vLine(), 8);
-        dropTargetsAboveMergingLines(m_route, lineOf(sRight));
+        dropTargetsAboveMergingLines(m_route, chainFrom(lineOf(sRight)));
         m_route = nullptr;
         return;
     default:
@@ -346,7 +354,7 @@ void GXChart::searchRouteLink()
     Z_VLine* right = lineOf(sRight);
     if (!right || !right->downRightVLine())
         searchRL_AscentLeft(s, s, s->vLine(), false, false);
-    dropTargetsAboveMergingLines(m_route, right);
+    dropTargetsAboveMergingLines(m_route, chainFrom(right));
     m_route = nullptr;
 }
 

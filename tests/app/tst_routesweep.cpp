@@ -337,6 +337,15 @@ const QList<SweepChart>& sweepCharts()
              b.route(14, ZDot::SideRight, 4, ZDot::SideBelow, 9);
              b.route(15, ZDot::SideRight, 0, ZDot::SideBelow, 7);
          }},
+        // The same with a jump from the fork in the case, whose node's line
+        // must not merge above the switch.
+        {"switch, collectors moved up, a jump", 1,
+         [](Builder& b) {
+             switchWithCases(b);
+             b.route(14, ZDot::SideRight, 4, ZDot::SideBelow, 9);
+             b.route(15, ZDot::SideRight, 0, ZDot::SideBelow, 7);
+             b.route(14, ZDot::SideRight, 7, ZDot::SideBelow, 9);
+         }},
         // A line of a merge chain sent up to its fork's question, then the
         // fork's collector sent to the end of the line on its right.
         {"merge chain of three, sent apart", 1,
