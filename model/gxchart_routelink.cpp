@@ -336,9 +336,11 @@ void GXChart::searchRL_DescentRight(Z_ObjectVertical* x, bool jumped)
             jumpTo(below(firstOf(below(x) ? below(x)->rightmostVLine() : nullptr)), false);
             break;
         case Defs::idAddress:
+            // From above a jump node no link serves the end below the
+            // address (the same end on its own is not offered either).
             if (sk == Defs::idUpCollector
                 || (sk == Defs::idLCollector && lineOf(s->rightline) && lineOf(s->rightline)->downRightVLine())
-                || (sk == Defs::idQuestion && asJump(s->rightline)))
+                || (sk == Defs::idQuestion && asJump(s->rightline)) || (sk == Defs::idRCollector && k == 6))
                 return;
             markRouteDot(rightDot(below(x)), 9);
             return;

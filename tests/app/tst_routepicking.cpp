@@ -226,6 +226,7 @@ void TstRoutePicking::messagePress()
     route.targetRole = 8;
     route.sourceSet = route.targetSet = true;
     route.routeDots << f.second->dotDown;
+    route.searchOn = true;
 
     ReportRecorder recorder;
     f.clickDot(dot);
@@ -239,6 +240,8 @@ void TstRoutePicking::messagePress()
     QCOMPARE(route.targetRole, 0);
     QVERIFY(!route.sourceSet);
     QVERIFY(!route.targetSet);
+    // The search flag belongs to the mode, not to one route.
+    QVERIFY(route.searchOn);
     QCOMPARE(f.mode(), int(Defs::rmRouteBreak));
     QCOMPARE(f.stack->count(), 0);
 }

@@ -99,6 +99,29 @@ inline QStringList endEditTest(std::unique_ptr<ReportRecorder>& recorder, QUndoS
     return reports;
 }
 
+// The base of an editing test class: one window shared by its tests, a
+// recorder that catches every box of a test, and each test ended with the
+// undo stack emptied and no box left uncaught.
+class EditWindowTest : public QObject
+{
+    Q_OBJECT
+protected:
+    std::unique_ptr<EditWindow> window;
+    MainWindow* mw = nullptr;
+    QUndoStack* stack = nullptr;
+    std::unique_ptr<ReportRecorder> recorder;
+
+private slots:
+    void initTestCase() { openEditWindow(window, mw, stack); }
+    void cleanupTestCase() { closeEditWindow(window); }
+    void init() { recorder = std::make_unique<ReportRecorder>(); }
+    void cleanup()
+    {
+        const QStringList reports = endEditTest(recorder, stack);
+        QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
+    }
+};
+
 // Undoes and redoes the last command twice, checking the chart each time and
 // that every redo and every undo gives the same links.
 inline void undoRedoTwice(GXChart* chart, QUndoStack* stack)

@@ -61,15 +61,10 @@ private:
 
 } // namespace
 
-class TstCommandFrame : public QObject
+class TstCommandFrame : public EditWindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void refusedBlocks_data();
     void refusedBlocks();
     void twoInsertionsStayTwoEntries();
@@ -78,35 +73,7 @@ private slots:
     void nothingPushedWhileRunning();
     void selectionNeverOnReleased();
     void checkerFindsFaults();
-
-private:
-    std::unique_ptr<EditWindow> window;
-    MainWindow* mw = nullptr;
-    QUndoStack* stack = nullptr;
-    // Catches every box, so that none waits for a user.
-    std::unique_ptr<ReportRecorder> recorder;
 };
-
-void TstCommandFrame::initTestCase()
-{
-    openEditWindow(window, mw, stack);
-}
-
-void TstCommandFrame::cleanupTestCase()
-{
-    closeEditWindow(window);
-}
-
-void TstCommandFrame::init()
-{
-    recorder = std::make_unique<ReportRecorder>();
-}
-
-void TstCommandFrame::cleanup()
-{
-    const QStringList reports = endEditTest(recorder, stack);
-    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
-}
 
 void TstCommandFrame::refusedBlocks_data()
 {

@@ -38,15 +38,10 @@ Z_VLine* lineOf(Z_Object* icon)
 
 } // namespace
 
-class TstInsertDeleteBelow : public QObject
+class TstInsertDeleteBelow : public EditWindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void insertBelowBegin_data();
     void insertBelowBegin();
     void insertBelowLastIcon();
@@ -72,33 +67,7 @@ private:
     // Undoes and redoes the last command twice, checking the chart each
     // time and that every redo and every undo gives the same links.
     void undoRedoTwice(GXChart* chart);
-
-    std::unique_ptr<EditWindow> window;
-    MainWindow* mw = nullptr;
-    QUndoStack* stack = nullptr;
-    std::unique_ptr<ReportRecorder> recorder;
 };
-
-void TstInsertDeleteBelow::initTestCase()
-{
-    openEditWindow(window, mw, stack);
-}
-
-void TstInsertDeleteBelow::cleanupTestCase()
-{
-    closeEditWindow(window);
-}
-
-void TstInsertDeleteBelow::init()
-{
-    recorder = std::make_unique<ReportRecorder>();
-}
-
-void TstInsertDeleteBelow::cleanup()
-{
-    const QStringList reports = endEditTest(recorder, stack);
-    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
-}
 
 Z_Object* TstInsertDeleteBelow::insertAction(Z_ObjectVertical* above)
 {

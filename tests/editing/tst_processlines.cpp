@@ -35,15 +35,10 @@ QList<Z_VLine*> bottomChain(Z_ObjectVertical* join)
 
 // Process lines added at a fork's or a head's right dot and cut again, and
 // the switch between the two looks of parallel processes.
-class TstProcessLines : public QObject
+class TstProcessLines : public EditWindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void insertAtTheFork();
     void insertRightOfAHead();
     void topAndBottomOrdersApart();
@@ -58,33 +53,7 @@ private:
     Z_ParaEmitter* insertBlock(ChartFixture& fixture);
     // Pushes a new line at the dot; returns it.
     Z_VLine* insertLine(ZDot* dot);
-
-    std::unique_ptr<EditWindow> window;
-    MainWindow* mw = nullptr;
-    QUndoStack* stack = nullptr;
-    std::unique_ptr<ReportRecorder> recorder;
 };
-
-void TstProcessLines::initTestCase()
-{
-    openEditWindow(window, mw, stack);
-}
-
-void TstProcessLines::cleanupTestCase()
-{
-    closeEditWindow(window);
-}
-
-void TstProcessLines::init()
-{
-    recorder = std::make_unique<ReportRecorder>();
-}
-
-void TstProcessLines::cleanup()
-{
-    const QStringList reports = endEditTest(recorder, stack);
-    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
-}
 
 Z_ParaEmitter* TstProcessLines::insertBlock(ChartFixture& fixture)
 {

@@ -45,15 +45,10 @@ Z_ParaEmitter* processes(MainWindow* mw, Z_ObjectVertical* above, int lines)
 
 // Route links from the right dot of a side line's end, of a process line's
 // end and of a parallel collector.
-class TstRouteLinksEnds : public QObject
+class TstRouteLinksEnds : public EditWindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void endToEndOfAnotherChain_data();
     void endToEndOfAnotherChain();
     void endToBelow_data();
@@ -63,34 +58,7 @@ private slots:
     void parallelCollectorToAnotherGroup_data();
     void parallelCollectorToAnotherGroup();
     void parallelCollectorMovesBelow();
-
-private:
-    std::unique_ptr<EditWindow> window;
-    MainWindow* mw = nullptr;
-    QUndoStack* stack = nullptr;
-    std::unique_ptr<ReportRecorder> recorder;
 };
-
-void TstRouteLinksEnds::initTestCase()
-{
-    openEditWindow(window, mw, stack);
-}
-
-void TstRouteLinksEnds::cleanupTestCase()
-{
-    closeEditWindow(window);
-}
-
-void TstRouteLinksEnds::init()
-{
-    recorder = std::make_unique<ReportRecorder>();
-}
-
-void TstRouteLinksEnds::cleanup()
-{
-    const QStringList reports = endEditTest(recorder, stack);
-    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
-}
 
 void TstRouteLinksEnds::endToEndOfAnotherChain_data()
 {

@@ -114,15 +114,10 @@ const QHash<QString, CommandMaker>& commands()
 
 } // namespace
 
-class TstRouteLinksLoops : public QObject
+class TstRouteLinksLoops : public EditWindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void linkAndUndo_data();
     void linkAndUndo();
     void slotPushesItsCommand_data();
@@ -138,34 +133,8 @@ private:
     Z_RCollector* makeJump(Z_Question* question, Z_ObjectVertical* t);
     Z_ObjectVertical* named(const QString& name) const { return names.value(name); }
 
-    std::unique_ptr<EditWindow> window;
-    MainWindow* mw = nullptr;
-    QUndoStack* stack = nullptr;
-    std::unique_ptr<ReportRecorder> recorder;
     QHash<QString, Z_ObjectVertical*> names;
 };
-
-void TstRouteLinksLoops::initTestCase()
-{
-    openEditWindow(window, mw, stack);
-}
-
-void TstRouteLinksLoops::cleanupTestCase()
-{
-    closeEditWindow(window);
-}
-
-void TstRouteLinksLoops::init()
-{
-    recorder = std::make_unique<ReportRecorder>();
-    names.clear();
-}
-
-void TstRouteLinksLoops::cleanup()
-{
-    const QStringList reports = endEditTest(recorder, stack);
-    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
-}
 
 Z_ObjectVertical* TstRouteLinksLoops::insert(const TBlock& block, Z_ObjectVertical* above)
 {
@@ -201,6 +170,7 @@ Z_RCollector* TstRouteLinksLoops::makeJump(Z_Question* question, Z_ObjectVertica
 // the jump node of q] End.
 void TstRouteLinksLoops::build(const QString& which, ChartFixture& fixture)
 {
+    names.clear();
     Z_VLine* main = fixture.line();
     names["begin"] = fixture.begin();
     names["end"] = fixture.end();

@@ -87,15 +87,10 @@ struct RouteCase {
 
 } // namespace
 
-class TstRouteLinksRight : public QObject
+class TstRouteLinksRight : public EditWindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void routes_data();
     void routes();
     void collectorMovesBelowTarget();
@@ -126,33 +121,7 @@ private:
     // Names a fork's question, collector and branch with the suffix; with
     // an action on the branch, named too.
     Z_Question* namedFork(Route& route, Z_ObjectVertical* above, const QString& suffix, bool withAction);
-
-    std::unique_ptr<EditWindow> window;
-    MainWindow* mw = nullptr;
-    QUndoStack* stack = nullptr;
-    std::unique_ptr<ReportRecorder> recorder;
 };
-
-void TstRouteLinksRight::initTestCase()
-{
-    openEditWindow(window, mw, stack);
-}
-
-void TstRouteLinksRight::cleanupTestCase()
-{
-    closeEditWindow(window);
-}
-
-void TstRouteLinksRight::init()
-{
-    recorder = std::make_unique<ReportRecorder>();
-}
-
-void TstRouteLinksRight::cleanup()
-{
-    const QStringList reports = endEditTest(recorder, stack);
-    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
-}
 
 TBlock TstRouteLinksRight::insertBelow(const TBlock& block, Z_ObjectVertical* above)
 {
@@ -366,7 +335,10 @@ void TstRouteLinksRight::routes()
     mw->routeLink.routeSource = route.source;
     mw->routeLink.targetRole = routeCase.role;
     mw->routeLink.routeTarget = route.target;
-    (mw->*routeCase.slot)();
+    // Called through a local: GCC's alignment check misreads a member
+    // function pointer called on a base class's member.
+    MainWindow* shell = mw;
+    (shell->*routeCase.slot)();
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->text(0), QString::fromLatin1(routeCase.undoText));
     routeCase.verify(route);

@@ -125,15 +125,10 @@ struct ThreeLinesChart {
 
 // Route links that start at the dot above a collector, above the end of a
 // side line or above an address.
-class TstRouteLinksUpper : public QObject
+class TstRouteLinksUpper : public EditWindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void collectorToBelow_data();
     void collectorToBelow();
     void collectorToOwnBranch_data();
@@ -152,34 +147,7 @@ private slots:
     void endToALineOutsideItsChain();
     void addressToBelow_data();
     void addressToBelow();
-
-private:
-    std::unique_ptr<EditWindow> window;
-    MainWindow* mw = nullptr;
-    QUndoStack* stack = nullptr;
-    std::unique_ptr<ReportRecorder> recorder;
 };
-
-void TstRouteLinksUpper::initTestCase()
-{
-    openEditWindow(window, mw, stack);
-}
-
-void TstRouteLinksUpper::cleanupTestCase()
-{
-    closeEditWindow(window);
-}
-
-void TstRouteLinksUpper::init()
-{
-    recorder = std::make_unique<ReportRecorder>();
-}
-
-void TstRouteLinksUpper::cleanup()
-{
-    const QStringList reports = endEditTest(recorder, stack);
-    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
-}
 
 void TstRouteLinksUpper::collectorToBelow_data()
 {

@@ -38,15 +38,10 @@ QString textOf(Z_Object* icon)
 
 } // namespace
 
-class TstSwitchCases : public QObject
+class TstSwitchCases : public EditWindowTest
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void init();
-    void cleanup();
-
     void casesSideBySideSavedAndReadBack_data();
     void casesSideBySideSavedAndReadBack();
     void insertAtTheEmitter_data();
@@ -63,33 +58,7 @@ private:
     Z_ChoiceEmitter* insertSwitch(ChartFixture& fixture, bool loop = false);
     // Pushes a new column at the dot; returns its case icon.
     Z_ObjectVertical* insertCase(ZDot* dot, const QString& text);
-
-    std::unique_ptr<EditWindow> window;
-    MainWindow* mw = nullptr;
-    QUndoStack* stack = nullptr;
-    std::unique_ptr<ReportRecorder> recorder;
 };
-
-void TstSwitchCases::initTestCase()
-{
-    openEditWindow(window, mw, stack);
-}
-
-void TstSwitchCases::cleanupTestCase()
-{
-    closeEditWindow(window);
-}
-
-void TstSwitchCases::init()
-{
-    recorder = std::make_unique<ReportRecorder>();
-}
-
-void TstSwitchCases::cleanup()
-{
-    const QStringList reports = endEditTest(recorder, stack);
-    QVERIFY2(reports.isEmpty(), qPrintable(reports.join(QLatin1Char('\n'))));
-}
 
 Z_ChoiceEmitter* TstSwitchCases::insertSwitch(ChartFixture& fixture, bool loop)
 {

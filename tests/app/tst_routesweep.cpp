@@ -1,0 +1,624 @@
+#include "tests/app/tst_keyfixture.h"
+#include "tests/common/chartcheck.h"
+#include "tests/common/testregistry.h"
+
+#include "app/mainwindow.h"
+#include "model/report.h"
+#include "model/troutelink.h"
+
+#include <QMap>
+#include <QTest>
+#include <functional>
+
+// Every route link the search offers, made by presses on charts built by
+// keys: for each source dot the hover shows and each candidate dot its
+// search then marks, a press on the source and one on the candidate push one
+// undo step (or the choice reports a box of its own), the chart stays sound
+// and undo, redo and undo give back the documents exactly.
+//
+// TARVIX_ROUTE_SWEEP=long adds larger charts and sweeps every chart a link
+// makes too; TARVIX_ROUTE_SWEEP_DEPTH=n goes n links deep (default 2).
+
+namespace {
+
+// A dot named by its icon's object name and its side, so that it is found
+// again after an undo.
+struct DotRef {
+    QString icon;
+    int side = 0;
+    int role = 0;
+};
+
+// The boxes the choice of a command may answer a pair with.
+bool choiceBox(const ReportRecord& record)
+{
+    static const QStringList titles = {QStringLiteral("MainWindow::doRouteLink"), QStringLiteral("doRouteLink"),
+                                       QStringLiteral("MainWindow::cmd_linkRouteRightToRight")};
+    return titles.contains(record.title);
+}
+
+QString describe(const ReportRecord& record)
+{
+    return record.title + QStringLiteral(": ") + record.text;
+}
+
+// Keys that build a chart: palette keys below or at the right dot of an
+// icon, through Insert mode.
+struct Builder {
+    KeyFixture& f;
+    QStringList failures;
+
+    Z_ObjectVertical* down(Z_ObjectVertical* icon, Qt::Key k)
+    {
+        f.select(icon);
+        f.key(Qt::Key_I);
+        f.key(Qt::Key_Down);
+        f.key(k);
+        f.key(Qt::Key_Escape);
+        return icon->belowObjV();
+    }
+    void right(Z_ObjectVertical* icon, Qt::Key k)
+    {
+        f.select(icon);
+        f.key(Qt::Key_I);
+        f.key(Qt::Key_Right);
+        f.key(k);
+        f.key(Qt::Key_Escape);
+    }
+    static Z_VLine* side(Z_ObjectVertical* icon)
+    {
+        return icon ? qobject_cast<Z_VLine*>(icon->rightline.data()) : nullptr;
+    }
+    // The head of a question's branch, the first icon of its side line.
+    static Z_ObjectVertical* head(Z_ObjectVertical* question)
+    {
+        Z_VLine* line = side(question);
+        return line ? line->firstObjV() : nullptr;
+    }
+    // A route link made by presses, as the sweep makes its pairs: the source
+    // dot after the hover, then the target dot among the candidates.
+    void route(ZDot* source, ZDot* target, int role)
+    {
+        f.chart->hideDots();
+        f.hover(f.begin());
+        const int entries = f.stack->count();
+        if (!source->isVisible()) {
+            failures << QStringLiteral("route source not offered");
+            return;
+        }
+        f.clickDot(source);
+        if (!target->isVisible() || target->role() != role) {
+            QStringList offered;
+            for (ZDot* each : f.shownDots())
+                offered << QStringLiteral("%1 #%2 side %3 role %4")
+                               .arg(Defs::tagName(each->master()->id()))
+                               .arg(f.chart->listObjV.indexOf(static_cast<Z_ObjectVertical*>(each->master())))
+                               .arg(each->locAtMaster())
+                               .arg(each->role());
+            failures << QStringLiteral("route target #%1 not offered with role %2; offered: %3")
+                            .arg(f.chart->listObjV.indexOf(static_cast<Z_ObjectVertical*>(target->master())))
+                            .arg(role)
+                            .arg(offered.join(QStringLiteral(", ")));
+            f.chart->hideDots();
+            f.window->setRepMode(Defs::rmNotSelected, 0);
+            return;
+        }
+        f.clickDot(target);
+        if (f.stack->count() != entries + 1)
+            failures << QStringLiteral("route not linked");
+    }
+    // The same by the places the sweep names its pairs with: the icon's
+    // index in the layout walk and the dot's side.
+    void route(int source, int sourceSide, int target, int targetSide, int role)
+    {
+        Z_ObjectVertical* from = f.icon(source);
+        Z_ObjectVertical* to = f.icon(target);
+        if (!from || !to) {
+            failures << QStringLiteral("no icon #%1 or #%2").arg(source).arg(target);
+            return;
+        }
+        route(dotAt(from, sourceSide), dotAt(to, targetSide), role);
+    }
+    static ZDot* dotAt(Z_ObjectVertical* icon, int side)
+    {
+        switch (side) {
+        case ZDot::SideRight: return icon->dotRight;
+        case ZDot::SideLeft: return icon->dotLeft;
+        case ZDot::SideBelow: return icon->dotDown;
+        default: return icon->dotUp;
+        }
+    }
+    Z_ObjectVertical* find(int kind, int n = 0) const
+    {
+        for (Z_ObjectVertical* icon : qAsConst(f.chart->listObjV)) {
+            if (icon->id() == kind && n-- == 0)
+                return icon;
+        }
+        return nullptr;
+    }
+};
+
+struct SweepChart {
+    const char* name;
+    // 0: only in the long sweep; 2: the charts its links make are swept too.
+    int depth;
+    std::function<void(Builder&)> build;
+};
+
+bool longSweep()
+{
+    return qEnvironmentVariable("TARVIX_ROUTE_SWEEP") == QLatin1String("long");
+}
+
+// The collector a question's branch merges at.
+Z_ObjectVertical* collectorOf(Z_ObjectVertical* question)
+{
+    Z_VLine* line = Builder::side(question);
+    return line ? line->belowObjV() : nullptr;
+}
+
+// The end of the line an icon stands on.
+Z_ObjectVertical* endOf(Z_ObjectVertical* icon)
+{
+    Z_VLine* line = icon ? icon->vLine() : nullptr;
+    return line ? line->lastObjV() : nullptr;
+}
+
+// An outer fork whose branch holds two forks; both inner branches are sent
+// on to the outer branch's end, so that three lines merge at the outer
+// collector, one after the other.
+void mergeChain(Builder& b, int lines, bool above = false, bool upperFirst = false)
+{
+    Z_ObjectVertical* outer = b.down(above ? b.down(b.f.begin(), Qt::Key_6) : b.f.begin(), Qt::Key_Y);
+    b.down(outer, Qt::Key_6);
+    Z_ObjectVertical* head = Builder::head(outer);
+    Z_ObjectVertical* lower = b.down(head, Qt::Key_Y);
+    Z_ObjectVertical* upper = lines > 2 ? b.down(head, Qt::Key_Y) : nullptr;
+    b.down(Builder::head(lower), Qt::Key_6);
+    if (upper)
+        b.down(upper, Qt::Key_6);
+    if (upper && above) {
+        b.down(Builder::head(upper), Qt::Key_6);
+        b.down(lower, Qt::Key_6);
+    }
+    if (upper && upperFirst) {
+        b.route(collectorOf(upper)->dotRight, endOf(head)->dotRight, 9);
+        b.route(collectorOf(lower)->dotRight, endOf(head)->dotRight, 9);
+        return;
+    }
+    b.route(collectorOf(lower)->dotRight, endOf(head)->dotRight, 9);
+    if (upper)
+        b.route(collectorOf(upper)->dotRight, endOf(Builder::head(lower))->dotRight, 9);
+}
+
+// A silhouette of two branches, the first holding forks whose branches end
+// at the branch's bottom with an address of their own.
+void silhouetteAddresses(Builder& b, int forks, bool full = false)
+{
+    b.f.select(b.f.begin());
+    b.f.key(Qt::Key_2);
+    auto* top = b.find(Defs::idSilhouetteUp);
+    b.right(top, Qt::Key_3);
+    Z_ObjectVertical* name = top->belowObjV();
+    Z_ObjectVertical* end = endOf(name);
+    for (int i = 0; i < forks; ++i) {
+        Z_ObjectVertical* question = b.down(name, Qt::Key_Y);
+        b.down(question, Qt::Key_6);
+        if (full) {
+            b.down(Builder::head(question), Qt::Key_6);
+            b.down(name, Qt::Key_6);
+        }
+        b.route(collectorOf(question)->dotRight, end->dotRight, 9);
+        end = endOf(Builder::head(question));
+    }
+}
+
+const QList<SweepChart>& sweepCharts()
+{
+    static const QList<SweepChart> charts = {
+        {"question, empty branch", 1, [](Builder& b) { b.down(b.f.begin(), Qt::Key_Y); }},
+        {"question, full branch and path", 2,
+         [](Builder& b) {
+             Z_ObjectVertical* question = b.down(b.f.begin(), Qt::Key_Y);
+             b.down(question, Qt::Key_6);
+             b.down(Builder::head(question), Qt::Key_6);
+         }},
+        {"nested questions", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* outer = b.down(b.f.begin(), Qt::Key_Y);
+             Z_ObjectVertical* inner = b.down(Builder::head(outer), Qt::Key_Y);
+             b.down(inner, Qt::Key_6);
+             b.down(outer, Qt::Key_Y);
+         }},
+        {"jump", 2,
+         [](Builder& b) {
+             Z_ObjectVertical* outer = b.down(b.f.begin(), Qt::Key_Y);
+             Z_ObjectVertical* action = b.down(Builder::head(outer), Qt::Key_6);
+             Z_ObjectVertical* question = b.down(outer, Qt::Key_Y);
+             b.route(collectorOf(question)->dotRight, action->dotDown, 9);
+         }},
+        {"simple loop", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* action = b.down(b.f.begin(), Qt::Key_6);
+             Z_ObjectVertical* loop = b.down(action, Qt::Key_H);
+             b.down(loop, Qt::Key_6);
+         }},
+        {"simple loop holding a fork", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* action = b.down(b.f.begin(), Qt::Key_6);
+             Z_ObjectVertical* loop = b.down(action, Qt::Key_H);
+             Z_ObjectVertical* question = b.down(loop, Qt::Key_Y);
+             b.down(question, Qt::Key_6);
+         }},
+        {"for loop", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* loop = b.down(b.f.begin(), Qt::Key_B);
+             Z_ObjectVertical* question = b.down(loop, Qt::Key_Y);
+             b.down(question, Qt::Key_6);
+         }},
+        {"switch with cases", 1,
+         [](Builder& b) {
+             b.down(b.f.begin(), Qt::Key_4);
+             b.right(b.find(Defs::idChoiceEmitter), Qt::Key_R);
+             b.down(b.find(Defs::idVariant, 1), Qt::Key_Y);
+         }},
+        {"switch loop", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* action = b.down(b.f.begin(), Qt::Key_6);
+             b.down(action, Qt::Key_F);
+         }},
+        {"silhouette, address", 1, [](Builder& b) { silhouetteAddresses(b, 1); }},
+        {"silhouette, addresses side by side", 2, [](Builder& b) { silhouetteAddresses(b, 2); }},
+        {"parallel processes", 2,
+         [](Builder& b) {
+             b.down(b.f.begin(), Qt::Key_Q);
+             b.right(b.find(Defs::idParaVPrimary), Qt::Key_W);
+             b.down(b.find(Defs::idParaVPrimary, 1), Qt::Key_6);
+             b.down(b.find(Defs::idParaCollector), Qt::Key_Q);
+         }},
+        {"merge chain of two", 2, [](Builder& b) { mergeChain(b, 2); }},
+        {"merge chain of three", 1, [](Builder& b) { mergeChain(b, 3); }},
+        {"merge chain of three below an action, every line full", 1, [](Builder& b) { mergeChain(b, 3, true); }},
+        {"merge chain of three, the upper fork sent first", 1, [](Builder& b) { mergeChain(b, 3, true, true); }},
+        {"strict deadline and deadline around forks", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* strict = b.down(b.f.begin(), Qt::Key_8);
+             Z_ObjectVertical* question = b.down(strict, Qt::Key_Y);
+             b.down(question, Qt::Key_6);
+             Z_ObjectVertical* deadline = b.down(endOf(b.f.begin())->aboveObjV(), Qt::Key_9);
+             b.down(deadline, Qt::Key_Y);
+         }},
+        {"processes on a branch, a fork on a process line", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* question = b.down(b.f.begin(), Qt::Key_Y);
+             b.down(Builder::head(question), Qt::Key_Q);
+             b.right(b.find(Defs::idParaVPrimary), Qt::Key_W);
+             Z_ObjectVertical* fork = b.down(b.find(Defs::idParaVPrimary, 1), Qt::Key_Y);
+             b.down(fork, Qt::Key_6);
+         }},
+        {"switch in a simple loop", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* loop = b.down(b.down(b.f.begin(), Qt::Key_6), Qt::Key_H);
+             b.down(loop, Qt::Key_4);
+             b.right(b.find(Defs::idChoiceEmitter), Qt::Key_R);
+             b.down(b.find(Defs::idVariant, 1), Qt::Key_6);
+         }},
+        {"nested simple loops", 1,
+         [](Builder& b) {
+             Z_ObjectVertical* outer = b.down(b.down(b.f.begin(), Qt::Key_6), Qt::Key_H);
+             Z_ObjectVertical* inner = b.down(outer, Qt::Key_H);
+             b.down(inner, Qt::Key_Y);
+         }},
+        {"silhouette branch with a loop and a connector", 1,
+         [](Builder& b) {
+             b.f.select(b.f.begin());
+             b.f.key(Qt::Key_2);
+             auto* top = b.find(Defs::idSilhouetteUp);
+             b.right(top, Qt::Key_3);
+             b.right(top, Qt::Key_E);
+             Z_ObjectVertical* loop = b.down(top->belowObjV(), Qt::Key_H);
+             b.down(loop, Qt::Key_Y);
+         }},
+        // A jump from a branch that ends at an address: from above the jump
+        // node the descent meets the address, whose end it must not offer.
+        {"jump above a branch ending at an address", 1,
+         [](Builder& b) {
+             silhouetteAddresses(b, 2);
+             b.route(19, ZDot::SideAbove, 21, ZDot::SideBelow, 8);
+             b.route(21, ZDot::SideRight, 13, ZDot::SideBelow, 9);
+         }},
+        {"silhouette, three addresses, every line full", 1, [](Builder& b) { silhouetteAddresses(b, 3, true); }},
+    };
+    return charts;
+}
+
+class Sweep
+{
+public:
+    Sweep(KeyFixture& fixture, int depth) : f(fixture), depth(depth) {}
+
+    ZDot* dot(const DotRef& ref) const
+    {
+        for (Z_ObjectVertical* icon : qAsConst(f.chart->listObjV)) {
+            if (icon->objectName() == ref.icon)
+                return Builder::dotAt(icon, ref.side);
+        }
+        return nullptr;
+    }
+    static DotRef ref(ZDot* dot)
+    {
+        return {dot->master()->objectName(), dot->locAtMaster(), dot->role()};
+    }
+    static QString name(const DotRef& ref, GXChart* chart)
+    {
+        int index = -1;
+        QString tag;
+        for (int i = 0; i < chart->listObjV.size(); ++i) {
+            if (chart->listObjV.at(i)->objectName() == ref.icon) {
+                index = i;
+                tag = Defs::tagName(chart->listObjV.at(i)->id());
+            }
+        }
+        static const char* sides[] = {"?", "right", "left", "down", "up"};
+        return QStringLiteral("%1 #%2 %3").arg(tag).arg(index).arg(QLatin1String(sides[qBound(0, ref.side, 4)]));
+    }
+
+    // The route sources the hover offers (not the End toggle of a
+    // silhouette's top node).
+    QList<DotRef> sources()
+    {
+        f.chart->hideDots();
+        f.hover(f.begin());
+        QList<DotRef> all;
+        for (ZDot* each : f.shownDots()) {
+            if (!(each->locAtMaster() == ZDot::SideRight && each->master()->id() == Defs::idSilhouetteUp))
+                all << ref(each);
+        }
+        return all;
+    }
+
+    // Hover and a press on the source; true when it went on to mode 20.
+    bool pressSource(const DotRef& source)
+    {
+        f.chart->hideDots();
+        f.hover(f.begin());
+        ZDot* dot = this->dot(source);
+        if (!dot || !dot->isVisible()) {
+            fault(source, {}, QStringLiteral("source dot not offered again"));
+            return false;
+        }
+        f.clickDot(dot);
+        return f.rep->mode() == Defs::rmRouteLink;
+    }
+
+    QList<DotRef> candidates()
+    {
+        QList<DotRef> all;
+        for (ZDot* each : f.shownDots()) {
+            if (each->role() >= 7 && each->role() <= 11)
+                all << ref(each);
+        }
+        return all;
+    }
+
+    // The pair by the icons' places before the link, for the messages.
+    QString label(const DotRef& source, const DotRef& target) const
+    {
+        return QStringLiteral("%1 -> %2").arg(name(source, f.chart),
+                                               target.icon.isEmpty() ? QStringLiteral("-") : name(target, f.chart));
+    }
+    void fault(const DotRef& source, const DotRef& target, const QString& what)
+    {
+        faults << (current.isEmpty() ? label(source, target) : current) + QStringLiteral(": ") + what;
+    }
+
+    bool sound(const DotRef& source, const DotRef& target, const QString& when)
+    {
+        const QStringList found = checkChart(f.chart, f.stack);
+        if (found.isEmpty())
+            return true;
+        fault(source, target, when + QStringLiteral(": ") + found.join(QStringLiteral("; ")));
+        return false;
+    }
+
+    bool quiet(const DotRef& source, const DotRef& target, ReportRecorder& recorder, const QString& when)
+    {
+        if (recorder.count() == 0)
+            return true;
+        QStringList boxes;
+        for (const ReportRecord& record : qAsConst(recorder.records))
+            boxes << describe(record);
+        fault(source, target, when + QStringLiteral(" reported ") + boxes.join(QStringLiteral(", ")));
+        recorder.clear();
+        return false;
+    }
+
+    // The pair by presses, then undo, redo and undo; false when the chart is
+    // no longer the one the sweep started from.
+    bool link(const DotRef& source, const DotRef& target)
+    {
+        current.clear();
+        ReportRecorder recorder;
+        const QString document = f.document();
+        const QString links = chartLinks(f.chart);
+        // Undone steps of earlier pairs above this one go with the push.
+        const int entries = f.stack->index();
+        if (!pressSource(source)) {
+            fault(source, target, QStringLiteral("no candidates this time"));
+            return quiet(source, target, recorder, QStringLiteral("source press")) && f.document() == document;
+        }
+        if (!quiet(source, target, recorder, QStringLiteral("source press")))
+            return f.document() == document;
+        ZDot* dot = this->dot(target);
+        if (!dot || !dot->isVisible() || dot->role() != target.role) {
+            fault(source, target, QStringLiteral("candidate not offered again"));
+            f.chart->hideDots();
+            f.window->setRepMode(Defs::rmNotSelected, 0);
+            return true;
+        }
+        ++pairs;
+        current = label(source, target);
+        f.clickDot(dot);
+        TRouteLink& route = f.window->routeLink;
+        if (route.routeTarget.data() != dot->master() || route.targetRole != target.role)
+            fault(source, target, QStringLiteral("the press reached another dot"));
+        if (f.rep->mode() != Defs::rmNotSelected || !f.shownDots().isEmpty())
+            fault(source, target, QStringLiteral("not back in mode 3 with the dots hidden"));
+
+        if (f.stack->index() == entries) {
+            if (recorder.count() == 1 && choiceBox(recorder.records.first())) {
+                ++outcomes[describe(recorder.records.first())];
+                recorder.clear();
+            } else if (recorder.count() == 0) {
+                fault(source, target, QStringLiteral("nothing pushed, nothing reported"));
+            }
+            quiet(source, target, recorder, QStringLiteral("the choice"));
+            if (f.document() != document)
+                fault(source, target, QStringLiteral("the chart changed without an undo step"));
+            return f.document() == document;
+        }
+        if (f.stack->count() != entries + 1 || f.stack->index() != entries + 1) {
+            fault(source, target, QStringLiteral("%1 undo steps").arg(f.stack->index() - entries));
+            return false;
+        }
+        ++outcomes[f.stack->text(entries)];
+        if (qEnvironmentVariableIsSet("TARVIX_ROUTE_SWEEP_LOG"))
+            qInfo().noquote() << current << f.stack->text(entries);
+        quiet(source, target, recorder, QStringLiteral("the link"));
+        if (!sound(source, target, QStringLiteral("after the link")))
+            return false;
+        const QString done = f.document();
+        const QString doneLinks = chartLinks(f.chart);
+        if (depth > 1) {
+            // The chart the link made, swept in its turn.
+            Sweep further(f, depth - 1);
+            further.run();
+            for (const QString& each : qAsConst(further.faults))
+                faults << current + QStringLiteral(", then ") + each;
+            for (auto it = further.outcomes.cbegin(); it != further.outcomes.cend(); ++it)
+                outcomes[it.key()] += it.value();
+            pairs += further.pairs;
+            if (f.document() != done || f.stack->index() != entries + 1) {
+                fault(source, target, QStringLiteral("the sweep after the link left another chart"));
+                return false;
+            }
+        }
+
+        f.stack->undo();
+        quiet(source, target, recorder, QStringLiteral("undo"));
+        if (!sound(source, target, QStringLiteral("after undo")))
+            return false;
+        if (f.document() != document || chartLinks(f.chart) != links) {
+            fault(source, target, QStringLiteral("undo gave another chart"));
+            return false;
+        }
+        f.stack->redo();
+        quiet(source, target, recorder, QStringLiteral("redo"));
+        if (!sound(source, target, QStringLiteral("after redo")))
+            return false;
+        if (f.document() != done || chartLinks(f.chart) != doneLinks)
+            fault(source, target, QStringLiteral("redo gave another chart than the link"));
+        f.stack->undo();
+        quiet(source, target, recorder, QStringLiteral("second undo"));
+        if (!sound(source, target, QStringLiteral("after the second undo")))
+            return false;
+        if (f.document() != document || chartLinks(f.chart) != links) {
+            fault(source, target, QStringLiteral("second undo gave another chart"));
+            return false;
+        }
+        return true;
+    }
+
+    void run()
+    {
+        const QList<DotRef> all = sources();
+        sourceCount = all.size();
+        for (const DotRef& source : all) {
+            ReportRecorder recorder;
+            if (!pressSource(source)) {
+                quiet(source, {}, recorder, QStringLiteral("source press"));
+                ++outcomes[QStringLiteral("(no candidate)")];
+                continue;
+            }
+            if (!quiet(source, {}, recorder, QStringLiteral("source press")))
+                continue;
+            const QList<DotRef> targets = candidates();
+            f.chart->hideDots();
+            f.window->setRepMode(Defs::rmNotSelected, 0);
+            for (const DotRef& target : targets) {
+                if (!link(source, target))
+                    return;
+            }
+        }
+    }
+
+    QString summary() const
+    {
+        QStringList parts;
+        for (auto it = outcomes.cbegin(); it != outcomes.cend(); ++it)
+            parts << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+        QStringList icons;
+        for (Z_ObjectVertical* icon : qAsConst(f.chart->listObjV))
+            icons << Defs::tagName(icon->id());
+        return QStringLiteral("%1 sources, %2 pairs: %3\n  icons: %4")
+            .arg(sourceCount)
+            .arg(pairs)
+            .arg(parts.join(QStringLiteral("; ")), icons.join(QLatin1Char(' ')));
+    }
+
+    KeyFixture& f;
+    // 2: every chart a link makes is swept too.
+    int depth = 1;
+    QString current;
+    QStringList faults;
+    QMap<QString, int> outcomes;
+    int sourceCount = 0;
+    int pairs = 0;
+};
+
+} // namespace
+
+class TstRouteSweep : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyOfferedRouteLinks_data();
+    void everyOfferedRouteLinks();
+};
+
+void TstRouteSweep::everyOfferedRouteLinks_data()
+{
+    QTest::addColumn<int>("chart");
+    const bool all = longSweep();
+    for (int i = 0; i < sweepCharts().size(); ++i) {
+        if (all || sweepCharts().at(i).depth > 0)
+            QTest::newRow(sweepCharts().at(i).name) << i;
+    }
+}
+
+void TstRouteSweep::everyOfferedRouteLinks()
+{
+    QFETCH(int, chart);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    {
+        ReportRecorder building;
+        Builder builder{f, {}};
+        sweepCharts().at(chart).build(builder);
+        QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
+        QCOMPARE(building.count(), 0);
+    }
+    f.key(Qt::Key_Escape);
+    f.stack->clear();
+    QVERIFY_CHART(f.chart, f.stack);
+
+    const int depth = sweepCharts().at(chart).depth;
+    Sweep sweep(f, longSweep() ? qMax(2, qEnvironmentVariableIntValue("TARVIX_ROUTE_SWEEP_DEPTH")) : depth);
+    sweep.run();
+    qInfo().noquote() << sweep.summary();
+    QVERIFY2(sweep.faults.isEmpty(), qPrintable(sweep.faults.join(QLatin1Char('\n'))));
+}
+
+TARVIX_TEST(TstRouteSweep)
+#include "tst_routesweep.moc"
