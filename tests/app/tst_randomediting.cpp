@@ -47,8 +47,9 @@
 namespace {
 
 // Keys of the view that change a chart through a command, or only the mode
-// and the selection. Keys that change a chart without a command (the
-// switch form, an address taking its branch's name) stay out.
+// and the selection. What changes a chart without a command (the switch
+// form, an address taking its branch's name, the press that chooses a
+// loop's support) stays out.
 const QStringList paletteKeys = {
     QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
     QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
@@ -222,6 +223,10 @@ public:
         // Large charts make slow steps: they shrink again now and then.
         if (roll < 30 && !editing() && items().size() > 150)
             return QStringLiteral("key Ctrl+Z");
+        // A press on a support dot changes the chart at once and is not
+        // undone, as choosing a loop's return is meant to be: left alone.
+        if (window.rep->mode() == Defs::rmSupport)
+            return roll < 150 ? QStringLiteral("key Esc") : QStringLiteral("click icon 0");
         const QString invited = invitedStep(random, roll);
         if (!invited.isEmpty())
             return invited;
