@@ -37,6 +37,17 @@ bool choiceBox(const ReportRecord& record)
     return titles.contains(record.title);
 }
 
+// A dot by its icon's kind, the icon's place in the layout walk and its
+// side, as the messages name it ("question #2 right").
+QString dotName(GXChart* chart, Z_ObjectVertical* icon, int side)
+{
+    static const char* sides[] = {"?", "right", "left", "down", "up"};
+    return QStringLiteral("%1 #%2 %3")
+        .arg(icon ? Defs::tagName(icon->id()) : QString())
+        .arg(chart->listObjV.indexOf(icon))
+        .arg(QLatin1String(sides[qBound(0, side, 4)]));
+}
+
 QString describe(const ReportRecord& record)
 {
     return record.title + QStringLiteral(": ") + record.text;
@@ -90,13 +101,11 @@ struct Builder {
         if (!target->isVisible() || target->role() != role) {
             QStringList offered;
             for (ZDot* each : f.shownDots())
-                offered << QStringLiteral("%1 #%2 side %3 role %4")
-                               .arg(Defs::tagName(each->master()->id()))
-                               .arg(f.chart->listObjV.indexOf(static_cast<Z_ObjectVertical*>(each->master())))
-                               .arg(each->locAtMaster())
-                               .arg(each->role());
-            failures << QStringLiteral("route target #%1 not offered with role %2; offered: %3")
-                            .arg(f.chart->listObjV.indexOf(static_cast<Z_ObjectVertical*>(target->master())))
+                offered << dotName(f.chart, static_cast<Z_ObjectVertical*>(each->master()), each->locAtMaster())
+                        + QStringLiteral(" role %1").arg(each->role());
+            failures << QStringLiteral("%1 not offered with role %2; offered: %3")
+                            .arg(dotName(f.chart, static_cast<Z_ObjectVertical*>(target->master()),
+                                         target->locAtMaster()))
                             .arg(role)
                             .arg(offered.join(QStringLiteral(", ")));
             f.chart->hideDots();
@@ -378,16 +387,12 @@ public:
     }
     static QString name(const DotRef& ref, GXChart* chart)
     {
-        int index = -1;
-        QString tag;
-        for (int i = 0; i < chart->listObjV.size(); ++i) {
-            if (chart->listObjV.at(i)->objectName() == ref.icon) {
-                index = i;
-                tag = Defs::tagName(chart->listObjV.at(i)->id());
-            }
+        Z_ObjectVertical* icon = nullptr;
+        for (Z_ObjectVertical* each : qAsConst(chart->listObjV)) {
+            if (each->objectName() == ref.icon)
+                icon = each;
         }
-        static const char* sides[] = {"?", "right", "left", "down", "up"};
-        return QStringLiteral("%1 #%2 %3").arg(tag).arg(index).arg(QLatin1String(sides[qBound(0, ref.side, 4)]));
+        return dotName(chart, icon, ref.side);
     }
 
     // The route sources the hover offers (not the End toggle of a
