@@ -538,26 +538,25 @@ public:
             }
         }
 
-        f.stack->undo();
-        quiet(source, target, recorder, QStringLiteral("undo"));
-        if (!sound(source, target, QStringLiteral("after undo")))
+        return step(source, target, recorder, true, document, links, QStringLiteral("undo"))
+            && step(source, target, recorder, false, done, doneLinks, QStringLiteral("redo"))
+            && step(source, target, recorder, true, document, links, QStringLiteral("second undo"));
+    }
+
+    // An undo or a redo of the pair's step, after which the chart is sound
+    // and is the one given.
+    bool step(const DotRef& source, const DotRef& target, ReportRecorder& recorder, bool undo,
+              const QString& document, const QString& links, const QString& when)
+    {
+        if (undo)
+            f.stack->undo();
+        else
+            f.stack->redo();
+        quiet(source, target, recorder, when);
+        if (!sound(source, target, QStringLiteral("after ") + when))
             return false;
         if (f.document() != document || chartLinks(f.chart) != links) {
-            fault(source, target, QStringLiteral("undo gave another chart"));
-            return false;
-        }
-        f.stack->redo();
-        quiet(source, target, recorder, QStringLiteral("redo"));
-        if (!sound(source, target, QStringLiteral("after redo")))
-            return false;
-        if (f.document() != done || chartLinks(f.chart) != doneLinks)
-            fault(source, target, QStringLiteral("redo gave another chart than the link"));
-        f.stack->undo();
-        quiet(source, target, recorder, QStringLiteral("second undo"));
-        if (!sound(source, target, QStringLiteral("after the second undo")))
-            return false;
-        if (f.document() != document || chartLinks(f.chart) != links) {
-            fault(source, target, QStringLiteral("second undo gave another chart"));
+            fault(source, target, when + QStringLiteral(" gave another chart"));
             return false;
         }
         return true;
