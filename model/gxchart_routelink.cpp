@@ -391,11 +391,13 @@ void GXChart::searchRL_DescentRight(Z_ObjectVertical* x, bool jumped)
             jumpTo(below(firstOf(below(x) ? below(x)->rightmostVLine() : nullptr)), false);
             break;
         case Defs::idAddress:
-            // From above a jump node no link serves the end below the
-            // address (the same end on its own is not offered either).
+            // No link serves the end below the address from above a jump
+            // node, nor a silhouette's bottom from a side-line end (only
+            // another side-line end).
             if (sk == Defs::idUpCollector
                 || (sk == Defs::idLCollector && lineOf(s->rightline) && lineOf(s->rightline)->downRightVLine())
-                || (sk == Defs::idQuestion && asJump(s->rightline)) || (sk == Defs::idRCollector && k == 6))
+                || (sk == Defs::idQuestion && asJump(s->rightline)) || (sk == Defs::idRCollector && k == 6)
+                || (sk == Defs::idVTerminator && kindOf(below(x)) != Defs::idVTerminator))
                 return;
             markRouteDot(rightDot(below(x)), 9);
             return;

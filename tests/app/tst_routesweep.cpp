@@ -222,6 +222,19 @@ void silhouetteAddresses(Builder& b, int forks, bool full = false)
     }
 }
 
+// A silhouette whose first branch holds a simple loop with a fork, and a
+// connector.
+void loopAndConnector(Builder& b)
+{
+    b.f.select(b.f.begin());
+    b.f.key(Qt::Key_2);
+    auto* top = b.find(Defs::idSilhouetteUp);
+    b.right(top, Qt::Key_3);
+    b.right(top, Qt::Key_E);
+    Z_ObjectVertical* loop = b.down(top->belowObjV(), Qt::Key_H);
+    b.down(loop, Qt::Key_Y);
+}
+
 // A switch of three cases, a fork in the middle one.
 void switchWithCases(Builder& b)
 {
@@ -321,15 +334,15 @@ const QList<SweepChart>& sweepCharts()
              Z_ObjectVertical* inner = b.down(outer, Qt::Key_H);
              b.down(inner, Qt::Key_Y);
          }},
-        {"silhouette branch with a loop and a connector", 1,
+        {"silhouette branch with a loop and a connector", 1, loopAndConnector},
+        // The loop opened, its fork's branch sent to the end of the loop's
+        // former line: that line's end, in a merge chain, is a source whose
+        // descent meets the branch's address above the bottom.
+        {"silhouette, a side-line end above an address", 1,
          [](Builder& b) {
-             b.f.select(b.f.begin());
-             b.f.key(Qt::Key_2);
-             auto* top = b.find(Defs::idSilhouetteUp);
-             b.right(top, Qt::Key_3);
-             b.right(top, Qt::Key_E);
-             Z_ObjectVertical* loop = b.down(top->belowObjV(), Qt::Key_H);
-             b.down(loop, Qt::Key_Y);
+             loopAndConnector(b);
+             b.route(14, ZDot::SideRight, 21, ZDot::SideBelow, 8);
+             b.route(17, ZDot::SideRight, 20, ZDot::SideRight, 9);
          }},
         // A jump from a branch that ends at an address: from above the jump
         // node the descent meets the address, whose end it must not offer.
