@@ -146,6 +146,22 @@ void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& line
     }
 }
 
+// A loop made from a collector's branch (role 7) puts its head below the
+// target and returns to the question the branch hangs from: the target must
+// stand on the way down to that question, else the loop has no body.
+void dropLoopTargetsOffTheWay(TRouteLink* route, Z_ObjectVertical* question)
+{
+    for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
+        auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
+        if (!target || dot->role() != 7 || !question)
+            continue;
+        if (target != question && !strictlyAbove(target, question, {})) {
+            dot->setDotVisible(false);
+            route->routeDots.removeAll(dot);
+        }
+    }
+}
+
 } // namespace
 
 void GXChart::markRouteDot(ZDot* dot, int role)
@@ -355,6 +371,8 @@ void GXChart::searchRouteLink()
     if (!right || !right->downRightVLine())
         searchRL_AscentLeft(s, s, s->vLine(), false, false);
     dropTargetsAboveMergingLines(m_route, chainFrom(right));
+    if (kindOf(s) == Defs::idLCollector)
+        dropLoopTargetsOffTheWay(m_route, hangsFrom(right));
     m_route = nullptr;
 }
 

@@ -235,6 +235,18 @@ void loopAndConnector(Builder& b)
     b.down(loop, Qt::Key_Y);
 }
 
+// A fork with an action in its branch, a switch below it, a fork in each
+// of the switch's cases.
+void switchBelowAFork(Builder& b)
+{
+    Z_ObjectVertical* question = b.down(b.f.begin(), Qt::Key_Y);
+    b.down(Builder::head(question), Qt::Key_6);
+    b.down(collectorOf(question), Qt::Key_4);
+    b.right(b.find(Defs::idChoiceEmitter), Qt::Key_R);
+    for (int i = 0; i < 3; ++i)
+        b.down(b.find(Defs::idVariant, i), Qt::Key_Y);
+}
+
 // A switch of three cases, a fork in the middle one.
 void switchWithCases(Builder& b)
 {
@@ -377,6 +389,30 @@ const QList<SweepChart>& sweepCharts()
              b.route(11, ZDot::SideRight, 12, ZDot::SideRight, 9);
          }},
         {"silhouette, three addresses, every line full", 1, [](Builder& b) { silhouetteAddresses(b, 3, true); }},
+        {"processes in a simple loop, a fork on each line", 0,
+         [](Builder& b) {
+             Z_ObjectVertical* loop = b.down(b.down(b.f.begin(), Qt::Key_6), Qt::Key_H);
+             b.down(loop, Qt::Key_Q);
+             b.right(b.find(Defs::idParaVPrimary), Qt::Key_W);
+             b.down(b.find(Defs::idParaVPrimary, 0), Qt::Key_Y);
+             b.down(b.find(Defs::idParaVPrimary, 1), Qt::Key_Y);
+         }},
+        {"switch below a fork, a fork in every case", 0, switchBelowAFork},
+        // The fork's flow from above its collector sent into its branch; a
+        // collector in the switch then sent back as a loop to the branch's
+        // head.
+        {"switch below a fork, its collector's upper entry sent right", 1,
+         [](Builder& b) {
+             switchBelowAFork(b);
+             b.route(5, ZDot::SideAbove, 2, ZDot::SideBelow, 9);
+         }},
+        {"silhouette of three branches, forks and a loop", 0,
+         [](Builder& b) {
+             silhouetteAddresses(b, 2, true);
+             auto* top = b.find(Defs::idSilhouetteUp, 2);
+             b.right(top, Qt::Key_3);
+             b.down(b.down(top->belowObjV(), Qt::Key_H), Qt::Key_Y);
+         }},
     };
     return charts;
 }
