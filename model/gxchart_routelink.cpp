@@ -146,9 +146,10 @@ void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& line
     }
 }
 
-// A loop made from a collector's branch (role 7) puts its head below the
-// target and returns to the question the branch hangs from: the target must
-// stand on the way down to that question, else the loop has no body.
+// A loop made or moved by a route (role 7) puts its head below the target
+// and returns to a question (the one a collector's branch hangs from, or the
+// loop's end): the target must stand on the way down to it, else the loop
+// has no body.
 void dropLoopTargetsOffTheWay(TRouteLink* route, Z_ObjectVertical* question)
 {
     for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
@@ -260,6 +261,7 @@ void GXChart::searchRouteLink()
             report(QStringLiteral("GXChart::searchRouteLink"), QStringLiteral("NOTHING do"),
                    ReportKind::Information);
         }
+        dropLoopTargetsOffTheWay(m_route, n);
         for (const QPointer<ZDot>& dot : qAsConst(m_route->routeDots)) {
             auto* master = dot ? dot->master() : nullptr;
             if (kindOf(master) == Defs::idSilhouetteDown) {

@@ -59,8 +59,12 @@ struct Builder {
     KeyFixture& f;
     QStringList failures;
 
+    // The mouse off the chart, so that no icon it rests on takes the keys'
+    // mode over by its hover.
+    void park() { QTest::mouseMove(f.view->viewport(), QPoint(1, 1)); }
     Z_ObjectVertical* down(Z_ObjectVertical* icon, Qt::Key k)
     {
+        park();
         f.select(icon);
         f.key(Qt::Key_I);
         f.key(Qt::Key_Down);
@@ -70,6 +74,7 @@ struct Builder {
     }
     void right(Z_ObjectVertical* icon, Qt::Key k)
     {
+        park();
         f.select(icon);
         f.key(Qt::Key_I);
         f.key(Qt::Key_Right);
@@ -204,6 +209,7 @@ void mergeChain(Builder& b, int lines, bool above = false, bool upperFirst = fal
 // at the branch's bottom with an address of their own.
 void silhouetteAddresses(Builder& b, int forks, bool full = false)
 {
+    b.park();
     b.f.select(b.f.begin());
     b.f.key(Qt::Key_2);
     auto* top = b.find(Defs::idSilhouetteUp);
@@ -226,6 +232,7 @@ void silhouetteAddresses(Builder& b, int forks, bool full = false)
 // connector.
 void loopAndConnector(Builder& b)
 {
+    b.park();
     b.f.select(b.f.begin());
     b.f.key(Qt::Key_2);
     auto* top = b.find(Defs::idSilhouetteUp);
@@ -389,6 +396,13 @@ const QList<SweepChart>& sweepCharts()
              b.route(11, ZDot::SideRight, 12, ZDot::SideRight, 9);
          }},
         {"silhouette, three addresses, every line full", 1, [](Builder& b) { silhouetteAddresses(b, 3, true); }},
+        // A loop made from the top, its head then sent to a branch off the
+        // way down to its end.
+        {"switch below a fork, a loop from the top", 1,
+         [](Builder& b) {
+             switchBelowAFork(b);
+             b.route(13, ZDot::SideRight, 0, ZDot::SideBelow, 7);
+         }},
         {"processes in a simple loop, a fork on each line", 0,
          [](Builder& b) {
              Z_ObjectVertical* loop = b.down(b.down(b.f.begin(), Qt::Key_6), Qt::Key_H);
