@@ -99,6 +99,21 @@ inline QStringList endEditTest(std::unique_ptr<ReportRecorder>& recorder, QUndoS
     return reports;
 }
 
+// The classes of the icons down the line, without their "Z_" prefix; a loop
+// question is marked "#44". At most 50, so that a chain that loops ends.
+inline QStringList classesOf(Z_VLine* line)
+{
+    QStringList names;
+    for (Z_ObjectVertical* icon = line ? line->firstObjV() : nullptr; icon && names.size() < 50;
+         icon = icon->belowObjV()) {
+        QString name = QString::fromLatin1(icon->metaObject()->className()).mid(2);
+        if (icon->id() == Defs::idQuestionCycle)
+            name += QStringLiteral("#44");
+        names << name;
+    }
+    return names;
+}
+
 // The base of an editing test class: one window shared by its tests, a
 // recorder that catches every box of a test, and each test ended with the
 // undo stack emptied and no box left uncaught.

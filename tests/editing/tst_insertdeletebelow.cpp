@@ -17,19 +17,6 @@
 
 namespace {
 
-QStringList classesOf(Z_VLine* line)
-{
-    QStringList names;
-    for (Z_ObjectVertical* icon = line ? line->firstObjV() : nullptr; icon && names.size() < 50;
-         icon = icon->belowObjV()) {
-        QString name = QString::fromLatin1(icon->metaObject()->className()).mid(2);
-        if (icon->id() == Defs::idQuestionCycle)
-            name += QStringLiteral("#44");
-        names << name;
-    }
-    return names;
-}
-
 Z_VLine* lineOf(Z_Object* icon)
 {
     auto* vertical = qobject_cast<Z_ObjectVertical*>(icon);

@@ -16,15 +16,6 @@
 
 namespace {
 
-QStringList classesOf(Z_VLine* line)
-{
-    QStringList names;
-    for (Z_ObjectVertical* icon = line ? line->firstObjV() : nullptr; icon && names.size() < 50;
-         icon = icon->belowObjV())
-        names << QString::fromLatin1(icon->metaObject()->className()).mid(2);
-    return names;
-}
-
 // The case icon of a column.
 Z_ObjectVertical* caseOf(Z_VLine* column)
 {
