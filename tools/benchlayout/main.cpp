@@ -1,15 +1,22 @@
-// Measures what makes large charts feel slow or heavy: building a chart with
-// the block builders, reading its document, the first and a later refresh,
-// the memory per icon, one insert and its undo next to a large chart, and
-// deleting a large repository. Charts are a run of actions, nested forks, or
-// a mix of every construct with texts and side attachments.
+// Measures what the user waits for on large work, each figure beside its
+// target: a keystroke that inserts an action and its undo in the real main
+// window (shown, its events processed, so that painting counts) next to
+// large charts and among many small ones; reading long charts; a later
+// refresh; the memory of a large chart; painting its view; and the last undo
+// and the close after a long session. Every icon carries a text.
 //
-// Run by hand on a release build, on one core for comparable figures:
+// Run by hand on a release build, on one core, and take the median of three
+// runs; other work on the machine makes single figures noisy:
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build-rel/tools/benchlayout
-// or, to profile a single case, with a shape, a size and a number of refreshes:
+// One row at a time: keystroke, reading, refresh, memory, painting, or
+// session with a number of edits (40,000 is the figure the target is for):
+//   QT_QPA_PLATFORM=offscreen taskset -c 0 build-rel/tools/benchlayout session 40000
+// Under callgrind only the measured steps are counted when it starts with
+// --collect-atstart=no.
+// The layout of the three shapes of chart, with a size and a number of
+// refreshes, and what the reader builds per item:
+//   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout shapes
 //   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout forks 5000 20
-// or, for what the chart reader builds per item and per text of a crafted
-// document (the figures the reading budget is set from):
 //   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout reading
 #include "editing/blockbuilders.h"
 #include "editing/chainops.h"
@@ -28,8 +35,15 @@
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
 #include "view/viewer.h"
+#include "app/mainwindow.h"
+#include "model/defs.h"
+#include "model/report.h"
+#include "view/grabber.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsView>
@@ -42,6 +56,11 @@
 #include <malloc.h>
 #include <unistd.h>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define TARVIX_BENCH_CALLGRIND
+#endif
 
 namespace {
 
@@ -288,54 +307,367 @@ ShapeFigures measureShape(const QString& shape, int target, int repeats)
     return f;
 }
 
-// One insert of an action below the second icon of a chart of `small`
-// actions, then its undo, each with the view repainted; the repository
-// holds another chart of `large` actions beside it when `large` is not 0.
-std::pair<double, double> measureInsertUndo(int small, int large, int repeats)
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
 {
-    auto* rep = new GXRep(nullptr);
-    GXChart* chart = builtChart(rep, small, 0);
-    if (large > 0)
-        builtChart(rep, large, 2000);
-    QGraphicsView view(rep);
-    view.resize(1000, 800);
-    view.centerOn(0, 0);
-    view.show();
-    view.viewport()->repaint();
-    QUndoStack stack;
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+    int count = 0;
+};
+
+// Under callgrind started with --collect-atstart=no, only what runs between
+// the two calls is counted.
+void countFromHere()
+{
+#ifdef TARVIX_BENCH_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+
+void countNoMore()
+{
+#ifdef TARVIX_BENCH_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+
+// The main window as the user has it: in English, in a folder of its own,
+// shown and active, its first project open with one repository in one view.
+class Window
+{
+public:
+    Window()
+    {
+        QDir::setCurrent(m_folder.path());
+        QFile ini(m_folder.filePath(QStringLiteral("tarvix.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[main]\nlang=2\n");
+        ini.close();
+        Defs::resetInstance();
+        Defs::instance();
+        main = std::make_unique<MainWindow>();
+        main->resize(1400, 1000);
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        QTest::qWaitForWindowActive(main.get());
+        rep = main->curRep();
+        view = main->curViewer();
+        view->viewport()->installEventFilter(&m_painted);
+        settle();
+    }
+    ~Window()
+    {
+        if (view)
+            view->viewport()->removeEventFilter(&m_painted);
+        main.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Defs::resetInstance();
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Runs the event loop until the view has painted what changed, and once
+    // more for what the paint left behind.
+    void settle()
+    {
+        m_painted.count = 0;
+        for (int round = 0; round < 50 && m_painted.count == 0; ++round)
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(view, k, modifiers); }
+
+    // A real click on the middle of an icon, scrolled into the view first.
+    void click(QGraphicsItem* icon)
+    {
+        const QPointF middle = icon->mapToScene(icon->boundingRect().center());
+        view->centerOn(middle);
+        settle();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
+        settle();
+    }
+
+    // A chart of `icons` actions at (x, y), each with a text, laid out.
+    GXChart* addChart(int icons, double x, double y)
+    {
+        auto* chart = new GXChart(rep, x, y, 1, QString());
+        rep->addChart(chart);
+        ChartBuilder(chart).actions(icons);
+        chart->doRefresh(true);
+        return chart;
+    }
+
+    std::unique_ptr<MainWindow> main;
+    GXRep* rep = nullptr;
+    QPointer<Viewer> view;
+
+private:
+    QTemporaryDir m_folder;
+    PaintCounter m_painted;
+};
+
+int lineLength(GXChart* chart)
+{
+    int count = 0;
+    for (Z_ObjectVertical* icon = chart->startVLine()->firstObjV(); icon; icon = icon->belowObjV())
+        ++count;
+    return count;
+}
+
+// The key "6" inserting an action below the first action of the chart, and
+// Ctrl+Z undoing it, each until the view has painted; the icon is clicked and
+// Insert mode entered ("I") before, untimed. Medians of the repeats.
+std::pair<double, double> measureKeystroke(Window& w, GXChart* chart, int repeats)
+{
     std::vector<double> inserts;
     std::vector<double> undos;
+    const int before = lineLength(chart);
     QElapsedTimer timer;
     for (int i = 0; i < repeats; ++i) {
-        Z_ObjectVertical* above = chart->startVLine()->firstObjV()->belowObjV();
+        Z_ObjectVertical* icon = chart->startVLine()->firstObjV()->belowObjV();
+        w.click(icon);
+        w.key(Qt::Key_I);
+        w.settle();
         timer.start();
-        const TBlock block = BlockBuilders::createBlockAction(above->vLine());
-        stack.push(new CmdInsertBlockDown(nullptr, above, above->belowObjV(), block));
-        view.viewport()->repaint();
+        countFromHere();
+        w.key(Qt::Key_6);
+        w.settle();
+        countNoMore();
         inserts.push_back(msSince(timer));
+        if (lineLength(chart) != before + 1)
+            qFatal("the key inserted no action");
         timer.restart();
-        stack.undo();
-        view.viewport()->repaint();
+        countFromHere();
+        w.key(Qt::Key_Z, Qt::ControlModifier);
+        w.settle();
+        countNoMore();
         undos.push_back(msSince(timer));
+        if (lineLength(chart) != before)
+            qFatal("the undo took no action out");
     }
-    stack.clear();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    view.setScene(nullptr);
-    delete rep;
     return {median(inserts), median(undos)};
 }
 
-// Deleting a repository that holds charts of `icons` actions in all,
-// without an event loop.
-double measureDelete(int icons)
+QTextStream& out()
 {
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+void row(const QString& what, const QString& figure, const QString& target, bool meets)
+{
+    out() << QString::asprintf("%-62s %24s   target %-26s %s\n", qPrintable(what), qPrintable(figure),
+                               qPrintable(target), meets ? "meets" : "MISSES");
+    out().flush();
+}
+
+void keystrokeRows(int repeats)
+{
+    const auto pair = [](const std::pair<double, double>& p) {
+        return QString::asprintf("%.1f / %.1f ms", p.first, p.second);
+    };
+    {
+        Window w;
+        GXChart* small = w.addChart(1000, 0, 0);
+        w.addChart(5000, 2000, 0);
+        const auto p = measureKeystroke(w, small, repeats);
+        row(QStringLiteral("insert / undo by key, 1,000 actions beside 5,000"), pair(p), QStringLiteral("<= 30 ms each"),
+            p.first <= 30 && p.second <= 30);
+    }
+    {
+        Window w;
+        GXChart* small = w.addChart(1000, 0, 0);
+        const auto p = measureKeystroke(w, small, repeats);
+        row(QStringLiteral("insert / undo by key, 1,000 actions alone"), pair(p), QStringLiteral("<= 15 ms each"),
+            p.first <= 15 && p.second <= 15);
+    }
+    std::pair<double, double> few;
+    for (int charts : {30, 300}) {
+        Window w;
+        GXChart* edited = nullptr;
+        // Rows of 30 charts side by side; the one edited is in the middle.
+        for (int k = 0; k < charts; ++k) {
+            GXChart* chart = w.addChart(20, (k % 30 - 15) * 400.0, (k / 30) * 2000.0);
+            if (k == charts / 2)
+                edited = chart;
+        }
+        const auto p = measureKeystroke(w, edited, repeats);
+        if (charts == 30) {
+            few = p;
+            row(QStringLiteral("insert / undo by key, 30 charts of 20 icons"), pair(p),
+                QStringLiteral("(for growth)"), true);
+        } else {
+            row(QStringLiteral("insert / undo by key, 300 charts of 20 icons"), pair(p),
+                QStringLiteral("<= 30 ms, no growth"),
+                p.first <= 30 && p.second <= 30 && p.first < few.first * 1.5 + 2 && p.second < few.second * 1.5 + 2);
+        }
+    }
+}
+
+void readingRows()
+{
+    QStringList figures;
+    double tenThousand = 0;
+    bool unchanged = true;
+    for (int icons : {1000, 2000, 5000, 10000}) {
+        auto* rep = new GXRep(nullptr);
+        GXChart* chart = builtChart(rep, icons, 0);
+        const QString document = documentOf(chart);
+        std::vector<double> times;
+        for (int k = 0; k < 3; ++k) {
+            QElapsedTimer timer;
+            timer.start();
+            countFromHere();
+            auto* read = new GXChart(rep, 0, 0, 0, document);
+            countNoMore();
+            times.push_back(msSince(timer));
+            unchanged = unchanged && documentOf(read) == document;
+            delete read;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        delete rep;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        figures << QString::number(median(times), 'f', 0);
+        if (icons == 10000)
+            tenThousand = median(times);
+    }
+    row(QStringLiteral("reading 1k / 2k / 5k / 10k actions, a text each"), figures.join(QStringLiteral(" / ")) + " ms",
+        QStringLiteral("linear; 10k <= 1,000 ms"), tenThousand <= 1000);
+    row(QStringLiteral("documents written back after reading"), unchanged ? "unchanged" : "CHANGED",
+        QStringLiteral("unchanged"), unchanged);
+}
+
+void refreshRows()
+{
+    QStringList figures;
+    bool meets = true;
+    for (int icons : {1000, 5000}) {
+        auto* rep = new GXRep(nullptr);
+        GXChart* chart = builtChart(rep, icons, 0);
+        std::vector<double> times;
+        for (int k = 0; k < 9; ++k) {
+            QElapsedTimer timer;
+            timer.start();
+            countFromHere();
+            chart->doRefresh(true);
+            countNoMore();
+            times.push_back(msSince(timer));
+        }
+        delete rep;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        figures << QString::number(median(times), 'f', 2);
+        meets = meets && median(times) <= (icons == 1000 ? 1.0 : 5.0);
+    }
+    row(QStringLiteral("later refresh of 1,000 / 5,000 actions"), figures.join(QStringLiteral(" / ")) + " ms",
+        QStringLiteral("<= 1 / <= 5 ms"), meets);
+}
+
+void memoryRow()
+{
+    malloc_trim(0);
+    const double base = residentMegabytes();
+    const double heap = heapBytes();
     auto* rep = new GXRep(nullptr);
-    for (int done = 0, x = 0; done < icons; x += 2000)
-        done += int(builtChart(rep, std::min(2000, icons - done), x)->listObjV.size());
+    GXChart* chart = builtChart(rep, 5000, 0);
+    const double resident = residentMegabytes();
+    const double perIcon = (heapBytes() - heap) / 1024.0 / chart->listObjV.size();
+    delete rep;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    row(QStringLiteral("resident memory of a 5,000-action chart"),
+        QString::asprintf("%.0f MB (%.1f KB heap/icon, %.0f MB before)", resident, perIcon, base),
+        QStringLiteral("<= 150 MB"), resident <= 150);
+}
+
+void paintingRow()
+{
+    Window w;
+    GXChart* chart = w.addChart(5000, 0, 0);
+    const auto paintTime = [&w]() {
+        std::vector<double> times;
+        for (int k = 0; k < 7; ++k) {
+            QElapsedTimer timer;
+            timer.start();
+            countFromHere();
+            w.view->viewport()->repaint();
+            countNoMore();
+            times.push_back(msSince(timer));
+        }
+        return median(times);
+    };
+    w.view->resetTransform();
+    w.view->centerOn(chart->listObjV.at(chart->listObjV.size() / 2));
+    w.settle();
+    const double full = paintTime();
+    w.view->fitInView(chart->calcBoundarySchema(chart->startVLine()->firstObjV()), Qt::KeepAspectRatio);
+    w.settle();
+    const double fitted = paintTime();
+    row(QStringLiteral("painting the view of 5,000 actions, 100 % / fitted"),
+        QString::asprintf("%.1f / %.1f ms", full, fitted), QStringLiteral("<= 8 / <= 30 ms"),
+        full <= 8 && fitted <= 30);
+}
+
+// A session of edits on one chart in the window, each run through the event
+// loop: runs of 80 actions inserted below Begin, then cut again one by one,
+// so that the chart never passes 82 icons. Then the last edit undone by key
+// and the project closed.
+void sessionRow(int edits)
+{
+    Window w;
+    w.main->cmd_createNewPrimitive(QPointF(0, 0));
+    GXChart* chart = w.rep->charts().last();
+    w.settle();
+    malloc_trim(0);
+    const double heap = heapBytes();
+    const double resident = residentMegabytes();
     QElapsedTimer timer;
     timer.start();
-    delete rep;
-    return msSince(timer);
+    for (int k = 0; k < edits; ++k) {
+        Z_ObjectVertical* begin = chart->startVLine()->firstObjV();
+        if (k % 160 < 80) {
+            w.main->cmd_insertBlockDown(w.main->createBlockAction(begin->vLine()), begin->dotDown);
+        } else {
+            Z_ObjectVertical* below = begin->belowObjV();
+            w.main->cmd_deleteBlockDown({Defs::tbBlock, below, below}, begin->dotDown);
+        }
+        QCoreApplication::processEvents();
+    }
+    const double sessionSeconds = msSince(timer) / 1000;
+    const double perEdit = (heapBytes() - heap) / 1024.0 / edits;
+    const double grown = residentMegabytes() - resident;
+    if (w.main->undoStack->count() != edits)
+        qFatal("the session left %d commands, not %d", w.main->undoStack->count(), edits);
+
+    w.settle();
+    timer.restart();
+    countFromHere();
+    w.key(Qt::Key_Z, Qt::ControlModifier);
+    w.settle();
+    countNoMore();
+    const double undo = msSince(timer);
+
+    timer.restart();
+    countFromHere();
+    {
+        ReportRecorder answers;
+        answers.queueAnswer(QMessageBox::Discard);
+        w.main->closePrj();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.settle();
+    countNoMore();
+    const double close = msSince(timer);
+    row(QString::asprintf("last undo / closing after %d edits", edits),
+        QString::asprintf("%.0f / %.0f ms", undo, close), QStringLiteral("<= 2,000 ms, linear"),
+        undo + close <= 2000);
+    row(QString::asprintf("  the undo stack per edit (session %.0f s)", sessionSeconds),
+        QString::asprintf("%.1f KB heap, %.1f KB resident", perEdit, grown * 1024 / edits), QStringLiteral("(figure)"),
+        true);
 }
 
 // What the chart reader builds for crafted documents, held as the reader
@@ -461,50 +793,47 @@ void measureReading(QTextStream& out)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QTextStream out(stdout);
     const QStringList args = app.arguments();
-    const auto row = [](const QString& shape, const ShapeFigures& f) {
+    const QString what = args.value(1);
+    const auto shapeRow = [](const QString& shape, const ShapeFigures& f) {
         return QString::asprintf("%-7s %6d %11.1f %9.1f %9.1f %9.2f %8.1f %13.1f %12.0f %10.1f\n", qPrintable(shape),
                                  f.icons, f.itemsPerIcon, f.build, f.first, f.later, f.read, f.kbPerIcon,
                                  f.residentMb, f.close);
     };
     const QString header = QStringLiteral("chart    icons  items/icon  build ms  first ms  later ms  read ms  "
                                           "heap KB/icon  resident MB  delete ms\n");
-    if (args.size() == 2 && args.at(1) == QLatin1String("reading")) {
-        measureReading(out);
+    if (what == QLatin1String("reading") && args.size() == 2) {
+        measureReading(out());
         return 0;
     }
     if (args.size() > 3) {
-        out << header << row(args.at(1), measureShape(args.at(1), args.at(2).toInt(), std::max(1, args.at(3).toInt())));
+        out() << header
+              << shapeRow(args.at(1), measureShape(args.at(1), args.at(2).toInt(), std::max(1, args.at(3).toInt())));
         return 0;
     }
-
-    // The resident size of one chart of 5,000 actions, alone in the process
-    // but for the application.
-    const double base = residentMegabytes();
-    auto* rep = new GXRep(nullptr);
-    builtChart(rep, 5000, 0);
-    out << QString::asprintf("resident memory for a chart of 5,000 actions: %.0f MB (%.0f MB before it)\n",
-                             residentMegabytes(), base);
-    delete rep;
-    out << header;
-    for (const QString& shape : {QStringLiteral("actions"), QStringLiteral("forks"), QStringLiteral("mix")}) {
-        for (int target : {1000, 5000}) {
-            out << row(shape, measureShape(shape, target, 9));
-            out.flush();
+    if (what == QLatin1String("shapes")) {
+        out() << header;
+        for (const QString& shape : {QStringLiteral("actions"), QStringLiteral("forks"), QStringLiteral("mix")}) {
+            for (int target : {1000, 5000}) {
+                out() << shapeRow(shape, measureShape(shape, target, 9));
+                out().flush();
+            }
         }
+        return 0;
     }
-
-    const auto alone = measureInsertUndo(1000, 0, 5);
-    out << QString::asprintf("insert / undo on 1,000 actions: %.1f / %.1f ms\n", alone.first, alone.second);
-    out.flush();
-    const auto beside = measureInsertUndo(1000, 5000, 5);
-    out << QString::asprintf("insert / undo on 1,000 actions beside 5,000: %.1f / %.1f ms\n", beside.first,
-                             beside.second);
-    out.flush();
-    for (int icons : {6000, 10000}) {
-        out << QString::asprintf("deleting a repository of %d actions: %.1f ms\n", icons, measureDelete(icons));
-        out.flush();
-    }
+    const bool all = what.isEmpty();
+    // The memory first, while the process holds nothing else.
+    if (all || what == QLatin1String("memory"))
+        memoryRow();
+    if (all || what == QLatin1String("keystroke"))
+        keystrokeRows(args.size() > 2 ? args.at(2).toInt() : 5);
+    if (all || what == QLatin1String("reading"))
+        readingRows();
+    if (all || what == QLatin1String("refresh"))
+        refreshRows();
+    if (all || what == QLatin1String("painting"))
+        paintingRow();
+    if (all || what == QLatin1String("session"))
+        sessionRow(args.size() > 2 ? args.at(2).toInt() : 10000);
     return 0;
 }
