@@ -354,7 +354,8 @@ public:
         main->resize(1400, 1000);
         main->show();
         QApplication::setActiveWindow(main.get());
-        QTest::qWaitForWindowActive(main.get());
+        if (!QTest::qWaitForWindowActive(main.get()))
+            qWarning("the window did not become active");
         rep = main->curRep();
         view = main->curViewer();
         view->viewport()->installEventFilter(&m_painted);
@@ -383,13 +384,13 @@ public:
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(view, k, modifiers); }
 
-    // A real click on the middle of an icon, scrolled into the view first.
-    void click(QGraphicsItem* icon)
+    // The icon selected, in Block mode, in the middle of the view. (A click
+    // on its middle would start editing its text.)
+    void select(Z_Object* icon)
     {
-        const QPointF middle = icon->mapToScene(icon->boundingRect().center());
-        view->centerOn(middle);
-        settle();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
+        view->centerOn(icon);
+        rep->grabber()->attachZObject(icon, true);
+        main->setRepMode(Defs::rmBlock, 0);
         settle();
     }
 
@@ -431,7 +432,7 @@ std::pair<double, double> measureKeystroke(Window& w, GXChart* chart, int repeat
     QElapsedTimer timer;
     for (int i = 0; i < repeats; ++i) {
         Z_ObjectVertical* icon = chart->startVLine()->firstObjV()->belowObjV();
-        w.click(icon);
+        w.select(icon);
         w.key(Qt::Key_I);
         w.settle();
         timer.start();
