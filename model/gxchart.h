@@ -98,6 +98,8 @@ public:
     // Begin, a silhouette branch for its name branch.
     QRectF calcBoundarySchema(Z_ObjectVertical* object);
     void calcVLineExtents(Z_VLine* line);
+    // Gives the start line the area the chart paints, from the last layout.
+    void markPaintedArea();
     // Passes that change many texts hold the refresh and refresh once when
     // they release it.
     void holdRefresh();
@@ -206,6 +208,8 @@ public:
     // press goes on from there.
     QPointer<Z_ObjectVertical> lastNameBranch;
     int currentDotIndex = 0;
+    // Lists a dot of the chart that was shown, marked or given a role.
+    void trackDot(ZDot* dot);
     // The dot currentDotIndex names, or null.
     ZDot* currentDot() const;
 
@@ -219,6 +223,7 @@ public slots:
     void doFillTexts();
     // Hides, unmarks and clears the role of every dot of the chart and its
     // side icons, and empties the list of shown dots; lays nothing out.
+    // Only the dots that left their rest are touched.
     void hideDots();
     // Hides the dots once for a route search.
     void routeLinkOff();
@@ -266,6 +271,8 @@ private:
     int m_stampsHeld = 0;
     bool m_refreshPending = false;
 
+    // The dots hideDots puts back to rest.
+    QList<QPointer<ZDot>> m_unrestedDots;
     QPointer<Z_VLine> m_startVLine;
     QPointF m_savedStartPos;
     QTransform m_savedViewTransform;

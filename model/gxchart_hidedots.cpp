@@ -1,28 +1,24 @@
 // Hiding every dot of a chart ends all offers at once.
 #include "model/gxchart.h"
 
-#include "model/z_object.h"
-#include "model/z_objectvertical.h"
+#include "view/zdot.h"
+
+void GXChart::trackDot(ZDot* dot)
+{
+    m_unrestedDots.append(dot);
+}
 
 void GXChart::hideDots()
 {
     listShownDots.clear();
     currentDotIndex = 0;
-    // Over a copy: hiding must not depend on what the icons do to the list.
-    const QList<Z_ObjectVertical*> icons = listObjV;
-    for (Z_ObjectVertical* icon : icons) {
-        if (!icon)
-            continue;
-        icon->hideDots();
-        if (Z_Object* left = icon->leftObjL()) {
-            left->hideDots();
-            if (Z_Object* further = left->leftObjL())
-                further->hideDots();
-        }
-        if (Z_Object* right = icon->rightObjR()) {
-            right->hideDots();
-            if (Z_Object* further = right->rightObjR())
-                further->hideDots();
-        }
+    // Every dot that left its rest was listed when it did: the others need
+    // nothing, and a chart beside large ones costs no more than it shows.
+    const QList<QPointer<ZDot>> dots = m_unrestedDots;
+    m_unrestedDots.clear();
+    for (const QPointer<ZDot>& dot : dots) {
+        if (dot && dot->trackedBy() == this)
+            dot->putToRest();
     }
+    ZDot::restUnplaced(this);
 }

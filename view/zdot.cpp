@@ -1,5 +1,6 @@
 #include "view/zdot.h"
 
+#include "model/gxchart.h"
 #include "model/z_object.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -46,6 +47,8 @@ int ZDot::role() const
 int ZDot::setRole(int role)
 {
     m_role = role;
+    if (role != 0)
+        track();
     return m_role;
 }
 
@@ -56,7 +59,11 @@ bool ZDot::isMarked() const
 
 void ZDot::setMarked(bool marked)
 {
+    if (marked == m_marked)
+        return;
     m_marked = marked;
+    if (marked)
+        track();
     update();
 }
 
@@ -140,7 +147,61 @@ void ZDot::setDotVisible(bool visible)
 {
     if (!visible)
         m_brush.setColor(Qt::white);
+    else
+        track();
     setVisible(visible);
+}
+
+namespace {
+
+// Dots that left their rest while their icon belonged to no chart.
+QList<QPointer<ZDot>>& unplacedDots()
+{
+    static QList<QPointer<ZDot>> dots;
+    return dots;
+}
+
+} // namespace
+
+void ZDot::putToRest()
+{
+    setDotVisible(false);
+    setMarked(false);
+    m_role = 0;
+    m_trackedBy = nullptr;
+}
+
+GXChart* ZDot::trackedBy() const
+{
+    return m_trackedBy.data();
+}
+
+void ZDot::track()
+{
+    Z_Object* owner = master();
+    GXChart* chart = owner ? owner->masterChart() : nullptr;
+    if (chart && m_trackedBy == chart)
+        return;
+    m_trackedBy = chart;
+    if (chart)
+        chart->trackDot(this);
+    else if (!unplacedDots().contains(this))
+        unplacedDots().append(this);
+}
+
+void ZDot::restUnplaced(GXChart* chart)
+{
+    QList<QPointer<ZDot>>& dots = unplacedDots();
+    for (int i = dots.size() - 1; i >= 0; --i) {
+        ZDot* dot = dots.at(i).data();
+        Z_Object* owner = dot ? dot->master() : nullptr;
+        if (!dot) {
+            dots.removeAt(i);
+        } else if (owner && owner->masterChart() == chart) {
+            dot->putToRest();
+            dots.removeAt(i);
+        }
+    }
 }
 
 void ZDot::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)

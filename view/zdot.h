@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QRectF>
 
+class GXChart;
 class Z_Object;
 
 // An insertion and selection dot of an icon: a 12 by 12 circle, hidden until
@@ -40,6 +41,15 @@ public:
                QWidget* widget) override;
     QRectF boundingRect() const override;
     virtual void setDotVisible(bool visible);
+    // Hidden, unmarked and of no role: as every dot is until its chart
+    // offers it, and as hiding the chart's dots leaves it.
+    bool isAtRest() const { return !isVisible() && !m_marked && m_role == 0; }
+    void putToRest();
+    // The chart that lists the dot among those not at rest, or null.
+    GXChart* trackedBy() const;
+    // Puts to rest the dots that left their rest before their icon belonged
+    // to a chart and now belong to this one.
+    static void restUnplaced(GXChart* chart);
 
     // In Block mode: writes the fragment from the selected icon to this dot
     // to the clipboard under the type of its kind; a cut (copy false) then
@@ -55,6 +65,10 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
 
 private:
+    // A dot leaving its rest is listed with its chart, so that hiding the
+    // chart's dots touches only those.
+    void track();
+
     // The presses that point at an icon rather than insert: the start of a
     // route link (or a silhouette End shown or hidden), its target, and the
     // support of a go-to-beginning collector.
@@ -70,4 +84,5 @@ private:
     bool m_marked = false;
     int m_locAtMaster = 0;
     int m_role = 0;
+    QPointer<GXChart> m_trackedBy;
 };

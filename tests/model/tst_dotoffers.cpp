@@ -111,6 +111,7 @@ private slots:
     void hoverOffers();
     void leftCommentSkipsAWait();
     void hideDotsClearsRoles();
+    void chartHidesEveryDotItShowed();
     void sideBlockEnds();
     void blockEndsOnALine_data();
     void blockEndsOnALine();
@@ -323,6 +324,54 @@ void TstDotOffers::hideDotsClearsRoles()
         QVERIFY(!dot->isMarked());
         QCOMPARE(dot->role(), 0);
     }
+}
+
+// Hiding a chart's dots goes over the dots that left their rest, however they
+// did; every dot of every icon is at rest after it, in every chart of the
+// repository.
+void TstDotOffers::chartHidesEveryDotItShowed()
+{
+    ActionChart c;
+    auto* comment = c.hangLeft<Z_CommentLeft>(c.action);
+    auto* other = new GXChart(&c.rep, 2000, 0, 1, QString());
+    c.rep.addChart(other);
+    other->doRefresh(false);
+    c.chart->doRefresh(false);
+    QList<ZDot*> dots;
+    for (GXChart* chart : {c.chart, other}) {
+        for (Z_ObjectVertical* icon : qAsConst(chart->listObjV))
+            dots << icon->dotUp << icon->dotDown << icon->dotLeft << icon->dotRight;
+    }
+    dots << comment->dotLeft << comment->dotRight;
+
+    c.action->showDots();
+    c.chart->showDotsForBlock(comment, nullptr, comment, false, 23);
+    c.begin->dotDown->setMarked(true);
+    // A role on a dot never shown, and a dot shown while its icon was in no
+    // chart yet.
+    c.end->dotUp->setRole(7);
+    other->startVLine()->firstObjV()->dotDown->setDotVisible(true);
+    auto* late = new Z_Action(c.line());
+    late->dotDown->setDotVisible(true);
+    late->setParent(c.line());
+    late->setVLine(c.line());
+    late->setMasterChart(c.chart);
+    dots << late->dotDown;
+
+    c.rep.hideChartDots();
+    for (ZDot* dot : qAsConst(dots)) {
+        QVERIFY(!dot->isVisible());
+        QVERIFY(!dot->isMarked());
+        QCOMPARE(dot->role(), 0);
+    }
+    QVERIFY(c.chart->listShownDots.isEmpty());
+
+    // Shown again, hidden again: the list a chart keeps starts anew.
+    c.action->showDots();
+    QVERIFY(c.action->dotDown->isVisible());
+    c.chart->hideDots();
+    QVERIFY(!c.action->dotDown->isVisible());
+    QCOMPARE(c.action->dotDown->role(), 0);
 }
 
 void TstDotOffers::sideBlockEnds()
