@@ -878,7 +878,26 @@ bool XMLHandler::checkStructure(const QList<ZPrimaObject*>& elements)
 {
     // Links are followed by every walk of the chart: they must agree with
     // each other, and no chain may come back on itself.
-    const int limit = elements.size() + 1;
+    // Whether the chain below an icon never ends, found once per icon: a walk
+    // from every icon to the end of its line would cost the square of its
+    // length.
+    enum Chain : char { Walking, Ends, Endless };
+    QHash<Z_ObjectVertical*, Chain> chains;
+    chains.reserve(elements.size());
+    const auto endless = [&chains](Z_ObjectVertical* from) {
+        QList<Z_ObjectVertical*> path;
+        Z_ObjectVertical* at = from;
+        while (at && !chains.contains(at)) {
+            chains.insert(at, Walking);
+            path.append(at);
+            at = at->belowObjV();
+        }
+        // Meeting the walk itself again is a cycle.
+        const Chain result = !at ? Ends : chains.value(at) == Walking ? Endless : chains.value(at);
+        for (Z_ObjectVertical* icon : qAsConst(path))
+            chains.insert(icon, result);
+        return result == Endless;
+    };
     for (ZPrimaObject* element : elements) {
         bool broken = false;
         if (auto* vertical = qobject_cast<Z_ObjectVertical*>(element)) {
@@ -888,11 +907,8 @@ bool XMLHandler::checkStructure(const QList<ZPrimaObject*>& elements)
                 broken = true;
             if (above && above->belowObjV() != vertical)
                 broken = true;
-            int steps = 0;
-            for (Z_ObjectVertical* next = below; next && !broken; next = next->belowObjV()) {
-                if (next == vertical || ++steps > limit)
-                    broken = true;
-            }
+            if (!broken && endless(vertical))
+                broken = true;
         } else if (auto* line = qobject_cast<Z_VLine*>(element)) {
             Z_ObjectVertical* first = line->firstObjV();
             if (first && (first->vLine() != line || first->aboveObjV()))
@@ -1041,8 +1057,14 @@ bool XMLHandler::setuper(const TBlock& block, GXChart* chart)
         }
     }
 
-    for (ZPrimaObject* item : qAsConst(collected))
-        m_owned.removeAll(item);
+    // One pass: a removal per item would cost the whole list each time.
+    QList<QPointer<ZPrimaObject>> kept;
+    kept.reserve(m_owned.size());
+    for (const QPointer<ZPrimaObject>& element : qAsConst(m_owned)) {
+        if (!collected.contains(element.data()))
+            kept.append(element);
+    }
+    m_owned = kept;
     return true;
 }
 

@@ -70,6 +70,7 @@ private slots:
     void paraLineAttribute();
     void roundTrip_data();
     void roundTrip();
+    void longChartsRoundTrip();
 
 private:
     GXRep* rep = nullptr;
@@ -652,6 +653,46 @@ void TstChartDoc::roundTrip()
     QCOMPARE(recorder.count(), 0);
     if (which == 4)
         QVERIFY(first.contains("<dc v="));
+}
+
+// Long lines and many nested lines, each icon with a text: the reading's
+// checks go once over each line, and what it builds is written back as it
+// was read.
+void TstChartDoc::longChartsRoundTrip()
+{
+    ReportRecorder recorder;
+    for (bool nested : {false, true}) {
+        GXChart chart(rep, 30, -12.5, 1, QString());
+        ChartKit k(&chart);
+        Z_VLine* main = chart.startVLine();
+        Z_ObjectVertical* above = main->firstObjV();
+        for (int i = 0; i < 1500; ++i) {
+            auto* action = k.icon<Z_Action>(main);
+            action->text_icon->baseText()->setPlainText(QStringLiteral("Action %1").arg(i));
+            ChartKit::insertBelow(above, {action});
+            above = action;
+            // Every tenth action is followed by a fork whose side line holds
+            // an action and a fork of its own.
+            if (nested && i % 10 == 0) {
+                const TBlock outer = k.fork(main);
+                auto* question = qobject_cast<Z_ObjectVertical*>(outer.first);
+                ChartKit::insertBelow(above, {question, qobject_cast<Z_ObjectVertical*>(outer.last)});
+                auto* side = qobject_cast<Z_VLine*>(question->rightline.data());
+                auto* inner = k.icon<Z_Action>(side);
+                inner->text_icon->baseText()->setPlainText(QStringLiteral("Inner %1").arg(i));
+                ChartKit::insertBelow(side->firstObjV(), {inner});
+                const TBlock deeper = k.fork(side);
+                ChartKit::insertBelow(inner, {qobject_cast<Z_ObjectVertical*>(deeper.first),
+                                              qobject_cast<Z_ObjectVertical*>(deeper.last)});
+                above = qobject_cast<Z_ObjectVertical*>(outer.last);
+            }
+        }
+        const QString first = chartDocument(&chart);
+        const QString second = rewritten(rep, first);
+        QCOMPARE(second.count(QStringLiteral("<item ")), first.count(QStringLiteral("<item ")));
+        QVERIFY2(second == first, nested ? "nested forks" : "one line");
+    }
+    QCOMPARE(recorder.count(), 0);
 }
 
 TARVIX_TEST(TstChartDoc)

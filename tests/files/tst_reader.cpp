@@ -214,6 +214,13 @@ void TstReader::malformed_data()
     row("chain in a circle", chartDocWith("<hidden v=\"no\"/>", "<below v=\"B\"/><hidden v=\"no\"/>")
                                  .replace("<vline v=\"L\"/><below v=\"E\"/>", "<vline v=\"L\"/><below v=\"E\"/><above v=\"E\"/>"),
         ForChart, "Broken links at L", none);
+    // The first icon agrees with its neighbour but leads into a circle
+    // further down: it is the first one named.
+    row("chain running into a circle below",
+        chartDoc("<item name=\"action\"><un v=\"A\"/><kind_object v=\"vertical\"/><vline v=\"L\"/>"
+                 "<above v=\"E\"/><below v=\"E\"/></item>\n")
+            .replace("<above v=\"B\"/><hidden", "<above v=\"B\"/><below v=\"A\"/><hidden"),
+        ForChart, "Broken links at B", none);
     row("first icon with an icon above", chartDocWith("<vl_first v=\"B\"/>", "<vl_first v=\"E\"/>"), ForChart,
         "Broken links at L", none);
     row("attachment owned by another host",
