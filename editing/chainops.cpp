@@ -6,6 +6,7 @@
 #include "model/z_vline.h"
 
 #include <QGraphicsScene>
+#include <QPointer>
 #include <QSet>
 
 namespace ChainOps {
@@ -133,6 +134,24 @@ void unlinkProcessLine(Z_VLine* line, const ProcessLinePlace& place)
     takeOut(line);
 }
 
+namespace {
+
+// What is released until the event loop next deletes goes under one holder,
+// deleted later as one: a deferred deletion per element would have every
+// deletion search all the others still waiting, which makes closing a long
+// session cost the square of its edits.
+QObject* releaseHolder()
+{
+    static QPointer<QObject> holder;
+    if (!holder) {
+        holder = new QObject;
+        holder->deleteLater();
+    }
+    return holder.data();
+}
+
+} // namespace
+
 void release(const QList<ZPrimaObject*>& elements)
 {
     QSet<ZPrimaObject*> released;
@@ -144,7 +163,7 @@ void release(const QList<ZPrimaObject*>& elements)
             continue;
         }
         released.insert(element);
-        element->deleteLater();
+        element->setParent(releaseHolder());
     }
 }
 

@@ -58,7 +58,8 @@ void linkProcessLine(Z_VLine* line, const ProcessLinePlace& place);
 void unlinkProcessLine(Z_VLine* line, const ProcessLinePlace& place);
 
 // Deletes later each element that is out of every scene and has no parent
-// item. One that is still inside a chart is reported and left alone: it
+// item, all of them at once with what else is released before the event
+// loop deletes. One that is still inside a chart is reported and left alone: it
 // belongs to the chart, not to whoever asks.
 void release(const QList<ZPrimaObject*>& elements);
 
