@@ -8,8 +8,9 @@
 // Run by hand on a release build, on one core, and take the median of three
 // runs; other work on the machine makes single figures noisy:
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build-rel/tools/benchlayout
-// One row at a time: keystroke, reading, refresh, memory, painting, or
-// session with a number of edits (40,000 is the figure the target is for):
+// One row at a time: keystroke (with a number of repeats and one of beside,
+// alone, many), reading, refresh, memory, painting, or session with a number
+// of edits (40,000 is the figure the target is for):
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build-rel/tools/benchlayout session 40000
 // Under callgrind only the measured steps are counted when it starts with
 // --collect-atstart=no.
@@ -17,7 +18,7 @@
 // refreshes, and what the reader builds per item:
 //   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout shapes
 //   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout forks 5000 20
-//   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout reading
+//   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout reader
 #include "editing/blockbuilders.h"
 #include "editing/chainops.h"
 #include "editing/cmdinsertblockdown.h"
@@ -350,7 +351,8 @@ public:
         ini.close();
         Defs::resetInstance();
         Defs::instance();
-        main = std::make_unique<MainWindow>();
+        // The benchmark's own arguments name no project to open.
+        main = std::make_unique<MainWindow>(QStringList{QCoreApplication::applicationFilePath()});
         main->resize(1400, 1000);
         main->show();
         QApplication::setActiveWindow(main.get());
@@ -468,12 +470,14 @@ void row(const QString& what, const QString& figure, const QString& target, bool
     out().flush();
 }
 
-void keystrokeRows(int repeats)
+// `only` names one case: beside, alone or many; empty runs them all.
+void keystrokeRows(int repeats, const QString& only)
 {
+    const auto runs = [&only](const char* name) { return only.isEmpty() || only == QLatin1String(name); };
     const auto pair = [](const std::pair<double, double>& p) {
         return QString::asprintf("%.1f / %.1f ms", p.first, p.second);
     };
-    {
+    if (runs("beside")) {
         Window w;
         GXChart* small = w.addChart(1000, 0, 0);
         w.addChart(5000, 2000, 0);
@@ -481,7 +485,7 @@ void keystrokeRows(int repeats)
         row(QStringLiteral("insert / undo by key, 1,000 actions beside 5,000"), pair(p), QStringLiteral("<= 30 ms each"),
             p.first <= 30 && p.second <= 30);
     }
-    {
+    if (runs("alone")) {
         Window w;
         GXChart* small = w.addChart(1000, 0, 0);
         const auto p = measureKeystroke(w, small, repeats);
@@ -490,6 +494,8 @@ void keystrokeRows(int repeats)
     }
     std::pair<double, double> few;
     for (int charts : {30, 300}) {
+        if (!runs("many"))
+            break;
         Window w;
         GXChart* edited = nullptr;
         // Rows of 30 charts side by side; the one edited is in the middle.
@@ -528,7 +534,19 @@ void readingRows()
             auto* read = new GXChart(rep, 0, 0, 0, document);
             countNoMore();
             times.push_back(msSince(timer));
-            unchanged = unchanged && documentOf(read) == document;
+            const QString again = documentOf(read);
+            if (again != document && unchanged) {
+                const QStringList was = document.split(QLatin1Char('\n'));
+                const QStringList is = again.split(QLatin1Char('\n'));
+                for (int line = 0; line < std::max(was.size(), is.size()); ++line) {
+                    if (was.value(line) != is.value(line)) {
+                        out() << "  first change, line " << line + 1 << ":\n    " << was.value(line) << "\n    "
+                              << is.value(line) << "\n";
+                        break;
+                    }
+                }
+            }
+            unchanged = unchanged && again == document;
             delete read;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -803,18 +821,19 @@ int main(int argc, char** argv)
     };
     const QString header = QStringLiteral("chart    icons  items/icon  build ms  first ms  later ms  read ms  "
                                           "heap KB/icon  resident MB  delete ms\n");
-    if (what == QLatin1String("reading") && args.size() == 2) {
+    if (what == QLatin1String("reader")) {
         measureReading(out());
         return 0;
     }
-    if (args.size() > 3) {
+    const QStringList shapes = {QStringLiteral("actions"), QStringLiteral("forks"), QStringLiteral("mix")};
+    if (args.size() > 3 && shapes.contains(what)) {
         out() << header
               << shapeRow(args.at(1), measureShape(args.at(1), args.at(2).toInt(), std::max(1, args.at(3).toInt())));
         return 0;
     }
     if (what == QLatin1String("shapes")) {
         out() << header;
-        for (const QString& shape : {QStringLiteral("actions"), QStringLiteral("forks"), QStringLiteral("mix")}) {
+        for (const QString& shape : shapes) {
             for (int target : {1000, 5000}) {
                 out() << shapeRow(shape, measureShape(shape, target, 9));
                 out().flush();
@@ -827,7 +846,7 @@ int main(int argc, char** argv)
     if (all || what == QLatin1String("memory"))
         memoryRow();
     if (all || what == QLatin1String("keystroke"))
-        keystrokeRows(args.size() > 2 ? args.at(2).toInt() : 5);
+        keystrokeRows(args.size() > 2 ? args.at(2).toInt() : 5, args.value(3));
     if (all || what == QLatin1String("reading"))
         readingRows();
     if (all || what == QLatin1String("refresh"))
