@@ -690,7 +690,7 @@ void TstChartDoc::longChartsRoundTrip()
         const QString first = chartDocument(&chart);
         const QString second = rewritten(rep, first);
         QCOMPARE(second.count(QStringLiteral("<item ")), first.count(QStringLiteral("<item ")));
-        QVERIFY2(second == first, nested ? "nested forks" : "one line");
+        QVERIFY2(normalizedNames(second) == normalizedNames(first), nested ? "nested forks" : "one line");
     }
     QCOMPARE(recorder.count(), 0);
 }

@@ -43,6 +43,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QElapsedTimer>
@@ -241,6 +243,27 @@ QString documentOf(GXChart* chart)
     Z_ObjectVertical* begin = chart->startVLine()->firstObjV();
     chart->structBlockToXml(begin, begin, out);
     return out;
+}
+
+// Every object name in order of first appearance becomes N1, N2, ...: a
+// chart read from a document names its elements anew.
+QString normalizedNames(const QString& document)
+{
+    static const QRegularExpression name(QStringLiteral("obj\\{[0-9a-f-]+\\}"));
+    QHash<QString, QString> seen;
+    QString result;
+    int at = 0;
+    auto it = name.globalMatch(document);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += document.mid(at, match.capturedStart() - at);
+        QString& token = seen[match.captured()];
+        if (token.isEmpty())
+            token = QStringLiteral("N%1").arg(seen.size());
+        result += token;
+        at = match.capturedEnd();
+    }
+    return result + document.mid(at);
 }
 
 // A chart of `icons` actions in the repository, refreshed once.
@@ -525,16 +548,17 @@ void readingRows()
     for (int icons : {1000, 2000, 5000, 10000}) {
         auto* rep = new GXRep(nullptr);
         GXChart* chart = builtChart(rep, icons, 0);
-        const QString document = documentOf(chart);
+        const QString written = documentOf(chart);
+        const QString document = normalizedNames(written);
         std::vector<double> times;
         for (int k = 0; k < 3; ++k) {
             QElapsedTimer timer;
             timer.start();
             countFromHere();
-            auto* read = new GXChart(rep, 0, 0, 0, document);
+            auto* read = new GXChart(rep, 0, 0, 0, written);
             countNoMore();
             times.push_back(msSince(timer));
-            const QString again = documentOf(read);
+            const QString again = normalizedNames(documentOf(read));
             if (again != document && unchanged) {
                 const QStringList was = document.split(QLatin1Char('\n'));
                 const QStringList is = again.split(QLatin1Char('\n'));
@@ -542,6 +566,7 @@ void readingRows()
                     if (was.value(line) != is.value(line)) {
                         out() << "  first change, line " << line + 1 << ":\n    " << was.value(line) << "\n    "
                               << is.value(line) << "\n";
+                        out().flush();
                         break;
                     }
                 }
@@ -640,6 +665,7 @@ void sessionRow(int edits)
     Window w;
     w.main->cmd_createNewPrimitive(QPointF(0, 0));
     GXChart* chart = w.rep->charts().last();
+    w.main->undoStack->clear();
     w.settle();
     malloc_trim(0);
     const double heap = heapBytes();
