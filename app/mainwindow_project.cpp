@@ -440,7 +440,7 @@ bool MainWindow::openProject(const QString& fileName)
     }
     if (wholeOpen.exceeded()) {
         report(tr("Open TARVIX project"),
-               tr("The project cannot be opened: it would take more than the %1 MB of memory this computer has.")
+               tr("The project cannot be opened: it needs more than %1 MB of memory, more than this computer has.")
                    .arg(ReadingBudget::megabytes(limits.ceiling)),
                ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
         return false;

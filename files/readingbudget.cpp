@@ -211,7 +211,10 @@ ReadingLimits ReadingBudget::machineLimits()
         // A machine that does not tell is taken for a small one.
         if (memory <= 0)
             memory = qint64(4) << 30;
-        return ReadingLimits{memory / 4, memory + swap};
+        // The count runs up to a quarter above what reading takes: the
+        // ceiling leaves that much over all the memory the program could
+        // have held on this machine.
+        return ReadingLimits{memory / 4, memory + memory / 4 + swap};
     }();
     return machine;
 }

@@ -65,9 +65,9 @@ public:
 
     // The limits in force: those set, else the machine's.
     static ReadingLimits limits();
-    // A quarter of the machine's memory unasked; its memory and swap
-    // together as the ceiling, so that whatever the program held on this
-    // machine reads back on it.
+    // A quarter of the machine's memory unasked; as the ceiling, its memory
+    // and swap together with room for the count's margin, so that whatever
+    // the program held on this machine reads back on it.
     static ReadingLimits machineLimits();
     // Tests set their own limits; empty limits go back to the machine's.
     static void setLimits(const ReadingLimits& limits);

@@ -825,8 +825,8 @@ void TstLifecycle::openBudget_data()
     const qint64 unasked = ReadingBudget::limits().unasked;
     const qint64 ceiling = ReadingBudget::limits().ceiling;
     const QString asked = QStringLiteral("This project needs about %1 MB of memory to open.");
-    const QString beyond = QStringLiteral("The project cannot be opened: it would take more than the 2048 MB of "
-                                          "memory this computer has.");
+    const QString beyond = QStringLiteral("The project cannot be opened: it needs more than 2048 MB of memory, "
+                                          "more than this computer has.");
     const auto bare = [](qint64 cost) {
         QByteArray items;
         for (int k = 0; k <= cost / ReadingBudget::iconCost; ++k)

@@ -162,8 +162,8 @@ void TstReader::malformed_data()
             items += QStringLiteral("<item name=\"action\"><un v=\"A%1\"/></item>\n").arg(k);
         return items;
     };
-    row("items over the budget", chartDoc(crowd(int(ReadingBudget::documentLimit() / ReadingBudget::iconCost))), ForChart,
-        tooLarge, none);
+    row("items over the budget", chartDoc(crowd(int(ReadingBudget::documentLimit() / ReadingBudget::iconCost))),
+        ForChart, tooLarge, none);
     const QString longText = QStringLiteral("<item name=\"action\"><un v=\"A\"/><text_icon>%1</text_icon></item>\n")
                                  .arg(QString(int(ReadingBudget::documentLimit() / ReadingBudget::characterCost), 'x'));
     row("text over the budget in a fragment", fragment("block", "A", longText), ForPaste, tooLarge, none);

@@ -64,8 +64,8 @@
         <translation>Описание проекта слишком велико для чтения: </translation>
     </message>
     <message>
-        <source>The project cannot be opened: it would take more than the %1 MB of memory this computer has.</source>
-        <translation>Проект не может быть открыт: он занял бы больше памяти, чем %1 МБ, которые есть у этого компьютера.</translation>
+        <source>The project cannot be opened: it needs more than %1 MB of memory, more than this computer has.</source>
+        <translation>Проект не может быть открыт: ему нужно больше %1 МБ памяти, больше, чем есть у этого компьютера.</translation>
     </message>
     <message>
         <source>This project needs about %1 GB of memory to open.</source>
