@@ -427,13 +427,11 @@ bool MainWindow::openProject(const QString& fileName)
     const ReadingLimits limits = ReadingBudget::limits();
     ReadingBudget wholeOpen(limits.ceiling);
     wholeOpen.charge(d.reps.size() * ReadingBudget::repositoryCost + d.views.size() * ReadingBudget::viewCost);
-    bool documentOverUnasked = false;
     for (int r = 0; r < d.reps.size() && !wholeOpen.exceeded(); ++r) {
         for (const Document& document : qAsConst(documents.at(r))) {
             if (document.result != ProjectArchiveReader::Read)
                 continue;
             const qint64 cost = ReadingBudget::documentCost(document.data, limits.ceiling);
-            documentOverUnasked = documentOverUnasked || cost > limits.unasked;
             if (!wholeOpen.charge(cost))
                 break;
         }
@@ -445,9 +443,11 @@ bool MainWindow::openProject(const QString& fileName)
                ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
         return false;
     }
-    // More than the machine gives an open unasked: the user decides.
+    // More than the machine gives an open unasked (one chart past it puts
+    // the open past it): the user decides, and an open allowed reads each
+    // chart up to the ceiling.
     std::unique_ptr<ReadingBudget::Allowance> allowance;
-    if (documentOverUnasked || wholeOpen.spent() > limits.unasked) {
+    if (wholeOpen.spent() > limits.unasked) {
         const qint64 need = wholeOpen.spent();
         const QString text =
             need >= qint64(1) << 30
