@@ -64,12 +64,20 @@
         <translation>Описание проекта слишком велико для чтения: </translation>
     </message>
     <message>
-        <source>The project cannot be opened: chart %1 of repository %2 would take more than %3 MB of memory.</source>
-        <translation>Проект не может быть открыт: схема %1 репозитория %2 заняла бы больше %3 МБ памяти.</translation>
+        <source>The project cannot be opened: it needs more than %1 MB of memory, more than this computer has.</source>
+        <translation>Проект не может быть открыт: ему нужно больше %1 МБ памяти, больше, чем есть у этого компьютера.</translation>
     </message>
     <message>
-        <source>The project cannot be opened: its charts, repositories and views together would take more than %1 MB of memory.</source>
-        <translation>Проект не может быть открыт: его схемы, репозитории и виды вместе заняли бы больше %1 МБ памяти.</translation>
+        <source>This project needs about %1 GB of memory to open.</source>
+        <translation>Для открытия этого проекта нужно около %1 ГБ памяти.</translation>
+    </message>
+    <message>
+        <source>This project needs about %1 MB of memory to open.</source>
+        <translation>Для открытия этого проекта нужно около %1 МБ памяти.</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Всё равно открыть</translation>
     </message>
     <message>
         <source>The project description is not in the file.</source>
@@ -84,12 +92,24 @@
         <translation>Загрузка...</translation>
     </message>
     <message>
-        <source>These charts could not be read and are not shown:</source>
-        <translation>Эти схемы не удалось прочитать, они не показаны:</translation>
+        <source>These charts could not be read, are not shown and are not kept:</source>
+        <translation>Эти схемы не удалось прочитать; они не показаны и при сохранении не будут записаны:</translation>
     </message>
     <message>
-        <source>Their stored documents are kept and saved back unchanged.</source>
-        <translation>Их сохранённые документы сохраняются и записываются обратно без изменений.</translation>
+        <source>These charts could not be read and are not shown; they are kept as stored and saved back unchanged:</source>
+        <translation>Эти схемы не удалось прочитать, они не показаны; они хранятся в том виде, в каком были записаны, и записываются обратно без изменений:</translation>
+    </message>
+    <message>
+        <source>its id cannot name an entry of the file; kept as %1</source>
+        <translation>её идентификатор не может быть именем записи в файле; хранится как %1</translation>
+    </message>
+    <message>
+        <source>%1, chart %2</source>
+        <translation>%1, схема %2</translation>
+    </message>
+    <message>
+        <source>The project description lists these repositories and charts more than once; each is opened and saved once:</source>
+        <translation>Описание проекта перечисляет эти репозитории и схемы больше одного раза; каждый из них открывается и сохраняется один раз:</translation>
     </message>
     <message>
         <source>%1, chart %2: %3</source>
@@ -113,6 +133,10 @@
     <message>
         <source>This file is not a project TARVIX.</source>
         <translation>Этот файл не является проектом TARVIX.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (строка %2, столбец %3)</translation>
     </message>
 </context>
 </TS>
