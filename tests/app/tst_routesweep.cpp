@@ -412,6 +412,14 @@ const QList<SweepChart>& sweepCharts()
              b.down(b.find(Defs::idParaVPrimary, 1), Qt::Key_Y);
          }},
         {"switch below a fork, a fork in every case", 0, switchBelowAFork},
+        // A case's collector sent below the next one's, then made a loop from
+        // the top: the case column returns to the loop head.
+        {"switch below a fork, a case's collector sent down, then a loop", 1,
+         [](Builder& b) {
+             switchBelowAFork(b);
+             b.route(5, ZDot::SideRight, 28, ZDot::SideBelow, 8);
+             b.route(27, ZDot::SideRight, 1, ZDot::SideBelow, 7);
+         }},
         // The fork's flow from above its collector sent into its branch; a
         // collector in the switch then sent back as a loop to the branch's
         // head.
