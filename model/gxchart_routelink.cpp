@@ -437,12 +437,12 @@ void GXChart::searchRL_DescentRight(Z_ObjectVertical* x, bool jumped)
             break;
         case Defs::idAddress:
             // No link serves the end below the address from above a jump
-            // node, nor a silhouette's bottom from a side-line end (only
-            // another side-line end).
-            if (sk == Defs::idUpCollector
+            // node, nor from a side-line end: the lines it hands over would
+            // merge where the address's line ends, the bottom of the
+            // silhouette, with no address of their own.
+            if (sk == Defs::idUpCollector || sk == Defs::idVTerminator
                 || (sk == Defs::idLCollector && lineOf(s->rightline) && lineOf(s->rightline)->downRightVLine())
-                || (sk == Defs::idQuestion && asJump(s->rightline)) || (sk == Defs::idRCollector && k == 6)
-                || (sk == Defs::idVTerminator && kindOf(below(x)) != Defs::idVTerminator))
+                || (sk == Defs::idQuestion && asJump(s->rightline)) || (sk == Defs::idRCollector && k == 6))
                 return;
             markRouteDot(rightDot(below(x)), 9);
             return;
