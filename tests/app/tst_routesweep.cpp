@@ -18,6 +18,22 @@
 //
 // TARVIX_ROUTE_SWEEP=long adds larger charts and sweeps every chart a link
 // makes too; TARVIX_ROUTE_SWEEP_DEPTH=n goes n links deep (default 2).
+//
+// The long run, three links deep on every row, from the build folder (hours:
+// a row's time grows with the cube of its pairs; the function timeout is a
+// day):
+//
+//   cd tests/app-run && QT_QPA_PLATFORM=offscreen TARVIX_ROUTE_SWEEP=long \
+//       TARVIX_ROUTE_SWEEP_DEPTH=3 QTEST_FUNCTION_TIMEOUT=86400000 \
+//       ../tst_app -class TstRouteSweep
+//
+// One row alone, to share the rows among a few processes (each started in a
+// folder of its own, where the program writes its settings):
+//
+//   ../tst_app -class TstRouteSweep "everyOfferedRouteLinks:jump"
+//
+// `../tst_app -class TstRouteSweep -datatags` with TARVIX_ROUTE_SWEEP=long
+// lists the rows.
 
 namespace {
 
