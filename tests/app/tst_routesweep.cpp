@@ -23,9 +23,11 @@
 // a row's time grows with the cube of its pairs; the function timeout is a
 // day):
 //
-//   cd tests/app-run && QT_QPA_PLATFORM=offscreen TARVIX_ROUTE_SWEEP=long \
-//       TARVIX_ROUTE_SWEEP_DEPTH=3 QTEST_FUNCTION_TIMEOUT=86400000 \
-//       ../tst_app -class TstRouteSweep
+//   cd tests/app-run
+//   QT_QPA_PLATFORM=offscreen TARVIX_ROUTE_SWEEP=long TARVIX_ROUTE_SWEEP_DEPTH=3
+//       QTEST_FUNCTION_TIMEOUT=86400000 ../tst_app -class TstRouteSweep
+//
+// (the variables and the program on one line).
 //
 // One row alone, to share the rows among a few processes (each started in a
 // folder of its own, where the program writes its settings):
