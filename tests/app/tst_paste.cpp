@@ -707,6 +707,7 @@ void TstPaste::partOfAForLoopIsRefused()
     QVERIFY_CHART(f.chart, f.stack);
 
     // The whole loop still goes in.
+    f.key(Qt::Key_Escape);
     recorder.clear();
     f.copy(QStringLiteral("#13"), QStringLiteral("#14"));
     f.press(f.begin()->dotDown);
