@@ -148,7 +148,9 @@ inline qint64 openCrafted(ProjectFixture& f, const QList<CraftedZip::Entry>& ent
     recorder.queueAnswer(QMessageBox::Discard);
     const qint64 before = CraftedZip::startPeakMeasure();
     f.window->open(path);
-    return CraftedZip::peakBytes() - before;
+    // The kernel syncs its per-thread resident counts lazily, so the reset
+    // peak can read a little below the resident size read after it.
+    return qMax<qint64>(0, CraftedZip::peakBytes() - before);
 }
 
 inline QStringList entryNames(const QString& path)
