@@ -71,27 +71,8 @@ void GXChart::refreshPasses()
     linkAddresses();
     if (lineBorders)
         drawLineBorders();
-    markPaintedArea();
     if (ModelShell* shell = ModelShell::instance())
         shell->updateCurrentView();
-}
-
-void GXChart::markPaintedArea()
-{
-    Z_VLine* line = startVLine();
-    if (!line)
-        return;
-    QRectF area;
-    for (Z_Object* item : qAsConst(listObj))
-        area |= item->mapRectToScene(item->rectWithTexts());
-    if (area.isNull()) {
-        line->setPaintedArea(QRectF());
-        return;
-    }
-    // Dots, pens, arrow heads and link lines stay near the icons and their
-    // texts; a margin covers them.
-    const double margin = 50.0;
-    line->setPaintedArea(line->mapRectFromScene(area).adjusted(-margin, -margin, margin, margin));
 }
 
 void GXChart::holdRefresh()
