@@ -704,6 +704,8 @@ void TstRandomEditing::foundLists_data()
     QTest::newRow("redo of shifts snapped back onto the line")
         << "key Down;key Shift+Ctrl+Right;key Shift+Ctrl+Left;key Ctrl+Z;key Ctrl+Shift+Z";
     QTest::newRow("upper text of an address opened by its key") << "key 2;click icon 8;key Alt+Y";
+    // Undo of a cut whole chart puts it back at its place in the list.
+    QTest::newRow("undo of a cut chart") << "click dot 0;click free;click icon 0;keys Shift+Down Del;key Ctrl+Z;key 2";
 }
 
 // Lists the random runs found failing, shortened.
