@@ -231,9 +231,7 @@ void Z_DownCollector::writeXml(QString& out, int level, bool asItem)
 {
     writeElementItem<Z_ObjectVertical>(this, QStringLiteral("down_collector"), out, level, asItem,
         [this](QString& text, int inner) {
-            if (support)
-                text += xmlIndent(inner) + QStringLiteral("<support v=\"") + support->objectName()
-                    + QStringLiteral("\"/>\n");
+            writeNamedLink(text, inner, "support", support.data());
         });
 }
 
