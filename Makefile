@@ -1,7 +1,9 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
+# qttranslations5-l10n holds Qt's own texts (qtbase_ru.qm): the Russian interface's
+# standard dialogs and buttons read Russian only with it.
 DEPS = cmake make g++ qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools \
-       fonts-dejavu-core xvfb xauth zlib1g-dev
+       qttranslations5-l10n fonts-dejavu-core xvfb xauth zlib1g-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test clean

@@ -40,6 +40,8 @@ void CmdAddRep::redoCommand()
     if (!window || !rep || !window->zRepozitories())
         return;
     window->zRepozitories()->append(rep);
+    // The rebuilt tree marks the repository of the current tab again.
+    window->zRepozitories()->setCurRepFromCurView();
     window->checkButtons();
 }
 
@@ -53,5 +55,6 @@ void CmdAddRep::undoCommand()
     releaseItem();
     itemIndex = taken.first;
     item = taken.second;
+    window->zRepozitories()->setCurRepFromCurView();
     window->checkButtons();
 }

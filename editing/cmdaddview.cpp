@@ -1,6 +1,7 @@
 #include "editing/cmdaddview.h"
 
 #include "app/mainwindow.h"
+#include "app/zrepozitories.h"
 #include "view/viewer.h"
 
 #include <QTabWidget>
@@ -47,5 +48,8 @@ void CmdAddView::undoCommand()
         tabs->setCurrentIndex(prev);
     window->renamingAllTabs();
     window->fixTabChanges = true;
+    // The tree marks the repository of the tab now current.
+    if (window->zRepozitories())
+        window->zRepozitories()->setCurRepFromCurView();
     window->showCurRepMode();
 }

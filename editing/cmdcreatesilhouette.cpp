@@ -87,6 +87,24 @@ void CmdCreateSilhouette::redoCommand()
     hideDots(chart);
     select(chart, firstName);
     refresh(chart);
+    showNewIcons(secondLast);
+}
+
+void CmdCreateSilhouette::showNewIcons(Z_ObjectVertical* secondName)
+{
+    // The selection scrolled to the first name before the layout placed it:
+    // bring the new icons into view where they stand now, the second
+    // branch's name, the first name and the return line's top, the last one
+    // first when the view cannot hold them all.
+    MainWindow* window = mainWindow();
+    if (!window)
+        return;
+    Z_VLine* back = mainHead ? mainHead->leftline.data() : nullptr;
+    for (Z_Object* icon : {static_cast<Z_Object*>(secondName), static_cast<Z_Object*>(firstName.data()),
+                           static_cast<Z_Object*>(back ? back->firstObjV() : nullptr)}) {
+        if (icon)
+            window->scrollToObject(icon);
+    }
 }
 
 void CmdCreateSilhouette::undoCommand()

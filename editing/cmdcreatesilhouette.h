@@ -28,6 +28,10 @@ protected:
     void undoCommand() override;
 
 private:
+    // Scrolls the current view to the icons the conversion added.
+    void showNewIcons(Z_ObjectVertical* secondName);
+
+private:
     QPointer<Z_VLine> start;
     TBlock head;
     TBlock foot;

@@ -61,6 +61,7 @@ void CmdDeleteRepConcret::redoCommand()
     const QPair<int, QTreeWidgetItem*> taken = window->zRepozitories()->take(rep);
     itemIndex = taken.first;
     item = taken.second;
+    window->zRepozitories()->setCurRepFromCurView();
     // The status and the tools follow the repository now shown.
     window->showCurRepMode();
 }

@@ -101,8 +101,10 @@ void ZDot::pressRouteBreak()
     route->targetSet = false;
     chart->searchRouteLink();
     // The source stays shown among the candidates, marked by its role; a
-    // source without any target says so by its colour alone.
+    // source without any target says so by its colour alone, among the
+    // other sources offered again, so that another one can be pressed.
     if (route->routeDots.isEmpty()) {
+        chart->showAllDotsForRouteLink();
         setRole(15);
     } else {
         setRole(1);

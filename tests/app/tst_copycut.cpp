@@ -2,6 +2,7 @@
 
 #include "tests/app/tst_copyfixture.h"
 #include "tests/common/chartcheck.h"
+#include "tests/common/imagecompare.h"
 
 #include "model/report.h"
 #include "view/zdot.h"
@@ -398,7 +399,8 @@ void TstCopyCut::dragPictures()
     const QPixmap shown = f.view->cursorLabel->pixmap(Qt::ReturnByValue);
     const QImage expected = QPixmap(QStringLiteral(":/images/") + picture + QStringLiteral(".png")).toImage();
     QVERIFY(!expected.isNull());
-    QCOMPARE(shown.toImage(), expected);
+    const QString difference = ImageCompare::difference(shown.toImage(), expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(picture + QStringLiteral(": ") + difference));
     QTest::mouseRelease(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, f.pointOf(at));
 }
 

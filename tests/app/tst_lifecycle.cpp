@@ -1159,7 +1159,7 @@ void TstLifecycle::qtsOwnTextsInRussian()
 {
     const QString qtTexts = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
     if (!QFile::exists(qtTexts + QStringLiteral("/qtbase_ru.qm")))
-        QSKIP("Qt's Russian texts are not installed here");
+        QSKIP("Qt's Russian texts (qttranslations5-l10n) are not installed here");
     // The file dialogs speak the interface's language.
     const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
     ShellFixture f;

@@ -1,3 +1,4 @@
+#include "tests/common/imagecompare.h"
 #include "tests/common/tempcwd.h"
 #include "tests/common/testregistry.h"
 
@@ -93,12 +94,15 @@ QObject* findByPath(QObject* root, const QString& path)
     return current;
 }
 
-bool sameImage(const QIcon& icon, const QString& path)
+// Empty when the icon shows the image file at the file's size; otherwise
+// the file and where they differ.
+QString iconDifference(const QIcon& icon, const QString& path)
 {
-    const QImage expected = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    const QImage expected(path);
     if (expected.isNull() || icon.isNull())
-        return false;
-    return icon.pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32) == expected;
+        return path + QStringLiteral(": no picture");
+    const QString difference = ImageCompare::difference(icon.pixmap(expected.size()).toImage(), expected);
+    return difference.isEmpty() ? QString() : path + QStringLiteral(": ") + difference;
 }
 
 QString storedLanguage(const QString& iniPath)
@@ -566,7 +570,10 @@ void TstMainWindow::actions()
     if (icon.isEmpty())
         QVERIFY(action->icon().isNull());
     else
-        QVERIFY2(sameImage(action->icon(), icon), qPrintable(icon));
+    {
+        const QString difference = iconDifference(action->icon(), icon);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
 
     window->findChild<QAction*>("actionRussian")->trigger();
     verify(ruText, ruToolTip, true);
@@ -586,10 +593,13 @@ void TstMainWindow::undoRedoActions()
         QVERIFY(action->objectName().isEmpty());
         QVERIFY(!action->icon().isNull());
     }
-    QVERIFY(sameImage(undo->icon(), ":/images/win/editundo.png"));
-    QVERIFY(sameImage(redo->icon(), ":/images/win/editredo.png"));
-    QVERIFY(sameImage(undoText->icon(), ":/images/win/editundo.png"));
-    QVERIFY(sameImage(redoText->icon(), ":/images/win/editredo.png"));
+    const QString undoPicture = QStringLiteral(":/images/win/editundo.png");
+    const QString redoPicture = QStringLiteral(":/images/win/editredo.png");
+    for (const auto& shown : {qMakePair(undo, undoPicture), qMakePair(redo, redoPicture),
+                              qMakePair(undoText, undoPicture), qMakePair(redoText, redoPicture)}) {
+        const QString difference = iconDifference(shown.first->icon(), shown.second);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
     QCOMPARE(undo->shortcut(), QKeySequence(QKeySequence::Undo));
     QCOMPARE(redo->shortcut(), QKeySequence(QKeySequence::Redo));
     QVERIFY(undoText->shortcut().isEmpty());

@@ -22,6 +22,8 @@ private slots:
     void stopCursorsExist();
     void builtInImagesLoad_data();
     void builtInImagesLoad();
+    void lineIconsStandOnTheirLine_data();
+    void lineIconsStandOnTheirLine();
 
 private:
     // Resource path -> the first place in the sources that names it.
@@ -171,6 +173,51 @@ void TstResources::builtInImagesLoad()
     QVERIFY2(!image.isNull(), qPrintable(path));
     QCOMPARE(image.size(), size);
     QVERIFY2(image.hasAlphaChannel() || size != QSize(32, 32), "pictograms need a transparent ground");
+}
+
+void TstResources::lineIconsStandOnTheirLine_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("twoParts");
+
+    QTest::newRow("action") << "tb_rect" << false;
+    QTest::newRow("shelf") << "tb_shelf" << false;
+    QTest::newRow("input") << "tb_input" << true;
+    QTest::newRow("output") << "tb_output" << true;
+    QTest::newRow("interaction") << "tb_interaction" << true;
+}
+
+// The palette picture of an icon of a line shows the line entering it at the
+// top and leaving it at the bottom; the flag and the box of a two-part icon
+// take one fill, so that they read as one icon, as in the chart.
+void TstResources::lineIconsStandOnTheirLine()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, twoParts);
+
+    const QString path = QStringLiteral(":/images/%1_32x32.png").arg(picture);
+    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    auto inked = [&image](int top, int bottom) {
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = 14; x <= 17; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.alpha() > 128 && c.lightness() < 128)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY2(inked(0, 3), "no line above");
+    QVERIFY2(inked(28, 31), "no line below");
+    if (twoParts) {
+        const QColor flag = image.pixelColor(14, 9);
+        const QColor box = image.pixelColor(10, 21);
+        QVERIFY(flag.alpha() > 200 && box.alpha() > 200);
+        QVERIFY2(qAbs(flag.red() - box.red()) <= 1 && qAbs(flag.green() - box.green()) <= 1
+                     && qAbs(flag.blue() - box.blue()) <= 1,
+                 qPrintable(QStringLiteral("flag ") + flag.name() + QStringLiteral(", box ") + box.name()));
+    }
 }
 
 TARVIX_TEST(TstResources)

@@ -169,7 +169,8 @@ void TstRoutePicking::routeLinkByPresses()
     QCOMPARE(recorder.count(), 0);
 }
 
-// A route that can reach no dot: the source keeps role 15 and mode 19 stays.
+// A route that can reach no dot: the source keeps role 15 and mode 19 stays;
+// the other sources are offered again, so another one can be pressed.
 void TstRoutePicking::sourceWithoutCandidates()
 {
     PickFixture f;
@@ -177,12 +178,16 @@ void TstRoutePicking::sourceWithoutCandidates()
     f.forkChart(false);
     ReportRecorder recorder;
     f.hover(f.question);
+    const QList<ZDot*> offered = f.shownDots();
+    QVERIFY(offered.size() > 1);
     // With End right below it, the collector has nowhere to move to.
     ZDot* source = f.collector->dotUp;
+    QVERIFY(offered.contains(source));
     f.clickDot(source);
     QCOMPARE(f.candidates(), QStringList());
     QCOMPARE(source->role(), 15);
     QVERIFY(source->isVisible());
+    QCOMPARE(f.shownDots(), offered);
     QCOMPARE(f.mode(), int(Defs::rmRouteBreak));
     QCOMPARE(f.window->routeLink.routeSource.data(), f.collector);
     QCOMPARE(f.window->routeLink.routeKind, 6);

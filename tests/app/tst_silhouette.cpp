@@ -43,6 +43,7 @@ class TstSilhouette : public QObject
 private slots:
     void convertAnEmptyChartByKey2();
     void convertKeepsTheBodyInTheFirstBranch();
+    void conversionScrollsToTheNewIcons();
     void conversionRefused_data();
     void conversionRefused();
     void branchByKey3_data();
@@ -105,6 +106,37 @@ void TstSilhouette::convertAnEmptyChartByKey2()
     QCOMPARE(f.at(2), firstName.data());
     QCOMPARE(f.selected(), firstName.data());
     QVERIFY_CHART(f.chart, f.stack);
+}
+
+// A chart at the view's left edge: after key 2 the return line and the
+// branch heads are in view, and the scroll is no undo step of its own.
+void TstSilhouette::conversionScrollsToTheNewIcons()
+{
+    SilhouetteFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    f.select(f.begin());
+    const QRectF beginRect = f.begin()->mapRectToScene(f.begin()->boundingRect());
+    const QPointF edge = f.view->mapToScene(QPoint(0, 0));
+    const QPointF centre = f.view->viewCenterInScene();
+    f.view->centerOn(centre + QPointF(beginRect.left() - 10 - edge.x(), beginRect.top() - 10 - edge.y()));
+    const QRectF before = f.view->mapToScene(f.view->viewport()->rect()).boundingRect();
+    QVERIFY(before.contains(f.begin()->mapRectToScene(f.begin()->boundingRect())));
+    QVERIFY(beginRect.left() - before.left() < 40);
+    f.stack->clear();
+
+    ReportRecorder recorder;
+    f.key(Qt::Key_2);
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(f.undoTexts(), QStringList{QStringLiteral("Convert to silhouette")});
+    const QRectF shown = f.view->mapToScene(f.view->viewport()->rect()).boundingRect();
+    Z_VLine* back = f.mainHead()->leftline.data();
+    QVERIFY(back && back->firstObjV());
+    for (Z_Object* icon : {static_cast<Z_Object*>(back->firstObjV()), static_cast<Z_Object*>(f.mainHead()),
+                           static_cast<Z_Object*>(f.at(2)), static_cast<Z_Object*>(f.head(1))}) {
+        const QRectF r = icon->mapRectToScene(icon->boundingRect());
+        QVERIFY2(shown.contains(r), qPrintable(Defs::tagName(icon->id())));
+    }
 }
 
 void TstSilhouette::convertKeepsTheBodyInTheFirstBranch()

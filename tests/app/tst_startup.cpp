@@ -1,4 +1,5 @@
 #include "tests/app/tst_tabs_fixture.h"
+#include "tests/common/imagecompare.h"
 #include "tests/common/tempcwd.h"
 #include "tests/common/testregistry.h"
 #include "tests/files/chartdocfixtures.h"
@@ -265,7 +266,7 @@ void TstStartup::versionLineAndPictures()
     const QImage rus(QStringLiteral(":/images/tarvix_splash_rus.png"));
     const QImage eng(QStringLiteral(":/images/tarvix_splash_eng.png"));
     QVERIFY(!rus.isNull() && !eng.isNull());
-    QCOMPARE(picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(rus.format()), rus);
+    QCOMPARE(ImageCompare::difference(picture->pixmap(Qt::ReturnByValue).toImage(), rus), QString());
 
     splash.setEng();
     QCOMPARE(Defs::instance()->lang, Defs::langEnglish);
@@ -273,7 +274,7 @@ void TstStartup::versionLineAndPictures()
              QStringLiteral("<FONT COLOR=#FFFFFF>Tarvix v0.1b r001 (c) The Tarvix developers 2015</FONT>"));
     QVERIFY(!splash.findChild<QPushButton*>(QStringLiteral("btnRus"))->isVisible());
     QVERIFY(!splash.findChild<QPushButton*>(QStringLiteral("btnExit"))->isVisible());
-    QCOMPARE(picture->pixmap(Qt::ReturnByValue).toImage().convertToFormat(eng.format()), eng);
+    QCOMPARE(ImageCompare::difference(picture->pixmap(Qt::ReturnByValue).toImage(), eng), QString());
 
     splash.updateClock();
     splash.updateClock();

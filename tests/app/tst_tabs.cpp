@@ -58,6 +58,8 @@ private slots:
     void statusFollowsTab_data();
     void statusFollowsTab();
     void dotOfferFollowsTab();
+    void treeFollowsTab_data();
+    void treeFollowsTab();
     void ampersandInName();
 };
 
@@ -273,6 +275,45 @@ void TstTabs::statusFollowsTab()
         }
     }
     QCOMPARE(f.window->stRepMode()->text(), status);
+}
+
+void TstTabs::treeFollowsTab_data()
+{
+    QTest::addColumn<QString>("steps");
+
+    // Tabs A and B, A's current; steps: n adds a new repository with its
+    // view, x removes the current tab's repository, u undoes, r redoes.
+    QTest::newRow("new repository") << "n";
+    QTest::newRow("its tab undone") << "nu";
+    QTest::newRow("both steps undone") << "nuu";
+    QTest::newRow("repository redone") << "nuur";
+    QTest::newRow("tab redone") << "nuurr";
+    QTest::newRow("removal") << "x";
+    QTest::newRow("removal undone") << "xu";
+    QTest::newRow("removal redone") << "xur";
+}
+
+// After every step the tree marks the repository of the current tab.
+void TstTabs::treeFollowsTab()
+{
+    QFETCH(QString, steps);
+
+    TabsFixture f;
+    f.showTabs(QStringLiteral("AB"), 0);
+    ReportRecorder recorder;
+    for (QChar step : steps) {
+        switch (step.toLatin1()) {
+        case 'n': f.window->cmd_addRepNewWithView(); break;
+        case 'x': f.window->cmd_deleteRep(); break;
+        case 'u': f.stack->undo(); break;
+        case 'r': f.stack->redo(); break;
+        }
+        const QString shown = f.window->curRep() ? f.window->curRep()->name() : QString();
+        QTreeWidgetItem* marked = f.tree->currentItem();
+        QVERIFY2(marked, qPrintable(QStringLiteral("no tree item after ") + step));
+        QCOMPARE(marked->text(0), shown);
+    }
+    QCOMPARE(recorder.count(), 0);
 }
 
 // Back on a tab in Insert mode, the keys of the marked dot act again.

@@ -184,18 +184,29 @@ QPainterPath lowerBox(const QRectF& r, qreal s1, qreal right)
     return path;
 }
 
+// The flag and its box stand on one line, like every icon of a line: the
+// line enters the flag at the middle of the icon and leaves through the box,
+// and both parts take the icon's one fill.
+void onLine(QPainter& p, const QRectF& r)
+{
+    vline(p, r.center().x(), 0, r.top());
+    vline(p, r.center().x(), r.bottom(), 32);
+}
+
 void input(QPainter& p)
 {
     const QRectF r(3, 5, 26, 22);
+    onLine(p, r);
     shape(p, inputFlag(r, 14, 5, 8, 6), accentFill);
-    shape(p, lowerBox(r, 14, 8));
+    shape(p, lowerBox(r, 14, 8), accentFill);
 }
 
 void output(QPainter& p)
 {
     const QRectF r(3, 5, 26, 22);
+    onLine(p, r);
     shape(p, outputFlag(r, 14, 5, 8, 6), accentFill);
-    shape(p, lowerBox(r, 14, 8));
+    shape(p, lowerBox(r, 14, 8), accentFill);
 }
 
 void interaction(QPainter& p)
@@ -210,8 +221,9 @@ void interaction(QPainter& p)
     upper.lineTo(r.right() - b, s1 + b);
     upper.lineTo(r.right() - b, s1);
     upper.closeSubpath();
+    onLine(p, r);
     shape(p, upper, accentFill);
-    shape(p, lowerBox(r, s1, b));
+    shape(p, lowerBox(r, s1, b), accentFill);
 }
 
 void switchLoop(QPainter& p)
