@@ -31,6 +31,7 @@
 #include <QUndoStack>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -421,34 +422,43 @@ bool MainWindow::openProject(const QString& fileName)
     }
 
     // What the open would build is counted before anything is built: a
-    // small crafted file must not take gigabytes, nor the open project down.
-    ReadingBudget wholeOpen(ReadingBudget::openLimit);
+    // small crafted file must not take gigabytes unasked, nor ever more than
+    // the machine holds, nor the open project down.
+    const ReadingLimits limits = ReadingBudget::limits();
+    ReadingBudget wholeOpen(limits.ceiling);
     wholeOpen.charge(d.reps.size() * ReadingBudget::repositoryCost + d.views.size() * ReadingBudget::viewCost);
     for (int r = 0; r < d.reps.size() && !wholeOpen.exceeded(); ++r) {
         for (const Document& document : qAsConst(documents.at(r))) {
             if (document.result != ProjectArchiveReader::Read)
                 continue;
-            const qint64 cost = ReadingBudget::documentCost(document.data);
-            if (cost > ReadingBudget::documentLimit) {
-                report(tr("Open TARVIX project"),
-                       tr("The project cannot be opened: chart %1 of repository %2 would take more than %3 MB "
-                          "of memory.")
-                           .arg(document.id, d.reps.at(r).rep_name)
-                           .arg(ReadingBudget::megabytes(ReadingBudget::documentLimit)),
-                       ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
-                return false;
-            }
+            const qint64 cost = ReadingBudget::documentCost(document.data, limits.ceiling);
             if (!wholeOpen.charge(cost))
                 break;
         }
     }
     if (wholeOpen.exceeded()) {
         report(tr("Open TARVIX project"),
-               tr("The project cannot be opened: its charts, repositories and views together would take more "
-                  "than %1 MB of memory.")
-                   .arg(ReadingBudget::megabytes(ReadingBudget::openLimit)),
+               tr("The project cannot be opened: it needs more than %1 MB of memory, more than this computer has.")
+                   .arg(ReadingBudget::megabytes(limits.ceiling)),
                ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
         return false;
+    }
+    // More than the machine gives an open unasked (one chart past it puts
+    // the open past it): the user decides, and an open allowed reads each
+    // chart up to the ceiling.
+    std::unique_ptr<ReadingBudget::Allowance> allowance;
+    if (wholeOpen.spent() > limits.unasked) {
+        const qint64 need = wholeOpen.spent();
+        const QString text =
+            need >= qint64(1) << 30
+                ? tr("This project needs about %1 GB of memory to open.").arg(double(need) / (1 << 30), 0, 'f', 1)
+                : tr("This project needs about %1 MB of memory to open.").arg(ReadingBudget::megabytes(need) + 1);
+        const int answer = report(tr("Open TARVIX project"), text, ReportKind::Question,
+                                  QMessageBox::Open | QMessageBox::Cancel, QMessageBox::Cancel, this,
+                                  {{QMessageBox::Open, tr("Open anyway")}, {QMessageBox::Cancel, tr("Cancel")}});
+        if (answer != QMessageBox::Open)
+            return false;
+        allowance.reset(new ReadingBudget::Allowance);
     }
 
     // From here on the file replaces the open project.

@@ -200,7 +200,7 @@ bool XMLHandler::structFlag(Defs::TypeBlock kind) const
 bool XMLHandler::parse(const QString& xml)
 {
     // What the document would build is counted before anything is built.
-    if (ReadingBudget::documentCost(xml) > ReadingBudget::documentLimit) {
+    if (ReadingBudget::documentCost(xml, m_budget.limit()) > m_budget.limit()) {
         fail(tooLarge());
         return false;
     }
@@ -258,7 +258,7 @@ bool XMLHandler::characters(const QString& text)
 QString XMLHandler::tooLarge() const
 {
     return tr("The chart would take more than %1 MB of memory")
-        .arg(ReadingBudget::megabytes(ReadingBudget::documentLimit));
+        .arg(ReadingBudget::megabytes(m_budget.limit()));
 }
 
 QString XMLHandler::unknowTag(const QString& tag) const

@@ -1,3 +1,4 @@
+#include "tests/app/tst_copyfixture.h"
 #include "tests/app/tst_tabs_fixture.h"
 #include "tests/common/testregistry.h"
 
@@ -216,6 +217,8 @@ private slots:
     void openBudget_data();
     void openBudget();
     void largeChartOpens();
+    void grownProjectReopens_data();
+    void grownProjectReopens();
     void saveQuestion_data();
     void saveQuestion();
     void closeAndNew();
@@ -795,6 +798,22 @@ void TstLifecycle::craftedOpen()
     }
 }
 
+namespace {
+
+// The limits the crafted files of the budget are sized by, whatever the
+// machine: small enough to build, large enough to say what they guard.
+struct TestLimits {
+    explicit TestLimits(qint64 unasked = qint64(512) << 20, qint64 ceiling = qint64(2) << 30)
+    {
+        ReadingBudget::setLimits(ReadingLimits{unasked, ceiling});
+    }
+    ~TestLimits() { ReadingBudget::setLimits(ReadingLimits()); }
+    TestLimits(const TestLimits&) = delete;
+    TestLimits& operator=(const TestLimits&) = delete;
+};
+
+} // namespace
+
 void TstLifecycle::openBudget_data()
 {
     QTest::addColumn<int>("charts");
@@ -802,10 +821,12 @@ void TstLifecycle::openBudget_data()
     QTest::addColumn<int>("views");
     QTest::addColumn<QString>("message");
 
-    const QByteArray chartTooLarge = "The project cannot be opened: chart c0 of repository R would take more than "
-                                     "512 MB of memory.";
-    const QByteArray openTooLarge = "The project cannot be opened: its charts, repositories and views together "
-                                    "would take more than 1024 MB of memory.";
+    const TestLimits limits;
+    const qint64 unasked = ReadingBudget::limits().unasked;
+    const qint64 ceiling = ReadingBudget::limits().ceiling;
+    const QString asked = QStringLiteral("This project needs about %1 MB of memory to open.");
+    const QString beyond = QStringLiteral("The project cannot be opened: it needs more than 2048 MB of memory, "
+                                          "more than this computer has.");
     const auto bare = [](qint64 cost) {
         QByteArray items;
         for (int k = 0; k <= cost / ReadingBudget::iconCost; ++k)
@@ -815,19 +836,28 @@ void TstLifecycle::openBudget_data()
     // Paragraphs: each start tag makes a block.
     const auto text = [](qint64 cost) {
         return "<item name=\"action\"><un v=\"a\"/><text_icon><![CDATA["
-               + QByteArray("<p>").repeated(int(cost / ReadingBudget::tagCost) + 1) + "]]></text_icon></item>";
+               + QByteArray("<p>").repeated(int(cost / ReadingBudget::blockTagCost) + 1) + "]]></text_icon></item>";
+    };
+    // Questions: each makes its two exit labels.
+    const auto questions = [](qint64 cost) {
+        return QByteArray("<item name=\"question\"/>").repeated(int(cost / ReadingBudget::labelledIconCost) + 1);
     };
     // A few kilobytes packed, each.
-    QTest::newRow("bare items in one chart") << 1 << bare(ReadingBudget::documentLimit) << 1 << QString(chartTooLarge);
-    QTest::newRow("a long formatted text in one chart") << 1 << text(ReadingBudget::documentLimit) << 1 << QString(chartTooLarge);
-    // Each chart within its own budget, not all of them together.
-    QTest::newRow("charts together") << 3 << bare(ReadingBudget::documentLimit * 9 / 10) << 1 << QString(openTooLarge);
-    QTest::newRow("views") << 1 << QByteArray() << int(ReadingBudget::openLimit / ReadingBudget::viewCost) + 1
-                           << QString(openTooLarge);
+    QTest::newRow("bare items in one chart") << 1 << bare(unasked) << 1 << asked.arg(513);
+    QTest::newRow("a long formatted text in one chart") << 1 << text(unasked) << 1 << asked.arg(513);
+    // Each chart within the limit, not all of them together.
+    QTest::newRow("charts together") << 3 << bare(unasked * 9 / 10) << 1
+                                     << QStringLiteral("This project needs about 1.4 GB of memory to open.");
+    QTest::newRow("views") << 1 << QByteArray() << int(unasked / ReadingBudget::viewCost) + 1 << asked.arg(513);
+    // Not even asked: more than the machine could hold.
+    QTest::newRow("one chart beyond the machine") << 1 << questions(ceiling) << 1 << beyond;
+    QTest::newRow("charts together beyond the machine") << 3 << questions(ceiling * 4 / 10) << 1 << beyond;
 }
 
-// A small crafted file whose reading would take gigabytes is refused before
-// anything is built, with the open project left as it was.
+// A small crafted file whose reading would take gigabytes is not read
+// unasked: beyond what the machine holds it is refused, short of that the
+// user is asked, and either way, answered Cancel by default, the open
+// project stays as it was and nothing is built.
 void TstLifecycle::openBudget()
 {
     QFETCH(int, charts);
@@ -835,6 +865,7 @@ void TstLifecycle::openBudget()
     QFETCH(int, views);
     QFETCH(QString, message);
 
+    const TestLimits limits;
     ProjectFixture f;
     addChart(f.rep(0), 0);
     f.stack->push(new QUndoCommand(QStringLiteral("kept")));
@@ -864,10 +895,17 @@ void TstLifecycle::openBudget()
     QVERIFY2(growth >= 0 && growth < 100 * 1024 * 1024, qPrintable(QString::number(growth)));
 
     QCOMPARE(recorder.count(), 2);
-    QCOMPARE(recorder.records.at(1).text, message);
-    QCOMPARE(recorder.records.at(1).title, QStringLiteral("Open TARVIX project"));
-    QCOMPARE(recorder.records.at(1).kind, ReportKind::Critical);
-    QCOMPARE(recorder.records.at(1).text, message);
+    const ReportRecord& box = recorder.records.at(1);
+    QCOMPARE(box.title, QStringLiteral("Open TARVIX project"));
+    QCOMPARE(box.text, message);
+    if (message.startsWith(QLatin1String("This project"))) {
+        QCOMPARE(box.kind, ReportKind::Question);
+        QCOMPARE(box.buttons, QMessageBox::Open | QMessageBox::Cancel);
+        QCOMPARE(box.buttonTexts, (ReportButtonTexts{{QMessageBox::Open, QStringLiteral("Open anyway")},
+                                                     {QMessageBox::Cancel, QStringLiteral("Cancel")}}));
+    } else {
+        QCOMPARE(box.kind, ReportKind::Critical);
+    }
     QCOMPARE(f.window->zRepozitories()->reps(), reps);
     QCOMPARE(f.rep(0)->charts().size(), 1);
     QCOMPARE(f.tabs->count(), 1);
@@ -904,8 +942,9 @@ void TstLifecycle::largeChartOpens()
                                                                   chart->startVLine()->objectName());
         QCOMPARE(archive.read(entry, &document), ProjectArchiveReader::Read);
     }
+    const TestLimits limits;
     const qint64 perIcon = ReadingBudget::documentCost(document) / icons;
-    QVERIFY2(perIcon * 10000 < ReadingBudget::documentLimit, qPrintable(QString::number(perIcon)));
+    QVERIFY2(perIcon * 10000 < ReadingBudget::limits().unasked, qPrintable(QString::number(perIcon)));
 
     recorder.clear();
     recorder.queueAnswer(QMessageBox::Discard);
@@ -915,6 +954,109 @@ void TstLifecycle::largeChartOpens()
     QCOMPARE(f.repCount(), 1);
     QCOMPARE(f.rep(0)->charts().size(), 1);
     QCOMPARE(f.rep(0)->charts().first()->listObjV.size(), icons + 2);
+}
+
+void TstLifecycle::grownProjectReopens_data()
+{
+    QTest::addColumn<double>("unasked");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("reopened");
+
+    // The limit a share of what the project needs; none asked for above 1.
+    const int open = QMessageBox::Open;
+    const int cancel = QMessageBox::Cancel;
+    QTest::newRow("within the limit") << 1.5 << 0 << true;
+    QTest::newRow("the charts together past it, open anyway") << 0.5 << open << true;
+    QTest::newRow("each chart past it, open anyway") << 0.2 << open << true;
+    QTest::newRow("cancel") << 0.5 << cancel << false;
+}
+
+// A project grown by copy and paste and saved by the program opens again on
+// the machine that saved it: unasked within the limit, after the question
+// past it, each chart read whole even when it alone passes the limit.
+// Cancel leaves the open project as it was.
+void TstLifecycle::grownProjectReopens()
+{
+    QFETCH(double, unasked);
+    QFETCH(int, answer);
+    QFETCH(bool, reopened);
+
+    CopyFixture f{QString()};
+    QVERIFY(f.active);
+    const int actions = 12;
+    Z_ObjectVertical* above = f.begin();
+    for (int k = 0; k < actions; ++k) {
+        const TBlock block = BlockBuilders::createBlockAction(above->vLine());
+        auto* action = qobject_cast<Z_ObjectVertical*>(block.first);
+        ChainOps::spliceIn(above, action, action, above->belowObjV(), above->vLine());
+        action->text_icon->baseText()->setPlainText(QStringLiteral("Action %1").arg(k));
+        action->text_icon->upText()->setPlainText(QStringLiteral("Upper %1").arg(k));
+        for (Z_Textbox* outer : {action->text_tl, action->text_tr, action->text_bl, action->text_br})
+            outer->baseText()->setPlainText(QStringLiteral("Outer %1").arg(k));
+        above = action;
+    }
+    f.chart->doRefresh();
+    // Two copies of the whole chart, as the user makes them: Begin, the
+    // dot below it, copy, paste.
+    for (int copy = 0; copy < 2; ++copy) {
+        f.select(f.rep->charts().last()->startVLine()->firstObjV());
+        f.key(Qt::Key_Down, Qt::ShiftModifier);
+        f.key(Qt::Key_C, Qt::ControlModifier);
+        f.key(Qt::Key_V, Qt::ControlModifier);
+    }
+    QCOMPARE(f.rep->charts().size(), 3);
+    const QString path = f.cwd.filePath(QStringLiteral("grown.gxpro"));
+    {
+        ReportRecorder quiet;
+        f.window->save(path);
+        QCOMPARE(quiet.texts(), QStringList());
+    }
+
+    qint64 need = ReadingBudget::repositoryCost + ReadingBudget::viewCost;
+    {
+        ProjectArchiveReader archive(path);
+        for (GXChart* chart : f.rep->charts()) {
+            QByteArray document;
+            QCOMPARE(archive.read(QStringLiteral("REPS/%1/%2.xml").arg(f.rep->objectName(),
+                                                                       chart->startVLine()->objectName()),
+                                  &document),
+                     ProjectArchiveReader::Read);
+            QVERIFY(document.contains("Outer 11"));
+            need += ReadingBudget::documentCost(document);
+        }
+    }
+    const TestLimits limits(qint64(need * unasked), 4 * need);
+    const QList<GXRep*> reps = f.window->zRepozitories()->reps();
+
+    ReportRecorder recorder;
+    recorder.queueAnswer(QMessageBox::Discard);
+    if (answer)
+        recorder.queueAnswer(QMessageBox::StandardButton(answer));
+    f.window->open(path);
+    QStringList expected{QStringLiteral("Tarvix")};
+    if (answer)
+        expected << QStringLiteral("Open TARVIX project");
+    QCOMPARE(recorder.titles(), expected);
+    if (answer) {
+        QCOMPARE(recorder.records.last().kind, ReportKind::Question);
+        QCOMPARE(recorder.records.last().text, QStringLiteral("This project needs about %1 MB of memory to open.")
+                                                   .arg(ReadingBudget::megabytes(need) + 1));
+    }
+    if (!reopened) {
+        QCOMPARE(f.window->zRepozitories()->reps(), reps);
+        QCOMPARE(f.rep->charts().size(), 3);
+        return;
+    }
+    QVERIFY(f.window->zRepozitories()->reps() != reps);
+    GXRep* rep = f.window->zRepozitories()->reps().value(0);
+    QVERIFY(rep);
+    QCOMPARE(rep->charts().size(), 3);
+    for (GXChart* chart : rep->charts()) {
+        QString document;
+        chart->structBlockToXml(chart->startVLine()->firstObjV(), chart->startVLine()->firstObjV(), document);
+        QCOMPARE(chart->listObjV.size(), actions + 2);
+        QVERIFY(document.contains(QStringLiteral("Outer 11")));
+    }
 }
 
 void TstLifecycle::saveQuestion_data()

@@ -61,6 +61,8 @@ class TstReader : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -83,11 +85,24 @@ private slots:
     void damagedChartsLayOut();
     void documentCost_data();
     void documentCost();
+    void tagNameAcrossPieces();
 
 private:
     GXRep* rep = nullptr;
     GXChart* chart = nullptr;
 };
+
+// The documents over the budget are built at the size of these limits
+// rather than of the machine's.
+void TstReader::initTestCase()
+{
+    ReadingBudget::setLimits(ReadingLimits{qint64(512) << 20, qint64(1) << 30});
+}
+
+void TstReader::cleanupTestCase()
+{
+    ReadingBudget::setLimits(ReadingLimits());
+}
 
 void TstReader::init()
 {
@@ -147,10 +162,10 @@ void TstReader::malformed_data()
             items += QStringLiteral("<item name=\"action\"><un v=\"A%1\"/></item>\n").arg(k);
         return items;
     };
-    row("items over the budget", chartDoc(crowd(ReadingBudget::documentLimit / ReadingBudget::iconCost)), ForChart,
-        tooLarge, none);
+    row("items over the budget", chartDoc(crowd(int(ReadingBudget::documentLimit() / ReadingBudget::iconCost))),
+        ForChart, tooLarge, none);
     const QString longText = QStringLiteral("<item name=\"action\"><un v=\"A\"/><text_icon>%1</text_icon></item>\n")
-                                 .arg(QString(int(ReadingBudget::documentLimit / ReadingBudget::characterCost), 'x'));
+                                 .arg(QString(int(ReadingBudget::documentLimit() / ReadingBudget::characterCost), 'x'));
     row("text over the budget in a fragment", fragment("block", "A", longText), ForPaste, tooLarge, none);
 
     // Children refused by the element.
@@ -663,12 +678,27 @@ void TstReader::documentCost_data()
     QTest::newRow("texts and their letters")
         << "<item name=\"action\"><text_icon>abc</text_icon><text_hidden><![CDATA[x&y]]></text_hidden></item>"
         << icon + 2 * text + 6 * letter;
-    // Markup counts by its start tags; what lies inside a tag is free.
+    // Markup counts by its start tags; what lies inside a tag is free. The
+    // first block of a text is the text's own.
+    const qint64 block = ReadingBudget::blockTagCost;
+    const qint64 run = ReadingBudget::runTagCost;
     QTest::newRow("html") << "<item name=\"action\"><text_icon><![CDATA[<p style=\"x\">ab</p><br/><!-- c -->]]>"
                              "</text_icon></item>"
-                          << icon + text + 2 * ReadingBudget::tagCost + 2 * letter;
-    QTest::newRow("escaped markup") << "<item name=\"action\"><text_icon>&lt;li&gt;a</text_icon></item>"
-                                    << icon + text + ReadingBudget::tagCost + letter;
+                          << icon + text + run + 2 * letter;
+    QTest::newRow("paragraphs, cells and items")
+        << "<item name=\"action\"><text_icon><![CDATA[<p>a</p><P>b<table><tr><td>c<li>d]]></text_icon></item>"
+        << icon + text + 5 * block + 4 * letter;
+    QTest::newRow("escaped markup") << "<item name=\"action\"><text_icon>&lt;li&gt;a&lt;li&gt;b</text_icon></item>"
+                                    << icon + text + block + 2 * letter;
+    // The html a save writes around every text is framing and one run;
+    // the style sheet's 32 letters and its two line ends count as letters.
+    QTest::newRow("a text as a save writes it")
+        << "<item name=\"action\"><text_icon><![CDATA[<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
+           "\"http://www.w3.org/TR/REC-html40/strict.dtd\"><html><head><meta name=\"qrichtext\" content=\"1\" />"
+           "<style type=\"text/css\">\np, li { white-space: pre-wrap; }\n</style></head><body style=\" "
+           "font-size:9pt;\"><p style=\" margin-top:0px;\"><span style=\" font-weight:600;\">ab</span></p></body>"
+           "</html>]]></text_icon></item>"
+        << icon + text + 6 * run + 36 * letter;
     QTest::newRow("an entity is one letter") << "<item name=\"action\"><text_tl>a&amp;b</text_tl></item>"
                                              << icon + text + 3 * letter;
     QTest::newRow("letters outside texts are free") << "<item name=\"action\"><un v=\"long name\"/>xyz</item>"
@@ -685,6 +715,18 @@ void TstReader::documentCost()
     const QString closed = items.endsWith(QLatin1String("ab")) ? document : document + QStringLiteral("</gxstruct>");
     QCOMPARE(ReadingBudget::documentCost(closed), cost);
     QCOMPARE(ReadingBudget::documentCost(closed.toUtf8()), cost);
+}
+
+// The source of a text comes in pieces: a tag's name split between two is
+// still one name.
+void TstReader::tagNameAcrossPieces()
+{
+    ReadingBudget budget(ReadingBudget::documentLimit());
+    budget.chargeText();
+    for (const QString& piece : {QStringLiteral("<p>a<s"), QStringLiteral("pan>b<"), QStringLiteral("p>")})
+        budget.chargeTextPiece(piece.constData(), piece.size());
+    QCOMPARE(budget.spent(), ReadingBudget::textCost + ReadingBudget::runTagCost + ReadingBudget::blockTagCost
+                                 + 2 * ReadingBudget::characterCost);
 }
 
 TARVIX_TEST(TstReader)

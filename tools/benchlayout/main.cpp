@@ -33,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsView>
+#include <QTextDocument>
 #include <QTextStream>
 #include <QUndoStack>
 
@@ -414,6 +415,27 @@ void measureReading(QTextStream& out)
                                  qPrintable(unit), grown / html.size(), ms, int(html.size()));
         out.flush();
     }
+    // A text as a save writes it: one run of text in html with its frame.
+    {
+        QTextDocument written;
+        written.setPlainText(QStringLiteral("Action"));
+        const QString html = written.toHtml(QByteArray());
+        const QString asPlain = bare(QStringLiteral("action"), QStringLiteral("<text_icon>Action</text_icon>"));
+        const QString asWritten =
+            bare(QStringLiteral("action"), QStringLiteral("<text_icon><![CDATA[%1]]></text_icon>").arg(html));
+        const auto charged = [](const QString& items) {
+            return ReadingBudget::documentCost(
+                QStringLiteral("<?xml version=\"1.0\"?>\n<gxstruct>\n%1</gxstruct>\n").arg(items));
+        };
+        const double plainHeap = measure(asPlain, nullptr);
+        const double writtenHeap = measure(asWritten, &ms);
+        out << QString::asprintf("heap per text as a save writes it, KB: %.2f, as plain text %.2f; charged %.2f and "
+                                 "%.2f (%.0f ms for 2,000)\n",
+                                 (writtenHeap - plain) / 1024.0 / count, (plainHeap - plain) / 1024.0 / count,
+                                 (charged(asWritten) - charged(bare(QStringLiteral("action")))) / 1024.0 / count,
+                                 (charged(asPlain) - charged(bare(QStringLiteral("action")))) / 1024.0 / count, ms);
+        out.flush();
+    }
     delete rep;
 
     // The budget counts every document before it is read: that count next
@@ -433,7 +455,7 @@ void measureReading(QTextStream& out)
         delete new GXChart(big, 0, 0, 0, document);
         out << QString::asprintf("a mixed chart of %d icons: counted %.0f MB (of %lld) in %.0f ms, read in %.0f ms\n",
                                  int(mixed->listObjV.size()), cost / 1048576.0,
-                                 ReadingBudget::documentLimit >> 20, counted, msSince(timer));
+                                 ReadingBudget::documentLimit() >> 20, counted, msSince(timer));
         delete big;
     }
 

@@ -64,12 +64,20 @@
         <translation>Описание проекта слишком велико для чтения: </translation>
     </message>
     <message>
-        <source>The project cannot be opened: chart %1 of repository %2 would take more than %3 MB of memory.</source>
-        <translation>Проект не может быть открыт: схема %1 репозитория %2 заняла бы больше %3 МБ памяти.</translation>
+        <source>The project cannot be opened: it needs more than %1 MB of memory, more than this computer has.</source>
+        <translation>Проект не может быть открыт: ему нужно больше %1 МБ памяти, больше, чем есть у этого компьютера.</translation>
     </message>
     <message>
-        <source>The project cannot be opened: its charts, repositories and views together would take more than %1 MB of memory.</source>
-        <translation>Проект не может быть открыт: его схемы, репозитории и виды вместе заняли бы больше %1 МБ памяти.</translation>
+        <source>This project needs about %1 GB of memory to open.</source>
+        <translation>Для открытия этого проекта нужно около %1 ГБ памяти.</translation>
+    </message>
+    <message>
+        <source>This project needs about %1 MB of memory to open.</source>
+        <translation>Для открытия этого проекта нужно около %1 МБ памяти.</translation>
+    </message>
+    <message>
+        <source>Open anyway</source>
+        <translation>Всё равно открыть</translation>
     </message>
     <message>
         <source>The project description is not in the file.</source>
