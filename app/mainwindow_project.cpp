@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUuid>
 #include <QUndoStack>
 #include <cmath>
 #include <limits>
@@ -77,6 +78,16 @@ QString absolute(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+}
+
+// The first lines of a list for a box, and how many there are when not all
+// of them fit.
+QString listed(const QStringList& lines)
+{
+    QStringList named = lines.mid(0, 10);
+    if (lines.size() > named.size())
+        named << QStringLiteral("... (%1)").arg(lines.size());
+    return named.join(QLatin1Char('\n'));
 }
 
 // A view that is not on screen yet gets its final size only when it is
@@ -211,8 +222,8 @@ ProjectDescription MainWindow::describeProject()
                 if (chart)
                     d.qtyObjv += chart->listObjV.size();
             }
-            for (const auto& kept : qAsConst(rep->keptDocuments))
-                r.charts << kept.first;
+            for (const KeptChart& kept : qAsConst(rep->keptCharts))
+                r.charts << kept.id;
             d.reps << r;
         }
         QTabWidget* tabs = ui->projectTabs;
@@ -289,17 +300,19 @@ bool MainWindow::saveProject(const QString& fileName)
                 archive.addFile(chartEntry(rep->objectName(), chart->startVLine()->objectName()),
                                 chartDocument(chart));
             }
-            for (const auto& kept : qAsConst(rep->keptDocuments))
-                archive.addFile(chartEntry(rep->objectName(), kept.first), kept.second);
+            for (const KeptChart& kept : qAsConst(rep->keptCharts)) {
+                const QString name = chartEntry(rep->objectName(), kept.id);
+                if (kept.asStored)
+                    archive.addStoredFile(name, kept.stored);
+                else
+                    archive.addFile(name, kept.document);
+            }
         }
     }
 
     if (!archive.commit(target)) {
-        if (archive.ok() && !archive.createdFile()) {
-            report(QStringLiteral("save"), QStringLiteral("Error 1"), ReportKind::Critical,
-                   QMessageBox::Ok, QMessageBox::NoButton, this);
-            return false;
-        }
+        // A folder that is gone or may not be written to is told with the
+        // system's reason, as a disk that refuses the bytes is.
         QString text = tr("The project could not be written. The file was not changed: ")
                        + QDir::toNativeSeparators(target);
         if (!archive.errorString().isEmpty())
@@ -403,19 +416,30 @@ bool MainWindow::openProject(const QString& fileName)
         return false;
     }
 
+    // Each repository and each of its charts is built once, however often
+    // the description lists it.
+    const QList<RepeatedListing> repeated = mergeRepeatedListings(&d);
+
     // The chart documents, by record and chart id, with how their reading
-    // from the archive went.
+    // from the archive went. An entry that cannot be unpacked is taken as
+    // it is stored, to be kept.
     struct Document {
         QString id;
         QByteArray data;
         ProjectArchiveReader::Result result;
+        StoredEntry stored;
+        bool isStored;
     };
     QList<QList<Document>> documents;
     for (const RepRecord& record : qAsConst(d.reps)) {
         QList<Document> charts;
         for (const QString& id : record.charts) {
-            Document document{id, QByteArray(), ProjectArchiveReader::Missing};
-            document.result = archive.read(chartEntry(record.rep_name_uuid, id), &document.data);
+            Document document{id, QByteArray(), ProjectArchiveReader::Missing, StoredEntry(), false};
+            const QString entry = chartEntry(record.rep_name_uuid, id);
+            document.result = archive.read(entry, &document.data);
+            if (document.result == ProjectArchiveReader::Broken
+                || document.result == ProjectArchiveReader::TooLarge)
+                document.isStored = archive.readStored(entry, &document.stored) == ProjectArchiveReader::Read;
             charts.append(document);
         }
         documents.append(charts);
@@ -519,46 +543,80 @@ bool MainWindow::openProject(const QString& fileName)
     tabs->setCurrentIndex(d.viewportsCurrent);
 
     // A chart that cannot be read is neither shown nor replaced: the user is
-    // told, once for the whole open, and its stored document is kept.
-    QStringList unread;
-    bool kept = false;
+    // told, once for the whole open, which charts are kept as they were
+    // stored and which could not be kept.
+    QStringList kept;
+    QStringList lost;
     for (int r = 0; r < d.reps.size(); ++r) {
         GXRep* rep = d.reps.at(r).rep;
         for (const Document& document : qAsConst(documents.at(r))) {
+            KeptChart keep;
+            keep.id = document.id;
             QString why;
+            // A chart whose id would make an entry name outside the
+            // archive's root is kept under a name of the program's own.
+            const bool safe = ProjectArchiveWriter::isSafeNamePart(document.id);
+            if (!safe)
+                keep.id = QStringLiteral("obj") + QUuid::createUuid().toString();
             GXChart* chart = nullptr;
+            bool keepable = false;
             switch (document.result) {
             case ProjectArchiveReader::Read:
-                chart = GXChart::readDocument(rep, QString::fromUtf8(document.data), &why);
-                if (!chart) {
-                    rep->keptDocuments.append(qMakePair(document.id, document.data));
-                    kept = true;
-                }
+                if (safe)
+                    chart = GXChart::readDocument(rep, QString::fromUtf8(document.data), &why);
+                keep.document = document.data;
+                keepable = true;
                 break;
             case ProjectArchiveReader::Missing: why = tr("not in the file"); break;
             case ProjectArchiveReader::TooLarge: why = tr("too large to be read"); break;
             case ProjectArchiveReader::Broken: why = tr("damaged in the file"); break;
             }
-            if (!chart) {
-                unread << tr("%1, chart %2: %3").arg(rep->name(), document.id, why);
+            if (chart) {
+                rep->addChart(chart);
+                chart->doRefresh();
+                if (Viewer* view = curViewer())
+                    view->viewport()->update();
+                setRepMode(Defs::rmActual, 0);
                 continue;
             }
-            rep->addChart(chart);
-            chart->doRefresh();
-            if (Viewer* view = curViewer())
-                view->viewport()->update();
-            setRepMode(Defs::rmActual, 0);
+            if (document.isStored) {
+                keep.stored = document.stored;
+                keep.asStored = true;
+                keepable = true;
+            }
+            if (!safe && keepable) {
+                const QString name = tr("its id cannot name an entry of the file; kept as %1").arg(keep.id);
+                why = why.isEmpty() ? name : why + QStringLiteral("; ") + name;
+            }
+            const QString line = tr("%1, chart %2: %3").arg(rep->name(), document.id, why);
+            if (keepable) {
+                rep->keptCharts.append(keep);
+                kept << line;
+            } else {
+                lost << line;
+            }
         }
     }
-    if (!unread.isEmpty()) {
-        QStringList named = unread.mid(0, 10);
-        if (unread.size() > named.size())
-            named << QStringLiteral("... (%1)").arg(unread.size());
-        QString text = tr("These charts could not be read and are not shown:") + QLatin1Char('\n')
-                       + named.join(QLatin1Char('\n'));
-        if (kept)
-            text += QLatin1Char('\n') + tr("Their stored documents are kept and saved back unchanged.");
-        report(QStringLiteral("open"), text, ReportKind::Warning, QMessageBox::Ok,
+    if (!repeated.isEmpty()) {
+        QStringList named;
+        for (const RepeatedListing& each : repeated)
+            named << (each.chartId.isEmpty() ? each.repName : tr("%1, chart %2").arg(each.repName, each.chartId));
+        report(QStringLiteral("open"),
+               tr("The project description lists these repositories and charts more than once; each is "
+                  "opened and saved once:")
+                   + QLatin1Char('\n') + listed(named),
+               ReportKind::Warning, QMessageBox::Ok, QMessageBox::NoButton, this);
+    }
+    if (!kept.isEmpty() || !lost.isEmpty()) {
+        QStringList parts;
+        if (!lost.isEmpty())
+            parts << tr("These charts could not be read, are not shown and are not kept:") + QLatin1Char('\n')
+                         + listed(lost);
+        if (!kept.isEmpty())
+            parts << tr("These charts could not be read and are not shown; they are kept as stored and saved "
+                        "back unchanged:")
+                         + QLatin1Char('\n') + listed(kept);
+        report(QStringLiteral("open"), parts.join(QLatin1Char('\n')), ReportKind::Warning, QMessageBox::Ok,
                QMessageBox::NoButton, this);
     }
 

@@ -14,7 +14,56 @@ namespace {
 // Far above any real project, far below what a byte array can hold.
 qint64 archiveLimit = qint64(512) * 1024 * 1024;
 qint64 entryLimit = qint64(64) * 1024 * 1024;
+
+quint32 u32(const QByteArray& b, qint64 at)
+{
+    const auto* p = reinterpret_cast<const uchar*>(b.constData() + at);
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
 }
+
+quint16 u16(const QByteArray& b, qint64 at)
+{
+    const auto* p = reinterpret_cast<const uchar*>(b.constData() + at);
+    return quint16(p[0] | p[1] << 8);
+}
+
+void put16(QByteArray& b, quint32 v)
+{
+    b.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
+}
+
+void put32(QByteArray& b, quint32 v)
+{
+    put16(b, v & 0xffff);
+    put16(b, v >> 16);
+}
+
+void setBytes(QByteArray& b, int at, quint32 v, int count)
+{
+    for (int k = 0; k < count; ++k)
+        b[at + k] = char((v >> (8 * k)) & 0xff);
+}
+
+void set16(QByteArray& b, int at, quint32 v)
+{
+    setBytes(b, at, v, 2);
+}
+
+void set32(QByteArray& b, int at, quint32 v)
+{
+    setBytes(b, at, v, 4);
+}
+
+const int methodStored = 0;
+const int methodDeflated = 8;
+const quint32 localSignature = 0x04034b50;
+const quint32 centralSignature = 0x02014b50;
+const quint32 endSignature = 0x06054b50;
+const int localHeaderSize = 30;
+const int centralHeaderSize = 46;
+const int endRecordSize = 22;
+
+} // namespace
 
 // A byte buffer that refuses to grow beyond the archive limit and remembers
 // that it did, since the zip writer does not look at what its writes return.
@@ -61,8 +110,32 @@ void ProjectArchiveWriter::setMaxArchiveBytes(qint64 bytes)
 
 void ProjectArchiveWriter::check()
 {
-    if (m_zip->status() != QZipWriter::NoError || m_buffer->failed)
+    if (m_zip->status() != QZipWriter::NoError || m_buffer->failed
+        || m_buffer->size() + m_storedBytes > archiveLimit)
         m_failed = true;
+}
+
+bool ProjectArchiveWriter::isSafeNamePart(const QString& part)
+{
+    if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+        return false;
+    for (const QChar c : part) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
+
+bool ProjectArchiveWriter::isSafeName(const QString& name)
+{
+    // A folder's name may end with its separator.
+    const QString path = name.endsWith(QLatin1Char('/')) ? name.chopped(1) : name;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    for (const QString& part : parts) {
+        if (!isSafeNamePart(part))
+            return false;
+    }
+    return true;
 }
 
 void ProjectArchiveWriter::setTopPermissions(bool top)
@@ -77,7 +150,12 @@ void ProjectArchiveWriter::addDirectory(const QString& name)
 {
     if (m_failed)
         return;
+    if (!isSafeName(name)) {
+        m_failed = true;
+        return;
+    }
     m_zip->addDirectory(name);
+    ++m_count;
     check();
 }
 
@@ -85,9 +163,128 @@ void ProjectArchiveWriter::addFile(const QString& name, const QByteArray& data)
 {
     if (m_failed)
         return;
+    if (!isSafeName(name)) {
+        m_failed = true;
+        return;
+    }
     m_zip->addFile(name, data);
+    ++m_count;
     check();
 }
+
+void ProjectArchiveWriter::addStoredFile(const QString& name, const StoredEntry& entry)
+{
+    if (m_failed)
+        return;
+    if (!isSafeName(name)) {
+        m_failed = true;
+        return;
+    }
+    // An empty entry holds the place, with the name, flags and permissions
+    // Qt's writer gives it; the stored bytes take it when the file is
+    // written.
+    m_zip->addFile(name, QByteArray());
+    m_stored.append(qMakePair(m_count++, entry));
+    m_storedBytes += entry.data.size();
+    check();
+}
+
+// Qt's writer puts the entries one after the other in the order they were
+// added, then its directory, then the end record without a comment. The
+// entries are copied in that order; a stored entry's own header and bytes
+// replace its place holder, and the directory follows the moved entries.
+bool ProjectArchiveWriter::placeStoredEntries(QList<QByteArray>* pieces) const
+{
+    const QByteArray& zip = m_buffer->data();
+    const qint64 end = zip.size() - endRecordSize;
+    if (end < 0 || u32(zip, end) != endSignature || u16(zip, end + 10) != m_count)
+        return false;
+    const qint64 directory = u32(zip, end + 16);
+
+    // The directory's records, with where each entry's own part begins.
+    QList<QByteArray> records;
+    QList<qint64> locals;
+    qint64 at = directory;
+    for (int i = 0; i < m_count; ++i) {
+        if (at + centralHeaderSize > end || u32(zip, at) != centralSignature)
+            return false;
+        const qint64 size = centralHeaderSize + u16(zip, at + 28) + u16(zip, at + 30) + u16(zip, at + 32);
+        if (at + size > end)
+            return false;
+        const qint64 local = u32(zip, at + 42);
+        if (local < (locals.isEmpty() ? 0 : locals.last() + localHeaderSize) || local + localHeaderSize > directory)
+            return false;
+        records.append(zip.mid(int(at), int(size)));
+        locals.append(local);
+        at += size;
+    }
+    if (at != end || (m_count > 0 && locals.first() != 0))
+        return false;
+
+    QByteArray central;
+    qint64 written = 0;
+    int stored = 0;
+    for (int i = 0; i < m_count; ++i) {
+        QByteArray& record = records[i];
+        set32(record, 42, quint32(written));
+        if (stored < m_stored.size() && m_stored.at(stored).first == i) {
+            const StoredEntry& entry = m_stored.at(stored++).second;
+            const QByteArray name = record.mid(centralHeaderSize, u16(record, 28));
+            QByteArray header;
+            put32(header, localSignature);
+            put16(header, u16(record, 6));
+            put16(header, u16(record, 8));
+            put16(header, quint32(entry.method));
+            put32(header, entry.modified);
+            put32(header, entry.crc);
+            put32(header, quint32(entry.data.size()));
+            put32(header, quint32(entry.size));
+            put16(header, quint32(name.size()));
+            put16(header, 0);
+            header += name;
+            set16(record, 10, quint32(entry.method));
+            set32(record, 12, entry.modified);
+            set32(record, 16, entry.crc);
+            set32(record, 20, quint32(entry.data.size()));
+            set32(record, 24, quint32(entry.size));
+            pieces->append(header);
+            pieces->append(entry.data);
+            written += header.size() + entry.data.size();
+        } else {
+            const qint64 from = locals.at(i);
+            const qint64 to = i + 1 < m_count ? locals.at(i + 1) : directory;
+            pieces->append(QByteArray::fromRawData(zip.constData() + from, int(to - from)));
+            written += to - from;
+        }
+        central += record;
+    }
+    QByteArray record = zip.mid(int(end), endRecordSize);
+    set32(record, 12, quint32(central.size()));
+    set32(record, 16, quint32(written));
+    pieces->append(central);
+    pieces->append(record);
+    return written + central.size() + record.size() <= archiveLimit;
+}
+
+namespace {
+
+// Why the file may not be made or replaced, in the system's words; Qt's own
+// text for a file that exists but may not be written gives no reason.
+QString refusal(const QString& path, const QString& otherwise)
+{
+#ifdef Q_OS_UNIX
+    const QFileInfo info(path);
+    if (::access(QFile::encodeName(info.absolutePath()).constData(), W_OK) != 0)
+        return qt_error_string(errno);
+    if (info.exists() && ::access(QFile::encodeName(info.absoluteFilePath()).constData(), W_OK) != 0)
+        return qt_error_string(errno);
+#else
+    Q_UNUSED(path)
+#endif
+    return otherwise;
+}
+
+} // namespace
 
 bool ProjectArchiveWriter::commit(const QString& path)
 {
@@ -98,26 +295,35 @@ bool ProjectArchiveWriter::commit(const QString& path)
     }
     if (m_failed)
         return false;
-    const QByteArray& bytes = m_buffer->data();
+    QList<QByteArray> pieces;
+    if (m_stored.isEmpty())
+        pieces.append(m_buffer->data());
+    else if (!placeStoredEntries(&pieces)) {
+        m_failed = true;
+        return false;
+    }
     QSaveFile file(path);
     // Unbuffered, a write the disk refuses fails here; a buffered one would
     // fail only in the final flush, whose failure commit() does not report.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_error = file.errorString();
-        m_created = false;
+        m_error = refusal(path, file.errorString());
         return false;
     }
-    m_created = true;
     // A write that stops short is asked again, so that the refusal comes
     // with the system's reason.
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
+    bool written = true;
+    for (const QByteArray& bytes : qAsConst(pieces)) {
+        qint64 done = 0;
+        while (done < bytes.size()) {
+            const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        written = done == bytes.size();
+        if (!written)
             break;
-        done += n;
     }
-    bool written = done == bytes.size();
     if (!written)
         m_error = file.errorString();
 #ifdef Q_OS_UNIX
@@ -149,23 +355,6 @@ ProjectArchiveReader::ProjectArchiveReader(const QString& path)
     m_valid = !m_entries.isEmpty();
 }
 
-namespace {
-
-quint32 u32(const QByteArray& b, int at)
-{
-    return quint32(uchar(b[at])) | quint32(uchar(b[at + 1])) << 8 | quint32(uchar(b[at + 2])) << 16
-           | quint32(uchar(b[at + 3])) << 24;
-}
-
-quint16 u16(const QByteArray& b, int at)
-{
-    return quint16(uchar(b[at]) | uchar(b[at + 1]) << 8);
-}
-
-const int methodStored = 0;
-const int methodDeflated = 8;
-
-} // namespace
 
 // Walks the archive's directory from its end record; a record that is not
 // there ends the walk with what was found so far.
@@ -219,41 +408,81 @@ void ProjectArchiveReader::setMaxEntryBytes(qint64 bytes)
     entryLimit = bytes;
 }
 
+const ProjectArchiveReader::Entry* ProjectArchiveReader::find(const QString& name) const
+{
+    // The first entry of the name counts, folders included.
+    for (const Entry& entry : m_entries) {
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
 ProjectArchiveReader::Result ProjectArchiveReader::read(const QString& name, QByteArray* data)
 {
     data->clear();
     if (!m_valid)
         return Broken;
-    // The first entry of the name counts, folders included.
-    for (const Entry& entry : qAsConst(m_entries)) {
-        if (entry.name != name)
-            continue;
-        if (name.endsWith(QLatin1Char('/')))
-            return Missing;
-        if (entry.size > entryLimit || m_total + entry.size > maxTotalBytes())
-            return TooLarge;
-        const Result result = inflateEntry(entry, data);
-        if (result == Read)
-            m_total += data->size();
-        else
-            data->clear();
-        return result;
-    }
-    return Missing;
+    const Entry* entry = find(name);
+    if (!entry || name.endsWith(QLatin1Char('/')))
+        return Missing;
+    if (entry->size > entryLimit || m_total + entry->size > maxTotalBytes())
+        return TooLarge;
+    const Result result = inflateEntry(*entry, data);
+    if (result == Read)
+        m_total += data->size();
+    else
+        data->clear();
+    return result;
+}
+
+ProjectArchiveReader::Result ProjectArchiveReader::readStored(const QString& name, StoredEntry* stored)
+{
+    *stored = StoredEntry();
+    if (!m_valid)
+        return Broken;
+    const Entry* entry = find(name);
+    if (!entry || name.endsWith(QLatin1Char('/')))
+        return Missing;
+    if (m_total + entry->compressed > maxTotalBytes())
+        return TooLarge;
+    int method = 0;
+    quint32 modified = 0;
+    const qint64 start = dataStart(*entry, &method, &modified);
+    if (start < 0 || start + entry->compressed > m_file.size() || !m_file.seek(start))
+        return Broken;
+    QByteArray data = m_file.read(entry->compressed);
+    if (data.size() != entry->compressed)
+        return Broken;
+    m_total += data.size();
+    stored->method = method;
+    stored->modified = modified;
+    stored->crc = entry->crc;
+    stored->size = entry->size;
+    stored->data = data;
+    return Read;
+}
+
+qint64 ProjectArchiveReader::dataStart(const Entry& entry, int* method, quint32* modified)
+{
+    if (!m_file.seek(entry.local))
+        return -1;
+    const QByteArray lh = m_file.read(localHeaderSize);
+    if (lh.size() != localHeaderSize || u32(lh, 0) != localSignature)
+        return -1;
+    *method = u16(lh, 8);
+    *modified = u32(lh, 10);
+    return entry.local + localHeaderSize + u16(lh, 26) + u16(lh, 28);
 }
 
 // The data of one entry, never more than its declared size: data that runs
 // past it, ends short of it or fails its checksum is a broken entry.
 ProjectArchiveReader::Result ProjectArchiveReader::inflateEntry(const Entry& entry, QByteArray* data)
 {
-    if (!m_file.seek(entry.local))
-        return Broken;
-    const QByteArray lh = m_file.read(30);
-    if (lh.size() != 30 || u32(lh, 0) != 0x04034b50)
-        return Broken;
-    const int method = u16(lh, 8);
-    const qint64 dataStart = entry.local + 30 + u16(lh, 26) + u16(lh, 28);
-    if (dataStart + entry.compressed > m_file.size() || !m_file.seek(dataStart))
+    int method = 0;
+    quint32 modified = 0;
+    const qint64 start = dataStart(entry, &method, &modified);
+    if (start < 0 || start + entry.compressed > m_file.size() || !m_file.seek(start))
         return Broken;
     if (method == methodStored && entry.compressed != entry.size)
         return Broken;

@@ -2,6 +2,9 @@
 
 #include "files/xmlwriter.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace {
 
 QString attr(const char* name, const QString& value)
@@ -69,4 +72,43 @@ void writeProjectXml(const ProjectDescription& d, QString& target)
         line(target, 1, QStringLiteral("<qty_objv ") + attr("v", QString::number(d.qtyObjv))
              + QStringLiteral("/>"));
     line(target, 0, QStringLiteral("</gxpro>"));
+}
+
+QList<RepeatedListing> mergeRepeatedListings(ProjectDescription* d)
+{
+    QList<RepeatedListing> repeated;
+    QList<RepRecord> merged;
+    // The chart ids of each merged record, and where each id's record is.
+    QList<QSet<QString>> listed;
+    QHash<QString, int> places;
+    for (const RepRecord& record : qAsConst(d->reps)) {
+        const auto first = places.constFind(record.rep_name_uuid);
+        const bool again = first != places.constEnd();
+        if (!again) {
+            places.insert(record.rep_name_uuid, merged.size());
+            merged.append(record);
+            merged.last().charts.clear();
+            listed.append(QSet<QString>());
+        }
+        const int place = again ? first.value() : merged.size() - 1;
+        RepRecord& target = merged[place];
+        QSet<QString>& ids = listed[place];
+        if (again)
+            repeated.append({target.rep_name, QString()});
+        // A chart the first listing has already is no repeat of this one.
+        QSet<QString> seen;
+        for (const QString& id : record.charts) {
+            if (seen.contains(id)) {
+                repeated.append({record.rep_name, id});
+                continue;
+            }
+            seen.insert(id);
+            if (!ids.contains(id)) {
+                ids.insert(id);
+                target.charts.append(id);
+            }
+        }
+    }
+    d->reps = merged;
+    return repeated;
 }

@@ -63,3 +63,16 @@ struct ProjectDescription {
 // record is written with its own header texts and chart ids; views and reps
 // are written only when there is at least one rep.
 void writeProjectXml(const ProjectDescription& description, QString& target);
+
+// A repository, or a chart of one, that a description lists more than once.
+struct RepeatedListing {
+    QString repName;
+    // Empty for the repository itself.
+    QString chartId;
+};
+
+// Leaves every repository and every chart of a repository listed once: a
+// repository listed again under the same id adds to the first listing only
+// the charts that it lacks, and a chart listed twice in one listing is kept
+// at its first place. Answers what was listed more than once, in order.
+QList<RepeatedListing> mergeRepeatedListings(ProjectDescription* description);

@@ -160,6 +160,13 @@ QString XMLHandlerPro::errorString() const
 bool XMLHandlerPro::fatalError(const QXmlParseException& exception)
 {
     report(QStringLiteral("XMLHandler::fatalError"), exception.message(), ReportKind::Critical);
+    // A stop of the handler's own comes back here with its own text; a
+    // fault of the text itself is told with the parser's words and place.
+    if (errorText.isEmpty())
+        errorText = tr("%1 (line %2, column %3)")
+                        .arg(exception.message())
+                        .arg(exception.lineNumber())
+                        .arg(exception.columnNumber());
     return true;
 }
 

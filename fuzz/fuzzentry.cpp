@@ -96,13 +96,20 @@ void fuzzProjectReader(const uint8_t* data, size_t size)
     QString error;
     if (!parseProjectXml(projectXml, &description, &error))
         return;
+    mergeRepeatedListings(&description);
     for (const RepRecord& record : qAsConst(description.reps)) {
         for (const QString& id : record.charts) {
             QByteArray chart;
             const QString entry = QStringLiteral("REPS/") + record.rep_name_uuid + QLatin1Char('/') + id
                                   + QStringLiteral(".xml");
-            if (archive.read(entry, &chart) == ProjectArchiveReader::Read)
+            const ProjectArchiveReader::Result result = archive.read(entry, &chart);
+            if (result == ProjectArchiveReader::Read) {
                 readChart(QString::fromUtf8(chart));
+            } else if (result != ProjectArchiveReader::Missing) {
+                // An entry that cannot be unpacked is kept as it is stored.
+                StoredEntry stored;
+                archive.readStored(entry, &stored);
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/projectarchive.h"
 #include "files/xmlwriter.h"
 #include "model/defs.h"
 
@@ -16,6 +17,15 @@ class Grabber;
 class MainWindow;
 class QGraphicsRectItem;
 class ZDot;
+
+// A chart that could not be shown, kept as its file stored it: its document
+// when that could be unpacked, else its entry's bytes just as they were.
+struct KeptChart {
+    QString id;
+    QByteArray document;
+    StoredEntry stored;
+    bool asStored = false;
+};
 
 // The repository's header texts.
 struct RepHeader {
@@ -80,10 +90,9 @@ public:
 
     RepHeader header;
     XmlTextBuffer xmlText;
-    // Chart documents of this repository that could not be read, by chart
-    // id, as they were stored: saved back unchanged, so that nothing stored
-    // is lost.
-    QList<QPair<QString, QByteArray>> keptDocuments;
+    // Charts of this repository that could not be read, as they were
+    // stored: saved back unchanged, so that nothing stored is lost.
+    QList<KeptChart> keptCharts;
 
 signals:
     void changedRep();

@@ -1,5 +1,5 @@
 #include "tests/app/tst_copyfixture.h"
-#include "tests/app/tst_tabs_fixture.h"
+#include "tests/app/tst_projectfixture.h"
 #include "tests/common/testregistry.h"
 
 #include "app/filedialogs.h"
@@ -31,51 +31,9 @@
 #include <QtGui/private/qzipreader_p.h>
 #include <QtGui/private/qzipwriter_p.h>
 
+using namespace ProjectTest;
+
 namespace {
-
-struct Entry {
-    QString name;
-    QByteArray data;
-    bool dir;
-};
-
-void writeZip(const QString& path, const QList<Entry>& entries)
-{
-    QZipWriter zip(path);
-    for (const Entry& e : entries) {
-        if (e.dir)
-            zip.addDirectory(e.name);
-        else
-            zip.addFile(e.name, e.data);
-    }
-    zip.close();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-void writeFile(const QString& path, const QByteArray& data)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(data);
-}
-
-const QByteArray gxpro =
-    "<gxpro version_format=\"0.1\" version=\"2.5\" release=\"9\" editing=\"yes\" "
-    "creation_time=\"2020-01-02T03:04:05\" last_modify_time=\"2021-01-02T03:04:05\">\n";
-
-QByteArray repLine(const QByteArray& name, const QByteArray& uuid)
-{
-    return "<rep rep_name=\"" + name + "\" rep_name_uuid=\"" + uuid
-           + "\" rep_version=\"2.5\" rep_release=\"9\" rep_creation_time=\"c\" "
-             "rep_last_modify_time=\"m\" rep_editing=\"yes\" rep_space=\"-50000 -50000 100000 100000\">\n";
-}
 
 // A project file made by the test: repository "First" with three charts,
 // one of whose documents is absent and one unreadable, and "R&<>\"" without
@@ -98,102 +56,6 @@ QByteArray madeDescription()
              "</viewports>\n"
              "<geo_locate v=\"40 50 700 500\"/>\n"
              "</gxpro>\n";
-}
-
-// The kind ids down the chart's start line, and where the line stands.
-QString chartShape(GXChart* chart)
-{
-    QStringList kinds;
-    Z_VLine* line = chart->startVLine();
-    for (Z_ObjectVertical* icon = line ? line->firstObjV() : nullptr; icon; icon = icon->belowObjV())
-        kinds << QString::number(icon->id());
-    return kinds.join(QLatin1Char(' ')) + QStringLiteral(" at ")
-           + (line ? QStringLiteral("%1 %2").arg(line->pos().x()).arg(line->pos().y()) : QString());
-}
-
-// An action between the chart's Begin and End.
-void addAction(GXChart* chart)
-{
-    Z_VLine* line = chart->startVLine();
-    Z_ObjectVertical* begin = line->firstObjV();
-    Z_ObjectVertical* end = begin->belowObjV();
-    auto* action = new Z_Action(line);
-    action->setParent(line);
-    action->setMasterChart(chart);
-    action->setVLine(line);
-    begin->setBelowObjV(action);
-    action->setAboveObjV(begin);
-    action->setBelowObjV(end);
-    end->setAboveObjV(action);
-    chart->doRefresh();
-}
-
-GXChart* addChart(GXRep* rep, double x)
-{
-    auto* chart = new GXChart(rep, x, 0, 0, QString());
-    rep->addChart(chart);
-    chart->doRefresh();
-    return chart;
-}
-
-// A main window with a fresh project and answerable file dialogs.
-struct ProjectFixture : ShellFixture {
-    ProjectFixture()
-    {
-        FileDialogs::getOpenFileName = [this](QWidget*, const QString& caption, const QString&,
-                                              const QString& filter) {
-            captions << caption << filter;
-            return openAnswer;
-        };
-        FileDialogs::getSaveFileName = [this](QWidget*, const QString& caption, const QString&,
-                                              const QString& filter) {
-            captions << caption << filter;
-            return saveAnswer;
-        };
-        // The window works in the program's folder; the test's files go to
-        // the test's own.
-        QDir::setCurrent(cwd.path());
-        window->createNewProject(QStringLiteral("noname"));
-    }
-    ~ProjectFixture()
-    {
-        FileDialogs::restoreDefaults();
-        for (const ReportRecord& r : stray.records)
-            qWarning("unexpected box: %s / %s", qPrintable(r.title), qPrintable(r.text));
-    }
-
-    // Catches any box a test does not expect, so that none can block.
-    ReportRecorder stray;
-
-    GXRep* rep(int i) const { return window->zRepozitories()->reps().value(i); }
-    int repCount() const { return window->zRepozitories()->reps().size(); }
-
-    QString openAnswer;
-    QString saveAnswer;
-    QStringList captions;
-};
-
-// Writes the crafted archive and opens it, the save question answered
-// Don't save; answers how far the process's peak memory grew meanwhile.
-qint64 openCrafted(ProjectFixture& f, const QList<CraftedZip::Entry>& entries, ReportRecorder& recorder)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("crafted.gxpro"));
-    if (!CraftedZip::write(path, entries))
-        return -1;
-    recorder.queueAnswer(QMessageBox::Discard);
-    const qint64 before = CraftedZip::startPeakMeasure();
-    f.window->open(path);
-    return CraftedZip::peakBytes() - before;
-}
-
-QStringList entryNames(const QString& path)
-{
-    QStringList names;
-    QZipReader zip(path);
-    for (const auto& info : zip.fileInfoList())
-        names << info.filePath + (info.isDir ? QStringLiteral("/") : QString());
-    return names;
 }
 
 } // namespace
@@ -555,9 +417,12 @@ void TstLifecycle::openBounds()
     ProjectArchiveReader::setMaxEntryBytes(limit);
 
     QCOMPARE(recorder.titles(), QStringList{QStringLiteral("open")});
-    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("These charts could not be read and are not shown:\n"
-                                                          "R, chart small: not in the file\n"
-                                                          "R, chart big: too large to be read")});
+    QCOMPARE(recorder.texts(),
+             QStringList{QStringLiteral("These charts could not be read, are not shown and are not kept:\n"
+                                        "R, chart small: not in the file\n"
+                                        "These charts could not be read and are not shown; they are kept as "
+                                        "stored and saved back unchanged:\n"
+                                        "R, chart big: too large to be read")});
     QCOMPARE(f.treeTexts(), QStringList{QStringLiteral("R")});
     QVERIFY(f.rep(0)->charts().isEmpty());
     QCOMPARE(f.window->name(), QStringLiteral("big"));
@@ -618,8 +483,10 @@ void TstLifecycle::failedOpen_data()
     QTest::newRow("qty_objv") << within("<qty_objv/>") << QStringLiteral("No reps@qty_objv");
     QTest::newRow("geo_locate") << within("<geo_locate v=\"\"/>") << QStringLiteral("No reps@geo_locate");
     QTest::newRow("short geo_locate") << within("<geo_locate v=\"1 2 3\"/>") << QStringLiteral("No reps@geo_locate");
-    // Qt's reader names a syntax error itself; the reader's own text is empty.
-    QTest::newRow("syntax") << within("<reps quantity=\"1\">") << QString();
+    // Qt's reader names a fault of the text itself, with where it found it.
+    QTest::newRow("syntax") << within("<reps quantity=\"1\">") << QStringLiteral("*parser");
+    QTest::newRow("truncated") << madeDescription().left(madeDescription().size() / 2)
+                               << QStringLiteral("*parser");
     // Not the description's fault: the archive, or the file, is the problem.
     QTest::newRow("no archive") << QByteArray("*junk") << QStringLiteral("Error 1");
     // The description missing, or damaged, fails as one that cannot be parsed.
@@ -675,10 +542,18 @@ void TstLifecycle::failedOpen()
         QCOMPARE(boxes.size(), 3);
         QCOMPARE(boxes[0].title, QStringLiteral("XMLHandler::fatalError"));
         QCOMPARE(boxes[0].kind, ReportKind::Critical);
-        if (!error.isEmpty())
-            QCOMPARE(boxes[0].text, error);
         QCOMPARE(boxes[1].title, QStringLiteral("reader.parse"));
-        QCOMPARE(boxes[1].text, QStringLiteral("Error: ") + error);
+        if (error == QLatin1String("*parser")) {
+            QVERIFY(!boxes[0].text.isEmpty());
+            QVERIFY2(QRegularExpression(QStringLiteral("^Error: ") + QRegularExpression::escape(boxes[0].text)
+                                        + QStringLiteral(" \\(line \\d+, column \\d+\\)$"))
+                         .match(boxes[1].text)
+                         .hasMatch(),
+                     qPrintable(boxes[1].text));
+        } else {
+            QCOMPARE(boxes[0].text, error);
+            QCOMPARE(boxes[1].text, QStringLiteral("Error: ") + error);
+        }
         QCOMPARE(boxes[2].title, QStringLiteral("open"));
         QCOMPARE(boxes[2].text, QStringLiteral("Error read file."));
     }
@@ -732,7 +607,8 @@ void TstLifecycle::failedSave()
     f.saveAnswer = f.cwd.filePath(QStringLiteral("no/such/folder.gxpro"));
     f.window->saveAs();
     QCOMPARE(recorder.titles(), QStringList{QStringLiteral("save")});
-    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Error 1")});
+    QVERIFY2(recorder.texts().first().endsWith(QLatin1Char('\n') + qt_error_string(ENOENT)),
+             qPrintable(recorder.texts().first()));
     QCOMPARE(f.window->name(), QStringLiteral("kept"));
     QCOMPARE(f.window->projectFileName(), path);
 }

@@ -52,6 +52,8 @@ struct Entry {
     {
         return {name, deflated(bytes), crcOf(bytes), quint32(bytes.size()), 8};
     }
+    // A folder: its name ends with "/", it holds nothing.
+    static Entry folder(const QString& name) { return {name + QLatin1Char('/'), QByteArray(), 0, 0, 0}; }
 };
 
 inline void put16(QByteArray& b, quint32 v)
@@ -113,6 +115,51 @@ inline QByteArray archive(const QList<Entry>& entries)
     put32(file, at);
     put16(file, 0);
     return file;
+}
+
+inline quint32 get16(const QByteArray& b, int at)
+{
+    return quint32(uchar(b.at(at))) | quint32(uchar(b.at(at + 1))) << 8;
+}
+
+inline quint32 get32(const QByteArray& b, int at)
+{
+    return get16(b, at) | get16(b, at + 2) << 16;
+}
+
+// The entries of an archive as its directory and local headers give them,
+// each with its bytes as stored; empty when the file is no such archive.
+inline QList<Entry> entriesOf(const QByteArray& file)
+{
+    QList<Entry> entries;
+    const int end = file.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (end < 0 || end + 22 > file.size())
+        return entries;
+    int at = int(get32(file, end + 16));
+    for (quint32 i = 0, count = get16(file, end + 10); i < count; ++i) {
+        if (at < 0 || at + 46 > end || get32(file, at) != 0x02014b50)
+            return {};
+        Entry e;
+        const int nameLength = int(get16(file, at + 28));
+        e.name = QString::fromUtf8(file.mid(at + 46, nameLength));
+        e.method = int(get16(file, at + 10));
+        e.crc = get32(file, at + 16);
+        const int compressed = int(get32(file, at + 20));
+        e.size = get32(file, at + 24);
+        const int local = int(get32(file, at + 42));
+        if (local < 0 || local + 30 > file.size() || get32(file, local) != 0x04034b50)
+            return {};
+        e.data = file.mid(local + 30 + int(get16(file, local + 26)) + int(get16(file, local + 28)), compressed);
+        entries << e;
+        at += 46 + nameLength + int(get16(file, at + 30)) + int(get16(file, at + 32));
+    }
+    return entries;
+}
+
+inline QList<Entry> entriesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? entriesOf(file.readAll()) : QList<Entry>();
 }
 
 // A line of /proc/self/status that gives kilobytes, in bytes.

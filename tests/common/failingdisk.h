@@ -46,7 +46,7 @@ class SmallDisk
 public:
     explicit SmallDisk(int kilobytes)
     {
-        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        options = "size=" + QByteArray::number(kilobytes) + "k";
         mounted = dir.isValid()
                   && ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0,
                              options.constData())
@@ -61,6 +61,16 @@ public:
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool isMounted() const { return mounted; }
+
+    // From now on the file system refuses every change, as a read-only
+    // folder does whoever asks.
+    bool makeReadOnly()
+    {
+        return mounted
+               && ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                          options.constData())
+                      == 0;
+    }
     QString filePath(const QString& name) const { return dir.filePath(name); }
 
     // Takes all the space that is left, in a file of its own.
@@ -83,5 +93,6 @@ public:
 
 private:
     QTemporaryDir dir;
+    QByteArray options;
     bool mounted = false;
 };

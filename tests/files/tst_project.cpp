@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtGui/private/qzipreader_p.h>
 #include <QtTest>
@@ -216,11 +217,18 @@ void TstProject::readerSyntaxError()
     ReportRecorder recorder;
     ProjectDescription d;
     QString error = QStringLiteral("x");
-    QVERIFY(!parseProjectXml(header("<reps quantity=\"1\">"), &d, &error));
-    // A syntax error has Qt's message in the box and no text of the reader's.
-    QVERIFY(error.isEmpty());
+    // Cut off in the middle: the parser's message, with where it stopped.
+    QByteArray text = header("<reps quantity=\"1\">");
+    text.insert(text.indexOf('\n') + 1, "\n\n");
+    QVERIFY(!parseProjectXml(text, &d, &error));
     QCOMPARE(recorder.titles(), QStringList{QStringLiteral("XMLHandler::fatalError")});
-    QVERIFY(!recorder.texts().first().isEmpty());
+    const QString message = recorder.texts().first();
+    QVERIFY(!message.isEmpty());
+    const QRegularExpressionMatch place =
+        QRegularExpression(QStringLiteral("^(.+) \\(line (\\d+), column (\\d+)\\)$")).match(error);
+    QVERIFY2(place.hasMatch(), qPrintable(error));
+    QCOMPARE(place.captured(1), message);
+    QCOMPARE(place.captured(2).toInt(), text.count('\n') + 1);
 
     recorder.clear();
     QVERIFY(!parseProjectXml(QByteArray(), &d, &error));

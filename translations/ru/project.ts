@@ -92,12 +92,24 @@
         <translation>Загрузка...</translation>
     </message>
     <message>
-        <source>These charts could not be read and are not shown:</source>
-        <translation>Эти схемы не удалось прочитать, они не показаны:</translation>
+        <source>These charts could not be read, are not shown and are not kept:</source>
+        <translation>Эти схемы не удалось прочитать; они не показаны и при сохранении не будут записаны:</translation>
     </message>
     <message>
-        <source>Their stored documents are kept and saved back unchanged.</source>
-        <translation>Их сохранённые документы сохраняются и записываются обратно без изменений.</translation>
+        <source>These charts could not be read and are not shown; they are kept as stored and saved back unchanged:</source>
+        <translation>Эти схемы не удалось прочитать, они не показаны; они хранятся в том виде, в каком были записаны, и записываются обратно без изменений:</translation>
+    </message>
+    <message>
+        <source>its id cannot name an entry of the file; kept as %1</source>
+        <translation>её идентификатор не может быть именем записи в файле; хранится как %1</translation>
+    </message>
+    <message>
+        <source>%1, chart %2</source>
+        <translation>%1, схема %2</translation>
+    </message>
+    <message>
+        <source>The project description lists these repositories and charts more than once; each is opened and saved once:</source>
+        <translation>Описание проекта перечисляет эти репозитории и схемы больше одного раза; каждый из них открывается и сохраняется один раз:</translation>
     </message>
     <message>
         <source>%1, chart %2: %3</source>
@@ -121,6 +133,10 @@
     <message>
         <source>This file is not a project TARVIX.</source>
         <translation>Этот файл не является проектом TARVIX.</translation>
+    </message>
+    <message>
+        <source>%1 (line %2, column %3)</source>
+        <translation>%1 (строка %2, столбец %3)</translation>
     </message>
 </context>
 </TS>
