@@ -355,6 +355,9 @@ public slots:
     // the focus last.
     void setEditedText(Z_GText* text);
     Z_GText* editedTextItem() const;
+    // Ends the edit of the text still open, if any, as its focus-out would:
+    // a changed text records its "Text change" step.
+    void endTextEdit();
     void beginTextEditing(Z_GText* text) override;
     void textEditChanged(Z_GText* text) override;
     void endTextEditing(Z_GText* text) override;

@@ -276,6 +276,9 @@ bool MainWindow::saveProject(const QString& fileName)
             return false;
     }
 
+    // A text still open ends first, as its focus-out ends it: the file
+    // holds the chart as it reads back, and the history has the edit.
+    endTextEdit();
     // Hidden text typed for the selected icon reaches the icon only when it
     // is released; the file must hold it all the same.
     if (hiddenTextIcon)

@@ -35,6 +35,9 @@ void MainWindow::cmd_setWidthObj(double _deltaX, int _sideFactor)
         vertical->changeWidth(_deltaX, _sideFactor);
     else
         icon->addWidth(_deltaX);
+    // At its narrowest the icon refuses the step: nothing to record.
+    if (icon->boundingRect() == icon->oldBound())
+        return;
     auto* command = new CmdWidthObj(this, icon);
     command->setText(tr("New object's width"));
     CmdBase::push(undoStack, command);

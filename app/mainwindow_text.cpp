@@ -56,6 +56,13 @@ Z_GText* MainWindow::editedTextItem() const
     return editedText.data();
 }
 
+void MainWindow::endTextEdit()
+{
+    Z_GText* text = editedText.data();
+    if (text && text->isEditing())
+        text->setEditing(false);
+}
+
 void MainWindow::setLastFocusedText(Z_GText* text, const QTextCursor& cursor)
 {
     lastTextItem = text;

@@ -40,22 +40,44 @@ CmdBase::~CmdBase() = default;
 void CmdBase::redo()
 {
     RunningMark mark;
-    if (!m_redone)
+    if (!m_redone) {
         m_supportsBefore = supportLinks();
-    redoCommand();
-    if (m_redone) {
-        restoreSupports(m_supportsAfter);
+        redoCommand();
+        m_redone = true;
+        m_supportsAfter = supportLinks();
         return;
     }
-    m_redone = true;
-    m_supportsAfter = supportLinks();
+    const QList<SupportLink> present = supportLinks();
+    redoCommand();
+    restoreSupports(m_supportsAfter, chosenSince(present, m_supportsBefore));
 }
 
 void CmdBase::undo()
 {
     RunningMark mark;
+    const QList<SupportLink> present = supportLinks();
     undoCommand();
-    restoreSupports(m_supportsBefore);
+    restoreSupports(m_supportsBefore, chosenSince(present, m_supportsAfter));
+}
+
+QList<CmdBase::SupportLink> CmdBase::chosenSince(const QList<SupportLink>& present,
+                                                 const QList<SupportLink>& recorded)
+{
+    QList<SupportLink> chosen;
+    for (const SupportLink& link : present) {
+        if (!link.collector || !link.support)
+            continue;
+        bool same = false;
+        for (const SupportLink& old : recorded) {
+            if (old.collector == link.collector) {
+                same = old.support == link.support;
+                break;
+            }
+        }
+        if (!same)
+            chosen.append(link);
+    }
+    return chosen;
 }
 
 QList<CmdBase::SupportLink> CmdBase::supportLinks() const
@@ -75,7 +97,7 @@ QList<CmdBase::SupportLink> CmdBase::supportLinks() const
     return links;
 }
 
-void CmdBase::restoreSupports(const QList<SupportLink>& links)
+void CmdBase::restoreSupports(const QList<SupportLink>& links, const QList<SupportLink>& chosen)
 {
     QList<GXChart*> changed;
     for (const SupportLink& link : links) {
@@ -83,6 +105,17 @@ void CmdBase::restoreSupports(const QList<SupportLink>& links)
         Z_ObjectVertical* support = link.support.data();
         if (!collector || !support || collector->support == support || !collector->masterChart()
             || support->masterChart() != collector->masterChart())
+            continue;
+        // A support chosen by the user after this step stays while the
+        // layout keeps it, that is while it is still a candidate.
+        bool keep = false;
+        for (const SupportLink& own : chosen) {
+            if (own.collector == collector) {
+                keep = own.support == collector->support;
+                break;
+            }
+        }
+        if (keep)
             continue;
         if (collector->support)
             collector->support->dc.removeAll(QPointer<Z_ObjectVertical>(collector));
@@ -121,6 +154,11 @@ bool CmdBase::push(QUndoStack* stack, CmdBase* command)
         delete command;
         return false;
     }
+    // A text still open ends first, recording its own step: the command's
+    // redo may take the focus away from it, and a text edit ending while
+    // the redo runs could not be recorded.
+    if (MainWindow* window = command->mainWindow())
+        window->endTextEdit();
     stack->push(command);
     return true;
 }

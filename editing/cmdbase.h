@@ -101,12 +101,18 @@ private:
     // The support a go-to-beginning collector chose. The layout keeps a
     // support while it stays a candidate, so after an undo it would keep
     // the one it had to take when the command took the old one away.
+    // A support the user picked since (a direct change, outside the
+    // history) is kept instead while it is still a candidate.
     struct SupportLink {
         QPointer<Z_DownCollector> collector;
         QPointer<Z_ObjectVertical> support;
     };
     QList<SupportLink> supportLinks() const;
-    static void restoreSupports(const QList<SupportLink>& links);
+    // The links of present that differ from the ones recorded when the
+    // command left the chart: supports picked since.
+    static QList<SupportLink> chosenSince(const QList<SupportLink>& present,
+                                          const QList<SupportLink>& recorded);
+    static void restoreSupports(const QList<SupportLink>& links, const QList<SupportLink>& chosen);
 
     MainWindow* m_mainWindow;
     bool m_redone = false;

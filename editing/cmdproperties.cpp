@@ -11,6 +11,8 @@
 #include "view/grabber.h"
 #include "view/viewer.h"
 
+#include <algorithm>
+
 namespace {
 
 void refreshChartOf(const Z_Object* icon)
@@ -121,12 +123,18 @@ CmdTextEdit::CmdTextEdit(MainWindow* mainWindow, Z_GText* text, QUndoCommand* pa
         return;
     oldHtml = text->oldHtml();
     newHtml = text->toHtml();
+    if (auto* branch = qobject_cast<Z_NameBranch*>(text->owner())) {
+        for (const Z_NameBranch::FollowerText& follower : branch->takeFollowers()) {
+            if (follower.text && follower.text->toHtml() != follower.oldHtml)
+                followers.append({follower.text, follower.oldHtml, follower.text->toHtml()});
+        }
+    }
 }
 
-void CmdTextEdit::apply(const QString& html)
+namespace {
+
+void setTextHtml(Z_GText* text, const QString& html)
 {
-    if (!text)
-        return;
     text->setHtml(html);
     // An upper text that holds nothing stays switched off; one that holds
     // text again is shown again, since the end of its edit hid it.
@@ -138,6 +146,26 @@ void CmdTextEdit::apply(const QString& html)
     // holds something: the text that came back may be blank or not.
     if (Z_Object* owner = text->owner())
         owner->setSideTextsOff(!owner->isEditing());
+}
+
+} // namespace
+
+void CmdTextEdit::apply(bool newValues)
+{
+    if (!text)
+        return;
+    // The addresses of a branch name get back the texts recorded with the
+    // edit, and no others.
+    QPointer<Z_NameBranch> branch = qobject_cast<Z_NameBranch*>(text->owner());
+    if (branch)
+        branch->holdAddresses(true);
+    setTextHtml(text, newValues ? newHtml : oldHtml);
+    if (branch)
+        branch->holdAddresses(false);
+    for (const Change& follower : qAsConst(followers)) {
+        if (follower.text)
+            setTextHtml(follower.text, newValues ? follower.newHtml : follower.oldHtml);
+    }
     refreshChartOf(text->owner());
 }
 
@@ -147,12 +175,12 @@ void CmdTextEdit::redoCommand()
         firstRedo = false;
         return;
     }
-    apply(newHtml);
+    apply(true);
 }
 
 void CmdTextEdit::undoCommand()
 {
-    apply(oldHtml);
+    apply(false);
 }
 
 const QObject* CmdTextEdit::mergeTarget() const
@@ -162,7 +190,16 @@ const QObject* CmdTextEdit::mergeTarget() const
 
 void CmdTextEdit::takeNewValues(const CmdBase* later)
 {
-    newHtml = static_cast<const CmdTextEdit*>(later)->newHtml;
+    const auto* edit = static_cast<const CmdTextEdit*>(later);
+    newHtml = edit->newHtml;
+    for (const Change& change : edit->followers) {
+        auto own = std::find_if(followers.begin(), followers.end(),
+                                [&change](const Change& c) { return c.text == change.text; });
+        if (own != followers.end())
+            own->newHtml = change.newHtml;
+        else
+            followers.append(change);
+    }
 }
 
 CmdObjVerticalShift::CmdObjVerticalShift(MainWindow* mainWindow, Z_ObjectVertical* icon,

@@ -65,7 +65,8 @@ private:
 };
 
 // One edit of an icon text: from the html taken when the edit began to the
-// html it has now.
+// html it has now; an edit of a branch name also brings back the linked
+// addresses' texts it changed.
 class CmdTextEdit : public CmdBase
 {
 public:
@@ -80,12 +81,18 @@ protected:
     void takeNewValues(const CmdBase* later) override;
 
 private:
-    void apply(const QString& html);
+    struct Change {
+        QPointer<Z_GText> text;
+        QString oldHtml;
+        QString newHtml;
+    };
+    void apply(bool newValues);
 
     bool firstRedo = true;
     QString oldHtml;
     QString newHtml;
     QPointer<Z_GText> text;
+    QList<Change> followers;
 };
 
 // A manual move of an icon on its line: its saved manual position and

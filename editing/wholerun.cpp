@@ -49,6 +49,7 @@ public:
     }
 
     bool contains(const QObject* element) const { return !element || inside.contains(element); }
+    bool containsSome(const QObject* element) const { return element && inside.contains(element); }
 
     // Every link from inside the run ends inside it, but the run's own
     // links to the icons above and below it.
@@ -61,9 +62,10 @@ public:
                 return false;
             if (!contains(icon->leftline.data()) || !contains(icon->rightline.data()))
                 return false;
-            if (auto* start = qobject_cast<Z_Forstart*>(icon); start && !contains(start->partner.data()))
+            // A FOR start and its end go together: neither stands alone.
+            if (auto* start = qobject_cast<Z_Forstart*>(icon); start && !containsSome(start->partner.data()))
                 return false;
-            if (auto* end = qobject_cast<Z_Forend*>(icon); end && !contains(end->partner.data()))
+            if (auto* end = qobject_cast<Z_Forend*>(icon); end && !containsSome(end->partner.data()))
                 return false;
             if (auto* jump = qobject_cast<Z_RCollector*>(icon); jump && !contains(jump->questionLeft.data()))
                 return false;
@@ -118,5 +120,18 @@ bool isWholeRun(Z_ObjectVertical* first, Z_ObjectVertical* last)
             return false;
         contents.addIcon(icon);
     }
+    return contents.closed(first, last);
+}
+
+bool isWholeFragment(Z_ObjectVertical* first, Z_ObjectVertical* last)
+{
+    if (!first || !last)
+        return false;
+    const QList<Z_ObjectVertical*> run = ChainOps::chainFrom(first, last);
+    if (run.isEmpty() || run.last() != last)
+        return false;
+    RunContents contents;
+    for (Z_ObjectVertical* icon : run)
+        contents.addIcon(icon);
     return contents.closed(first, last);
 }

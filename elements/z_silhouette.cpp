@@ -129,7 +129,7 @@ void Z_NameBranch::setEditing(bool on)
 void Z_NameBranch::reactOnTextChanged(Z_GText* text)
 {
     const bool nameText = text && (text == text_icon->upText() || text == text_icon->baseText());
-    if (nameText && !addresses.isEmpty()) {
+    if (nameText && !m_held && !addresses.isEmpty()) {
         const QString html = text->toHtml();
         const auto linked = addresses;
         for (const QPointer<Z_Address>& address : linked) {
@@ -137,11 +137,30 @@ void Z_NameBranch::reactOnTextChanged(Z_GText* text)
                 continue;
             address->setBrushColor(brushColorText);
             Z_GText* own = text->isUpText() ? address->text_icon->upText() : address->text_icon->baseText();
-            if (own->toHtml() != html)
-                own->setHtml(html);
+            if (own->toHtml() == html)
+                continue;
+            const bool known = std::any_of(m_followers.cbegin(), m_followers.cend(),
+                                           [own](const FollowerText& f) { return f.text == own; });
+            if (text->isEditing() && !known)
+                m_followers.append({own, own->toHtml()});
+            own->setHtml(html);
         }
     }
     Z_ObjectVertical::reactOnTextChanged(text);
+}
+
+void Z_NameBranch::reactOnEditEnd(Z_GText* text)
+{
+    Z_ObjectVertical::reactOnEditEnd(text);
+    // An edit that changed nothing in the end records no step.
+    m_followers.clear();
+}
+
+QList<Z_NameBranch::FollowerText> Z_NameBranch::takeFollowers()
+{
+    QList<FollowerText> taken;
+    taken.swap(m_followers);
+    return taken;
 }
 
 Z_Address::Z_Address(QGraphicsItem* parent)

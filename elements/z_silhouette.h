@@ -39,9 +39,27 @@ public:
     QList<QPointer<Z_Address>> addresses;
     bool marker = false;
 
+    // An address text the name's edit changed, with its html before.
+    struct FollowerText {
+        QPointer<Z_GText> text;
+        QString oldHtml;
+    };
+    // The address texts the edit of this header changed so far; the list
+    // is emptied, the step that records the edit takes them over.
+    QList<FollowerText> takeFollowers();
+    // While held, a new name leaves the addresses as they are: the undo and
+    // redo of a name's edit put back the address texts it recorded.
+    void holdAddresses(bool on) { m_held = on; }
+
 public slots:
-    // A change of the name goes on to the linked addresses at once.
+    // A change of the name goes on to the linked addresses at once; the
+    // ones typed are recorded for the edit's step.
     void reactOnTextChanged(Z_GText* text) override;
+    void reactOnEditEnd(Z_GText* text) override;
+
+private:
+    QList<FollowerText> m_followers;
+    bool m_held = false;
 };
 
 // The address at the bottom of a silhouette branch: the branch it leads to.

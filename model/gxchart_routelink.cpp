@@ -163,6 +163,30 @@ void dropLoopTargetsOffTheWay(TRouteLink* route, Z_ObjectVertical* question)
     }
 }
 
+// A route from a collector's upper entry to a line that returns to a loop
+// head (role 9, off the collector's own branch) sends the flow from above the
+// collector round that loop, and the collector's branch takes the collector's
+// old way on. The loop keeps an exit only through the fork the branch hangs
+// from, so the loop head must stand above that fork; else the loop has no
+// way out and its go-to-beginning collector no icon to return after.
+void dropReturnTargetsOutsideTheirLoop(TRouteLink* route, Z_VLine* branch)
+{
+    Z_ObjectVertical* fork = hangsFrom(branch);
+    for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
+        auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
+        if (!target || dot->role() != 9 || target->vLine() == branch)
+            continue;
+        Z_ObjectVertical* end = lastOf(target->vLine());
+        if (kindOf(end) != Defs::idDownCollector)
+            continue;
+        Z_ObjectVertical* head = hangsFrom(end->rightline);
+        if (!fork || !head || !strictlyAbove(head, fork, {})) {
+            dot->setDotVisible(false);
+            route->routeDots.removeAll(dot);
+        }
+    }
+}
+
 } // namespace
 
 void GXChart::markRouteDot(ZDot* dot, int role)
@@ -343,6 +367,7 @@ void GXChart::searchRouteLink()
         searchRL_AscentLeft(above(s), s, top ? top->vLine() : nullptr, true, false);
         // Step D: the icon just before the side line ends at the collector.
         dropRouteDot(downDot(above(lastOf(sRight))));
+        dropReturnTargetsOutsideTheirLoop(m_route, lineOf(sRight));
         m_route = nullptr;
         return;
     }
@@ -412,12 +437,12 @@ void GXChart::searchRL_DescentRight(Z_ObjectVertical* x, bool jumped)
             break;
         case Defs::idAddress:
             // No link serves the end below the address from above a jump
-            // node, nor a silhouette's bottom from a side-line end (only
-            // another side-line end).
-            if (sk == Defs::idUpCollector
+            // node, nor from a side-line end: the lines it hands over would
+            // merge where the address's line ends, the bottom of the
+            // silhouette, with no address of their own.
+            if (sk == Defs::idUpCollector || sk == Defs::idVTerminator
                 || (sk == Defs::idLCollector && lineOf(s->rightline) && lineOf(s->rightline)->downRightVLine())
-                || (sk == Defs::idQuestion && asJump(s->rightline)) || (sk == Defs::idRCollector && k == 6)
-                || (sk == Defs::idVTerminator && kindOf(below(x)) != Defs::idVTerminator))
+                || (sk == Defs::idQuestion && asJump(s->rightline)) || (sk == Defs::idRCollector && k == 6))
                 return;
             markRouteDot(rightDot(below(x)), 9);
             return;

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "editing/blockbuilders.h"
+#include "editing/wholerun.h"
 #include "elements/z_joins.h"
 #include "elements/z_silhouette.h"
 #include "files/xmlhandler.h"
@@ -218,9 +219,14 @@ bool insertFragment(const QString& xml, ZDot* dot, bool* parsed)
 
     auto* first = qobject_cast<Z_ObjectVertical*>(block.first);
     bool ready = true;
+    bool whole = true;
     switch (block.type) {
     case Defs::tbBlock:
         if (!(ready = reader.setuper(block, chart)))
+            break;
+        // A part of a construct, a FOR start without its end, goes in no
+        // more than its cut would go out.
+        if (!(whole = isWholeFragment(first, qobject_cast<Z_ObjectVertical*>(block.last))))
             break;
         clearVerticalShift(first);
         if (auto* host = qobject_cast<Z_ObjectVertical*>(icon); host && !isLoopQuestionRight(dot))
@@ -281,13 +287,16 @@ bool insertFragment(const QString& xml, ZDot* dot, bool* parsed)
     if (!ready)
         report(title, QStringLiteral("reader.parse Error: ") + reader.failureText(), ReportKind::Information,
                QMessageBox::Ok, QMessageBox::NoButton, nullptr);
+    else if (!whole)
+        report(title, QStringLiteral("WRONG type of block"), ReportKind::Information, QMessageBox::Ok,
+               QMessageBox::NoButton, nullptr);
     // The slot takes the elements or releases the block; the reader keeps
     // only what lies outside the block.
     const QList<ZPrimaObject*> strays = reader.takeElements();
     bool pushed = false;
     QObject guard;
     QObject::connect(window->undoStack, &QUndoStack::indexChanged, &guard, [&pushed] { pushed = true; });
-    if (ready && pressed && block.first) {
+    if (ready && whole && pressed && block.first) {
         switch (block.type) {
         case Defs::tbBlock:
             if (isLoopQuestionRight(dot))

@@ -189,6 +189,10 @@ private:
     // drops a waiting fragment, creates a chart, deselects, then passes the
     // press on to the items.
     void pressAtPlace(QMouseEvent* event);
+    // Inserts the chart on the clipboard at the scene point and empties the
+    // clipboard; the mode is derived anew and the new chart's Begin is
+    // selected.
+    void pasteChartAt(const QPointF& scenePos);
     // A press in Find branch mode: the selected address takes the name and
     // colour of the branch header under the pointer, and the mode ends.
     void findBranchPress(QMouseEvent* event);

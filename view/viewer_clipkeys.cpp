@@ -79,9 +79,18 @@ void Viewer::doKey_Ctrl_V()
         return;
     const QPoint centre(width() / 2, height() / 2);
     QCursor::setPos(viewport()->mapToGlobal(centre));
+    pasteChartAt(mapToScene(centre));
+}
+
+void Viewer::pasteChartAt(const QPointF& scenePos)
+{
+    MainWindow* window = m_mainWindow.data();
+    QPointer<GXRep> rep = m_rep.data();
+    if (!window || !rep)
+        return;
     const int charts = rep->charts().size();
-    window->cmd_insertChartFromClipboard(mapToScene(centre));
-    clipboard->clear(QClipboard::Clipboard);
+    window->cmd_insertChartFromClipboard(scenePos);
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
     window->setRepMode(Defs::rmActual, 0);
     // The insertion could not select the new chart's Begin while the chart
     // was still on the clipboard; now it can.

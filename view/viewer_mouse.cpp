@@ -179,9 +179,10 @@ void Viewer::pressAtPlace(QMouseEvent* event)
         const QMimeData* data = clipboardData();
         if (data && data->hasFormat(chartType)) {
             const QString text = QString::fromUtf8(data->data(chartType));
-            window->cmd_insertChartFromClipboard(mapToScene(event->pos()));
+            pasteChartAt(mapToScene(event->pos()));
             window->appendToNotepad(text);
-            clipboard->clear(QClipboard::Clipboard);
+            event->accept();
+            return;
         }
     }
 

@@ -4,6 +4,7 @@
 #include "view/zdot.h"
 
 #include "app/mainwindow.h"
+#include "editing/wholerun.h"
 #include "elements/z_silhouette.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
@@ -114,6 +115,32 @@ void cutBranch(MainWindow* window, ZDot* dot, Z_ObjectVertical* owner)
         window->deleteBlockBranch(dot);
 }
 
+// Whether the cut of the fragment from attached down to owner takes out
+// the run between them (the cut below an icon).
+bool cutsRun(Z_Object* attached, Z_Object* owner)
+{
+    const int attachedId = attached->id();
+    if (attachedId == Defs::idNameBranch || attachedId == Defs::idConnectorUp || attachedId == Defs::idVariant)
+        return false;
+    auto* vertical = qobject_cast<Z_ObjectVertical*>(owner);
+    switch (owner->id()) {
+    case Defs::idQuestion:
+        return attachedId == Defs::idUpCollector;
+    case Defs::idChoice:
+    case Defs::idParaEmitter:
+    case Defs::idLeftUpper:
+    case Defs::idRightUpper:
+    case Defs::idParaVPrimary:
+        return false;
+    case Defs::idForstart:
+        return vertical && !vertical->leftline;
+    case Defs::idQuestionCycle:
+        return attachedId != Defs::idQuestionCycle;
+    default:
+        return owner->kindObject() == 1;
+    }
+}
+
 // Takes the fragment out of the chart as the cut of its kind asks; some
 // fragments stay where they are.
 void cutFragment(MainWindow* window, GXChart* chart, ZDot* dot, Z_Object* attached, Z_Object* owner)
@@ -130,35 +157,27 @@ void cutFragment(MainWindow* window, GXChart* chart, ZDot* dot, Z_Object* attach
             window->deleteBlockVariant(dot);
         return;
     }
+    if (cutsRun(attached, owner)) {
+        window->deleteBlockDown(dot);
+        return;
+    }
     switch (owner->id()) {
-    case Defs::idQuestion:
-        if (attachedId == Defs::idUpCollector)
-            window->deleteBlockDown(dot);
-        return;
-    case Defs::idChoice:
-    case Defs::idParaEmitter:
-    case Defs::idLeftUpper:
-    case Defs::idRightUpper:
-        return;
-    case Defs::idForstart:
-        if (vertical && !vertical->leftline)
-            window->deleteBlockDown(dot);
-        return;
     case Defs::idParaVPrimary:
         if (vertical && chart->isLinePPCuttable(vertical))
             window->deleteBlockLinePP(dot);
         return;
+    case Defs::idQuestion:
+    case Defs::idChoice:
+    case Defs::idParaEmitter:
+    case Defs::idLeftUpper:
+    case Defs::idRightUpper:
+    case Defs::idForstart:
     case Defs::idQuestionCycle:
-        if (attachedId != Defs::idQuestionCycle)
-            window->deleteBlockDown(dot);
         return;
     default:
         break;
     }
     switch (owner->kindObject()) {
-    case 1:
-        window->deleteBlockDown(dot);
-        break;
     case 2:
         window->deleteBlockLeft(dot);
         break;
@@ -208,6 +227,19 @@ void ZDot::copyOrCut(bool copy, bool clipWholeChart)
     const QString type = fragmentType(attached, owner, noKind);
     if (noKind)
         return;
+    // A run the cut refuses, a part of a construct, goes neither out of the
+    // chart nor onto the clipboard: the cut says why.
+    auto* firstIcon = qobject_cast<Z_ObjectVertical*>(attached.data());
+    if (!copy && !type.isEmpty() && cutsRun(attached, owner)
+        && !isWholeRun(firstIcon, qobject_cast<Z_ObjectVertical*>(owner))) {
+        window->deleteBlockDown(this);
+        if (repGuard) {
+            repGuard->selectionFrame()->hide();
+            window->refreshCurRepCharts();
+            repGuard->grabber()->detachZObject(false);
+        }
+        return;
+    }
     if (!type.isEmpty() && attached && self) {
         Z_Object* first = attached;
         Z_Object* last = owner;

@@ -459,6 +459,11 @@ void TstMouse::wholeChartPastedByAClickOnEmptySpace()
     QCOMPARE(f.undoTexts().value(0), QStringLiteral("Insert chart"));
     QCOMPARE(f.window->ui->text_notepad->toPlainText(), document);
     QVERIFY(!f.window->isClipboardChartFragment());
+    // As after Ctrl+V: the clipboard was used, the new chart's Begin is
+    // selected and the mode follows.
+    QCOMPARE(f.selected(), static_cast<Z_Object*>(pasted->startVLine()->firstObjV()));
+    QCOMPARE(f.rep->mode(), Defs::rmBlock);
+    QCOMPARE(f.window->stRepMode()->text(), QStringLiteral(" Block "));
 
     while (f.stack->canUndo())
         f.stack->undo();

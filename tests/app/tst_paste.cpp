@@ -179,6 +179,8 @@ private slots:
     void sideIcons_data();
     void sideIcons();
     void sideRunStartingOutsideIsRefused();
+    void partOfAForLoopIsRefused_data();
+    void partOfAForLoopIsRefused();
     void wholeChartByCtrlV();
     void ctrlVWithoutWholeChart();
     void brokenChartInsertsNothing_data();
@@ -666,6 +668,53 @@ void TstPaste::sideRunStartingOutsideIsRefused()
 // view's centre as one undo step, empties the clipboard, leaves the pointer
 // at the centre and selects the new chart's Begin, which the insertion
 // could not select while the chart was still on the clipboard.
+void TstPaste::partOfAForLoopIsRefused_data()
+{
+    QTest::addColumn<QString>("part");
+    QTest::newRow("FOR start alone") << QStringLiteral("#13");
+    QTest::newRow("FOR end alone") << QStringLiteral("#14");
+}
+
+// A FOR start or end copied alone is not pasted: the paste refuses it with
+// the cut's message. Its cut is refused the same way and leaves the
+// clipboard as it was.
+void TstPaste::partOfAForLoopIsRefused()
+{
+    QFETCH(QString, part);
+    PasteFixture f(QStringLiteral("I B 6"));
+    QVERIFY(f.active);
+    QVERIFY(f.element(part));
+    const QString before = f.document();
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    {
+        ReportRecorder recorder;
+        f.block(part);
+        f.copyOrCut(f.blockDot(part), false);
+        QCOMPARE(recorder.texts(), QStringList{QStringLiteral("WRONG type of block")});
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    QCOMPARE(f.stack->count(), 0);
+    QCOMPARE(f.document(), before);
+
+    f.copy(part, part);
+    QCOMPARE(PasteFixture::clipboardTypes(), QStringList{vblock});
+    ReportRecorder recorder;
+    f.press(f.begin()->dotDown);
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("WRONG type of block")});
+    QCOMPARE(f.stack->count(), 0);
+    QCOMPARE(f.document(), before);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    // The whole loop still goes in.
+    f.key(Qt::Key_Escape);
+    recorder.clear();
+    f.copy(QStringLiteral("#13"), QStringLiteral("#14"));
+    f.press(f.begin()->dotDown);
+    QCOMPARE(recorder.texts(), QStringList());
+    f.checkOneStep(QStringLiteral("Insert block down"), before);
+}
+
 void TstPaste::wholeChartByCtrlV()
 {
     PasteFixture f(QStringLiteral("I 6 6"));

@@ -18,6 +18,24 @@
 //
 // TARVIX_ROUTE_SWEEP=long adds larger charts and sweeps every chart a link
 // makes too; TARVIX_ROUTE_SWEEP_DEPTH=n goes n links deep (default 2).
+//
+// The long run, three links deep on every row, from the build folder (hours:
+// a row's time grows with the cube of its pairs; the function timeout is a
+// day):
+//
+//   cd tests/app-run
+//   QT_QPA_PLATFORM=offscreen TARVIX_ROUTE_SWEEP=long TARVIX_ROUTE_SWEEP_DEPTH=3
+//       QTEST_FUNCTION_TIMEOUT=86400000 ../tst_app -class TstRouteSweep
+//
+// (the variables and the program on one line).
+//
+// One row alone, to share the rows among a few processes (each started in a
+// folder of its own, where the program writes its settings):
+//
+//   ../tst_app -class TstRouteSweep "everyOfferedRouteLinks:jump"
+//
+// `../tst_app -class TstRouteSweep -datatags` with TARVIX_ROUTE_SWEEP=long
+// lists the rows.
 
 namespace {
 
@@ -46,6 +64,32 @@ QString dotName(GXChart* chart, Z_ObjectVertical* icon, int side)
         .arg(icon ? Defs::tagName(icon->id()) : QString())
         .arg(chart->listObjV.indexOf(icon))
         .arg(QLatin1String(sides[qBound(0, side, 4)]));
+}
+
+// Every way into the bottom of a silhouette branch (not of a connector, which
+// holds no icons) passes an address: the
+// branch's own line has one right above its bottom, a side line merging at
+// the bottom has one right above its end (the return line on the left of the
+// first branch carries the flow back up from the bottom).
+QStringList addressFaults(GXChart* chart)
+{
+    const auto bottom = [](Z_ObjectVertical* icon) {
+        return icon && icon->id() == Defs::idSilhouetteDown;
+    };
+    const auto addressAbove = [](Z_ObjectVertical* icon) {
+        return icon && icon->aboveObjV() && icon->aboveObjV()->id() == Defs::idAddress;
+    };
+    QStringList faults;
+    for (Z_ObjectVertical* icon : qAsConst(chart->listObjV)) {
+        if (bottom(icon) && !addressAbove(icon))
+            faults << QStringLiteral("no address above the bottom %1").arg(icon->objectName());
+    }
+    for (Z_VLine* line : qAsConst(chart->listVLines)) {
+        if (!line->loopLine && bottom(line->belowObjV()) && !addressAbove(line->lastObjV()))
+            faults << QStringLiteral("line %1 reaches the bottom %2 without an address")
+                          .arg(line->objectName(), line->belowObjV()->objectName());
+    }
+    return faults;
 }
 
 QString describe(const ReportRecord& record)
@@ -395,6 +439,19 @@ const QList<SweepChart>& sweepCharts()
              b.route(11, ZDot::SideRight, 7, ZDot::SideBelow, 8);
              b.route(11, ZDot::SideRight, 12, ZDot::SideRight, 9);
          }},
+        // Two lines merging at a collector above a fork whose branch ends at
+        // an address: the first line's end is a source whose descent meets
+        // that address.
+        {"silhouette, a merge chain above a branch ending at an address", 1,
+         [](Builder& b) {
+             silhouetteAddresses(b, 1);
+             Z_ObjectVertical* name = b.find(Defs::idSilhouetteUp)->belowObjV();
+             Z_ObjectVertical* outer = b.down(name, Qt::Key_Y);
+             b.down(outer, Qt::Key_6);
+             Z_ObjectVertical* inner = b.down(Builder::head(outer), Qt::Key_Y);
+             b.down(Builder::head(inner), Qt::Key_6);
+             b.route(collectorOf(inner)->dotRight, endOf(Builder::head(outer))->dotRight, 9);
+         }},
         {"silhouette, three addresses, every line full", 1, [](Builder& b) { silhouetteAddresses(b, 3, true); }},
         // A loop made from the top, its head then sent to a branch off the
         // way down to its end.
@@ -412,6 +469,14 @@ const QList<SweepChart>& sweepCharts()
              b.down(b.find(Defs::idParaVPrimary, 1), Qt::Key_Y);
          }},
         {"switch below a fork, a fork in every case", 0, switchBelowAFork},
+        // A case's collector sent below the next one's, then made a loop from
+        // the top: the case column returns to the loop head.
+        {"switch below a fork, a case's collector sent down, then a loop", 1,
+         [](Builder& b) {
+             switchBelowAFork(b);
+             b.route(5, ZDot::SideRight, 28, ZDot::SideBelow, 8);
+             b.route(27, ZDot::SideRight, 1, ZDot::SideBelow, 7);
+         }},
         // The fork's flow from above its collector sent into its branch; a
         // collector in the switch then sent back as a loop to the branch's
         // head.
@@ -511,7 +576,7 @@ public:
 
     bool sound(const DotRef& source, const DotRef& target, const QString& when)
     {
-        const QStringList found = checkChart(f.chart, f.stack);
+        const QStringList found = checkChart(f.chart, f.stack) + addressFaults(f.chart);
         if (found.isEmpty())
             return true;
         fault(source, target, when + QStringLiteral(": ") + found.join(QStringLiteral("; ")));

@@ -1,0 +1,261 @@
+#include "tests/common/testregistry.h"
+
+#include "tests/app/tst_silhouettefixture.h"
+#include "tests/common/chartcheck.h"
+#include "tests/files/chartdocfixtures.h"
+
+#include "elements/z_simpleloop.h"
+#include "model/gxrep.h"
+#include "model/report.h"
+#include "model/z_gtext.h"
+#include "model/z_textbox.h"
+#include "ui_mainwindow.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+namespace {
+
+const QString created = QStringLiteral("Create new primitive");
+const QString textChange = QStringLiteral("Text change");
+
+struct UndoKeys : KeyFixture {
+    UndoKeys()
+    {
+        key(Qt::Key_1);
+        chart = rep->charts().value(0);
+    }
+    void undo() { key(Qt::Key_Z, Qt::ControlModifier); }
+    void redo() { key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+};
+
+} // namespace
+
+class TstEditUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void supportChoiceOutlivesUndo();
+    void commandEndsTheOpenText_data();
+    void commandEndsTheOpenText();
+    void saveWhileATextIsOpen();
+    void narrowestWidthRecordsNothing_data();
+    void narrowestWidthRecordsNothing();
+    void branchNameUndoKeepsTheAddress();
+};
+
+// A support the user chose for a go-to-beginning collector is a direct
+// change: undo and redo of the steps around it keep it while it is still a
+// candidate.
+void TstEditUndo::supportChoiceOutlivesUndo()
+{
+    UndoKeys f;
+    QVERIFY(f.active);
+    f.keys(QStringLiteral("IH6"));
+    f.clickIcon(f.icon(5));
+    f.key(Qt::Key_I);
+    f.clickDot(f.icon(5)->dotRight);
+    f.key(Qt::Key_6);
+    f.key(Qt::Key_Escape);
+    QCOMPARE(f.icon(5)->id(), int(Defs::idQuestion));
+    f.clickIcon(f.icon(5));
+    f.keys(QStringLiteral("I66"));
+    f.key(Qt::Key_Escape);
+    auto* collector = qobject_cast<Z_DownCollector*>(f.icon(8));
+    QPointer<Z_ObjectVertical> first = f.icon(9);
+    QVERIFY(collector && first);
+    QCOMPARE(first->id(), int(Defs::idAction));
+    QCOMPARE(collector->support->id(), int(Defs::idEnd));
+    const int steps = f.stack->count();
+
+    f.clickIcon(collector);
+    QCOMPARE(f.rep->mode(), Defs::rmSupport);
+    QVERIFY(first->dotUp->isVisible());
+    QCOMPARE(first->dotUp->role(), 13);
+    f.clickDot(first->dotUp);
+    QCOMPARE(collector->support.data(), first.data());
+    QCOMPARE(f.stack->count(), steps);
+    const QString chosen = f.document();
+
+    // The second action's insertion undone and redone: the choice stays.
+    f.undo();
+    QCOMPARE(collector->support.data(), first.data());
+    QVERIFY(first->dc.contains(collector));
+    f.redo();
+    QCOMPARE(collector->support.data(), first.data());
+    QCOMPARE(f.document(), chosen);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    // Undone as far as the chosen action, the support falls back; the
+    // steps redone give the chart its recorded support again.
+    f.undo();
+    f.undo();
+    QVERIFY(collector->support.data() != first.data());
+    f.redo();
+    f.redo();
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstEditUndo::commandEndsTheOpenText_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("tool bar's add view button") << QStringLiteral("add view");
+    QTest::newRow("Alt+Ins adds a repository") << QStringLiteral("Alt+Ins");
+}
+
+// A command run while a text is open (a tool button takes no focus, a
+// shortcut leaves it where it is) ends the edit first: the typing is a step
+// of its own, below the command's.
+void TstEditUndo::commandEndsTheOpenText()
+{
+    QFETCH(QString, how);
+    UndoKeys f;
+    QVERIFY(f.active);
+    const QString before = f.document();
+    f.key(Qt::Key_T, Qt::AltModifier);
+    QTest::keyClicks(f.view, QStringLiteral("xy"));
+    Z_GText* text = f.begin()->text_cr->baseText();
+    QVERIFY(text->isEditing());
+    if (how == QLatin1String("add view")) {
+        QWidget* button = f.window->ui->toolBar->widgetForAction(f.window->ui->actionAdd_tab);
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        f.key(Qt::Key_Insert, Qt::AltModifier);
+    }
+    QVERIFY(!text->isEditing());
+    QCOMPARE(text->toPlainText(), QStringLiteral("xy"));
+    QCOMPARE(f.undoTexts().mid(0, 2), (QStringList{created, textChange}));
+    QVERIFY(!f.undoTexts().mid(2).isEmpty());
+    QVERIFY(!f.undoTexts().mid(2).contains(textChange));
+    const QString typed = f.document();
+
+    // The command's steps undone leave the typing; one more takes it back.
+    const int top = f.stack->count();
+    f.stack->setIndex(2);
+    QCOMPARE(f.document(), typed);
+    f.stack->undo();
+    QCOMPARE(f.document(), before);
+    f.stack->setIndex(top);
+    QCOMPARE(f.document(), typed);
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+// A project saved while a text is open holds the chart as a reading gives
+// it back: an upper text opened and left blank adds nothing.
+void TstEditUndo::saveWhileATextIsOpen()
+{
+    UndoKeys f;
+    QVERIFY(f.active);
+    const QString before = f.document();
+    f.key(Qt::Key_Y, Qt::AltModifier);
+    Z_GText* up = f.begin()->text_icon->upText();
+    QVERIFY(up->isEditing());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    {
+        ReportRecorder quiet;
+        f.window->save(dir.filePath(QStringLiteral("open.drt")));
+    }
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("open.drt"))));
+    QVERIFY(!up->isEditing());
+    const QString written = f.document();
+    QCOMPARE_LINKS(written, before);
+    auto* read = new GXChart(f.rep, 3000, 0, 0, written);
+    f.rep->addChart(read);
+    read->doRefresh();
+    QString again;
+    read->structBlockToXml(read->startVLine()->firstObjV(), read->startVLine()->firstObjV(), again);
+    QCOMPARE_LINKS(normalizedNames(again), normalizedNames(written));
+    QCOMPARE(f.undoTexts(), QStringList{created});
+}
+
+void TstEditUndo::narrowestWidthRecordsNothing_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("comment") << QStringLiteral("IT");
+    QTest::newRow("label") << QStringLiteral("IX");
+}
+
+// Shift+Alt+Left at an icon's narrowest width changes nothing and pushes
+// nothing; a step that widens it is one step.
+void TstEditUndo::narrowestWidthRecordsNothing()
+{
+    QFETCH(QString, steps);
+    UndoKeys f;
+    QVERIFY(f.active);
+    f.keys(steps);
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* icon = f.icon(1);
+    QVERIFY(icon);
+    f.select(icon);
+    f.stack->clear();
+    const QRectF bound = icon->boundingRect();
+    f.key(Qt::Key_Left, Qt::ShiftModifier | Qt::AltModifier);
+    QCOMPARE(icon->boundingRect(), bound);
+    QCOMPARE(f.stack->count(), 0);
+    f.key(Qt::Key_Right, Qt::ShiftModifier | Qt::AltModifier);
+    QVERIFY(icon->boundingRect() != bound);
+    QCOMPARE(f.undoTexts(), QStringList{QStringLiteral("New object's width")});
+}
+
+// A branch name typed into a header links the address that already had it;
+// undo and redo of that name leave the address's own text alone, and undo
+// and redo of a rename the address followed bring its text along.
+void TstEditUndo::branchNameUndoKeepsTheAddress()
+{
+    SilhouetteFixture f;
+    QVERIFY(f.active);
+    f.convert();
+    f.insertAt(f.head(0), Qt::Key_3);
+    QPointer<Z_Address> address = qobject_cast<Z_Address*>(f.head(0)->vLine()->lastObjV()->aboveObjV());
+    QPointer<Z_NameBranch> header = qobject_cast<Z_NameBranch*>(f.head(1)->belowObjV());
+    QVERIFY(address && header);
+    auto type = [&f](Z_Object* icon, const QString& text) {
+        f.select(icon);
+        f.key(Qt::Key_H, Qt::AltModifier);
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.view, text);
+        f.key(Qt::Key_Escape);
+    };
+    auto undo = [&f] { f.key(Qt::Key_Z, Qt::ControlModifier); };
+    auto redo = [&f] { f.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+    auto name = [](Z_Object* icon) { return icon->text_icon->baseText()->toPlainText(); };
+    type(address, QStringLiteral("beta"));
+    const QString named = f.document();
+    type(header, QStringLiteral("beta"));
+    QCOMPARE(address->nameBranch.data(), header.data());
+    QCOMPARE(f.undoTexts().mid(f.stack->count() - 2), (QStringList{textChange, textChange}));
+    const QString linked = f.document();
+    const int steps = f.stack->count();
+
+    undo();
+    QCOMPARE(name(header), QString());
+    QCOMPARE(name(address), QStringLiteral("beta"));
+    QCOMPARE_LINKS(f.document(), named);
+    redo();
+    QCOMPARE(name(header), QStringLiteral("beta"));
+    QCOMPARE(name(address), QStringLiteral("beta"));
+    QCOMPARE_LINKS(f.document(), linked);
+
+    // A rename typed into the linked header goes on to the address, and its
+    // undo and redo take the address along. The rename joins the header's
+    // step before it, an edit of the same text.
+    type(header, QStringLiteral("gamma"));
+    QCOMPARE(name(address), QStringLiteral("gamma"));
+    QCOMPARE(f.stack->count(), steps);
+    const QString renamed = f.document();
+    undo();
+    QCOMPARE(name(header), QString());
+    QCOMPARE(name(address), QStringLiteral("beta"));
+    QCOMPARE_LINKS(f.document(), named);
+    redo();
+    QCOMPARE(name(address), QStringLiteral("gamma"));
+    QCOMPARE_LINKS(f.document(), renamed);
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+TARVIX_TEST(TstEditUndo)
+#include "tst_editundo.moc"
