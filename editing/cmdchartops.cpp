@@ -28,7 +28,7 @@ void takeOut(GXChart* chart, GXRep* rep)
     }
 }
 
-void putIn(GXChart* chart, GXRep* rep)
+void putIn(GXChart* chart, GXRep* rep, int index)
 {
     if (!chart || !rep)
         return;
@@ -47,7 +47,7 @@ void putIn(GXChart* chart, GXRep* rep)
         line->show();
     }
     if (!rep->charts().contains(chart))
-        rep->addChart(chart);
+        rep->addChart(chart, index);
 }
 
 } // namespace CmdChartOps

@@ -11,7 +11,8 @@ namespace CmdChartOps {
 // Hides the start line, takes it out of the scene and the chart out of the
 // repository's list; the chart is told no repository.
 void takeOut(GXChart* chart, GXRep* rep);
-// Puts the start line back into the scene, shows it and lists the chart.
-void putIn(GXChart* chart, GXRep* rep);
+// Puts the start line back into the scene, shows it and lists the chart at
+// index, the place it had in the list, or at the end.
+void putIn(GXChart* chart, GXRep* rep, int index = -1);
 
 } // namespace CmdChartOps

@@ -17,6 +17,7 @@ CmdDeleteChart::CmdDeleteChart(MainWindow* mainWindow, GXChart* chart, QUndoComm
 
 void CmdDeleteChart::redoCommand()
 {
+    place = rep && chart ? rep->chartIndex(chart) : -1;
     removeChart(chart, rep);
 }
 
@@ -25,7 +26,7 @@ void CmdDeleteChart::undoCommand()
     MainWindow* window = mainWindow();
     if (!chart || !rep)
         return;
-    CmdChartOps::putIn(chart, rep);
+    CmdChartOps::putIn(chart, rep, place);
     if (selected) {
         rep->grabber()->attachZObject(selected, true);
         rep->grabber()->setPrevZObject(selected);

@@ -25,4 +25,6 @@ private:
     QPointer<GXChart> chart;
     QPointer<Z_Object> selected;
     QPointer<GXRep> rep;
+    // The chart's place in the repository's list, where undo puts it back.
+    int place = -1;
 };

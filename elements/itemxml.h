@@ -30,6 +30,14 @@ inline void writeLinkChild(QString& out, int level, const char* tag, const QObje
             + target->objectName() + QStringLiteral("\"/>\n");
 }
 
+// One child naming an element outside the chain: nothing when the link is
+// not set or names an element the document being written does not hold.
+inline void writeNamedLink(QString& out, int level, const char* tag, const QObject* target)
+{
+    if (XmlWrittenElements::holds(target))
+        writeLinkChild(out, level, tag, target);
+}
+
 template <class Base>
 void writeElementItem(Base* self, const QString& itemName, QString& out, int level, bool asItem)
 {

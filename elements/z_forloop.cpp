@@ -21,13 +21,6 @@ bool hasVisibleLoopLine(const Z_ObjectVertical* start)
     return start && start->leftline && start->leftline->isVisible();
 }
 
-void writeLink(QString& out, int level, const char* tag, const QObject* target)
-{
-    if (target)
-        out += xmlIndent(level) + QLatin1Char('<') + QLatin1String(tag) + QStringLiteral(" v=\"")
-            + target->objectName() + QStringLiteral("\"/>\n");
-}
-
 const double kCut = 12.5;
 
 } // namespace
@@ -97,7 +90,7 @@ void Z_Forstart::createArrow()
 void Z_Forstart::writeXml(QString& out, int level, bool asItem)
 {
     writeElementItem<Z_ObjectVertical>(this, QStringLiteral("for"), out, level, asItem,
-        [this](QString& text, int inner) { writeLink(text, inner, "f_end", partner.data()); });
+        [this](QString& text, int inner) { writeNamedLink(text, inner, "f_end", partner.data()); });
 }
 
 bool Z_Forstart::isOwnTag(const QString& tag)
@@ -170,7 +163,7 @@ Z_Forend::~Z_Forend() = default;
 void Z_Forend::writeXml(QString& out, int level, bool asItem)
 {
     writeElementItem<Z_ObjectVertical>(this, QStringLiteral("for_end"), out, level, asItem,
-        [this](QString& text, int inner) { writeLink(text, inner, "f_start", partner.data()); });
+        [this](QString& text, int inner) { writeNamedLink(text, inner, "f_start", partner.data()); });
 }
 
 bool Z_Forend::isOwnTag(const QString& tag)

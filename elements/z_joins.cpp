@@ -444,7 +444,7 @@ void Z_RCollector::writeXml(QString& out, int level, bool asItem)
 {
     writeElementItem<Z_ObjectVertical>(this, QStringLiteral("rcollector"), out, level, asItem,
                                        [this](QString& text, int childLevel) {
-                                           writeLinkChild(text, childLevel, "question_left",
+                                           writeNamedLink(text, childLevel, "question_left",
                                                           questionLeft.data());
                                        });
 }

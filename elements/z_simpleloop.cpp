@@ -63,6 +63,16 @@ Z_ObjectVertical* flowBeside(Z_ObjectVertical* end, Z_ObjectVertical* upFrom, bo
     return hangsFrom->id() == Defs::idChoiceEmitter ? below(below(hangsFrom)) : below(hangsFrom);
 }
 
+// The icon hangs, through its lines and the icons they hang from, from the
+// start line of the collector's chart.
+bool inChartOf(const Z_ObjectVertical* icon, const GXChart* chart)
+{
+    const Z_VLine* start = chart ? chart->startVLine() : nullptr;
+    if (!icon || !start)
+        return false;
+    return icon->topLevelItem() == start;
+}
+
 } // namespace
 
 Z_UpCollector::Z_UpCollector(QGraphicsItem* parent)
@@ -127,6 +137,13 @@ void Z_DownCollector::refreshSupport(bool markDots)
     collectSupports(flowBeside(this, aboveObjV(), false), markDots);
     if (candidates.isEmpty()) {
         report(QStringLiteral("refreshSupport"), QStringLiteral("NOTHING"), ReportKind::Critical);
+        // A support a command took out of the chart is not kept, even with
+        // no other icon to take its place: the chart would name an element
+        // it does not hold. Undo of that command gives it back.
+        if (support && !inChartOf(support, masterChart())) {
+            support->dc.removeAll(QPointer<Z_ObjectVertical>(this));
+            support = nullptr;
+        }
         return;
     }
     if (support && candidates.contains(support)) {
@@ -231,9 +248,7 @@ void Z_DownCollector::writeXml(QString& out, int level, bool asItem)
 {
     writeElementItem<Z_ObjectVertical>(this, QStringLiteral("down_collector"), out, level, asItem,
         [this](QString& text, int inner) {
-            if (support)
-                text += xmlIndent(inner) + QStringLiteral("<support v=\"") + support->objectName()
-                    + QStringLiteral("\"/>\n");
+            writeNamedLink(text, inner, "support", support.data());
         });
 }
 

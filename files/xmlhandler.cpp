@@ -638,10 +638,10 @@ bool XMLHandler::assemble()
             if (!element->name.isEmpty())
                 map.insert(element->name, element);
         }
+        m_blockKind = kind;
         if (!resolveLinks(elements, map) || !checkStructure(elements))
             return false;
 
-        m_blockKind = kind;
         m_blockFirst = nullptr;
         m_blockLast = nullptr;
         ZPrimaObject* first = m_startName.isEmpty() ? nullptr : map.value(m_startName);
@@ -745,12 +745,21 @@ bool XMLHandler::assembleBlock(Defs::TypeBlock kind, ZPrimaObject* first)
 bool XMLHandler::resolveLinks(const QList<ZPrimaObject*>& elements,
                               const QHash<QString, ZPrimaObject*>& map)
 {
-    auto find = [&map](const QString& name) -> ZPrimaObject* {
-        return name.isEmpty() ? nullptr : map.value(name);
+    // A whole chart holds every element it names: a name of no element in
+    // it is as broken as a link to an element of the wrong class. A
+    // fragment may name what stayed in the chart it was copied from; those
+    // links stay empty.
+    bool wrong = false;
+    auto find = [&](const QString& name) -> ZPrimaObject* {
+        if (name.isEmpty())
+            return nullptr;
+        ZPrimaObject* found = map.value(name);
+        if (!found && m_blockKind == Defs::tbSchema)
+            wrong = true;
+        return found;
     };
     // The target under the name, when it is of the class the link holds;
     // a target of another class makes the document unreadable.
-    bool wrong = false;
     auto target = [&](const QString& name, auto* typed) {
         using T = std::remove_pointer_t<decltype(typed)>;
         ZPrimaObject* found = find(name);

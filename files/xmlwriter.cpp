@@ -66,3 +66,10 @@ void xmlAppendLine(QString& target, int level, const QString& text, int mode)
         break;
     }
 }
+
+XmlWrittenElements* XmlWrittenElements::s_current = nullptr;
+
+bool XmlWrittenElements::holds(const QObject* element)
+{
+    return !s_current || s_current->m_elements.contains(element);
+}

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QTextStream>
+
+class QObject;
 
 // The text of one XML document under construction. Writers append ready-made
 // lines to text() (or through stream()); the owner converts the finished text
@@ -34,3 +38,32 @@ QString xmlEscapeQuotes(const QString& text);
 // Appends the indentation and the text: mode 0 as it is, 1 escaped, 2 escaped
 // and quoted; any other mode appends nothing. No line break is added.
 void xmlAppendLine(QString& target, int level, const QString& text, int mode);
+
+// The elements a chart document or fragment holds while it is written. A
+// link that names another element outside the chain (a support, a partner,
+// a question, the collectors an icon holds up) is written only when that
+// element is written too, so a document never names what it does not hold.
+class XmlWrittenElements
+{
+public:
+    template <class List>
+    explicit XmlWrittenElements(const List& elements)
+        : m_outer(s_current)
+    {
+        for (const auto* element : elements)
+            m_elements.insert(element);
+        s_current = this;
+    }
+    ~XmlWrittenElements() { s_current = m_outer; }
+    XmlWrittenElements(const XmlWrittenElements&) = delete;
+    XmlWrittenElements& operator=(const XmlWrittenElements&) = delete;
+
+    // True for an element of the document being written, and for every
+    // element when none is being written.
+    static bool holds(const QObject* element);
+
+private:
+    QSet<const QObject*> m_elements;
+    XmlWrittenElements* m_outer;
+    static XmlWrittenElements* s_current;
+};

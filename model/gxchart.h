@@ -98,8 +98,6 @@ public:
     // Begin, a silhouette branch for its name branch.
     QRectF calcBoundarySchema(Z_ObjectVertical* object);
     void calcVLineExtents(Z_VLine* line);
-    // Gives the start line the area the chart paints, from the last layout.
-    void markPaintedArea();
     // Passes that change many texts hold the refresh and refresh once when
     // they release it.
     void holdRefresh();

@@ -5,6 +5,7 @@
 #include "elements/z_question.h"
 #include "elements/z_silhouette.h"
 #include "elements/z_switch.h"
+#include "files/xmlwriter.h"
 #include "model/modelshell.h"
 #include "model/report.h"
 #include "model/z_objectleft.h"
@@ -480,6 +481,7 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
             out += QStringLiteral(" para_line=\"2") + QString::number(listCollectObj.size()) + QLatin1Char('"');
         out += QStringLiteral(">\n");
         const QList<ZPrimaObject*> items = listCollectItems;
+        const XmlWrittenElements written(items);
         for (ZPrimaObject* item : items)
             item->writeXml(out, 1, true);
         out += QStringLiteral("</gxstruct>\n");

@@ -131,10 +131,18 @@ void GXRep::hideChartDots()
         chart->hideDots();
 }
 
-void GXRep::addChart(GXChart* chart)
+void GXRep::addChart(GXChart* chart, int index)
 {
-    m_charts.append(chart);
+    if (index >= 0 && index <= m_charts.size())
+        m_charts.insert(index, chart);
+    else
+        m_charts.append(chart);
     refreshTree();
+}
+
+int GXRep::chartIndex(GXChart* chart) const
+{
+    return m_charts.indexOf(chart);
 }
 
 void GXRep::removeChart(GXChart* chart)

@@ -72,7 +72,10 @@ public:
     QList<GXChart*> charts() const;
     // Hides the insertion dots of every chart.
     void hideChartDots();
-    void addChart(GXChart* chart);
+    // At the end, or at index when it is a place of the list.
+    void addChart(GXChart* chart, int index = -1);
+    // The chart's place in the list, or -1.
+    int chartIndex(GXChart* chart) const;
     // Takes every entry of the chart out of the list; the chart stays.
     void removeChart(GXChart* chart);
     // The chart of the selected icon, or null.

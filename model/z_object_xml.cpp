@@ -166,8 +166,10 @@ void Z_ObjectVertical::writeXml(QString& out, int level, bool asItem)
     appendLink(out, indent, "rightline", rightline.data());
     if (manual.y() > 0.01)
         appendValue(out, indent, "manual", number(manual.y()));
-    for (const QPointer<Z_ObjectVertical>& member : qAsConst(dc))
-        appendLink(out, indent, "dc", member.data());
+    for (const QPointer<Z_ObjectVertical>& member : qAsConst(dc)) {
+        if (XmlWrittenElements::holds(member.data()))
+            appendLink(out, indent, "dc", member.data());
+    }
     Z_Textbox* const blocks[] = {text_tl, text_tcl, text_tcr, text_tr, text_cr,
                                  text_br, text_bcl, text_bcr, text_bl};
     for (int i = 0; i < 9; ++i) {

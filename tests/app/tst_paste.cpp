@@ -775,7 +775,7 @@ void TstPaste::brokenChartInsertsNothing_data()
     QTest::newRow("unknown item name") << "name=\"action\"" << "name=\"no_such_icon\"" << "Unknow item name";
     QTest::newRow("not well formed") << "</gxstruct>" << "" << "unexpected end of file";
     QTest::newRow("a block, not a chart") << "struct=\"schema\"" << "struct=\"block\"" << "Uncorrect kind chart";
-    QTest::newRow("a link to a missing icon") << "<below v=\"" << "<below v=\"x" << "Broken links";
+    QTest::newRow("a link to a missing icon") << "<below v=\"" << "<below v=\"x" << "Wrong link below";
 }
 
 // A whole chart on the clipboard that cannot be read whole is reported and

@@ -42,7 +42,14 @@
 // (a comma list; default 1); TARVIX_RANDOM_REPLAY=file replays a list and
 // TARVIX_RANDOM_MINIMISE=file shortens a failing list to one that still
 // fails, written next to it with the suffix ".min". A long run needs
-// QTEST_FUNCTION_TIMEOUT raised above Qt Test's five minutes.
+// QTEST_FUNCTION_TIMEOUT raised above Qt Test's five minutes. The long run
+// is 10000 steps for each of the seeds 1 to 40, split by seeds over up to
+// three processes, each in a folder of its own (a failing list is written
+// there), for example from the build folder:
+//   QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=86400000 TARVIX_RANDOM_STEPS=10000
+//   TARVIX_RANDOM_SEEDS=1,2,3,4,5,6,7,8,9,10,11,12,13,14 tests/tst_app -class TstRandomEditing longRun
+// (one command line), and the same with 15 to 27 and with 28 to 40. Under the sanitizers a seed of
+// 10000 steps takes from twenty minutes to well over half an hour.
 
 namespace {
 
@@ -704,6 +711,8 @@ void TstRandomEditing::foundLists_data()
     QTest::newRow("redo of shifts snapped back onto the line")
         << "key Down;key Shift+Ctrl+Right;key Shift+Ctrl+Left;key Ctrl+Z;key Ctrl+Shift+Z";
     QTest::newRow("upper text of an address opened by its key") << "key 2;click icon 8;key Alt+Y";
+    // Undo of a cut whole chart puts it back at its place in the list.
+    QTest::newRow("undo of a cut chart") << "click dot 0;click free;click icon 0;keys Shift+Down Del;key Ctrl+Z;key 2";
 }
 
 // Lists the random runs found failing, shortened.

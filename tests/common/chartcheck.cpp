@@ -2,8 +2,10 @@
 
 #include "editing/cmdbase.h"
 #include "elements/z_begin.h"
+#include "elements/z_forloop.h"
 #include "elements/z_joins.h"
 #include "elements/z_silhouette.h"
+#include "elements/z_simpleloop.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_objectleft.h"
@@ -77,6 +79,10 @@ public:
         for (const ZPrimaObject* element : qAsConst(referencedElements)) {
             if (!seen.contains(element))
                 fault(QStringLiteral("a link leads to %1 outside the chart").arg(label(element)));
+        }
+        for (const auto& link : qAsConst(namedLinks)) {
+            if (!seen.contains(link.first))
+                fault(QStringLiteral("the %1 is %2, outside the chart").arg(link.second, label(link.first)));
         }
         checkOwned(owned);
         checkSelection();
@@ -152,7 +158,33 @@ private:
         walkSides(icon);
         walkSideLines(icon);
         walkChains(icon);
+        walkNamedLinks(icon);
         checkChildren(icon);
+    }
+
+    // The links a chart document names an element by, apart from the
+    // chain: a go-to-beginning collector's support and the collectors an
+    // icon holds up, a FOR loop's partner, a jump target's question, an
+    // address's branch. Each must lead to an element of the chart.
+    void walkNamedLinks(Z_ObjectVertical* icon)
+    {
+        auto named = [&](ZPrimaObject* target, const char* link) {
+            if (!target)
+                return;
+            namedLinks.append({target, QStringLiteral("%1 of %2").arg(QLatin1String(link), label(icon))});
+        };
+        for (const QPointer<Z_ObjectVertical>& collector : qAsConst(icon->dc))
+            named(collector.data(), "dc");
+        if (auto* collector = qobject_cast<Z_DownCollector*>(icon))
+            named(collector->support.data(), "support");
+        else if (auto* start = qobject_cast<Z_Forstart*>(icon))
+            named(start->partner.data(), "partner");
+        else if (auto* end = qobject_cast<Z_Forend*>(icon))
+            named(end->partner.data(), "partner");
+        else if (auto* jump = qobject_cast<Z_RCollector*>(icon))
+            named(jump->questionLeft.data(), "question");
+        else if (auto* address = qobject_cast<Z_Address*>(icon))
+            named(address->nameBranch.data(), "branch");
     }
 
     // The top and bottom nodes of a silhouette name each other both ways,
@@ -373,6 +405,7 @@ private:
     QSet<const Z_VLine*> walkedLines;
     QList<const Z_VLine*> referencedLines;
     QList<const ZPrimaObject*> referencedElements;
+    QList<QPair<const ZPrimaObject*, QString>> namedLinks;
     QSet<ZPrimaObject*> ownedNow;
     QStringList faults;
 };

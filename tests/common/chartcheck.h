@@ -15,7 +15,10 @@ class ZPrimaObject;
 // leftline and rightline, neighbour lines, side icons and their hosts); a
 // chain that loops; an element reached twice or standing where its links do
 // not put it (its line, parent item, chart, scene, visibility); a stray
-// element among the chart's items; a link to an element outside the chart;
+// element among the chart's items; a link to an element outside the chart,
+// the chain's own or one a document names (a collector's support and the
+// collectors an icon holds up, a FOR loop's partner, a jump target's
+// question, an address's branch);
 // an element that a command of the stack owns while it is in the chart, or
 // that two commands own; a selection, previous icon or dot of the chart's
 // repository that points outside its scene.

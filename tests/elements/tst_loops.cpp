@@ -43,6 +43,7 @@ private slots:
     void supportKeptOrChanged_data();
     void supportKeptOrChanged();
     void noCandidateLeavesTheSupport();
+    void noCandidateDropsASupportOutOfTheChart();
     void damagedChartEndsTheWalk();
     void dcListsAfterTheNextRefresh();
     void upCollectorArrowHead();
@@ -606,6 +607,29 @@ void TstLoops::noCandidateLeavesTheSupport()
     QVERIFY(collector->candidates.isEmpty());
     QCOMPARE(collector->support.data(), old);
     QCOMPARE(old->dc.count(collector), 1);
+}
+
+// A support taken out of the chart, as an undo command holds what it took
+// out, is not kept even with no icon to take its place: the chart would
+// name an element it does not hold.
+void TstLoops::noCandidateDropsASupportOutOfTheChart()
+{
+    LoopChart c;
+    ReportRecorder recorder;
+    auto* last = c.below<Z_Action>(c.begin()->belowObjV());
+    Z_VLine* side = c.hang(last);
+    auto* head = c.put<Z_VPrimary>(side, nullptr);
+    auto* collector = c.put<Z_DownCollector>(side, head);
+    Z_Action held;
+    held.setMasterChart(c.chart);
+    collector->support = &held;
+    held.dc.append(collector);
+
+    collector->refreshSupport(false);
+
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("NOTHING")});
+    QVERIFY(!collector->support);
+    QVERIFY(!held.dc.contains(collector));
 }
 
 void TstLoops::damagedChartEndsTheWalk()

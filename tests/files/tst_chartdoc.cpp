@@ -20,6 +20,7 @@
 #include "model/z_objectright.h"
 #include "model/z_textbox.h"
 
+#include <QSet>
 #include <QTest>
 #include <QTextDocument>
 #include <functional>
@@ -71,6 +72,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void longChartsRoundTrip();
+    void namedLinksStayInside_data();
+    void namedLinksStayInside();
 
 private:
     GXRep* rep = nullptr;
@@ -693,6 +696,61 @@ void TstChartDoc::longChartsRoundTrip()
         QVERIFY2(normalizedNames(second) == normalizedNames(first), nested ? "nested forks" : "one line");
     }
     QCOMPARE(recorder.count(), 0);
+}
+
+void TstChartDoc::namedLinksStayInside_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("go-to-beginning collector and the icon it returns to") << 4;
+    QTest::newRow("FOR loop") << 5;
+}
+
+// A link to an element outside the chart, such as an icon an undo command
+// holds, is not written: the document names only the elements it holds.
+void TstChartDoc::namedLinksStayInside()
+{
+    QFETCH(int, which);
+    GXChart chart(rep, 30, -12.5, 1, QString());
+    buildSample(chart, which);
+    Z_Action outsideIcon;
+    Z_DownCollector outsideCollector;
+    Z_Forstart outsideStart;
+    Z_Forend outsideEnd;
+    Z_VLine* line = chart.startVLine();
+    chart.collectItems(line, line->lastObjV());
+    const QList<ZPrimaObject*> items = chart.listCollectItems;
+    int changed = 0;
+    for (ZPrimaObject* item : items) {
+        if (auto* collector = qobject_cast<Z_DownCollector*>(item)) {
+            collector->support = &outsideIcon;
+            ++changed;
+        } else if (auto* start = qobject_cast<Z_Forstart*>(item)) {
+            start->partner = &outsideEnd;
+            ++changed;
+        } else if (auto* end = qobject_cast<Z_Forend*>(item)) {
+            end->partner = &outsideStart;
+            ++changed;
+        }
+        if (auto* icon = qobject_cast<Z_ObjectVertical*>(item); icon && !icon->dc.isEmpty()) {
+            icon->dc.append(&outsideCollector);
+            ++changed;
+        }
+    }
+    QVERIFY(changed >= 2);
+
+    const QString document = chartDocument(&chart);
+    QSet<QString> names;
+    const QRegularExpression name(QStringLiteral("<un v=\"([^\"]*)\"/>"));
+    for (auto it = name.globalMatch(document); it.hasNext();)
+        names.insert(it.next().captured(1));
+    const QRegularExpression link(QStringLiteral("<(support|f_start|f_end|question_left|dc) v=\"([^\"]*)\"/>"));
+    for (auto it = link.globalMatch(document); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QVERIFY2(names.contains(match.captured(2)), qPrintable(match.captured(0)));
+    }
+    for (const QObject* outside : {static_cast<QObject*>(&outsideIcon), static_cast<QObject*>(&outsideCollector),
+                                   static_cast<QObject*>(&outsideStart), static_cast<QObject*>(&outsideEnd)})
+        QVERIFY(!document.contains(outside->objectName()));
 }
 
 TARVIX_TEST(TstChartDoc)

@@ -224,6 +224,22 @@ void TstReader::malformed_data()
     row("loop member is a line", chartDocWith("<below v=\"E\"/>", "<below v=\"E\"/><dc v=\"L\"/>"), ForChart,
         "Wrong link dc for B", none);
 
+    // A whole chart names only elements it holds; before, such a link was
+    // left empty without a word (a support held by an undo command).
+    row("support names no element",
+        chartDoc("<item name=\"down_collector\"><un v=\"D\"/><support v=\"X\"/></item>\n"), ForChart,
+        "Wrong link support for D", none);
+    row("end of a FOR loop names no element",
+        chartDoc("<item name=\"for\"><un v=\"F\"/><f_end v=\"X\"/></item>\n"), ForChart,
+        "Wrong link f_end for F", none);
+    row("question of a jump target names no element",
+        chartDoc("<item name=\"rcollector\"><un v=\"R\"/><question_left v=\"X\"/></item>\n"), ForChart,
+        "Wrong link question_left for R", none);
+    row("loop member names no element", chartDocWith("<below v=\"E\"/>", "<below v=\"E\"/><dc v=\"X\"/>"),
+        ForChart, "Wrong link dc for B", none);
+    row("icon below names no element", chartDocWith("<below v=\"E\"/>", "<below v=\"X\"/>"), ForChart,
+        "Wrong link below for B", none);
+
     // Links that disagree or run in a circle.
     row("below without above", chartDocWith("<above v=\"B\"/>", ""), ForChart, "Broken links at B", none);
     row("chain in a circle", chartDocWith("<hidden v=\"no\"/>", "<below v=\"B\"/><hidden v=\"no\"/>")
