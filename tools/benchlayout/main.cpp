@@ -40,6 +40,7 @@
 #include "model/defs.h"
 #include "model/report.h"
 #include "view/grabber.h"
+#include "tests/common/documentnames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -244,27 +245,6 @@ QString documentOf(GXChart* chart)
     Z_ObjectVertical* begin = chart->startVLine()->firstObjV();
     chart->structBlockToXml(begin, begin, out);
     return out;
-}
-
-// Every object name in order of first appearance becomes N1, N2, ...: a
-// chart read from a document names its elements anew.
-QString normalizedNames(const QString& document)
-{
-    static const QRegularExpression name(QStringLiteral("obj\\{[0-9a-f-]+\\}"));
-    QHash<QString, QString> seen;
-    QString result;
-    int at = 0;
-    auto it = name.globalMatch(document);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        result += document.mid(at, match.capturedStart() - at);
-        QString& token = seen[match.captured()];
-        if (token.isEmpty())
-            token = QStringLiteral("N%1").arg(seen.size());
-        result += token;
-        at = match.capturedEnd();
-    }
-    return result + document.mid(at);
 }
 
 // A chart of `icons` actions in the repository, refreshed once.
