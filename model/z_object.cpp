@@ -24,7 +24,26 @@ bool isBlank(const Z_GText* text)
     return !text || text->isBlank();
 }
 
+// An icon's outline and fill as it starts: copies share them.
+const QPen& outlinePen()
+{
+    static const QPen pen(QBrush(Qt::black), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return pen;
+}
+
+const QBrush& whiteFill()
+{
+    static const QBrush fill(QColor(255, 255, 255, 255), Qt::SolidPattern);
+    return fill;
+}
+
 } // namespace
+
+const QPen& Z_Object::thinLinePen()
+{
+    static const QPen pen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return pen;
+}
 
 Z_Object::Z_Object(QGraphicsItem* parent)
     : ZPrimaObject(parent)
@@ -32,7 +51,7 @@ Z_Object::Z_Object(QGraphicsItem* parent)
     setAkaIcon();
 
     m_lineItem = new QGraphicsLineItem(0, 0, 10, 0, this);
-    m_lineItem->setPen(QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    m_lineItem->setPen(thinLinePen());
 
     setAllowedControls(true, true, true, true, true);
     setKindObject(0);
@@ -61,9 +80,9 @@ Z_Object::Z_Object(QGraphicsItem* parent)
         block->setMainTexts(true);
     }
 
-    pen = QPen(QBrush(Qt::black), 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    pen = outlinePen();
     brushColorText = whiteColorText;
-    brush = QBrush(QColor(255, 255, 255, 255), Qt::SolidPattern);
+    brush = whiteFill();
 
     setAcceptHoverEvents(true);
     setFlag(ItemIsFocusable, true);

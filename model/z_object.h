@@ -48,6 +48,9 @@ public:
     static QString kindToString(int kind);
     // The kind of those texts, exactly as written; 0 for any other text.
     static int kindFromString(const QString& text);
+    // The thin black pen of link and connector lines, shared by every icon
+    // until one changes its own copy.
+    static const QPen& thinLinePen();
     // Appends the text child of a text when its document holds anything,
     // except a number text shown while the chart's numbers are on.
     void writeTextChild(QString& out, int level, const QString& tag, Z_GText* text) const;

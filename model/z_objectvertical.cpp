@@ -21,7 +21,7 @@ Z_ObjectVertical::Z_ObjectVertical(QGraphicsItem* parent)
     : Z_Object(parent)
 {
     m_connector = new QGraphicsLineItem(0, 0, 0, 10, this);
-    m_connector->setPen(QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    m_connector->setPen(thinLinePen());
     setKindObject(1);
     setGap(0);
     setMinGap(0);

@@ -6,10 +6,28 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// Every dot starts with the same pen and brush: copies share them, where a
+// pen and a brush of each dot's own would weigh on every icon of a chart.
+const QPen& dotPen()
+{
+    static const QPen pen(QBrush(Qt::black, Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    return pen;
+}
+
+const QBrush& dotBrush()
+{
+    static const QBrush brush(Qt::white, Qt::SolidPattern);
+    return brush;
+}
+
+} // namespace
+
 ZDot::ZDot(Z_Object* master)
     : QGraphicsObject(master)
-    , m_pen(QBrush(Qt::black, Qt::SolidPattern), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin)
-    , m_brush(Qt::white, Qt::SolidPattern)
+    , m_pen(dotPen())
+    , m_brush(dotBrush())
     , m_rect(-6, -6, 12, 12)
     , m_master(master)
 {
