@@ -63,6 +63,19 @@ GXChart* GXChart::readDocument(GXRep* rep, const QString& xml, QString* failure)
 
 GXChart::Reading GXChart::buildFromDocument(const QString& xml, QString* failure)
 {
+    // Every element read stamps the chart as it is hung in it: one stamp
+    // when the reading is over says the same.
+    struct StampOnce {
+        GXChart* chart;
+        explicit StampOnce(GXChart* c) : chart(c) { ++chart->m_stampsDeferred; }
+        ~StampOnce()
+        {
+            if (--chart->m_stampsDeferred == 0 && chart->m_stampOwed) {
+                chart->m_stampOwed = false;
+                chart->setLastModifyDateTime();
+            }
+        }
+    } stampOnce(this);
     XMLHandler handler(m_rep, nullptr, &header, this);
     const bool read = handler.parse(xml);
     if (!read && failure)
@@ -161,6 +174,10 @@ void GXChart::setLastModifyDateTime()
 {
     if (m_stampsHeld > 0)
         return;
+    if (m_stampsDeferred > 0) {
+        m_stampOwed = true;
+        return;
+    }
     header.lastModifyDateTime = QDateTime::currentDateTime().toString(Qt::ISODate);
     if (m_rep)
         m_rep->setLastModifyDateTimeAkaCur();

@@ -267,6 +267,11 @@ private:
     int m_refreshHeld = 0;
     // While above 0 the chart's elements do not stamp it as modified.
     int m_stampsHeld = 0;
+    // While above 0 a stamp waits, and is made once when the count falls to
+    // 0: a reading hangs every element in the chart, and the clock and the
+    // repository's change signal cost more than the hanging.
+    int m_stampsDeferred = 0;
+    bool m_stampOwed = false;
     bool m_refreshPending = false;
 
     // The dots hideDots puts back to rest.

@@ -18,6 +18,7 @@ class TstChart : public QObject
 private slots:
     void newChart();
     void newChartStampsChartAndRepository();
+    void readingStampsOnce();
     void twoChartsHaveTheirOwnItems();
     void startLineIsAddedOnce();
     void switchLineBordersTwice();
@@ -82,6 +83,26 @@ void TstChart::newChartStampsChartAndRepository()
     const QDateTime created = QDateTime::fromString(chart->header.creationDateTime, Qt::ISODate);
     QVERIFY(created.isValid());
     QVERIFY(QDateTime::fromString(chart->header.lastModifyDateTime, Qt::ISODate) >= created);
+}
+
+// Each element hung in the chart as it is read would stamp it again, and
+// the repository would tell its window each time.
+void TstChart::readingStampsOnce()
+{
+    GXRep rep(nullptr);
+    auto* written = new GXChart(&rep, 0, 0, 1, QString());
+    Z_ObjectVertical* begin = written->startVLine()->firstObjV();
+    QString document;
+    written->structBlockToXml(begin, begin, document);
+    QVERIFY(!document.isEmpty());
+
+    rep.header.lastModifyDateTime.clear();
+    QSignalSpy changed(&rep, &GXRep::changedRep);
+    auto* read = new GXChart(&rep, 0, 0, 0, document);
+    QVERIFY(read->startVLine()->firstObjV()->belowObjV());
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(QDateTime::fromString(rep.header.lastModifyDateTime, Qt::ISODate).isValid());
+    QVERIFY(QDateTime::fromString(read->header.lastModifyDateTime, Qt::ISODate).isValid());
 }
 
 void TstChart::twoChartsHaveTheirOwnItems()
