@@ -437,10 +437,11 @@ void GXChart::searchRL_DescentRight(Z_ObjectVertical* x, bool jumped)
             break;
         case Defs::idAddress:
             // No link serves the end below the address from above a jump
-            // node, nor from a side-line end: the lines it hands over would
-            // merge where the address's line ends, the bottom of the
-            // silhouette, with no address of their own.
-            if (sk == Defs::idUpCollector || sk == Defs::idVTerminator
+            // node, from a side-line end, nor from a collector's upper entry
+            // (whose route would set the collector below that end): the
+            // lines it hands over would merge where the address's line ends,
+            // the bottom of the silhouette, with no address of their own.
+            if (sk == Defs::idUpCollector || sk == Defs::idVTerminator || (sk == Defs::idLCollector && k == 6)
                 || (sk == Defs::idLCollector && lineOf(s->rightline) && lineOf(s->rightline)->downRightVLine())
                 || (sk == Defs::idQuestion && asJump(s->rightline)) || (sk == Defs::idRCollector && k == 6))
                 return;
