@@ -492,6 +492,17 @@ const QList<SweepChart>& sweepCharts()
              b.route(5, ZDot::SideRight, 28, ZDot::SideBelow, 8);
              b.route(27, ZDot::SideRight, 1, ZDot::SideBelow, 7);
          }},
+        // The same, a case's collector then sent below the fork's collector
+        // and the loop head into a case: the fork's collector's upper entry
+        // may not be sent into that case, whose line merges below it.
+        {"switch below a fork, a case merging below the fork's collector", 1,
+         [](Builder& b) {
+             switchBelowAFork(b);
+             b.route(5, ZDot::SideRight, 28, ZDot::SideBelow, 8);
+             b.route(27, ZDot::SideRight, 1, ZDot::SideBelow, 7);
+             b.route(15, ZDot::SideAbove, 30, ZDot::SideRight, 10);
+             b.route(5, ZDot::SideRight, 11, ZDot::SideBelow, 7);
+         }},
         // The fork's flow from above its collector sent into its branch; a
         // collector in the switch then sent back as a loop to the branch's
         // head.
