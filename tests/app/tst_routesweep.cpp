@@ -272,6 +272,20 @@ void silhouetteAddresses(Builder& b, int forks, bool full = false)
     }
 }
 
+// A silhouette of two branches, the first holding a fork whose branch ends
+// at an address and, above it, a fork with a fork in its branch whose two
+// lines merge at its collector.
+void mergeChainAboveAnAddress(Builder& b)
+{
+    silhouetteAddresses(b, 1);
+    Z_ObjectVertical* name = b.find(Defs::idSilhouetteUp)->belowObjV();
+    Z_ObjectVertical* outer = b.down(name, Qt::Key_Y);
+    b.down(outer, Qt::Key_6);
+    Z_ObjectVertical* inner = b.down(Builder::head(outer), Qt::Key_Y);
+    b.down(Builder::head(inner), Qt::Key_6);
+    b.route(collectorOf(inner)->dotRight, endOf(Builder::head(outer))->dotRight, 9);
+}
+
 // A silhouette whose first branch holds a simple loop with a fork, and a
 // connector.
 void loopAndConnector(Builder& b)
@@ -442,15 +456,16 @@ const QList<SweepChart>& sweepCharts()
         // Two lines merging at a collector above a fork whose branch ends at
         // an address: the first line's end is a source whose descent meets
         // that address.
-        {"silhouette, a merge chain above a branch ending at an address", 1,
+        {"silhouette, a merge chain above a branch ending at an address", 1, mergeChainAboveAnAddress},
+        // Two links on: the outer fork's branch, holding the inner fork, now
+        // returns to a loop head below the first branch's header. From the
+        // inner collector's upper entry, the walk from that loop's fork meets
+        // the address, whose end it must not offer.
+        {"silhouette, a collector's upper entry in a loop above a branch ending at an address", 1,
          [](Builder& b) {
-             silhouetteAddresses(b, 1);
-             Z_ObjectVertical* name = b.find(Defs::idSilhouetteUp)->belowObjV();
-             Z_ObjectVertical* outer = b.down(name, Qt::Key_Y);
-             b.down(outer, Qt::Key_6);
-             Z_ObjectVertical* inner = b.down(Builder::head(outer), Qt::Key_Y);
-             b.down(Builder::head(inner), Qt::Key_6);
-             b.route(collectorOf(inner)->dotRight, endOf(Builder::head(outer))->dotRight, 9);
+             mergeChainAboveAnAddress(b);
+             b.route(18, ZDot::SideRight, 14, ZDot::SideBelow, 8);
+             b.route(21, ZDot::SideRight, 11, ZDot::SideBelow, 7);
          }},
         {"silhouette, three addresses, every line full", 1, [](Builder& b) { silhouetteAddresses(b, 3, true); }},
         // A loop made from the top, its head then sent to a branch off the
@@ -476,6 +491,17 @@ const QList<SweepChart>& sweepCharts()
              switchBelowAFork(b);
              b.route(5, ZDot::SideRight, 28, ZDot::SideBelow, 8);
              b.route(27, ZDot::SideRight, 1, ZDot::SideBelow, 7);
+         }},
+        // The same, a case's collector then sent below the fork's collector
+        // and the loop head into a case: the fork's collector's upper entry
+        // may not be sent into that case, whose line merges below it.
+        {"switch below a fork, a case merging below the fork's collector", 1,
+         [](Builder& b) {
+             switchBelowAFork(b);
+             b.route(5, ZDot::SideRight, 28, ZDot::SideBelow, 8);
+             b.route(27, ZDot::SideRight, 1, ZDot::SideBelow, 7);
+             b.route(15, ZDot::SideAbove, 30, ZDot::SideRight, 10);
+             b.route(5, ZDot::SideRight, 11, ZDot::SideBelow, 7);
          }},
         // The fork's flow from above its collector sent into its branch; a
         // collector in the switch then sent back as a loop to the branch's
