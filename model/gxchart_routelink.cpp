@@ -208,6 +208,43 @@ void dropTargetsMergingBelow(TRouteLink* route, Z_ObjectVertical* collector)
     }
 }
 
+// A route from a collector's upper entry down its own line (role 8) moves
+// the icons between the collector and the target into the collector's
+// branch. A collector among them whose merging line leaves the collector's
+// line below the fork of that branch and above the source (itself or through
+// the lines it hangs from) would then take that line into the branch from
+// its left, a branch it is not nested in: no target at or below that
+// collector is offered. Lines leaving below the source move with the icons,
+// and lines leaving above the fork lie right of the branch already.
+void dropTargetsPastForeignMerges(TRouteLink* route, Z_ObjectVertical* collector)
+{
+    Z_ObjectVertical* fork = hangsFrom(collector->rightline);
+    Z_ObjectVertical* stop = nullptr;
+    int steps = 0;
+    for (Z_ObjectVertical* y = below(collector); y && !stop && steps < maxRouteDepth; y = below(y), ++steps) {
+        Z_VLine* merging = lineOf(y->rightline);
+        if (!merging || merging->belowObjV() != y)
+            continue;
+        for (Z_VLine* line : chainFrom(merging)) {
+            // Where the merging line's flow left the collector's line.
+            Z_ObjectVertical* from = line->aboveObjV();
+            for (int up = 0; from && from->vLine() != collector->vLine() && up < maxRouteDepth; ++up)
+                from = from->aboveObjV() ? from->aboveObjV() : hangsFrom(from->vLine());
+            if (fork && from && strictlyAbove(fork, from, {}) && !strictlyAbove(collector, from, {}))
+                stop = y;
+        }
+    }
+    if (!stop)
+        return;
+    for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
+        auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
+        if (target && dot->role() == 8 && (target == stop || strictlyAbove(stop, target, {}))) {
+            dot->setDotVisible(false);
+            route->routeDots.removeAll(dot);
+        }
+    }
+}
+
 } // namespace
 
 void GXChart::markRouteDot(ZDot* dot, int role)
@@ -390,6 +427,7 @@ void GXChart::searchRouteLink()
         dropRouteDot(downDot(above(lastOf(sRight))));
         dropReturnTargetsOutsideTheirLoop(m_route, lineOf(sRight));
         dropTargetsMergingBelow(m_route, s);
+        dropTargetsPastForeignMerges(m_route, s);
         m_route = nullptr;
         return;
     }

@@ -312,6 +312,23 @@ void switchBelowAFork(Builder& b)
         b.down(b.find(Defs::idVariant, i), Qt::Key_Y);
 }
 
+// The same, a case's collector sent below the next one's, then made a loop
+// from the top.
+void caseSentDownThenALoop(Builder& b)
+{
+    switchBelowAFork(b);
+    b.route(5, ZDot::SideRight, 28, ZDot::SideBelow, 8);
+    b.route(27, ZDot::SideRight, 1, ZDot::SideBelow, 7);
+}
+
+// Then the looping case's fork collector sent below the top fork's
+// collector: that case's line now merges below it.
+void caseMergingBelowTheFork(Builder& b)
+{
+    caseSentDownThenALoop(b);
+    b.route(15, ZDot::SideAbove, 30, ZDot::SideRight, 10);
+}
+
 // A switch of three cases, a fork in the middle one.
 void switchWithCases(Builder& b)
 {
@@ -486,21 +503,13 @@ const QList<SweepChart>& sweepCharts()
         {"switch below a fork, a fork in every case", 0, switchBelowAFork},
         // A case's collector sent below the next one's, then made a loop from
         // the top: the case column returns to the loop head.
-        {"switch below a fork, a case's collector sent down, then a loop", 1,
-         [](Builder& b) {
-             switchBelowAFork(b);
-             b.route(5, ZDot::SideRight, 28, ZDot::SideBelow, 8);
-             b.route(27, ZDot::SideRight, 1, ZDot::SideBelow, 7);
-         }},
+        {"switch below a fork, a case's collector sent down, then a loop", 1, caseSentDownThenALoop},
         // The same, a case's collector then sent below the fork's collector
         // and the loop head into a case: the fork's collector's upper entry
         // may not be sent into that case, whose line merges below it.
         {"switch below a fork, a case merging below the fork's collector", 1,
          [](Builder& b) {
-             switchBelowAFork(b);
-             b.route(5, ZDot::SideRight, 28, ZDot::SideBelow, 8);
-             b.route(27, ZDot::SideRight, 1, ZDot::SideBelow, 7);
-             b.route(15, ZDot::SideAbove, 30, ZDot::SideRight, 10);
+             caseMergingBelowTheFork(b);
              b.route(5, ZDot::SideRight, 11, ZDot::SideBelow, 7);
          }},
         // The fork's flow from above its collector sent into its branch; a
@@ -771,6 +780,8 @@ class TstRouteSweep : public QObject
 private slots:
     void everyOfferedRouteLinks_data();
     void everyOfferedRouteLinks();
+    void upperEntryDownItsLine_data();
+    void upperEntryDownItsLine();
 };
 
 void TstRouteSweep::everyOfferedRouteLinks_data()
@@ -807,6 +818,53 @@ void TstRouteSweep::everyOfferedRouteLinks()
     sweep.run();
     qInfo().noquote() << sweep.summary();
     QVERIFY2(sweep.faults.isEmpty(), qPrintable(sweep.faults.join(QLatin1Char('\n'))));
+}
+
+// From a collector's upper entry, the icons below it down to the target go
+// into the collector's branch: offered past an outer fork's collector, whose
+// line lies right of that branch, not past the collector of a case that
+// leaves the line between the fork and the source, left of the branch (the
+// link made the case's line merge into the branch from its left, and the
+// search from that chart offered targets that broke it).
+void TstRouteSweep::upperEntryDownItsLine_data()
+{
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("past an outer fork's collector") << 0 << 7 << 8 << true;
+    QTest::newRow("past a case merging below the source") << 1 << 27 << 28 << false;
+}
+
+void TstRouteSweep::upperEntryDownItsLine()
+{
+    QFETCH(int, chart);
+    QFETCH(int, source);
+    QFETCH(int, target);
+    QFETCH(bool, offered);
+    // A fork in the main line of another; the switch with its links.
+    const std::function<void(Builder&)> charts[] = {
+        [](Builder& b) { b.down(b.down(b.f.begin(), Qt::Key_Y), Qt::Key_Y); }, caseMergingBelowTheFork};
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    ReportRecorder recorder;
+    Builder builder{f, {}};
+    charts[chart](builder);
+    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
+    QCOMPARE(recorder.count(), 0);
+
+    Z_ObjectVertical* collector = f.icon(source);
+    Z_ObjectVertical* below = f.icon(target);
+    QVERIFY(collector && below);
+    QCOMPARE(int(collector->id()), int(Defs::idLCollector));
+    QCOMPARE(below->aboveObjV(), collector);
+    f.chart->hideDots();
+    f.hover(f.begin());
+    QVERIFY(collector->dotUp->isVisible());
+    f.clickDot(collector->dotUp);
+    QCOMPARE(below->dotDown->isVisible() && below->dotDown->role() == 8, offered);
 }
 
 TARVIX_TEST(TstRouteSweep)
