@@ -1,5 +1,6 @@
 #include "model/z_textbox.h"
 
+#include "model/lineitem.h"
 #include "model/z_gtext.h"
 #include "model/z_object.h"
 #include "model/z_txtupper.h"
@@ -178,7 +179,7 @@ QRectF Z_Textbox::textRect(const Z_GText* text, const TextPlace& place) const
 QGraphicsLineItem* Z_Textbox::separator() const
 {
     if (!m_separator) {
-        m_separator = new QGraphicsLineItem(const_cast<Z_Textbox*>(this));
+        m_separator = new LineItem(const_cast<Z_Textbox*>(this));
         m_separator->hide();
     }
     return m_separator;
