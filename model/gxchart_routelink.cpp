@@ -187,6 +187,64 @@ void dropReturnTargetsOutsideTheirLoop(TRouteLink* route, Z_VLine* branch)
     }
 }
 
+// A route from a collector's upper entry to a line off its own branch (role
+// 9) sends the flow from above the collector on down that line, which then
+// ends where that line ends. When that line merges below the collector, the
+// collector's line would flow into the branch that takes the collector's old
+// way on, a line hanging from the collector itself: such targets are not
+// offered.
+void dropTargetsMergingBelow(TRouteLink* route, Z_ObjectVertical* collector)
+{
+    Z_VLine* branch = lineOf(collector->rightline);
+    for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
+        auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
+        if (!target || dot->role() != 9 || target->vLine() == branch)
+            continue;
+        Z_ObjectVertical* node = leadsInto(target->vLine());
+        if (node && strictlyAbove(collector, node, {})) {
+            dot->setDotVisible(false);
+            route->routeDots.removeAll(dot);
+        }
+    }
+}
+
+// A route from a collector's upper entry down its own line (role 8) moves
+// the icons between the collector and the target into the collector's
+// branch. A collector among them whose merging line leaves the collector's
+// line below the fork of that branch and above the source (itself or through
+// the lines it hangs from) would then take that line into the branch from
+// its left, a branch it is not nested in: no target at or below that
+// collector is offered. Lines leaving below the source move with the icons,
+// and lines leaving above the fork lie right of the branch already.
+void dropTargetsPastForeignMerges(TRouteLink* route, Z_ObjectVertical* collector)
+{
+    Z_ObjectVertical* fork = hangsFrom(collector->rightline);
+    Z_ObjectVertical* stop = nullptr;
+    int steps = 0;
+    for (Z_ObjectVertical* y = below(collector); y && !stop && steps < maxRouteDepth; y = below(y), ++steps) {
+        Z_VLine* merging = lineOf(y->rightline);
+        if (!merging || merging->belowObjV() != y)
+            continue;
+        for (Z_VLine* line : chainFrom(merging)) {
+            // Where the merging line's flow left the collector's line.
+            Z_ObjectVertical* from = line->aboveObjV();
+            for (int up = 0; from && from->vLine() != collector->vLine() && up < maxRouteDepth; ++up)
+                from = from->aboveObjV() ? from->aboveObjV() : hangsFrom(from->vLine());
+            if (fork && from && strictlyAbove(fork, from, {}) && !strictlyAbove(collector, from, {}))
+                stop = y;
+        }
+    }
+    if (!stop)
+        return;
+    for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
+        auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
+        if (target && dot->role() == 8 && (target == stop || strictlyAbove(stop, target, {}))) {
+            dot->setDotVisible(false);
+            route->routeDots.removeAll(dot);
+        }
+    }
+}
+
 } // namespace
 
 void GXChart::markRouteDot(ZDot* dot, int role)
@@ -368,6 +426,8 @@ void GXChart::searchRouteLink()
         // Step D: the icon just before the side line ends at the collector.
         dropRouteDot(downDot(above(lastOf(sRight))));
         dropReturnTargetsOutsideTheirLoop(m_route, lineOf(sRight));
+        dropTargetsMergingBelow(m_route, s);
+        dropTargetsPastForeignMerges(m_route, s);
         m_route = nullptr;
         return;
     }
@@ -437,10 +497,11 @@ void GXChart::searchRL_DescentRight(Z_ObjectVertical* x, bool jumped)
             break;
         case Defs::idAddress:
             // No link serves the end below the address from above a jump
-            // node, nor from a side-line end: the lines it hands over would
-            // merge where the address's line ends, the bottom of the
-            // silhouette, with no address of their own.
-            if (sk == Defs::idUpCollector || sk == Defs::idVTerminator
+            // node, from a side-line end, nor from a collector's upper entry
+            // (whose route would set the collector below that end): the
+            // lines it hands over would merge where the address's line ends,
+            // the bottom of the silhouette, with no address of their own.
+            if (sk == Defs::idUpCollector || sk == Defs::idVTerminator || (sk == Defs::idLCollector && k == 6)
                 || (sk == Defs::idLCollector && lineOf(s->rightline) && lineOf(s->rightline)->downRightVLine())
                 || (sk == Defs::idQuestion && asJump(s->rightline)) || (sk == Defs::idRCollector && k == 6))
                 return;

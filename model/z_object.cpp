@@ -2,6 +2,7 @@
 
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/lineitem.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
@@ -50,7 +51,7 @@ Z_Object::Z_Object(QGraphicsItem* parent)
 {
     setAkaIcon();
 
-    m_lineItem = new QGraphicsLineItem(0, 0, 10, 0, this);
+    m_lineItem = new LineItem(0, 0, 10, 0, this);
     m_lineItem->setPen(thinLinePen());
 
     setAllowedControls(true, true, true, true, true);

@@ -272,6 +272,20 @@ void silhouetteAddresses(Builder& b, int forks, bool full = false)
     }
 }
 
+// A silhouette of two branches, the first holding a fork whose branch ends
+// at an address and, above it, a fork with a fork in its branch whose two
+// lines merge at its collector.
+void mergeChainAboveAnAddress(Builder& b)
+{
+    silhouetteAddresses(b, 1);
+    Z_ObjectVertical* name = b.find(Defs::idSilhouetteUp)->belowObjV();
+    Z_ObjectVertical* outer = b.down(name, Qt::Key_Y);
+    b.down(outer, Qt::Key_6);
+    Z_ObjectVertical* inner = b.down(Builder::head(outer), Qt::Key_Y);
+    b.down(Builder::head(inner), Qt::Key_6);
+    b.route(collectorOf(inner)->dotRight, endOf(Builder::head(outer))->dotRight, 9);
+}
+
 // A silhouette whose first branch holds a simple loop with a fork, and a
 // connector.
 void loopAndConnector(Builder& b)
@@ -296,6 +310,23 @@ void switchBelowAFork(Builder& b)
     b.right(b.find(Defs::idChoiceEmitter), Qt::Key_R);
     for (int i = 0; i < 3; ++i)
         b.down(b.find(Defs::idVariant, i), Qt::Key_Y);
+}
+
+// The same, a case's collector sent below the next one's, then made a loop
+// from the top.
+void caseSentDownThenALoop(Builder& b)
+{
+    switchBelowAFork(b);
+    b.route(5, ZDot::SideRight, 28, ZDot::SideBelow, 8);
+    b.route(27, ZDot::SideRight, 1, ZDot::SideBelow, 7);
+}
+
+// Then the looping case's fork collector sent below the top fork's
+// collector: that case's line now merges below it.
+void caseMergingBelowTheFork(Builder& b)
+{
+    caseSentDownThenALoop(b);
+    b.route(15, ZDot::SideAbove, 30, ZDot::SideRight, 10);
 }
 
 // A switch of three cases, a fork in the middle one.
@@ -442,15 +473,16 @@ const QList<SweepChart>& sweepCharts()
         // Two lines merging at a collector above a fork whose branch ends at
         // an address: the first line's end is a source whose descent meets
         // that address.
-        {"silhouette, a merge chain above a branch ending at an address", 1,
+        {"silhouette, a merge chain above a branch ending at an address", 1, mergeChainAboveAnAddress},
+        // Two links on: the outer fork's branch, holding the inner fork, now
+        // returns to a loop head below the first branch's header. From the
+        // inner collector's upper entry, the walk from that loop's fork meets
+        // the address, whose end it must not offer.
+        {"silhouette, a collector's upper entry in a loop above a branch ending at an address", 1,
          [](Builder& b) {
-             silhouetteAddresses(b, 1);
-             Z_ObjectVertical* name = b.find(Defs::idSilhouetteUp)->belowObjV();
-             Z_ObjectVertical* outer = b.down(name, Qt::Key_Y);
-             b.down(outer, Qt::Key_6);
-             Z_ObjectVertical* inner = b.down(Builder::head(outer), Qt::Key_Y);
-             b.down(Builder::head(inner), Qt::Key_6);
-             b.route(collectorOf(inner)->dotRight, endOf(Builder::head(outer))->dotRight, 9);
+             mergeChainAboveAnAddress(b);
+             b.route(18, ZDot::SideRight, 14, ZDot::SideBelow, 8);
+             b.route(21, ZDot::SideRight, 11, ZDot::SideBelow, 7);
          }},
         {"silhouette, three addresses, every line full", 1, [](Builder& b) { silhouetteAddresses(b, 3, true); }},
         // A loop made from the top, its head then sent to a branch off the
@@ -471,11 +503,14 @@ const QList<SweepChart>& sweepCharts()
         {"switch below a fork, a fork in every case", 0, switchBelowAFork},
         // A case's collector sent below the next one's, then made a loop from
         // the top: the case column returns to the loop head.
-        {"switch below a fork, a case's collector sent down, then a loop", 1,
+        {"switch below a fork, a case's collector sent down, then a loop", 1, caseSentDownThenALoop},
+        // The same, a case's collector then sent below the fork's collector
+        // and the loop head into a case: the fork's collector's upper entry
+        // may not be sent into that case, whose line merges below it.
+        {"switch below a fork, a case merging below the fork's collector", 1,
          [](Builder& b) {
-             switchBelowAFork(b);
-             b.route(5, ZDot::SideRight, 28, ZDot::SideBelow, 8);
-             b.route(27, ZDot::SideRight, 1, ZDot::SideBelow, 7);
+             caseMergingBelowTheFork(b);
+             b.route(5, ZDot::SideRight, 11, ZDot::SideBelow, 7);
          }},
         // The fork's flow from above its collector sent into its branch; a
         // collector in the switch then sent back as a loop to the branch's
@@ -745,6 +780,8 @@ class TstRouteSweep : public QObject
 private slots:
     void everyOfferedRouteLinks_data();
     void everyOfferedRouteLinks();
+    void upperEntryDownItsLine_data();
+    void upperEntryDownItsLine();
 };
 
 void TstRouteSweep::everyOfferedRouteLinks_data()
@@ -781,6 +818,53 @@ void TstRouteSweep::everyOfferedRouteLinks()
     sweep.run();
     qInfo().noquote() << sweep.summary();
     QVERIFY2(sweep.faults.isEmpty(), qPrintable(sweep.faults.join(QLatin1Char('\n'))));
+}
+
+// From a collector's upper entry, the icons below it down to the target go
+// into the collector's branch: offered past an outer fork's collector, whose
+// line lies right of that branch, not past the collector of a case that
+// leaves the line between the fork and the source, left of the branch (the
+// link made the case's line merge into the branch from its left, and the
+// search from that chart offered targets that broke it).
+void TstRouteSweep::upperEntryDownItsLine_data()
+{
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("past an outer fork's collector") << 0 << 7 << 8 << true;
+    QTest::newRow("past a case merging below the source") << 1 << 27 << 28 << false;
+}
+
+void TstRouteSweep::upperEntryDownItsLine()
+{
+    QFETCH(int, chart);
+    QFETCH(int, source);
+    QFETCH(int, target);
+    QFETCH(bool, offered);
+    // A fork in the main line of another; the switch with its links.
+    const std::function<void(Builder&)> charts[] = {
+        [](Builder& b) { b.down(b.down(b.f.begin(), Qt::Key_Y), Qt::Key_Y); }, caseMergingBelowTheFork};
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    ReportRecorder recorder;
+    Builder builder{f, {}};
+    charts[chart](builder);
+    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
+    QCOMPARE(recorder.count(), 0);
+
+    Z_ObjectVertical* collector = f.icon(source);
+    Z_ObjectVertical* below = f.icon(target);
+    QVERIFY(collector && below);
+    QCOMPARE(int(collector->id()), int(Defs::idLCollector));
+    QCOMPARE(below->aboveObjV(), collector);
+    f.chart->hideDots();
+    f.hover(f.begin());
+    QVERIFY(collector->dotUp->isVisible());
+    f.clickDot(collector->dotUp);
+    QCOMPARE(below->dotDown->isVisible() && below->dotDown->role() == 8, offered);
 }
 
 TARVIX_TEST(TstRouteSweep)
