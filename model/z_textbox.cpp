@@ -115,9 +115,13 @@ void Z_Textbox::setUpVisible(bool on)
         m_up->setVisible(on);
 }
 
+// Seen with the icon: a hidden line (a silhouette's hidden End branch) hides
+// its icons, yet their texts keep their place, so that the icon measures the
+// same hidden or shown, and as a reading lays it out.
 bool Z_Textbox::isUpVisible() const
 {
-    return m_up ? m_up->isVisible() : m_upPlace.visible && isVisible();
+    const QGraphicsItem* icon = parentItem();
+    return m_up ? m_up->isVisibleTo(icon) : m_upPlace.visible && isVisibleTo(icon);
 }
 
 void Z_Textbox::setBaseVisible(bool on)
@@ -129,7 +133,8 @@ void Z_Textbox::setBaseVisible(bool on)
 
 bool Z_Textbox::isBaseVisible() const
 {
-    return m_base ? m_base->isVisible() : m_basePlace.visible && isVisible();
+    const QGraphicsItem* icon = parentItem();
+    return m_base ? m_base->isVisibleTo(icon) : m_basePlace.visible && isVisibleTo(icon);
 }
 
 void Z_Textbox::setMainTexts(bool main)
