@@ -127,9 +127,25 @@ QList<Z_VLine*> chainFrom(Z_VLine* first)
     return lines;
 }
 
+// The flow from x rejoins strictly above h: x's line, or a line it hangs
+// from, merges at an element strictly above h (x stands in a branch closed
+// above h). Lines that move along are left out.
+bool mergesAbove(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>& moving)
+{
+    int steps = 0;
+    for (Z_VLine* line = x->vLine(); line && !moving.contains(line) && steps < maxRouteDepth; ++steps) {
+        Z_ObjectVertical* node = line->belowObjV();
+        if (node && strictlyAbove(node, h, moving))
+            return true;
+        Z_ObjectVertical* from = line->aboveObjV();
+        line = from ? from->vLine() : nullptr;
+    }
+    return false;
+}
+
 // The links that make lines merge below a target (role 8) cannot take them
-// above the element they hang from: the line would flow upwards into its
-// collector. Such targets are not offered.
+// above the element they hang from, nor into a branch closed above it: the
+// line would flow upwards into its collector. Such targets are not offered.
 void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& lines)
 {
     for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
@@ -137,7 +153,7 @@ void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& line
         if (!target || dot->role() != 8)
             continue;
         const bool upwards = std::any_of(lines.cbegin(), lines.cend(), [&](Z_VLine* line) {
-            return strictlyAbove(target, line->aboveObjV(), lines);
+            return strictlyAbove(target, line->aboveObjV(), lines) || mergesAbove(target, line->aboveObjV(), lines);
         });
         if (upwards) {
             dot->setDotVisible(false);

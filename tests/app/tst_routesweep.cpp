@@ -512,6 +512,16 @@ const QList<SweepChart>& sweepCharts()
              caseMergingBelowTheFork(b);
              b.route(5, ZDot::SideRight, 11, ZDot::SideBelow, 7);
          }},
+        // A case's branch sent to merge into the next case, whose collector
+        // is then made a loop from below the top fork: the merged case's
+        // collector may not send it up into the top fork's branch, closed
+        // above the switch.
+        {"switch below a fork, a case merging into the next inside a loop", 1,
+         [](Builder& b) {
+             switchBelowAFork(b);
+             b.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
+             b.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
+         }},
         // The fork's flow from above its collector sent into its branch; a
         // collector in the switch then sent back as a loop to the branch's
         // head.
