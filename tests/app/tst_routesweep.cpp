@@ -522,6 +522,16 @@ const QList<SweepChart>& sweepCharts()
              b.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
              b.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
          }},
+        // Then the merged case's branch sent up into that case as a jump: a
+        // route from the top fork's collector down its line may not take the
+        // case, with the jump node, away from the jump's question.
+        {"switch below a fork, a jump into a case inside a loop", 1,
+         [](Builder& b) {
+             switchBelowAFork(b);
+             b.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
+             b.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
+             b.route(30, ZDot::SideRight, 15, ZDot::SideBelow, 9);
+         }},
         // The fork's flow from above its collector sent into its branch; a
         // collector in the switch then sent back as a loop to the branch's
         // head.
