@@ -2,6 +2,7 @@
 
 #include "elements/itemxml.h"
 #include "model/gxchart.h"
+#include "model/lineitem.h"
 #include "model/modelshell.h"
 #include "model/z_vline.h"
 #include "view/zdot.h"
@@ -18,7 +19,7 @@ namespace {
 
 QGraphicsLineItem* makeBar(QGraphicsItem* node)
 {
-    auto* bar = new QGraphicsLineItem(node);
+    auto* bar = new LineItem(node);
     bar->setPen(QPen(Qt::black, 1));
     return bar;
 }

@@ -4,6 +4,7 @@
 #include "elements/pointedbox.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/lineitem.h"
 #include "model/modelshell.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
@@ -173,7 +174,7 @@ Z_Address::Z_Address(QGraphicsItem* parent)
     text_icon->setTextsHover(false);
     if (Z_TxtUpper* handle = text_icon->upperHandleIfMade())
         handle->setVisible(false);
-    m_linkLine = new QGraphicsLineItem(this);
+    m_linkLine = new LineItem(this);
     QPen dashed = m_linkLine->pen();
     dashed.setDashPattern({8, 4, 8, 4});
     m_linkLine->setPen(dashed);

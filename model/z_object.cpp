@@ -2,6 +2,7 @@
 
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/lineitem.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
@@ -31,7 +32,7 @@ Z_Object::Z_Object(QGraphicsItem* parent)
 {
     setAkaIcon();
 
-    m_lineItem = new QGraphicsLineItem(0, 0, 10, 0, this);
+    m_lineItem = new LineItem(0, 0, 10, 0, this);
     m_lineItem->setPen(QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
 
     setAllowedControls(true, true, true, true, true);

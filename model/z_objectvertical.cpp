@@ -3,6 +3,7 @@
 #include "files/elementfactory.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/lineitem.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_objectleft.h"
@@ -20,7 +21,7 @@
 Z_ObjectVertical::Z_ObjectVertical(QGraphicsItem* parent)
     : Z_Object(parent)
 {
-    m_connector = new QGraphicsLineItem(0, 0, 0, 10, this);
+    m_connector = new LineItem(0, 0, 0, 10, this);
     m_connector->setPen(QPen(QBrush(Qt::black), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     setKindObject(1);
     setGap(0);

@@ -1,5 +1,6 @@
 #include "model/z_textbox.h"
 
+#include "model/lineitem.h"
 #include "model/z_gtext.h"
 #include "model/z_object.h"
 #include "model/z_txtupper.h"
@@ -114,9 +115,13 @@ void Z_Textbox::setUpVisible(bool on)
         m_up->setVisible(on);
 }
 
+// Seen with the icon: a hidden line (a silhouette's hidden End branch) hides
+// its icons, yet their texts keep their place, so that the icon measures the
+// same hidden or shown, and as a reading lays it out.
 bool Z_Textbox::isUpVisible() const
 {
-    return m_up ? m_up->isVisible() : m_upPlace.visible && isVisible();
+    const QGraphicsItem* icon = parentItem();
+    return m_up ? m_up->isVisibleTo(icon) : m_upPlace.visible && isVisibleTo(icon);
 }
 
 void Z_Textbox::setBaseVisible(bool on)
@@ -128,7 +133,8 @@ void Z_Textbox::setBaseVisible(bool on)
 
 bool Z_Textbox::isBaseVisible() const
 {
-    return m_base ? m_base->isVisible() : m_basePlace.visible && isVisible();
+    const QGraphicsItem* icon = parentItem();
+    return m_base ? m_base->isVisibleTo(icon) : m_basePlace.visible && isVisibleTo(icon);
 }
 
 void Z_Textbox::setMainTexts(bool main)
@@ -173,7 +179,7 @@ QRectF Z_Textbox::textRect(const Z_GText* text, const TextPlace& place) const
 QGraphicsLineItem* Z_Textbox::separator() const
 {
     if (!m_separator) {
-        m_separator = new QGraphicsLineItem(const_cast<Z_Textbox*>(this));
+        m_separator = new LineItem(const_cast<Z_Textbox*>(this));
         m_separator->hide();
     }
     return m_separator;

@@ -44,6 +44,7 @@ private slots:
     void narrowestWidthRecordsNothing_data();
     void narrowestWidthRecordsNothing();
     void branchNameUndoKeepsTheAddress();
+    void escapeEndsATextOfNoSelectedIcon();
 };
 
 // A support the user chose for a go-to-beginning collector is a direct
@@ -254,6 +255,42 @@ void TstEditUndo::branchNameUndoKeepsTheAddress()
     redo();
     QCOMPARE(name(address), QStringLiteral("gamma"));
     QCOMPARE_LINKS(f.document(), renamed);
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+// A text can be open while no icon is selected: a press on an enabled text
+// opens it whatever the mode (here while the view searches a dot for a copied
+// fragment). Escape ends it as a step of its own.
+void TstEditUndo::escapeEndsATextOfNoSelectedIcon()
+{
+    UndoKeys f;
+    QVERIFY(f.active);
+    f.keys(QStringLiteral("I6"));
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* action = f.at(1);
+    QVERIFY(action);
+    QCOMPARE(action->id(), int(Defs::idAction));
+    Z_GText* text = action->text_icon->baseText();
+    f.select(action);
+    f.key(Qt::Key_Down, Qt::ShiftModifier);
+    f.key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(f.rep->mode(), Defs::rmSearchDotForBlock);
+    QVERIFY(!f.selected());
+    const int steps = f.stack->count();
+    const QString before = f.document();
+    const qreal height = action->boundingRect().height();
+    text->setEditing(true);
+    QTest::keyClicks(f.view, QStringLiteral("one"));
+    f.key(Qt::Key_Return);
+    QTest::keyClicks(f.view, QStringLiteral("two"));
+    QVERIFY(action->boundingRect().height() > height);
+    f.key(Qt::Key_Escape);
+    QVERIFY(!text->isEditing());
+    QCOMPARE(f.stack->count(), steps + 1);
+    QCOMPARE(f.undoTexts().value(steps), textChange);
+    f.undo();
+    QCOMPARE(f.document(), before);
+    QCOMPARE(action->boundingRect().height(), height);
     QVERIFY_CHART(f.chart, f.stack);
 }
 

@@ -711,6 +711,10 @@ void TstRandomEditing::foundLists_data()
     QTest::newRow("redo of shifts snapped back onto the line")
         << "key Down;key Shift+Ctrl+Right;key Shift+Ctrl+Left;key Ctrl+Z;key Ctrl+Shift+Z";
     QTest::newRow("upper text of an address opened by its key") << "key 2;click icon 8;key Alt+Y";
+    // A hidden End branch keeps its name's texts in the measure.
+    QTest::newRow("End branch hidden with a side text on its name")
+        << "key 2;key Esc;hover item 1;click dot 0;key Ctrl+Z;key Alt+E;type long text of a few words;key Esc;"
+           "key Esc;hover item 5;click dot 0;key Ctrl+Alt+C;key Alt+T;type 10 19;click icon 9;key Ctrl+Alt+C";
     // Undo of a cut whole chart puts it back at its place in the list.
     QTest::newRow("undo of a cut chart") << "click dot 0;click free;click icon 0;keys Shift+Down Del;key Ctrl+Z;key 2";
 }
