@@ -682,8 +682,14 @@ public:
         if (qEnvironmentVariableIsSet("TARVIX_ROUTE_SWEEP_LOG"))
             qInfo().noquote() << current << f.stack->text(entries);
         quiet(source, target, recorder, QStringLiteral("the link"));
-        if (!sound(source, target, QStringLiteral("after the link")))
-            return false;
+        if (!sound(source, target, QStringLiteral("after the link"))) {
+            // The broken chart is taken back, so that the sweep goes on with
+            // the next pair and one run names every fault; an undo that does
+            // not give back the chart ends it.
+            f.stack->undo();
+            quiet(source, target, recorder, QStringLiteral("the undo of that link"));
+            return f.document() == document && chartLinks(f.chart) == links;
+        }
         const QString done = f.document();
         const QString doneLinks = chartLinks(f.chart);
         if (depth > 1) {
