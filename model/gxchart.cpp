@@ -173,6 +173,8 @@ void GXChart::setRep(GXRep* rep)
 
 void GXChart::setStartVLine(Z_VLine* line)
 {
+    if (m_startVLine && m_startVLine != line)
+        m_startVLine->setPaintedArea(QRectF());
     m_startVLine = line;
     if (line && m_rep && line->scene() != m_rep)
         m_rep->addItem(line);

@@ -89,6 +89,7 @@ public:
     void shiftRightVLines(QList<Z_VLine*> lines, bool recursive);
     void spreadSilhouetteBranches();
     void placeLinkLines();
+    void markPaintedArea();
     void linkAddresses();
     void drawLineBorders();
     void clearLineBorders();

@@ -71,8 +71,77 @@ void GXChart::refreshPasses()
     linkAddresses();
     if (lineBorders)
         drawLineBorders();
+    markPaintedArea();
     if (ModelShell* shell = ModelShell::instance())
         shell->updateCurrentView();
+}
+
+namespace {
+
+// A rectangle grown edge by edge; it runs for every item of a chart on every
+// refresh, so it does without QRectF's union.
+struct Extent {
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    bool empty = true;
+
+    void add(const QRectF& r)
+    {
+        if (r.isNull())
+            return;
+        if (empty) {
+            left = r.left();
+            top = r.top();
+            right = r.right();
+            bottom = r.bottom();
+            empty = false;
+            return;
+        }
+        left = std::min(left, r.left());
+        top = std::min(top, r.top());
+        right = std::max(right, r.right());
+        bottom = std::max(bottom, r.bottom());
+    }
+    QRectF rect() const { return empty ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom)); }
+};
+
+// Grows the extent, in the coordinates of the children's parent, by the
+// children and everything that hangs below them, shown or not. Worked out
+// afresh: the bound a graphics item keeps of its children misses the moves
+// made while they were out of a scene.
+void growByChildren(const QList<QGraphicsItem*>& children, Extent& extent)
+{
+    for (const QGraphicsItem* child : children) {
+        Extent own;
+        own.add(child->boundingRect());
+        const QList<QGraphicsItem*> below = child->childItems();
+        if (!below.isEmpty())
+            growByChildren(below, own);
+        if (!own.empty)
+            extent.add(child->mapRectToParent(own.rect()));
+    }
+}
+
+} // namespace
+
+void GXChart::markPaintedArea()
+{
+    Z_VLine* line = startVLine();
+    if (!line)
+        return;
+    Extent extent;
+    growByChildren(line->childItems(), extent);
+    const QRectF area = extent.rect();
+    if (area.isNull()) {
+        line->setPaintedArea(QRectF());
+        return;
+    }
+    // A dot, handle or text made or grown on hover or while typing stands
+    // out a little until the next refresh.
+    const double margin = 16.0;
+    line->setPaintedArea(area.adjusted(-margin, -margin, margin, margin));
 }
 
 void GXChart::holdRefresh()

@@ -12,7 +12,11 @@
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <algorithm>
 
 Z_GText::Z_GText(QGraphicsItem* parent)
     : QGraphicsTextItem(parent)
@@ -147,26 +151,50 @@ bool Z_GText::rightPress() const
     return m_rightPress;
 }
 
+namespace {
+
+// The height of the text's tallest line as laid out.
+double tallestLine(const QTextDocument* document)
+{
+    double tallest = 0.0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i)
+            tallest = std::max(tallest, layout->lineAt(i).height());
+    }
+    return tallest;
+}
+
+} // namespace
+
 void Z_GText::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    painter->save();
-    if (m_redMark) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(QBrush(Qt::red, Qt::SolidPattern));
-        painter->setOpacity(0.3);
-        painter->drawRect(boundingRect());
+    if (m_redMark || m_hovered) {
+        painter->save();
+        if (m_redMark) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QBrush(Qt::red, Qt::SolidPattern));
+            painter->setOpacity(0.3);
+            painter->drawRect(boundingRect());
+        }
+        if (m_hovered) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(QBrush(Qt::green, Qt::SolidPattern));
+            painter->setOpacity(0.25);
+            painter->drawRect(boundingRect());
+        }
+        painter->restore();
     }
-    if (m_hovered) {
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(QBrush(Qt::green, Qt::SolidPattern));
-        painter->setOpacity(0.25);
-        painter->drawRect(boundingRect());
-    }
-    painter->restore();
     if (m_editing || !option) {
         QGraphicsTextItem::paint(painter, option, widget);
         return;
     }
+    // Lines less than a tenth of a pixel high leave no trace on the screen,
+    // but their glyphs are shaped and drawn at full cost: a chart fitted
+    // into the view has thousands of them.
+    const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    if (boundingRect().height() * scale < 1.0 && tallestLine(document()) * scale < 0.1)
+        return;
     // A displayed text shows no frame: the scene may still count it as
     // selected after a click, when the selection has long moved on.
     QStyleOptionGraphicsItem plain(*option);

@@ -110,6 +110,21 @@ void Z_VLine::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
     Q_UNUSED(widget)
 }
 
+QRectF Z_VLine::boundingRect() const
+{
+    return m_paintedArea.isNull() ? ZPrimaObject::boundingRect() : m_paintedArea;
+}
+
+void Z_VLine::setPaintedArea(const QRectF& area)
+{
+    if (area == m_paintedArea)
+        return;
+    prepareGeometryChange();
+    m_paintedArea = area;
+    setFlag(ItemContainsChildrenInShape, !area.isNull());
+    setAcceptedMouseButtons(area.isNull() ? Qt::AllButtons : Qt::NoButton);
+}
+
 void Z_VLine::makeBorders()
 {
     clearBorders();

@@ -50,6 +50,14 @@ public:
     double leftExtent() const override;
     double rightExtent() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    QRectF boundingRect() const override;
+    // For a chart's start line: where the whole chart paints, in the line's
+    // coordinates. The line then covers it, so that a view passes over a
+    // chart out of sight at once instead of over each of its items; it
+    // takes no mouse button. An empty area gives the line back its own
+    // bound.
+    void setPaintedArea(const QRectF& area);
+    bool hasPaintedArea() const { return !m_paintedArea.isNull(); }
 
     void makeBorders();
     void clearBorders();
@@ -75,6 +83,7 @@ public slots:
     void setDownRightVLine(Z_VLine* line);
 
 private:
+    QRectF m_paintedArea;
     QPointer<Z_ObjectVertical> m_firstObjV;
     QPointer<Z_ObjectVertical> m_aboveObjV;
     QPointer<Z_ObjectVertical> m_belowObjV;

@@ -64,6 +64,10 @@ public:
     // The keyboard shortcuts in the order they are made; owned by the view.
     QList<QShortcut*> shortcuts;
 
+    // The topmost item at a viewport point; the area a chart's start line
+    // covers for painting is none.
+    QGraphicsItem* itemUnder(const QPoint& pos) const;
+
 signals:
     void changedCenter(QPointF center);
 

@@ -13,6 +13,7 @@
 #include "model/z_object.h"
 #include "model/z_textbox.h"
 #include "model/z_txtupper.h"
+#include "model/z_vline.h"
 #include "view/grabber.h"
 
 #include <QApplication>
@@ -152,6 +153,17 @@ void Viewer::mousePressEvent(QMouseEvent* event)
     pressAtPlace(event);
 }
 
+QGraphicsItem* Viewer::itemUnder(const QPoint& pos) const
+{
+    // A line has no extent of its own: only a start line's painted area can
+    // lie under the point.
+    for (QGraphicsItem* item : items(pos)) {
+        if (!dynamic_cast<Z_VLine*>(item))
+            return item;
+    }
+    return nullptr;
+}
+
 void Viewer::pressAtPlace(QMouseEvent* event)
 {
     GXRep* rep = m_rep.data();
@@ -160,7 +172,7 @@ void Viewer::pressAtPlace(QMouseEvent* event)
         findBranchPress(event);
         return;
     }
-    const bool empty = !itemAt(event->pos());
+    const bool empty = !itemUnder(event->pos());
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     if (empty) {
@@ -193,7 +205,7 @@ void Viewer::pressAtPlace(QMouseEvent* event)
         return;
     }
     // A chart pasted just now lies under the press and takes it.
-    if (!itemAt(event->pos())) {
+    if (!itemUnder(event->pos())) {
         window->refreshCurRepCharts();
         rep->grabber()->detachZObject(false);
         window->setRepMode(Defs::rmNotSelected, 0);
@@ -225,7 +237,7 @@ void Viewer::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     // Over an item the label keeps what the item's hover put there.
-    if (m_mainWindow && !itemAt(event->pos())) {
+    if (m_mainWindow && !itemUnder(event->pos())) {
         const QString path = m_mainWindow->modeCursorIcon(0, nullptr);
         if (path.size() > 6)
             cursorLabel->setPixmap(QPixmap(path));
