@@ -127,25 +127,30 @@ QList<Z_VLine*> chainFrom(Z_VLine* first)
     return lines;
 }
 
-// The flow from x rejoins strictly above h: x's line, or a line it hangs
-// from, merges at an element strictly above h (x stands in a branch closed
-// above h). Lines that move along are left out.
-bool mergesAbove(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>& moving)
+// The flow from x reaches h: x stands strictly above h, or x's line (or a
+// line that one merges into, in turn) merges at h or above it. Lines that
+// move along are not followed.
+bool flowsDownTo(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>& moving)
 {
+    if (strictlyAbove(x, h, moving))
+        return true;
     int steps = 0;
-    for (Z_VLine* line = x->vLine(); line && !moving.contains(line) && steps < maxRouteDepth; ++steps) {
-        Z_ObjectVertical* node = line->belowObjV();
-        if (node && strictlyAbove(node, h, moving))
+    for (Z_VLine* line = x ? x->vLine() : nullptr; line && !moving.contains(line) && steps < maxRouteDepth;
+         ++steps) {
+        Z_ObjectVertical* into = line->belowObjV();
+        if (!into)
+            return false;
+        if (into == h || strictlyAbove(into, h, moving))
             return true;
-        Z_ObjectVertical* from = line->aboveObjV();
-        line = from ? from->vLine() : nullptr;
+        line = into->vLine();
     }
     return false;
 }
 
 // The links that make lines merge below a target (role 8) cannot take them
-// above the element they hang from, nor into a branch closed above it: the
-// line would flow upwards into its collector. Such targets are not offered.
+// above the element they hang from, nor into a branch that merges there or
+// above it: the line would flow upwards into its own fork. Such targets are
+// not offered.
 void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& lines)
 {
     for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
@@ -153,7 +158,7 @@ void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& line
         if (!target || dot->role() != 8)
             continue;
         const bool upwards = std::any_of(lines.cbegin(), lines.cend(), [&](Z_VLine* line) {
-            return strictlyAbove(target, line->aboveObjV(), lines) || mergesAbove(target, line->aboveObjV(), lines);
+            return flowsDownTo(target, line->aboveObjV(), lines);
         });
         if (upwards) {
             dot->setDotVisible(false);

@@ -627,6 +627,11 @@ public:
     void fault(const DotRef& source, const DotRef& target, const QString& what)
     {
         faults << (current.isEmpty() ? label(source, target) : current) + QStringLiteral(": ") + what;
+        // The failure message is cut short; each fault is named here as
+        // soon as it is found, with the links that led to its chart.
+        QStringList path = outer;
+        path << faults.last();
+        qInfo().noquote() << "fault:" << path.join(QStringLiteral(", then "));
     }
 
     bool sound(const DotRef& source, const DotRef& target, const QString& when)
@@ -715,6 +720,8 @@ public:
         if (depth > 1) {
             // The chart the link made, swept in its turn.
             Sweep further(f, depth - 1);
+            further.outer = outer;
+            further.outer << current;
             further.run();
             for (const QString& each : qAsConst(further.faults))
                 faults << current + QStringLiteral(", then ") + each;
@@ -792,6 +799,8 @@ public:
     // 2: every chart a link makes is swept too.
     int depth = 1;
     QString current;
+    // The links made before this sweep's chart, from the first on.
+    QStringList outer;
     QStringList faults;
     QMap<QString, int> outcomes;
     int sourceCount = 0;
@@ -808,6 +817,8 @@ private slots:
     void everyOfferedRouteLinks();
     void upperEntryDownItsLine_data();
     void upperEntryDownItsLine();
+    void noMergeIntoABranchAbove_data();
+    void noMergeIntoABranchAbove();
 };
 
 void TstRouteSweep::everyOfferedRouteLinks_data()
@@ -891,6 +902,60 @@ void TstRouteSweep::upperEntryDownItsLine()
     QVERIFY(collector->dotUp->isVisible());
     f.clickDot(collector->dotUp);
     QCOMPARE(below->dotDown->isVisible() && below->dotDown->role() == 8, offered);
+}
+
+// A collector's right exit may send its merging line on below an icon up
+// the way, but not into the branch of a fork above the line's own fork: that
+// branch merges above it, and the line would flow back into its fork (the
+// lines' right-hand order then runs in a circle). Here the third case of a
+// switch merges into the first, whose column returns to a loop head below
+// the top fork; the top fork's branch is off limits to that case's
+// collector, the first case's column is not.
+void TstRouteSweep::noMergeIntoABranchAbove_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("the top fork's branch head") << 2 << false;
+    QTest::newRow("the action in that branch") << 3 << false;
+    QTest::newRow("the first case's head") << 15 << true;
+}
+
+void TstRouteSweep::noMergeIntoABranchAbove()
+{
+    QFETCH(int, target);
+    QFETCH(bool, offered);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    ReportRecorder recorder;
+    Builder builder{f, {}};
+    switchBelowAFork(builder);
+    // The third case's collector sent to the first case, then the first
+    // case's column made a loop back to above the switch.
+    builder.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
+    builder.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
+    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
+    QCOMPARE(recorder.count(), 0);
+
+    Z_ObjectVertical* collector = f.icon(20);
+    Z_ObjectVertical* icon = f.icon(target);
+    QVERIFY(collector && icon);
+    QCOMPARE(int(collector->id()), int(Defs::idLCollector));
+    f.chart->hideDots();
+    f.hover(f.begin());
+    QVERIFY(collector->dotRight->isVisible());
+    f.clickDot(collector->dotRight);
+    QCOMPARE(icon->dotDown->isVisible() && icon->dotDown->role() == 8, offered);
+    if (!offered)
+        return;
+    // The link the search keeps makes a sound chart.
+    const QString before = f.document();
+    f.clickDot(icon->dotDown);
+    QCOMPARE(recorder.count(), 0);
+    QVERIFY_CHART(f.chart, f.stack);
+    f.stack->undo();
+    QCOMPARE(f.document(), before);
 }
 
 TARVIX_TEST(TstRouteSweep)
