@@ -7,6 +7,64 @@
 #include "model/z_vline.h"
 #include "view/grabber.h"
 
+namespace {
+
+bool hasSideNeighbour(Z_VLine* line)
+{
+    return line->leftVLine() || line->rightVLine();
+}
+
+bool hasDownNeighbour(Z_VLine* line)
+{
+    return line->downLeftVLine() || line->downRightVLine();
+}
+
+// The emitter of the switch whose case hangs below top: top itself for the
+// first case, else the emitter the case's column hangs from.
+Z_ObjectVertical* emitterBelow(Z_ObjectVertical* top)
+{
+    if (top->id() == Defs::idChoiceEmitter)
+        return top;
+    Z_VLine* line = top->vLine();
+    return line ? line->aboveObjV() : nullptr;
+}
+
+} // namespace
+
+Z_VLine* CmdDeleteBlockVariant_akaBlockDown::columnThatGoes(Z_ObjectVertical* first, Z_ObjectVertical* last)
+{
+    Z_ObjectVertical* top = first ? first->aboveObjV() : nullptr;
+    Z_ObjectVertical* bottom = last ? last->belowObjV() : nullptr;
+    Z_ObjectVertical* emitter = top ? emitterBelow(top) : nullptr;
+    if (!bottom || !emitter || emitter->id() != Defs::idChoiceEmitter)
+        return nullptr;
+    // Only a column of this switch goes: one that hangs from its emitter.
+    // A line the case stands on may be a column of another switch or a
+    // process line, with neighbours of its own.
+    auto ownColumn = [emitter](Z_VLine* line) { return line && line->aboveObjV() == emitter; };
+    if (bottom->id() == Defs::idLCollector) {
+        // The case ends at the collector of the column to its right, whose
+        // case takes its place: that column leads into the collector and
+        // ends at its foot.
+        auto* pulled = qobject_cast<Z_VLine*>(bottom->rightline.data());
+        if (!ownColumn(pulled) || pulled->belowObjV() != bottom)
+            return nullptr;
+        Z_ObjectVertical* foot = pulled->lastObjV();
+        if (!foot || foot->id() != Defs::idVTerminator || !pulled->firstObjV()
+            || pulled->firstObjV()->belowObjV() == foot)
+            return nullptr;
+        return hasSideNeighbour(pulled) || hasDownNeighbour(pulled) ? pulled : nullptr;
+    }
+    // A side case that runs to its column's foot takes the column with it.
+    // The first case runs to the foot of the line the switch stands on only
+    // when no column of the switch leads back into that line: there is no
+    // column to pull into its place, and the case stays.
+    Z_VLine* own = bottom->vLine();
+    if (!ownColumn(own) || top->vLine() != own)
+        return nullptr;
+    return hasDownNeighbour(own) || hasSideNeighbour(own) ? own : nullptr;
+}
+
 CmdDeleteBlockVariant_akaBlockDown::CmdDeleteBlockVariant_akaBlockDown(MainWindow* mainWindow, TBlock block,
                                                                        QUndoCommand* parent)
     : CmdBase(mainWindow, parent),
@@ -14,32 +72,13 @@ CmdDeleteBlockVariant_akaBlockDown::CmdDeleteBlockVariant_akaBlockDown(MainWindo
       last(qobject_cast<Z_ObjectVertical*>(block.last)),
       block(block)
 {
-    top = first ? first->aboveObjV() : nullptr;
-    bottom = last ? last->belowObjV() : nullptr;
-    if (!top || !bottom)
-        return;
-    if (top->id() == Defs::idChoiceEmitter)
-        emitter = top;
-    else if (Z_VLine* line = top->vLine())
-        emitter = line->aboveObjV();
-
-    auto hasSideNeighbour = [](Z_VLine* line) { return line->leftVLine() || line->rightVLine(); };
-    auto hasDownNeighbour = [](Z_VLine* line) { return line->downLeftVLine() || line->downRightVLine(); };
-    if (bottom->id() == Defs::idLCollector) {
-        // The case ends at the collector of the column to its right, whose
-        // case takes its place.
-        pull = true;
-        auto* pulled = qobject_cast<Z_VLine*>(bottom->rightline.data());
-        if (pulled && (hasSideNeighbour(pulled) || hasDownNeighbour(pulled)))
-            caseLine = pulled;
-    } else {
-        Z_VLine* own = bottom->vLine();
-        Z_VLine* topLine = top->vLine();
-        if (own && (hasDownNeighbour(own) || own->leftVLine() || (topLine && topLine->rightVLine())))
-            caseLine = own;
-    }
+    caseLine = columnThatGoes(first, last);
     if (!caseLine)
         return;
+    top = first->aboveObjV();
+    bottom = last->belowObjV();
+    emitter = emitterBelow(top);
+    pull = bottom->id() == Defs::idLCollector;
 
     caseLeft = caseLine->leftVLine();
     caseRight = caseLine->rightVLine();

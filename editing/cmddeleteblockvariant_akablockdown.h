@@ -27,6 +27,11 @@ public:
     Z_VLine* caseColumn() const { return caseLine.data(); }
     bool isRestored() const { return restored; }
 
+    // The column that leaves the switch when the case first..last (from the
+    // case icon to the end of its body) is deleted; null when the case
+    // cannot go.
+    static Z_VLine* columnThatGoes(Z_ObjectVertical* first, Z_ObjectVertical* last);
+
 protected:
     void redoCommand() override;
     void undoCommand() override;

@@ -127,9 +127,30 @@ QList<Z_VLine*> chainFrom(Z_VLine* first)
     return lines;
 }
 
+// The flow from x reaches h: x stands strictly above h, or x's line (or a
+// line that one merges into, in turn) merges at h or above it. Lines that
+// move along are not followed.
+bool flowsDownTo(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>& moving)
+{
+    if (strictlyAbove(x, h, moving))
+        return true;
+    int steps = 0;
+    for (Z_VLine* line = x ? x->vLine() : nullptr; line && !moving.contains(line) && steps < maxRouteDepth;
+         ++steps) {
+        Z_ObjectVertical* into = line->belowObjV();
+        if (!into)
+            return false;
+        if (into == h || strictlyAbove(into, h, moving))
+            return true;
+        line = into->vLine();
+    }
+    return false;
+}
+
 // The links that make lines merge below a target (role 8) cannot take them
-// above the element they hang from: the line would flow upwards into its
-// collector. Such targets are not offered.
+// above the element they hang from, nor into a branch that merges there or
+// above it: the line would flow upwards into its own fork. Such targets are
+// not offered.
 void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& lines)
 {
     for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
@@ -137,7 +158,7 @@ void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& line
         if (!target || dot->role() != 8)
             continue;
         const bool upwards = std::any_of(lines.cbegin(), lines.cend(), [&](Z_VLine* line) {
-            return strictlyAbove(target, line->aboveObjV(), lines);
+            return flowsDownTo(target, line->aboveObjV(), lines);
         });
         if (upwards) {
             dot->setDotVisible(false);
@@ -239,6 +260,55 @@ void dropTargetsPastForeignMerges(TRouteLink* route, Z_ObjectVertical* collector
     for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
         auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
         if (target && dot->role() == 8 && (target == stop || strictlyAbove(stop, target, {}))) {
+            dot->setDotVisible(false);
+            route->routeDots.removeAll(dot);
+        }
+    }
+}
+
+// Where x leaves the line of `on`: x itself when it stands on it, else the
+// element its line, or a line that one hangs from, hangs from there.
+Z_ObjectVertical* onLineOf(Z_ObjectVertical* x, Z_ObjectVertical* on)
+{
+    for (int up = 0; x && x->vLine() != on->vLine() && up < maxRouteDepth; ++up)
+        x = x->aboveObjV() ? x->aboveObjV() : hangsFrom(x->vLine());
+    return x;
+}
+
+// The same route moves a jump node with the icons between the collector and
+// the target but leaves its question, or the other way round: the jump would
+// cross into or out of the collector's branch. Such targets are not offered.
+void dropTargetsSplittingJumps(TRouteLink* route, Z_ObjectVertical* collector,
+                               const QList<Z_ObjectVertical*>& icons)
+{
+    // The icons of the collector's line below it, in order.
+    QList<Z_ObjectVertical*> run;
+    for (Z_ObjectVertical* y = below(collector); y && run.size() < maxRouteDepth; y = below(y))
+        run << y;
+    // The places in the run whose targets split a jump: from the first of
+    // its two ends to before the second (-1: not below the collector).
+    QList<QPair<int, int>> splits;
+    for (Z_ObjectVertical* icon : icons) {
+        auto* jump = asJump(icon);
+        Z_ObjectVertical* question = jump ? jump->questionLeft.data() : nullptr;
+        if (!question)
+            continue;
+        const int a = run.indexOf(onLineOf(jump, collector));
+        const int b = run.indexOf(onLineOf(question, collector));
+        if (a == b)
+            continue;
+        if (a < 0 || b < 0)
+            splits.append({qMax(a, b), run.size()});
+        else
+            splits.append({qMin(a, b), qMax(a, b)});
+    }
+    for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
+        auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
+        const int at = target ? run.indexOf(target) : -1;
+        const bool splitting = std::any_of(splits.cbegin(), splits.cend(), [at](const QPair<int, int>& split) {
+            return at >= split.first && at < split.second;
+        });
+        if (target && dot->role() == 8 && at >= 0 && splitting) {
             dot->setDotVisible(false);
             route->routeDots.removeAll(dot);
         }
@@ -428,6 +498,7 @@ void GXChart::searchRouteLink()
         dropReturnTargetsOutsideTheirLoop(m_route, lineOf(sRight));
         dropTargetsMergingBelow(m_route, s);
         dropTargetsPastForeignMerges(m_route, s);
+        dropTargetsSplittingJumps(m_route, s, listObjV);
         m_route = nullptr;
         return;
     }

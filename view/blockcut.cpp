@@ -1,10 +1,12 @@
 #include "view/blockcut.h"
 
+#include "editing/cmddeleteblockvariant_akablockdown.h"
 #include "elements/z_silhouette.h"
 #include "model/defs.h"
 #include "model/gxchart.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
+#include "view/zdot.h"
 
 namespace BlockCut {
 
@@ -32,6 +34,10 @@ bool branchStays(const BranchPlace& place)
 bool caseGoes(Z_ObjectVertical* attached, ZDot* dot)
 {
     if (!GXChart::isVariantAtDot(attached, dot))
+        return false;
+    // The deletion itself must find a column to take out with the case.
+    if (!CmdDeleteBlockVariant_akaBlockDown::columnThatGoes(attached,
+                                                            qobject_cast<Z_ObjectVertical*>(dot->master())))
         return false;
     Z_ObjectVertical* above = attached->aboveObjV();
     if (above && above->id() == Defs::idChoiceEmitter) {

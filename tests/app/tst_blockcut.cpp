@@ -84,6 +84,7 @@ private slots:
     void partOfAConstructIsRefused();
     void wholeForLoopIsCut();
     void forStartOffersItsDotOnce();
+    void firstCaseRunningToItsLinesFootStays();
 };
 
 void TstBlockCut::partOfAConstructIsRefused_data()
@@ -167,6 +168,76 @@ void TstBlockCut::forStartOffersItsDotOnce()
     play(f, QStringLiteral("I B click:1"));
     QCOMPARE(f.status(), QStringLiteral(" Block "));
     QCOMPARE(shownDots(f.chart), (QStringList{"for", "for_end"}));
+}
+
+namespace {
+
+// The palette key at the dot below or right of the icon, in Insert mode.
+void insertAt(KeyFixture& f, Z_ObjectVertical* icon, Qt::Key side, Qt::Key k)
+{
+    QTest::mouseMove(f.view->viewport(), QPoint(1, 1));
+    f.select(icon);
+    f.key(Qt::Key_I);
+    f.key(side);
+    f.key(k);
+    f.key(Qt::Key_Escape);
+}
+
+// A route link by presses: the source dot after the hover, then the first
+// target offered on that kind of icon with that role.
+bool route(KeyFixture& f, ZDot* source, int targetKind, int role)
+{
+    f.chart->hideDots();
+    f.hover(f.begin());
+    f.clickDot(source);
+    for (ZDot* each : f.shownDots()) {
+        if (each->role() == role && each->master()->id() == targetKind) {
+            f.clickDot(each);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// A switch of three cases on the second case column of another switch; two
+// route links move its collectors off that column (one onto its leftmost
+// column, the other turned into a loop up). Its first case now runs to the
+// foot of the outer column, and no column of the switch leads back into
+// that line. The cut of that case takes nothing out (there is no column to
+// pull into its place), above all not the outer column with the switch.
+void TstBlockCut::firstCaseRunningToItsLinesFootStays()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    insertAt(f, f.begin(), Qt::Key_Down, Qt::Key_4);
+    Z_ObjectVertical* outerEmitter = f.begin()->belowObjV()->belowObjV();
+    auto* column = qobject_cast<Z_VLine*>(outerEmitter->rightline.data());
+    insertAt(f, outerEmitter, Qt::Key_Right, Qt::Key_R);
+    QVERIFY(column->leftVLine());
+    insertAt(f, column->firstObjV()->belowObjV(), Qt::Key_Down, Qt::Key_4);
+    Z_ObjectVertical* emitter = column->firstObjV()->belowObjV()->belowObjV()->belowObjV();
+    QCOMPARE(emitter->id(), int(Defs::idChoiceEmitter));
+    insertAt(f, emitter, Qt::Key_Right, Qt::Key_R);
+    Z_ObjectVertical* first = emitter->belowObjV();
+    auto* leftmost = qobject_cast<Z_VLine*>(emitter->rightline.data());
+    QVERIFY(route(f, leftmost->belowObjV()->dotRight, Defs::idVariant, 9));
+    QVERIFY(route(f, first->belowObjV()->dotRight, Defs::idVariant, 7));
+    QCOMPARE(KeyFixture::lineTags(column), (QStringList{"vprimary", "variant", "arrow_emitter", "choice",
+                                                        "choice_emitter", "variant", "vterminator"}));
+    QVERIFY_CHART(f.chart, f.stack);
+    const int entries = f.stack->count();
+    const QString before = f.document();
+
+    f.clickIcon(first);
+    f.key(Qt::Key_Down, Qt::ShiftModifier);
+    f.key(Qt::Key_Delete, Qt::ShiftModifier);
+    QVERIFY_CHART(f.chart, f.stack);
+    QCOMPARE(f.stack->count(), entries);
+    QCOMPARE(f.document(), before);
+    QVERIFY(column->scene());
 }
 
 TARVIX_TEST(TstBlockCut)

@@ -512,6 +512,26 @@ const QList<SweepChart>& sweepCharts()
              caseMergingBelowTheFork(b);
              b.route(5, ZDot::SideRight, 11, ZDot::SideBelow, 7);
          }},
+        // A case's branch sent to merge into the next case, whose collector
+        // is then made a loop from below the top fork: the merged case's
+        // collector may not send it up into the top fork's branch, closed
+        // above the switch.
+        {"switch below a fork, a case merging into the next inside a loop", 1,
+         [](Builder& b) {
+             switchBelowAFork(b);
+             b.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
+             b.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
+         }},
+        // Then the merged case's branch sent up into that case as a jump: a
+        // route from the top fork's collector down its line may not take the
+        // case, with the jump node, away from the jump's question.
+        {"switch below a fork, a jump into a case inside a loop", 1,
+         [](Builder& b) {
+             switchBelowAFork(b);
+             b.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
+             b.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
+             b.route(30, ZDot::SideRight, 15, ZDot::SideBelow, 9);
+         }},
         // The fork's flow from above its collector sent into its branch; a
         // collector in the switch then sent back as a loop to the branch's
         // head.
@@ -607,6 +627,11 @@ public:
     void fault(const DotRef& source, const DotRef& target, const QString& what)
     {
         faults << (current.isEmpty() ? label(source, target) : current) + QStringLiteral(": ") + what;
+        // The failure message is cut short; each fault is named here as
+        // soon as it is found, with the links that led to its chart.
+        QStringList path = outer;
+        path << faults.last();
+        qInfo().noquote() << "fault:" << path.join(QStringLiteral(", then "));
     }
 
     bool sound(const DotRef& source, const DotRef& target, const QString& when)
@@ -695,6 +720,8 @@ public:
         if (depth > 1) {
             // The chart the link made, swept in its turn.
             Sweep further(f, depth - 1);
+            further.outer = outer;
+            further.outer << current;
             further.run();
             for (const QString& each : qAsConst(further.faults))
                 faults << current + QStringLiteral(", then ") + each;
@@ -772,6 +799,8 @@ public:
     // 2: every chart a link makes is swept too.
     int depth = 1;
     QString current;
+    // The links made before this sweep's chart, from the first on.
+    QStringList outer;
     QStringList faults;
     QMap<QString, int> outcomes;
     int sourceCount = 0;
@@ -788,6 +817,8 @@ private slots:
     void everyOfferedRouteLinks();
     void upperEntryDownItsLine_data();
     void upperEntryDownItsLine();
+    void noMergeIntoABranchAbove_data();
+    void noMergeIntoABranchAbove();
 };
 
 void TstRouteSweep::everyOfferedRouteLinks_data()
@@ -871,6 +902,60 @@ void TstRouteSweep::upperEntryDownItsLine()
     QVERIFY(collector->dotUp->isVisible());
     f.clickDot(collector->dotUp);
     QCOMPARE(below->dotDown->isVisible() && below->dotDown->role() == 8, offered);
+}
+
+// A collector's right exit may send its merging line on below an icon up
+// the way, but not into the branch of a fork above the line's own fork: that
+// branch merges above it, and the line would flow back into its fork (the
+// lines' right-hand order then runs in a circle). Here the third case of a
+// switch merges into the first, whose column returns to a loop head below
+// the top fork; the top fork's branch is off limits to that case's
+// collector, the first case's column is not.
+void TstRouteSweep::noMergeIntoABranchAbove_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("the top fork's branch head") << 2 << false;
+    QTest::newRow("the action in that branch") << 3 << false;
+    QTest::newRow("the first case's head") << 15 << true;
+}
+
+void TstRouteSweep::noMergeIntoABranchAbove()
+{
+    QFETCH(int, target);
+    QFETCH(bool, offered);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    ReportRecorder recorder;
+    Builder builder{f, {}};
+    switchBelowAFork(builder);
+    // The third case's collector sent to the first case, then the first
+    // case's column made a loop back to above the switch.
+    builder.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
+    builder.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
+    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
+    QCOMPARE(recorder.count(), 0);
+
+    Z_ObjectVertical* collector = f.icon(20);
+    Z_ObjectVertical* icon = f.icon(target);
+    QVERIFY(collector && icon);
+    QCOMPARE(int(collector->id()), int(Defs::idLCollector));
+    f.chart->hideDots();
+    f.hover(f.begin());
+    QVERIFY(collector->dotRight->isVisible());
+    f.clickDot(collector->dotRight);
+    QCOMPARE(icon->dotDown->isVisible() && icon->dotDown->role() == 8, offered);
+    if (!offered)
+        return;
+    // The link the search keeps makes a sound chart.
+    const QString before = f.document();
+    f.clickDot(icon->dotDown);
+    QCOMPARE(recorder.count(), 0);
+    QVERIFY_CHART(f.chart, f.stack);
+    f.stack->undo();
+    QCOMPARE(f.document(), before);
 }
 
 TARVIX_TEST(TstRouteSweep)
