@@ -578,7 +578,7 @@ bool XMLHandler::endText(const QString& tag)
     // paragraphs does not read back as it was written, and grows by one
     // paragraph on each reading.
     auto setHtml = [&text](Z_GText* target) {
-        target->setHtml(text);
+        target->setSavedHtml(text);
         if (target->isBlank())
             target->setHtml(QString());
     };

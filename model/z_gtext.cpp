@@ -8,12 +8,14 @@
 #include "view/grabber.h"
 
 #include <QFocusEvent>
+#include <QFont>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -98,6 +100,118 @@ Z_Textbox* Z_GText::block() const
 QTextDocument* Z_GText::doc() const
 {
     return m_document;
+}
+
+namespace {
+
+// The html written for a text without formatting, in pieces: what comes
+// before the first paragraph, between two paragraphs and after the last.
+// It depends on the document's font and frame, and is worked out again when
+// they differ from those it was worked out for.
+struct PlainHtml {
+    QFont font;
+    QTextFrameFormat frame;
+    QString head;
+    QString between;
+    QString tail;
+    bool known = false;
+};
+
+const PlainHtml& plainHtmlFor(const QTextDocument* document)
+{
+    static PlainHtml plain;
+    const QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    if (plain.known && plain.font == document->defaultFont() && plain.frame == frame)
+        return plain;
+    QTextDocument probe;
+    probe.setDefaultFont(document->defaultFont());
+    probe.rootFrame()->setFrameFormat(frame);
+    const QString first = QStringLiteral("Tq1Z");
+    const QString second = QStringLiteral("Tq2Z");
+    probe.setPlainText(first + QLatin1Char('\n') + second);
+    const QString html = probe.toHtml(QByteArray());
+    const int at1 = html.indexOf(first);
+    const int at2 = html.indexOf(second);
+    plain.font = document->defaultFont();
+    plain.frame = frame;
+    plain.known = at1 >= 0 && at2 > at1;
+    if (plain.known) {
+        plain.head = html.left(at1);
+        plain.between = html.mid(at1 + first.size(), at2 - at1 - first.size());
+        plain.tail = html.mid(at2 + second.size());
+    }
+    return plain;
+}
+
+// The plain text of a paragraph as written in the html, or false when it
+// holds anything but characters and the four escapes the writer makes.
+bool unescapeParagraph(const QStringRef& written, QString& plain)
+{
+    static const QLatin1String escapes[] = {QLatin1String("&amp;"), QLatin1String("&lt;"),
+                                            QLatin1String("&gt;"), QLatin1String("&quot;")};
+    static const char escaped[] = {'&', '<', '>', '"'};
+    for (int i = 0; i < written.size(); ++i) {
+        const QChar c = written.at(i);
+        const ushort u = c.unicode();
+        // Controls, line and paragraph separators and the document's own
+        // marks are not plain characters.
+        if (u < 0x20 || u == 0x7f || u == '<' || u == '>' || u == 0x2028 || u == 0x2029
+            || (u >= 0xfdd0 && u <= 0xfdef) || u == 0xfffc || u == QChar::Nbsp)
+            return false;
+        if (u != '&') {
+            plain += c;
+            continue;
+        }
+        bool known = false;
+        for (int k = 0; k < 4 && !known; ++k) {
+            if (written.mid(i, escapes[k].size()) == escapes[k]) {
+                plain += QLatin1Char(escaped[k]);
+                i += escapes[k].size() - 1;
+                known = true;
+            }
+        }
+        if (!known)
+            return false;
+    }
+    return true;
+}
+
+// The plain text the html was written for, or false when the html is not
+// what the writer makes for a text without formatting in the document.
+bool plainTextOf(const QString& html, const QTextDocument* document, QString& plain)
+{
+    const PlainHtml& form = plainHtmlFor(document);
+    if (!form.known || !html.startsWith(form.head) || !html.endsWith(form.tail))
+        return false;
+    const int end = html.size() - form.tail.size();
+    int from = form.head.size();
+    if (end < from)
+        return false;
+    plain.reserve(end - from);
+    for (;;) {
+        int next = html.indexOf(form.between, from);
+        if (next < 0 || next >= end)
+            next = end;
+        if (!unescapeParagraph(html.midRef(from, next - from), plain))
+            return false;
+        if (next == end)
+            return true;
+        plain += QLatin1Char('\n');
+        from = next + form.between.size();
+    }
+}
+
+} // namespace
+
+void Z_GText::setSavedHtml(const QString& html)
+{
+    QString plain;
+    // A plain text takes the format of the cursor: only a text without one
+    // reads as the html would.
+    if (textCursor().charFormat().properties().isEmpty() && plainTextOf(html, m_document, plain))
+        setPlainText(plain);
+    else
+        setHtml(html);
 }
 
 void Z_GText::setOldHtml(const QString& html)

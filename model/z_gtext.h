@@ -29,6 +29,11 @@ public:
     Z_Textbox* block() const;
     QTextDocument* doc() const;
 
+    // Sets the html of a saved text. The html the program writes for a text
+    // without formatting is taken in as that plain text: the same document,
+    // written back the same, for a fraction of the cost of the html reader.
+    void setSavedHtml(const QString& html);
+
     void setOldHtml(const QString& html);
     QString oldHtml() const;
 

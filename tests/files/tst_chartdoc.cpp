@@ -72,6 +72,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void longChartsRoundTrip();
+    void variedTextsRoundTrip();
     void namedLinksStayInside_data();
     void namedLinksStayInside();
 
@@ -695,6 +696,46 @@ void TstChartDoc::longChartsRoundTrip()
         QCOMPARE(second.count(QStringLiteral("<item ")), first.count(QStringLiteral("<item ")));
         QVERIFY2(normalizedNames(second) == normalizedNames(first), nested ? "nested forks" : "one line");
     }
+    QCOMPARE(recorder.count(), 0);
+}
+
+// Texts plain and formatted, in every block an action has, are written back
+// after a reading as they were written before it.
+void TstChartDoc::variedTextsRoundTrip()
+{
+    ReportRecorder recorder;
+    GXChart chart(rep, 30, -12.5, 1, QString());
+    ChartKit k(&chart);
+    Z_VLine* main = chart.startVLine();
+    Z_ObjectVertical* above = main->firstObjV();
+    const auto setText = [](Z_GText* text, int form, int i) {
+        const QString n = QString::number(i);
+        switch (form) {
+        case 0: text->setPlainText(QStringLiteral("Action ") + n); break;
+        case 1: text->setPlainText(QStringLiteral(" a & b <c> \"d\"  ") + n); break;
+        case 2: text->setPlainText(QStringLiteral("one\ntwo\n\n") + n); break;
+        case 3: text->setHtml(QStringLiteral("<b>Bold</b> and <i>italic</i> ") + n); break;
+        case 4: text->setHtml(QStringLiteral("<span style=\"color:#ff0000;\">red</span><br/>") + n); break;
+        case 5: text->setPlainText(QStringLiteral("\u0414\u0430 \u2192 \u00a0") + n); break;
+        default: text->setPlainText(n + QChar(0x2028) + n); break;
+        }
+    };
+    for (int i = 0; i < 1000; ++i) {
+        auto* action = k.icon<Z_Action>(main);
+        setText(action->text_icon->baseText(), i % 7, i);
+        if (i % 3 == 0)
+            setText(action->text_icon->upText(), (i + 2) % 7, i);
+        if (i % 5 == 0)
+            setText(action->text_tl->baseText(), (i + 4) % 7, i);
+        ChartKit::insertBelow(above, {action});
+        above = action;
+    }
+    chart.doRefresh(true);
+    const QString first = chartDocument(&chart);
+    QVERIFY(first.contains(QStringLiteral("font-weight:600")));
+    QVERIFY(first.contains(QStringLiteral("&amp;")));
+    const QString second = rewritten(rep, first);
+    QVERIFY(normalizedNames(second) == normalizedNames(first));
     QCOMPARE(recorder.count(), 0);
 }
 

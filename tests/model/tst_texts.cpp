@@ -87,6 +87,8 @@ private slots:
     void hoverOnlyWhileDisplayed();
     void paintsMarkAndHoverUnderFullText();
     void frameOnlyWhileEditing();
+    void savedHtmlReadsAsTheHtmlReader_data();
+    void savedHtmlReadsAsTheHtmlReader();
 };
 
 void TstGText::freshText()
@@ -380,6 +382,90 @@ void TstGText::frameOnlyWhileEditing()
 
     text->setEditing(true);
     QVERIFY(edgeDarkened(render(QStyle::State_HasFocus)));
+}
+
+void TstGText::savedHtmlReadsAsTheHtmlReader_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("html");
+    // The html of a plain text, as the program writes it.
+    const auto written = [](const QString& plain) {
+        Z_GText text;
+        text.document()->setDocumentMargin(6);
+        text.setPlainText(plain);
+        return text.document()->toHtml(QByteArray());
+    };
+    const QString plain = written(QStringLiteral("Action 1"));
+    QTest::newRow("plain") << QString() << plain;
+    QTest::newRow("escapes and spaces") << QString() << written(QStringLiteral(" a & b <c> \"d\" 'e'  f "));
+    QTest::newRow("paragraphs") << QString() << written(QStringLiteral("one\ntwo\nthree"));
+    QTest::newRow("empty paragraph") << QString() << written(QStringLiteral("one\n\nthree"));
+    QTest::newRow("line break") << QString() << written(QStringLiteral("one") + QChar(0x2028) + QStringLiteral("two"));
+    QTest::newRow("non-Latin") << QString() << written(QStringLiteral("\u0414\u0430 \u2192 \u00e9\u00a0x"));
+    QTest::newRow("tab") << QString() << written(QStringLiteral("a\tb"));
+    QTest::newRow("bold") << QString() << QStringLiteral("<b>Bold</b> and <i>italic</i>");
+    {
+        Z_GText text;
+        text.document()->setDocumentMargin(6);
+        text.setHtml(QStringLiteral("plain <span style=\"color:#ff0000;\">red</span>"));
+        QTest::newRow("formatted run") << QString() << text.document()->toHtml(QByteArray());
+    }
+    // The plain form with what the writer never makes inside a paragraph.
+    QString entity = plain;
+    entity.replace(QStringLiteral("Action 1"), QStringLiteral("a&nbsp;b&#65;"));
+    QTest::newRow("other entities") << QString() << entity;
+    QString tag = plain;
+    tag.replace(QStringLiteral("Action 1"), QStringLiteral("a<b>b</b>"));
+    QTest::newRow("tag inside") << QString() << tag;
+    QString cut = plain;
+    cut.chop(8);
+    QTest::newRow("cut short") << QString() << cut;
+    QTest::newRow("over a bold text") << QStringLiteral("<b>was bold</b>") << plain;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+// A saved text reads back as the html reader takes it in: the same text,
+// written back the same, laid out and drawn the same.
+void TstGText::savedHtmlReadsAsTheHtmlReader()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, html);
+    Z_GText reference;
+    Z_GText saved;
+    for (Z_GText* text : {&reference, &saved}) {
+        text->document()->setDocumentMargin(6);
+        if (!before.isEmpty())
+            text->setHtml(before);
+    }
+    reference.setHtml(html);
+    saved.setSavedHtml(html);
+    QCOMPARE(saved.toPlainText(), reference.toPlainText());
+    QCOMPARE(saved.document()->toHtml(QByteArray()), reference.document()->toHtml(QByteArray()));
+    QCOMPARE(saved.isBlank(), reference.isBlank());
+    const auto render = [](Z_GText& text) {
+        const QRectF bounds = text.boundingRect();
+        QImage image(bounds.size().toSize(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionGraphicsItem option;
+        option.rect = bounds.toRect();
+        option.exposedRect = bounds;
+        text.paint(&painter, &option, nullptr);
+        return image;
+    };
+    for (double width : {-1.0, 60.0}) {
+        reference.setTextWidth(width);
+        saved.setTextWidth(width);
+        QCOMPARE(saved.boundingRect(), reference.boundingRect());
+        QCOMPARE(render(saved), render(reference));
+    }
+    // Typed on, the text takes the same format either way.
+    for (Z_GText* text : {&reference, &saved}) {
+        QTextCursor cursor(text->document());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral(" more"));
+    }
+    QCOMPARE(saved.document()->toHtml(QByteArray()), reference.document()->toHtml(QByteArray()));
 }
 
 class TstTextbox : public QObject

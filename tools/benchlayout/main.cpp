@@ -9,7 +9,7 @@
 // runs; other work on the machine makes single figures noisy:
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build-rel/tools/benchlayout
 // One row at a time: keystroke (with a number of repeats and one of beside,
-// alone, many), reading, refresh, memory, painting, or session with a number
+// alone, many), reading or refresh (with chart sizes), memory, painting, or session with a number
 // of edits (40,000 is the figure the target is for):
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build-rel/tools/benchlayout session 40000
 // Under callgrind only the measured steps are counted when it starts with
@@ -521,12 +521,23 @@ void keystrokeRows(int repeats, const QString& only)
     }
 }
 
-void readingRows()
+// The sizes given after a row's name, or the row's own.
+QList<int> sizesOr(const QStringList& given, const QList<int>& own)
+{
+    QList<int> sizes;
+    for (const QString& size : given) {
+        if (size.toInt() > 0)
+            sizes << size.toInt();
+    }
+    return sizes.isEmpty() ? own : sizes;
+}
+
+void readingRows(const QList<int>& sizes)
 {
     QStringList figures;
     double tenThousand = 0;
     bool unchanged = true;
-    for (int icons : {1000, 2000, 5000, 10000}) {
+    for (int icons : sizes) {
         auto* rep = new GXRep(nullptr);
         GXChart* chart = builtChart(rep, icons, 0);
         const QString written = documentOf(chart);
@@ -568,11 +579,11 @@ void readingRows()
         QStringLiteral("unchanged"), unchanged);
 }
 
-void refreshRows()
+void refreshRows(const QList<int>& sizes)
 {
     QStringList figures;
     bool meets = true;
-    for (int icons : {1000, 5000}) {
+    for (int icons : sizes) {
         auto* rep = new GXRep(nullptr);
         GXChart* chart = builtChart(rep, icons, 0);
         std::vector<double> times;
@@ -876,9 +887,9 @@ int main(int argc, char** argv)
     if (all || what == QLatin1String("keystroke"))
         keystrokeRows(args.size() > 2 ? args.at(2).toInt() : 5, args.value(3));
     if (all || what == QLatin1String("reading"))
-        readingRows();
+        readingRows(sizesOr(args.mid(2), {1000, 2000, 5000, 10000}));
     if (all || what == QLatin1String("refresh"))
-        refreshRows();
+        refreshRows(sizesOr(args.mid(2), {1000, 5000}));
     if (all || what == QLatin1String("painting"))
         paintingRow();
     if (all || what == QLatin1String("session"))
