@@ -20,16 +20,27 @@ const double textMargin = 6.0;
 // font, which every text takes.
 QSizeF emptyTextSize(double width)
 {
+    // Nearly every absent text asks at its natural width: the last answer
+    // spares the table on every block of every refresh.
+    static double lastWidth = -2.0;
+    static QSizeF lastSize;
+    if (width == lastWidth)
+        return lastSize;
     static QHash<double, QSizeF> sizes;
     const auto known = sizes.constFind(width);
-    if (known != sizes.constEnd())
-        return *known;
+    if (known != sizes.constEnd()) {
+        lastWidth = width;
+        lastSize = *known;
+        return lastSize;
+    }
     QGraphicsTextItem probe;
     probe.document()->setDocumentMargin(textMargin);
     if (width >= 0)
         probe.setTextWidth(width);
     const QSizeF size = probe.boundingRect().size();
     sizes.insert(width, size);
+    lastWidth = width;
+    lastSize = size;
     return size;
 }
 
@@ -332,7 +343,11 @@ void Z_Textbox::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 
 void Z_Textbox::setRect(const QRectF& rect)
 {
-    if (rect == m_rect)
+    // The same rectangle comes back on nearly every refresh: the exact test
+    // first, the fuzzy one of QRectF after.
+    if ((rect.x() == m_rect.x() && rect.y() == m_rect.y() && rect.width() == m_rect.width()
+         && rect.height() == m_rect.height())
+        || rect == m_rect)
         return;
     prepareGeometryChange();
     m_rect = rect;
