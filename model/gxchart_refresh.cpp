@@ -162,11 +162,25 @@ void GXChart::releaseRefresh()
 void GXChart::orderZValues()
 {
     double z = 1000.0;
+    // A line's walk ends at its last icon; one that has not ended after more
+    // steps than the chart has icons runs in a cycle, and is walked again
+    // keeping the icons seen, so that each is numbered once.
+    const int steps = 2 * listObjV.size() + 16;
     for (Z_VLine* line : qAsConst(listOrderVLines)) {
         line->setZValue(z);
         z += 1.0;
+        const double first = z;
+        int walked = 0;
+        Z_ObjectVertical* icon = line->firstObjV();
+        for (; icon && walked < steps; icon = icon->belowObjV(), ++walked) {
+            icon->setZValue(z);
+            z += 1.0;
+        }
+        if (!icon)
+            continue;
+        z = first;
         QSet<Z_ObjectVertical*> seen;
-        for (Z_ObjectVertical* icon = line->firstObjV(); icon && !seen.contains(icon); icon = icon->belowObjV()) {
+        for (icon = line->firstObjV(); icon && !seen.contains(icon); icon = icon->belowObjV()) {
             seen.insert(icon);
             icon->setZValue(z);
             z += 1.0;

@@ -322,6 +322,12 @@ void TstLayout::damagedChartReportsOnce()
     // The refresh went through to the end.
     QCOMPARE(c.line()->zValue(), 1000.0);
     QVERIFY(action->scenePos().y() > c.begin()->scenePos().y());
+    // The icons of the circle are stacked once each, in the line's order.
+    if (damage == 0) {
+        QCOMPARE(c.begin()->zValue(), 1001.0);
+        QCOMPARE(action->zValue(), 1002.0);
+        QCOMPARE(c.end()->zValue(), 1003.0);
+    }
 
     recorder.clear();
     c.chart->doRefresh(true);
