@@ -1024,11 +1024,11 @@ void TstRouteSweep::noLoopEnteredByAJump()
 
 // From a collector's upper entry, a link to another line gives the
 // collector's line that line's way on, and a link up the way (role 10) sets
-// the collector above and merges its line there. From a collector on the
-// start line no line returning to a loop is offered: the start line would end
-// there and the End go to the branch, the loop's go-to-beginning collector
-// with no icon to return after. From a case's collector no icon above the
-// switch is offered: the case would merge above its own fork.
+// the collector below the icon and merges its line there. From a collector
+// on the start line no line returning to a loop is offered: the start line
+// would end there and the End go to the branch, the loop's go-to-beginning
+// collector with no icon to return after. From a case's collector no icon
+// above the switch is offered: the case would merge above its own fork.
 void TstRouteSweep::collectorUpperEntryKeepsTheFlowDown_data()
 {
     QTest::addColumn<QList<int>>("links");
