@@ -167,17 +167,45 @@ void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& line
     }
 }
 
+// The climb the layout finds a loop's body by, from the loop's end up to
+// its head: up each line, from a line's first icon on from the icon it hangs
+// from (from a case's, from above its switch), and from a jump node on from
+// its question. A head set right below x is met when the climb passes x
+// going up its line.
+bool loopClimbPasses(Z_ObjectVertical* x, Z_ObjectVertical* end)
+{
+    int steps = 0;
+    for (Z_ObjectVertical* at = end; at && steps < maxRouteDepth; ++steps) {
+        Z_ObjectVertical* up = at->aboveObjV();
+        if (!up)
+            return false;
+        if (up == x)
+            return true;
+        if (up->id() == Defs::idVPrimary) {
+            at = hangsFrom(up->vLine());
+            if (kindOf(at) == Defs::idChoiceEmitter)
+                at = at->aboveObjV();
+        } else if (auto* jump = asJump(up)) {
+            at = jump->questionLeft.data();
+        } else {
+            at = up;
+        }
+    }
+    return false;
+}
+
 // A loop made or moved by a route (role 7) puts its head below the target
 // and returns to a question (the one a collector's branch hangs from, or the
-// loop's end): the target must stand on the way down to it, else the loop
-// has no body.
+// loop's end): the target must stand on the way up from it that finds the
+// loop's body, else the loop has no body, or a jump node in it whose
+// question stands outside enters the loop past its head.
 void dropLoopTargetsOffTheWay(TRouteLink* route, Z_ObjectVertical* question)
 {
     for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
         auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
         if (!target || dot->role() != 7 || !question)
             continue;
-        if (target != question && !strictlyAbove(target, question, {})) {
+        if (target != question && !loopClimbPasses(target, question)) {
             dot->setDotVisible(false);
             route->routeDots.removeAll(dot);
         }

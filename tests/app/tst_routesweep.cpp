@@ -819,6 +819,8 @@ private slots:
     void upperEntryDownItsLine();
     void noMergeIntoABranchAbove_data();
     void noMergeIntoABranchAbove();
+    void noLoopEnteredByAJump_data();
+    void noLoopEnteredByAJump();
 };
 
 void TstRouteSweep::everyOfferedRouteLinks_data()
@@ -955,6 +957,66 @@ void TstRouteSweep::noMergeIntoABranchAbove()
     QCOMPARE(recorder.count(), 0);
     QVERIFY_CHART(f.chart, f.stack);
     f.stack->undo();
+    QCOMPARE(f.document(), before);
+}
+
+// A loop made from a collector's right exit returns to the collector's
+// fork; its head goes below the target, which must stand on the way up from
+// that fork that the layout finds the loop's body by, which goes on from a
+// jump node to its question. Here the third case's fork jumps into the
+// second case's column below the fork there; a loop from that case's head
+// down to the fork below the jump node would be entered by the jump past its
+// head (the layout could not find its body). From above the switch or from
+// below the jump node the loop holds the jump whole.
+void TstRouteSweep::noLoopEnteredByAJump_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("the second case's head") << 18 << false;
+    QTest::newRow("the collector below the jump node") << 25 << true;
+    QTest::newRow("the loop head above the switch") << 6 << true;
+}
+
+void TstRouteSweep::noLoopEnteredByAJump()
+{
+    QFETCH(int, target);
+    QFETCH(bool, offered);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    ReportRecorder recorder;
+    Builder builder{f, {}};
+    switchBelowAFork(builder);
+    // The third case merging into the first, whose column is made a loop
+    // back to above the switch; the first case's column then made a loop of
+    // its own below that head, and the third case's last fork sent to jump
+    // into the second case below its fork.
+    builder.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
+    builder.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
+    builder.route(20, ZDot::SideRight, 6, ZDot::SideBelow, 7);
+    builder.route(32, ZDot::SideRight, 19, ZDot::SideBelow, 9);
+    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(int(f.icon(22)->id()), int(Defs::idRCollector));
+
+    Z_ObjectVertical* collector = f.icon(29);
+    Z_ObjectVertical* icon = f.icon(target);
+    QVERIFY(collector && icon);
+    QCOMPARE(int(collector->id()), int(Defs::idLCollector));
+    f.chart->hideDots();
+    f.hover(f.begin());
+    QVERIFY(collector->dotRight->isVisible());
+    f.clickDot(collector->dotRight);
+    QCOMPARE(icon->dotDown->isVisible() && icon->dotDown->role() == 7, offered);
+    if (!offered)
+        return;
+    const QString before = f.document();
+    f.clickDot(icon->dotDown);
+    QCOMPARE(recorder.count(), 0);
+    QVERIFY_CHART(f.chart, f.stack);
+    f.stack->undo();
+    QCOMPARE(recorder.count(), 0);
     QCOMPARE(f.document(), before);
 }
 
