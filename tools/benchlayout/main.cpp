@@ -550,7 +550,8 @@ QList<int> sizesOr(const QStringList& given, const QList<int>& own)
 void readingRows(const QList<int>& sizes)
 {
     QStringList figures;
-    double tenThousand = 0;
+    // Without the 10k chart the row cannot meet its target.
+    double tenThousand = -1;
     bool unchanged = true;
     for (int icons : sizes) {
         auto* rep = new GXRep(nullptr);
@@ -589,7 +590,7 @@ void readingRows(const QList<int>& sizes)
             tenThousand = median(times);
     }
     row(QStringLiteral("reading 1k / 2k / 5k / 10k actions, a text each"), figures.join(QStringLiteral(" / ")) + " ms",
-        QStringLiteral("linear; 10k <= 1,000 ms"), tenThousand <= 1000);
+        QStringLiteral("linear; 10k <= 1,000 ms"), tenThousand >= 0 && tenThousand <= 1000);
     row(QStringLiteral("documents written back after reading"), unchanged ? "unchanged" : "CHANGED",
         QStringLiteral("unchanged"), unchanged);
 }
