@@ -147,15 +147,16 @@ bool flowsDownTo(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>
     return false;
 }
 
-// The links that make lines merge below a target (role 8) cannot take them
-// above the element they hang from, nor into a branch that merges there or
-// above it: the line would flow upwards into its own fork. Such targets are
-// not offered.
-void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& lines)
+// The links that make lines merge below a target (role 8; from a
+// collector's upper entry, role 10, which sets the collector below the target
+// and merges the collector's line there) cannot take them above the element
+// they hang from, nor into a branch that merges there or above it: the line
+// would flow upwards into its own fork. Such targets are not offered.
+void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& lines, int role = 8)
 {
     for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
         auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
-        if (!target || dot->role() != 8)
+        if (!target || dot->role() != role)
             continue;
         const bool upwards = std::any_of(lines.cbegin(), lines.cend(), [&](Z_VLine* line) {
             return flowsDownTo(target, line->aboveObjV(), lines);
@@ -251,6 +252,24 @@ void dropTargetsMergingBelow(TRouteLink* route, Z_ObjectVertical* collector)
             continue;
         Z_ObjectVertical* node = leadsInto(target->vLine());
         if (node && strictlyAbove(collector, node, {})) {
+            dot->setDotVisible(false);
+            route->routeDots.removeAll(dot);
+        }
+    }
+}
+
+// The same route gives the collector's line the way on of the target's line
+// and the collector's branch the collector's old way on, down to the End when
+// the collector stands on the chart's start line. That line keeps its End:
+// from a collector on it no target off its branch is offered.
+void dropTargetsOffBranchOfStartLine(TRouteLink* route, Z_ObjectVertical* collector, Z_VLine* start)
+{
+    Z_VLine* branch = lineOf(collector->rightline);
+    if (!start || collector->vLine() != start)
+        return;
+    for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
+        auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
+        if (target && dot->role() == 9 && target->vLine() != branch) {
             dot->setDotVisible(false);
             route->routeDots.removeAll(dot);
         }
@@ -525,6 +544,8 @@ void GXChart::searchRouteLink()
         dropRouteDot(downDot(above(lastOf(sRight))));
         dropReturnTargetsOutsideTheirLoop(m_route, lineOf(sRight));
         dropTargetsMergingBelow(m_route, s);
+        dropTargetsOffBranchOfStartLine(m_route, s, startVLine());
+        dropTargetsAboveMergingLines(m_route, {s->vLine()}, 10);
         dropTargetsPastForeignMerges(m_route, s);
         dropTargetsSplittingJumps(m_route, s, listObjV);
         m_route = nullptr;

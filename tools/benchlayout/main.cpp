@@ -346,6 +346,16 @@ void countNoMore()
 #endif
 }
 
+// Under callgrind, closes the counts so far in a file of their own.
+void dumpCounts(const char* what)
+{
+#ifdef TARVIX_BENCH_CALLGRIND
+    CALLGRIND_DUMP_STATS_AT(what);
+#else
+    Q_UNUSED(what)
+#endif
+}
+
 // The main window as the user has it: in English, in a folder of its own,
 // shown and active, its first project open with one repository in one view.
 class Window
@@ -634,9 +644,11 @@ void paintingRow()
     w.view->centerOn(chart->listObjV.at(chart->listObjV.size() / 2));
     w.settle();
     const double full = paintTime();
+    dumpCounts("painting at 100 %");
     w.view->fitInView(chart->calcBoundarySchema(chart->startVLine()->firstObjV()), Qt::KeepAspectRatio);
     w.settle();
     const double fitted = paintTime();
+    dumpCounts("painting fitted");
     row(QStringLiteral("painting the view of 5,000 actions, 100 % / fitted"),
         QString::asprintf("%.1f / %.1f ms", full, fitted), QStringLiteral("<= 8 / <= 30 ms"),
         full <= 8 && fitted <= 30);
