@@ -9,8 +9,10 @@
 #include "view/zdot.h"
 
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -127,12 +129,38 @@ QList<Z_VLine*> chainFrom(Z_VLine* first)
     return lines;
 }
 
-// The flow from x reaches h: x stands strictly above h, or x's line (or a
-// line that one merges into, in turn) merges at h or above it. Lines that
-// move along are not followed.
+// x is met climbing from h against the flow: up each line, from a line's
+// first element on from the element it hangs from, and from a jump node also
+// on from its question, whose flow enters there. The climb leaves no line
+// that moves along.
+bool flowsFromAbove(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>& moving)
+{
+    QList<Z_ObjectVertical*> todo{h};
+    QSet<Z_ObjectVertical*> seen{h};
+    while (!todo.isEmpty() && seen.size() < maxRouteDepth) {
+        Z_ObjectVertical* at = todo.takeLast();
+        Z_ObjectVertical* up = at->aboveObjV();
+        if (!up && !moving.contains(at->vLine()))
+            up = hangsFrom(at->vLine());
+        auto* jump = asJump(at);
+        for (Z_ObjectVertical* next : {up, jump ? jump->questionLeft.data() : nullptr}) {
+            if (next == x && x)
+                return true;
+            if (next && !seen.contains(next)) {
+                seen.insert(next);
+                todo << next;
+            }
+        }
+    }
+    return false;
+}
+
+// The flow from x reaches h: x is met climbing from h, or x's line (or a
+// line that one merges into, in turn) merges at an element met so or at h.
+// Lines that move along are not followed.
 bool flowsDownTo(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>& moving)
 {
-    if (strictlyAbove(x, h, moving))
+    if (flowsFromAbove(x, h, moving))
         return true;
     int steps = 0;
     for (Z_VLine* line = x ? x->vLine() : nullptr; line && !moving.contains(line) && steps < maxRouteDepth;
@@ -140,7 +168,7 @@ bool flowsDownTo(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>
         Z_ObjectVertical* into = line->belowObjV();
         if (!into)
             return false;
-        if (into == h || strictlyAbove(into, h, moving))
+        if (into == h || flowsFromAbove(into, h, moving))
             return true;
         line = into->vLine();
     }
@@ -149,9 +177,11 @@ bool flowsDownTo(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>
 
 // The links that make lines merge below a target (role 8; from a
 // collector's upper entry, role 10, which sets the collector below the target
-// and merges the collector's line there) cannot take them above the element
-// they hang from, nor into a branch that merges there or above it: the line
-// would flow upwards into its own fork. Such targets are not offered.
+// and merges the collector's line there), or jump into the target's line
+// (role 9), cannot take them above the element they hang from, nor into a
+// branch that merges there or above it, nor into one that a jump leads on
+// to it from: the line would flow round into its own fork with no loop to
+// return by. Such targets are not offered.
 void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& lines, int role = 8)
 {
     for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
@@ -172,12 +202,14 @@ void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& line
 // its head: up each line, from a line's first icon on from the icon it hangs
 // from (from a case's, from above its switch), and from a jump node on from
 // its question. A head set right below x is met when the climb passes x
-// going up its line.
-bool loopClimbPasses(Z_ObjectVertical* x, Z_ObjectVertical* end)
+// going up its line. `upOf` gives the icon above another, as a link would
+// leave it.
+bool loopClimbPasses(Z_ObjectVertical* x, Z_ObjectVertical* end,
+                     const std::function<Z_ObjectVertical*(Z_ObjectVertical*)>& upOf = above)
 {
     int steps = 0;
     for (Z_ObjectVertical* at = end; at && steps < maxRouteDepth; ++steps) {
-        Z_ObjectVertical* up = at->aboveObjV();
+        Z_ObjectVertical* up = upOf(at);
         if (!up)
             return false;
         if (up == x)
@@ -356,6 +388,46 @@ void dropTargetsSplittingJumps(TRouteLink* route, Z_ObjectVertical* collector,
             return at >= split.first && at < split.second;
         });
         if (target && dot->role() == 8 && at >= 0 && splitting) {
+            dot->setDotVisible(false);
+            route->routeDots.removeAll(dot);
+        }
+    }
+}
+
+// The same route sets the icons between the collector and the target in
+// the collector's branch, before its end, and the collector below the
+// target. A loop whose end goes into the branch while its head stays on the
+// line between the branch's fork and the collector, or whose head goes while
+// its end stays below, would lose its body: the climb from its end no longer
+// meets its head. Such targets are not offered.
+void dropTargetsLosingLoops(TRouteLink* route, Z_ObjectVertical* collector, const QList<Z_ObjectVertical*>& icons)
+{
+    Z_ObjectVertical* first = below(collector);
+    Z_ObjectVertical* endAbove = above(lastOf(collector->rightline));
+    QList<QPair<Z_ObjectVertical*, Z_ObjectVertical*>> loops;
+    for (Z_ObjectVertical* icon : icons) {
+        Z_ObjectVertical* end = kindOf(icon) == Defs::idUpCollector ? leadsInto(icon->rightline) : nullptr;
+        if (end && loopClimbPasses(icon, end))
+            loops.append(qMakePair(icon, end));
+    }
+    if (!first || !endAbove || loops.isEmpty())
+        return;
+    for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
+        auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
+        if (!target || dot->role() != 8 || target->vLine() != collector->vLine())
+            continue;
+        Z_ObjectVertical* after = below(target);
+        const auto upOf = [&](Z_ObjectVertical* x) {
+            if (x == first)
+                return endAbove;
+            if (x == after)
+                return collector;
+            return x->aboveObjV();
+        };
+        const bool losing = std::any_of(loops.cbegin(), loops.cend(), [&](const auto& loop) {
+            return !loopClimbPasses(loop.first, loop.second, upOf);
+        });
+        if (losing) {
             dot->setDotVisible(false);
             route->routeDots.removeAll(dot);
         }
@@ -548,6 +620,7 @@ void GXChart::searchRouteLink()
         dropTargetsAboveMergingLines(m_route, {s->vLine()}, 10);
         dropTargetsPastForeignMerges(m_route, s);
         dropTargetsSplittingJumps(m_route, s, listObjV);
+        dropTargetsLosingLoops(m_route, s, listObjV);
         m_route = nullptr;
         return;
     }
@@ -578,6 +651,7 @@ void GXChart::searchRouteLink()
     if (!right || !right->downRightVLine())
         searchRL_AscentLeft(s, s, s->vLine(), false, false);
     dropTargetsAboveMergingLines(m_route, chainFrom(right));
+    dropTargetsAboveMergingLines(m_route, chainFrom(right), 9);
     if (kindOf(s) == Defs::idLCollector)
         dropLoopTargetsOffTheWay(m_route, hangsFrom(right));
     m_route = nullptr;
