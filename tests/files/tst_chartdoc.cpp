@@ -213,14 +213,14 @@ void TstChartDoc::textChildren()
     if (text == "hidden") {
         action.hiddenText = content;
     } else if (text == "main") {
-        action.text_icon->baseText()->setPlainText("x");
-        action.text_icon->baseText()->setPlainText(content);
+        action.text_icon()->baseText()->setPlainText("x");
+        action.text_icon()->baseText()->setPlainText(content);
     } else if (text == "up") {
-        action.text_icon->upText()->setPlainText(content);
+        action.text_icon()->upText()->setPlainText(content);
     } else if (text == "main2") {
-        action.text_icon2->baseText()->setPlainText(content);
+        action.text_icon2()->baseText()->setPlainText(content);
     } else {
-        Z_Textbox* block = text == "text_bcr" ? action.text_bcr : action.text_tl;
+        Z_Textbox* block = text == "text_bcr" ? action.text_bcr() : action.text_tl();
         block->baseText()->setPlainText("bold");
         block->baseText()->setPlainText(content);
         block->baseText()->setVisible(true);
@@ -237,7 +237,7 @@ void TstChartDoc::textChildren()
     if (text == "hidden" && !content.isEmpty())
         QVERIFY(out.contains("<text_hidden><![CDATA[" + content + "]]></text_hidden>\n"));
     if (text == "main" && !content.isEmpty()) {
-        const QString html = action.text_icon->baseText()->document()->toHtml(QByteArray());
+        const QString html = action.text_icon()->baseText()->document()->toHtml(QByteArray());
         QVERIFY(out.contains("<text_icon><![CDATA[" + html + "]]></text_icon>\n"));
     }
 }
@@ -328,7 +328,7 @@ void TstChartDoc::numberText()
     action->setMasterChart(&chart);
     action->setVLine(chart.startVLine());
     ChartKit::insertBelow(begin, {action});
-    Z_GText* number = action->text_tcl->baseText();
+    Z_GText* number = action->text_tcl()->baseText();
 
     number->setPlainText("   ");
     action->setNumberText(number, true);
@@ -346,7 +346,7 @@ void TstChartDoc::numberText()
     action->setRightObjR(param);
     param->setLeftObj(action);
     param->setMasterChart(&chart);
-    param->setNumberText(param->text_tl->baseText(), true);
+    param->setNumberText(param->text_tl()->baseText(), true);
     chart.showNumbers = true;
     QVERIFY(!chartDocument(&chart).contains("text_tl"));
     chart.showNumbers = false;
@@ -359,15 +359,15 @@ void TstChartDoc::numberText()
     other->setMasterChart(&chart);
     other->setVLine(chart.startVLine());
     ChartKit::insertBelow(action, {other});
-    other->text_icon->baseText()->setPlainText(other->shortId());
-    other->text_tcl->baseText()->setPlainText(other->shortId());
-    other->setNumberText(other->text_tcl->baseText(), true);
+    other->text_icon()->baseText()->setPlainText(other->shortId());
+    other->text_tcl()->baseText()->setPlainText(other->shortId());
+    other->setNumberText(other->text_tcl()->baseText(), true);
     chart.showNumbers = true;
     const QString shown = chartDocument(&chart);
     QCOMPARE(shown.count("<text_icon>"), 1);
     QCOMPARE(shown.count("<text_tcl>"), 1);
-    other->setNumberText(other->text_tcl->baseText(), false);
-    QCOMPARE(other->text_tcl->baseText()->toPlainText(), other->shortId());
+    other->setNumberText(other->text_tcl()->baseText(), false);
+    QCOMPARE(other->text_tcl()->baseText()->toPlainText(), other->shortId());
     chart.showNumbers = false;
 
     number->setPlainText("  " + action->shortId() + " ");
@@ -416,7 +416,7 @@ void TstChartDoc::classExtras()
     Z_Question question;
     QVERIFY(written(&question).contains("        <mode v=\"norm\"/>\n        <dir_yes v=\"down\"/>\n    </item>\n"));
     question.setCycle(true);
-    question.setYesBox(question.text_cr);
+    question.setYesBox(question.text_cr());
     QVERIFY(written(&question).startsWith("    <item name=\"question\">\n"));
     QVERIFY(written(&question).contains("        <mode v=\"cycle\"/>\n        <dir_yes v=\"right\"/>\n    </item>\n"));
 
@@ -435,7 +435,7 @@ void TstChartDoc::blockFragment()
     auto* first = kit.icon<Z_Action>(line);
     auto* second = kit.icon<Z_Output>(line);
     ChartKit::insertBelow(begin, {first, second});
-    second->text_icon2->baseText()->setPlainText("out");
+    second->text_icon2()->baseText()->setPlainText("out");
 
     QString out;
     chart.structBlockToXml(first, second, out);
@@ -499,7 +499,7 @@ void TstChartDoc::loneConstructFragments()
 
     // The icon that is copied alone, and a text to find in its copy.
     Z_ObjectVertical* lone = button == Defs::ibSimpleLoop ? bottom : top;
-    lone->text_icon->baseText()->setPlainText("lone text");
+    lone->text_icon()->baseText()->setPlainText("lone text");
     Z_ObjectVertical* marked = nullptr;
     if (button == Defs::ibSwitch) {
         // A third case, whose variant's text the copy must carry.
@@ -519,7 +519,7 @@ void TstChartDoc::loneConstructFragments()
         marked = top->leftline->firstObjV()->belowObjV();
     }
     if (marked)
-        marked->text_icon->baseText()->setPlainText("inner text");
+        marked->text_icon()->baseText()->setPlainText("inner text");
     const QString before = chartDocument(&chart);
 
     QString out;
@@ -543,7 +543,7 @@ void TstChartDoc::loneConstructFragments()
     QCOMPARE(chartDocument(&chart), before);
 
     // What was written reads back as a block fragment at a dot.
-    XMLHandler reader(nullptr, line->firstObjV()->dotDown, nullptr, nullptr);
+    XMLHandler reader(nullptr, line->firstObjV()->dotDown(), nullptr, nullptr);
     QVERIFY(reader.parse(out));
     QCOMPARE(reader.elementsRead().size(), items.size());
     QCOMPARE(reader.blockKind(), Defs::tbBlock);
@@ -671,7 +671,7 @@ void TstChartDoc::longChartsRoundTrip()
         Z_ObjectVertical* above = main->firstObjV();
         for (int i = 0; i < 1500; ++i) {
             auto* action = k.icon<Z_Action>(main);
-            action->text_icon->baseText()->setPlainText(QStringLiteral("Action %1").arg(i));
+            action->text_icon()->baseText()->setPlainText(QStringLiteral("Action %1").arg(i));
             ChartKit::insertBelow(above, {action});
             above = action;
             // Every tenth action is followed by a fork whose side line holds
@@ -682,7 +682,7 @@ void TstChartDoc::longChartsRoundTrip()
                 ChartKit::insertBelow(above, {question, qobject_cast<Z_ObjectVertical*>(outer.last)});
                 auto* side = qobject_cast<Z_VLine*>(question->rightline.data());
                 auto* inner = k.icon<Z_Action>(side);
-                inner->text_icon->baseText()->setPlainText(QStringLiteral("Inner %1").arg(i));
+                inner->text_icon()->baseText()->setPlainText(QStringLiteral("Inner %1").arg(i));
                 ChartKit::insertBelow(side->firstObjV(), {inner});
                 const TBlock deeper = k.fork(side);
                 ChartKit::insertBelow(inner, {qobject_cast<Z_ObjectVertical*>(deeper.first),
