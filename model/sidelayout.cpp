@@ -17,13 +17,8 @@ namespace SideLayout {
 
 void fitCornerTexts(Z_Object* icon)
 {
-    // Each corner is placed by its own size alone: one not made stays so.
-    Z_Textbox* const tr = icon->blockIfMade(Z_Object::BlockTr);
-    Z_Textbox* const tl = icon->blockIfMade(Z_Object::BlockTl);
-    Z_Textbox* const br = icon->blockIfMade(Z_Object::BlockBr);
-    Z_Textbox* const bl = icon->blockIfMade(Z_Object::BlockBl);
-    for (Z_Textbox* block : {tr, tl, br, bl}) {
-        if (block)
+    for (Z_Object::Block which : {Z_Object::BlockTr, Z_Object::BlockTl, Z_Object::BlockBr, Z_Object::BlockBl}) {
+        if (Z_Textbox* block = icon->blockIfMade(which))
             block->fitLayout();
     }
     const QRectF b = icon->boundingRect();
@@ -31,22 +26,20 @@ void fitCornerTexts(Z_Object* icon)
     const double leftEnd = b.width() / 2 - 12;
     const double rightStart = b.width() / 2 + 12;
 
-    if (tr) {
-        const QRectF t = tr->boundingRect();
-        tr->setPos(std::max(b.x() + b.width() - t.width(), rightStart), b.y() - t.height());
-    }
-    if (tl) {
-        const QRectF t = tl->boundingRect();
-        tl->setPos(t.width() <= leftEnd ? 0.0 : leftEnd - t.width(), -t.height());
-    }
-    if (br) {
-        const QRectF t = br->boundingRect();
-        br->setPos(std::max(b.x() + b.width() - t.width(), rightStart), b.y() + b.height());
-    }
-    if (bl) {
-        const QRectF t = bl->boundingRect();
-        bl->setPos(t.width() > leftEnd ? leftEnd - t.width() : b.x(), b.y() + b.height());
-    }
+    QSizeF t = icon->outerBlockSize(Z_Object::BlockTr);
+    icon->placeOuterBlock(Z_Object::BlockTr,
+                          QPointF(std::max(b.x() + b.width() - t.width(), rightStart), b.y() - t.height()));
+
+    t = icon->outerBlockSize(Z_Object::BlockTl);
+    icon->placeOuterBlock(Z_Object::BlockTl, QPointF(t.width() <= leftEnd ? 0.0 : leftEnd - t.width(), -t.height()));
+
+    t = icon->outerBlockSize(Z_Object::BlockBr);
+    icon->placeOuterBlock(Z_Object::BlockBr,
+                          QPointF(std::max(b.x() + b.width() - t.width(), rightStart), b.y() + b.height()));
+
+    t = icon->outerBlockSize(Z_Object::BlockBl);
+    icon->placeOuterBlock(Z_Object::BlockBl,
+                          QPointF(t.width() > leftEnd ? leftEnd - t.width() : b.x(), b.y() + b.height()));
 }
 
 void hideUnusedBlocks(Z_Object* icon)

@@ -134,6 +134,10 @@ Z_Textbox* Z_Object::makeBlock(Block which)
         block->setUpperOff(true);
         block->setEnabled(!m_sideTextsOff);
         block->setBaseVisible(!m_sideTextsOff);
+        if (m_outerPlaced & (1u << which)) {
+            block->fitLayout();
+            block->setPos(m_outerPos[which]);
+        }
     } else {
         if (which != BlockIcon) {
             block->setEnabled(false);
@@ -191,6 +195,23 @@ void Z_Object::placeDot(DotSide side, const QPointF& pos)
     m_dotPos[side] = pos;
     if (m_dots[side])
         m_dots[side]->setPos(pos);
+}
+
+QSizeF Z_Object::outerBlockSize(Block which) const
+{
+    if (const Z_Textbox* block = m_blocks[which])
+        return block->boundingRect().size();
+    return QSizeF(Z_Textbox::emptyTextSize(-1).width(), 0);
+}
+
+void Z_Object::placeOuterBlock(Block which, const QPointF& pos)
+{
+    if (Z_Textbox* block = m_blocks[which]) {
+        block->setPos(pos);
+        return;
+    }
+    m_outerPos[which] = pos;
+    m_outerPlaced |= quint16(1u << which);
 }
 
 void Z_Object::swapBlocks(Block a, Block b)
@@ -431,17 +452,14 @@ double Z_Object::layoutMainTexts(double insetShare, double margin)
 
 void Z_Object::fitLayout()
 {
-    // A block not made stands where an empty one would, hidden with the
-    // outer blocks off: the blocks beside it are placed by its width.
-    const QSizeF absent(Z_Textbox::emptyTextSize(-1).width(), 0);
+    // A block not made stands where an empty one would: the blocks beside
+    // it are placed by its width.
     QSizeF size[BlockIcon];
     QPointF pos[BlockIcon];
     for (int which = BlockTl; which < BlockIcon; ++which) {
-        Z_Textbox* block = m_blocks[which];
-        if (block)
+        if (Z_Textbox* block = m_blocks[which])
             block->fitLayout();
-        size[which] = block ? block->boundingRect().size() : absent;
-        pos[which] = block ? block->pos() : QPointF();
+        size[which] = outerBlockSize(Block(which));
     }
     auto width = [&size](Block which) { return size[which].width(); };
     auto height = [&size](Block which) { return size[which].height(); };
@@ -484,10 +502,8 @@ void Z_Object::fitLayout()
     if (g < 0)
         pos[BlockBl].rx() += g;
 
-    for (int which = BlockTl; which < BlockIcon; ++which) {
-        if (Z_Textbox* block = m_blocks[which])
-            block->setPos(pos[which]);
-    }
+    for (int which = BlockTl; which < BlockIcon; ++which)
+        placeOuterBlock(Block(which), pos[which]);
 }
 
 void Z_Object::setEditing(bool on)

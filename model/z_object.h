@@ -156,6 +156,12 @@ public:
     // Where the dot stands on the icon, made or not.
     QPointF dotPos(DotSide side) const;
     void placeDot(DotSide side, const QPointF& pos);
+    // The size an outer block has in the layout, made or not: one not made
+    // is empty and hidden. Placing one not made keeps the place (and that it
+    // was laid out) for when it is made, so that it is made where it would
+    // have stood had it been there all along.
+    QSizeF outerBlockSize(Block which) const;
+    void placeOuterBlock(Block which, const QPointF& pos);
 
     Z_Textbox* text_tl() const { return block(BlockTl); }
     Z_Textbox* text_tcl() const { return block(BlockTcl); }
@@ -246,6 +252,9 @@ private:
     mutable Z_Textbox* m_blocks[BlockCount] = {};
     mutable ZDot* m_dots[DotCount] = {};
     QPointF m_dotPos[DotCount];
+    QPointF m_outerPos[BlockIcon];
+    // The outer blocks not made that a layout has placed.
+    quint16 m_outerPlaced = 0;
     // Whether the outer blocks are off: a block made later takes it.
     bool m_sideTextsOff = true;
 };

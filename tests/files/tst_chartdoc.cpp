@@ -20,9 +20,11 @@
 #include "model/z_objectright.h"
 #include "model/z_textbox.h"
 
+#include <QGraphicsItem>
 #include <QSet>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -43,6 +45,34 @@ QString rewritten(GXRep* rep, const QString& document)
 {
     GXChart chart(rep, 0, 0, 0, document);
     return chartDocument(&chart);
+}
+
+int descendantCount(const QGraphicsItem* item)
+{
+    int count = 0;
+    for (const QGraphicsItem* child : item->childItems())
+        count += 1 + descendantCount(child);
+    return count;
+}
+
+// The icon's children in stacking order, each named by what it is to the
+// icon: a block by its number, a dot by 100 and its side, anything else -1.
+QList<int> stackingOf(const Z_Object* icon)
+{
+    QList<int> order;
+    for (const QGraphicsItem* child : icon->childItems()) {
+        int role = -1;
+        for (int which = 0; which < Z_Object::BlockCount; ++which) {
+            if (child == icon->blockIfMade(Z_Object::Block(which)))
+                role = which;
+        }
+        for (int side = 0; side < Z_Object::DotCount; ++side) {
+            if (child == icon->dotIfMade(Z_Object::DotSide(side)))
+                role = 100 + side;
+        }
+        order << role;
+    }
+    return order;
 }
 
 using ChartMaker = std::function<void(ChartKit&, Z_VLine*, Z_ObjectVertical* begin)>;
@@ -74,6 +104,9 @@ private slots:
     void longChartsRoundTrip();
     void namedLinksStayInside_data();
     void namedLinksStayInside();
+    void plainActionsMakeNoUnusedParts();
+    void partsMadeLaterStandAsMadeFirst_data();
+    void partsMadeLaterStandAsMadeFirst();
 
 private:
     GXRep* rep = nullptr;
@@ -751,6 +784,107 @@ void TstChartDoc::namedLinksStayInside()
     for (const QObject* outside : {static_cast<QObject*>(&outsideIcon), static_cast<QObject*>(&outsideCollector),
                                    static_cast<QObject*>(&outsideStart), static_cast<QObject*>(&outsideEnd)})
         QVERIFY(!document.contains(outside->objectName()));
+}
+
+// A plain action read, laid out and written back holds its link and
+// connector lines, its main block and that block's one text: no other block,
+// no dot. A chart of
+// thousands of actions would otherwise carry thousands of unused items.
+void TstChartDoc::plainActionsMakeNoUnusedParts()
+{
+    ReportRecorder recorder;
+    GXChart built(rep, 30, -12.5, 1, QString());
+    ChartKit k(&built);
+    Z_VLine* main = built.startVLine();
+    Z_ObjectVertical* above = main->firstObjV();
+    for (int i = 0; i < 3; ++i) {
+        auto* action = k.icon<Z_Action>(main);
+        action->text_icon()->baseText()->setPlainText(QStringLiteral("Action %1").arg(i));
+        ChartKit::insertBelow(above, {action});
+        above = action;
+    }
+    built.doRefresh(false);
+    const QString document = chartDocument(&built);
+
+    GXChart chart(rep, 0, 0, 0, document);
+    chart.doRefresh(false);
+    chart.hideDots();
+    QCOMPARE(normalizedNames(chartDocument(&chart)), normalizedNames(document));
+    int actions = 0;
+    for (Z_ObjectVertical* icon : qAsConst(chart.listObjV)) {
+        if (icon->id() != Defs::idAction)
+            continue;
+        ++actions;
+        QCOMPARE(descendantCount(icon), 4);
+        QVERIFY(icon->text_icon()->baseTextIfMade());
+        for (int which = 0; which < Z_Object::BlockCount; ++which)
+            QVERIFY(which == Z_Object::BlockIcon || !icon->blockIfMade(Z_Object::Block(which)));
+        for (int side = 0; side < Z_Object::DotCount; ++side)
+            QVERIFY(!icon->dotIfMade(Z_Object::DotSide(side)));
+    }
+    QCOMPARE(actions, 3);
+    QCOMPARE(recorder.count(), 0);
+}
+
+void TstChartDoc::partsMadeLaterStandAsMadeFirst_data()
+{
+    QTest::addColumn<int>("which");
+    const char* names[] = {"tl", "tcl", "tcr", "tr", "cr", "br", "bcr", "bcl", "bl"};
+    for (int which = Z_Object::BlockTl; which < Z_Object::BlockIcon; ++which)
+        QTest::newRow(names[which]) << which;
+}
+
+// A block or dot made when first reached stands, measures and stacks as it
+// would had the icon made it at once: two like actions, one with every part
+// made at the start, are laid out; a text then goes into the same block of
+// both, before and after the next layout.
+void TstChartDoc::partsMadeLaterStandAsMadeFirst()
+{
+    QFETCH(int, which);
+    const auto block = Z_Object::Block(which);
+    ReportRecorder recorder;
+    GXChart chart(rep, 30, -12.5, 1, QString());
+    ChartKit k(&chart);
+    Z_VLine* main = chart.startVLine();
+    auto* lazy = k.icon<Z_Action>(main);
+    auto* eager = k.icon<Z_Action>(main);
+    for (int part = 0; part < Z_Object::BlockCount; ++part)
+        eager->block(Z_Object::Block(part));
+    for (int side = 0; side < Z_Object::DotCount; ++side)
+        eager->dot(Z_Object::DotSide(side));
+    ChartKit::insertBelow(main->firstObjV(), {lazy});
+    ChartKit::insertBelow(lazy, {eager});
+    for (Z_Object* icon : {static_cast<Z_Object*>(lazy), static_cast<Z_Object*>(eager)})
+        icon->text_icon()->baseText()->setPlainText(QStringLiteral("The same text"));
+    chart.doRefresh(false);
+    QVERIFY(!lazy->blockIfMade(block));
+
+    auto compare = [&](const char* when) {
+        const Z_Textbox* made = lazy->blockIfMade(block);
+        QVERIFY2(made, when);
+        QVERIFY2(made->pos() == eager->block(block)->pos(), when);
+        QVERIFY2(made->boundingRect() == eager->block(block)->boundingRect(), when);
+        QVERIFY2(lazy->boundingRect() == eager->boundingRect(), when);
+        QVERIFY2(lazy->rectWithTexts() == eager->rectWithTexts(), when);
+    };
+    for (Z_Object* icon : {static_cast<Z_Object*>(lazy), static_cast<Z_Object*>(eager)}) {
+        Z_GText* text = icon->block(block)->baseText();
+        text->setPlainText(QStringLiteral("label"));
+        text->setVisible(true);
+    }
+    compare("made");
+    chart.doRefresh(false);
+    compare("laid out");
+
+    for (int side = 0; side < Z_Object::DotCount; ++side)
+        QCOMPARE(lazy->dot(Z_Object::DotSide(side))->pos(), eager->dotIfMade(Z_Object::DotSide(side))->pos());
+    QList<int> eagerOrder = stackingOf(eager);
+    const QList<int> lazyOrder = stackingOf(lazy);
+    eagerOrder.erase(std::remove_if(eagerOrder.begin(), eagerOrder.end(),
+                                    [&lazyOrder](int role) { return !lazyOrder.contains(role); }),
+                     eagerOrder.end());
+    QCOMPARE(lazyOrder, eagerOrder);
+    QCOMPARE(recorder.count(), 0);
 }
 
 TARVIX_TEST(TstChartDoc)
