@@ -153,15 +153,16 @@ bool flowsDownTo(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>
     return false;
 }
 
-// The links that make lines merge below a target (role 8) cannot take them
-// above the element they hang from, nor into a branch that merges there or
-// above it: the line would flow upwards into its own fork. Such targets are
-// not offered.
-void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& lines)
+// The links that make lines merge below a target (role 8; from a
+// collector's upper entry, role 10, which sets the collector below the target
+// and merges the collector's line there) cannot take them above the element
+// they hang from, nor into a branch that merges there or above it: the line
+// would flow upwards into its own fork. Such targets are not offered.
+void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& lines, int role = 8)
 {
     for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
         auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
-        if (!target || dot->role() != 8)
+        if (!target || dot->role() != role)
             continue;
         const bool upwards = std::any_of(lines.cbegin(), lines.cend(), [&](Z_VLine* line) {
             return flowsDownTo(target, line->aboveObjV(), lines);
@@ -173,17 +174,45 @@ void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& line
     }
 }
 
+// The climb the layout finds a loop's body by, from the loop's end up to
+// its head: up each line, from a line's first icon on from the icon it hangs
+// from (from a case's, from above its switch), and from a jump node on from
+// its question. A head set right below x is met when the climb passes x
+// going up its line.
+bool loopClimbPasses(Z_ObjectVertical* x, Z_ObjectVertical* end)
+{
+    int steps = 0;
+    for (Z_ObjectVertical* at = end; at && steps < maxRouteDepth; ++steps) {
+        Z_ObjectVertical* up = at->aboveObjV();
+        if (!up)
+            return false;
+        if (up == x)
+            return true;
+        if (up->id() == Defs::idVPrimary) {
+            at = hangsFrom(up->vLine());
+            if (kindOf(at) == Defs::idChoiceEmitter)
+                at = at->aboveObjV();
+        } else if (auto* jump = asJump(up)) {
+            at = jump->questionLeft.data();
+        } else {
+            at = up;
+        }
+    }
+    return false;
+}
+
 // A loop made or moved by a route (role 7) puts its head below the target
 // and returns to a question (the one a collector's branch hangs from, or the
-// loop's end): the target must stand on the way down to it, else the loop
-// has no body.
+// loop's end): the target must stand on the way up from it that finds the
+// loop's body, else the loop has no body, or a jump node in it whose
+// question stands outside enters the loop past its head.
 void dropLoopTargetsOffTheWay(TRouteLink* route, Z_ObjectVertical* question)
 {
     for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
         auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
         if (!target || dot->role() != 7 || !question)
             continue;
-        if (target != question && !strictlyAbove(target, question, {})) {
+        if (target != question && !loopClimbPasses(target, question)) {
             dot->setDotVisible(false);
             route->routeDots.removeAll(dot);
         }
@@ -229,6 +258,24 @@ void dropTargetsMergingBelow(TRouteLink* route, Z_ObjectVertical* collector)
             continue;
         Z_ObjectVertical* node = leadsInto(target->vLine());
         if (node && strictlyAbove(collector, node, {})) {
+            dot->setDotVisible(false);
+            route->routeDots.removeAll(dot);
+        }
+    }
+}
+
+// The same route gives the collector's line the way on of the target's line
+// and the collector's branch the collector's old way on, down to the End when
+// the collector stands on the chart's start line. That line keeps its End:
+// from a collector on it no target off its branch is offered.
+void dropTargetsOffBranchOfStartLine(TRouteLink* route, Z_ObjectVertical* collector, Z_VLine* start)
+{
+    Z_VLine* branch = lineOf(collector->rightline);
+    if (!start || collector->vLine() != start)
+        return;
+    for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
+        auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
+        if (target && dot->role() == 9 && target->vLine() != branch) {
             dot->setDotVisible(false);
             route->routeDots.removeAll(dot);
         }
@@ -503,6 +550,8 @@ void GXChart::searchRouteLink()
         dropRouteDot(downDotIfMade(above(lastOf(sRight))));
         dropReturnTargetsOutsideTheirLoop(m_route, lineOf(sRight));
         dropTargetsMergingBelow(m_route, s);
+        dropTargetsOffBranchOfStartLine(m_route, s, startVLine());
+        dropTargetsAboveMergingLines(m_route, {s->vLine()}, 10);
         dropTargetsPastForeignMerges(m_route, s);
         dropTargetsSplittingJumps(m_route, s, listObjV);
         m_route = nullptr;

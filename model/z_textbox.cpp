@@ -43,6 +43,10 @@ Z_Textbox::Z_Textbox(QGraphicsItem* parent)
     , m_rect(0, 0, 5, 5)
 {
     setAcceptHoverEvents(true);
+    // A block draws nothing itself, only its texts and separator do: a view
+    // then passes over it without preparing a paint, and over an empty one
+    // at once. An icon has a dozen blocks, most of them empty.
+    setFlag(ItemHasNoContents, true);
 }
 
 Z_Textbox::~Z_Textbox() = default;

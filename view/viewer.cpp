@@ -34,6 +34,11 @@ Viewer::Viewer(const QString& title, MainWindow* mainWindow, QWidget* parent)
 
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // Every item sets the pen and brush it draws with and puts back anything
+    // else it changes; the view sets the transform and opacity of each one.
+    // Saving the painter around each item cost a quarter of painting a chart
+    // fitted into the view.
+    setOptimizationFlag(QGraphicsView::DontSavePainterState, true);
     setTransformationAnchor(QGraphicsView::AnchorViewCenter);
     m_savedTransform = transform();
     createShortcuts();

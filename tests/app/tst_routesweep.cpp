@@ -819,6 +819,10 @@ private slots:
     void upperEntryDownItsLine();
     void noMergeIntoABranchAbove_data();
     void noMergeIntoABranchAbove();
+    void noLoopEnteredByAJump_data();
+    void noLoopEnteredByAJump();
+    void collectorUpperEntryKeepsTheFlowDown_data();
+    void collectorUpperEntryKeepsTheFlowDown();
 };
 
 void TstRouteSweep::everyOfferedRouteLinks_data()
@@ -955,6 +959,136 @@ void TstRouteSweep::noMergeIntoABranchAbove()
     QCOMPARE(recorder.count(), 0);
     QVERIFY_CHART(f.chart, f.stack);
     f.stack->undo();
+    QCOMPARE(f.document(), before);
+}
+
+// A loop made from a collector's right exit returns to the collector's
+// fork; its head goes below the target, which must stand on the way up from
+// that fork that the layout finds the loop's body by, which goes on from a
+// jump node to its question. Here the third case's fork jumps into the
+// second case's column below the fork there; a loop from that case's head
+// down to the fork below the jump node would be entered by the jump past its
+// head (the layout could not find its body). From above the switch or from
+// below the jump node the loop holds the jump whole.
+void TstRouteSweep::noLoopEnteredByAJump_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<bool>("offered");
+
+    QTest::newRow("the second case's head") << 18 << false;
+    QTest::newRow("the collector below the jump node") << 25 << true;
+    QTest::newRow("the loop head above the switch") << 6 << true;
+}
+
+void TstRouteSweep::noLoopEnteredByAJump()
+{
+    QFETCH(int, target);
+    QFETCH(bool, offered);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    ReportRecorder recorder;
+    Builder builder{f, {}};
+    switchBelowAFork(builder);
+    // The third case merging into the first, whose column is made a loop
+    // back to above the switch; the first case's column then made a loop of
+    // its own below that head, and the third case's last fork sent to jump
+    // into the second case below its fork.
+    builder.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
+    builder.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
+    builder.route(20, ZDot::SideRight, 6, ZDot::SideBelow, 7);
+    builder.route(32, ZDot::SideRight, 19, ZDot::SideBelow, 9);
+    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(int(f.icon(22)->id()), int(Defs::idRCollector));
+
+    Z_ObjectVertical* collector = f.icon(29);
+    Z_ObjectVertical* icon = f.icon(target);
+    QVERIFY(collector && icon);
+    QCOMPARE(int(collector->id()), int(Defs::idLCollector));
+    f.chart->hideDots();
+    f.hover(f.begin());
+    QVERIFY(collector->dotRight->isVisible());
+    f.clickDot(collector->dotRight);
+    QCOMPARE(icon->dotDown->isVisible() && icon->dotDown->role() == 7, offered);
+    if (!offered)
+        return;
+    const QString before = f.document();
+    f.clickDot(icon->dotDown);
+    QCOMPARE(recorder.count(), 0);
+    QVERIFY_CHART(f.chart, f.stack);
+    f.stack->undo();
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(f.document(), before);
+}
+
+// From a collector's upper entry, a link to another line gives the
+// collector's line that line's way on, and a link up the way (role 10) sets
+// the collector below the icon and merges its line there. From a collector
+// on the start line no line returning to a loop is offered: the start line
+// would end there and the End go to the branch, the loop's go-to-beginning
+// collector with no icon to return after. From a case's collector no icon
+// above the switch is offered: the case would merge above its own fork.
+void TstRouteSweep::collectorUpperEntryKeepsTheFlowDown_data()
+{
+    QTest::addColumn<QList<int>>("links");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("offered");
+
+    // The second case's branch sent as a jump into the third case, whose
+    // fork's collector is sent below the second case's: the third case ends
+    // at the main line's collector #27, and the jump's line returns to the
+    // loop above the switch.
+    const QList<int> caseLoop = {22, ZDot::SideRight, 15, ZDot::SideBelow, 9,
+                                 15, ZDot::SideAbove, 27, ZDot::SideBelow, 10};
+    QTest::newRow("start line, a line returning to a loop") << caseLoop << 27 << 14 << 9 << false;
+    // The same jump, then the third case made a loop of its own from below
+    // the top fork: the third case's collector stands above the jump node.
+    const QList<int> innerLoop = {22, ZDot::SideRight, 15, ZDot::SideBelow, 9,
+                                  27, ZDot::SideRight, 1, ZDot::SideBelow, 7};
+    QTest::newRow("a case, above the switch") << innerLoop << 18 << 1 << 10 << false;
+    QTest::newRow("a case, into the case beside it") << innerLoop << 18 << 21 << 10 << true;
+}
+
+void TstRouteSweep::collectorUpperEntryKeepsTheFlowDown()
+{
+    QFETCH(QList<int>, links);
+    QFETCH(int, source);
+    QFETCH(int, target);
+    QFETCH(int, role);
+    QFETCH(bool, offered);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    ReportRecorder recorder;
+    Builder builder{f, {}};
+    caseSentDownThenALoop(builder);
+    for (int i = 0; i + 4 < links.size(); i += 5)
+        builder.route(links[i], links[i + 1], links[i + 2], links[i + 3], links[i + 4]);
+    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
+    QCOMPARE(recorder.count(), 0);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    Z_ObjectVertical* collector = f.icon(source);
+    Z_ObjectVertical* icon = f.icon(target);
+    QVERIFY(collector && icon);
+    QCOMPARE(int(collector->id()), int(Defs::idLCollector));
+    f.chart->hideDots();
+    f.hover(f.begin());
+    QVERIFY(collector->dotUp->isVisible());
+    f.clickDot(collector->dotUp);
+    QCOMPARE(icon->dotDown->isVisible() && icon->dotDown->role() == role, offered);
+    if (!offered)
+        return;
+    // The link the search keeps makes a sound chart.
+    const QString before = f.document();
+    f.clickDot(icon->dotDown);
+    QCOMPARE(recorder.count(), 0);
+    QVERIFY_CHART(f.chart, f.stack);
+    f.stack->undo();
+    QCOMPARE(recorder.count(), 0);
     QCOMPARE(f.document(), before);
 }
 

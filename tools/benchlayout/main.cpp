@@ -49,16 +49,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGraphicsView>
 #include <QTextDocument>
 #include <QTextStream>
+#include <QTimer>
 #include <QUndoStack>
+#include <QtCore/private/qobject_p.h>
+#include <QtCore/private/qthread_p.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -338,6 +343,16 @@ void countNoMore()
 {
 #ifdef TARVIX_BENCH_CALLGRIND
     CALLGRIND_TOGGLE_COLLECT;
+#endif
+}
+
+// Under callgrind, closes the counts so far in a file of their own.
+void dumpCounts(const char* what)
+{
+#ifdef TARVIX_BENCH_CALLGRIND
+    CALLGRIND_DUMP_STATS_AT(what);
+#else
+    Q_UNUSED(what)
 #endif
 }
 
@@ -629,18 +644,40 @@ void paintingRow()
     w.view->centerOn(chart->listObjV.at(chart->listObjV.size() / 2));
     w.settle();
     const double full = paintTime();
+    dumpCounts("painting at 100 %");
     w.view->fitInView(chart->calcBoundarySchema(chart->startVLine()->firstObjV()), Qt::KeepAspectRatio);
     w.settle();
     const double fitted = paintTime();
+    dumpCounts("painting fitted");
     row(QStringLiteral("painting the view of 5,000 actions, 100 % / fitted"),
         QString::asprintf("%.1f / %.1f ms", full, fitted), QStringLiteral("<= 8 / <= 30 ms"),
         full <= 8 && fitted <= 30);
 }
 
-// A session of edits on one chart in the window, each run through the event
-// loop: runs of 80 actions inserted below Begin, then cut again one by one,
-// so that the chart never passes 82 icons. Then the last edit undone by key
-// and the project closed.
+// The processor time this thread has used, in milliseconds: on a loaded
+// machine it varies much less than the clock does.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The events posted to this thread and not yet delivered.
+int postedEvents()
+{
+    QThreadData* data = QObjectPrivate::get(QCoreApplication::instance())->threadData.loadRelaxed();
+    return data->postEventList.size() - data->postEventList.startOffset;
+}
+
+// A session of edits on one chart in the window, run from the event loop as
+// the user's keys are: runs of 80 actions inserted below Begin, then cut
+// again one by one, so that the chart never passes 82 icons. Then the last
+// edit undone by key and the project closed.
+// Edits driven by processEvents outside any event loop never have their
+// deferred deletions done: the window's layout leaves several behind for
+// every edit, and each later turn of the loop and the close went through all
+// of them, which made the session and its end cost the square of its edits.
 void sessionRow(int edits)
 {
     Window w;
@@ -651,9 +688,20 @@ void sessionRow(int edits)
     malloc_trim(0);
     const double heap = heapBytes();
     const double resident = residentMegabytes();
+    const int quarter = std::max(1, edits / 4);
+    std::vector<double> quarters;
+    std::vector<double> quarterCpu;
+    double quarterStart = cpuMs();
     QElapsedTimer timer;
-    timer.start();
-    for (int k = 0; k < edits; ++k) {
+    QElapsedTimer quarterTimer;
+    QEventLoop loop;
+    QTimer next;
+    int k = 0;
+    QObject::connect(&next, &QTimer::timeout, [&]() {
+        if (k == edits) {
+            loop.quit();
+            return;
+        }
         Z_ObjectVertical* begin = chart->startVLine()->firstObjV();
         if (k % 160 < 80) {
             w.main->cmd_insertBlockDown(w.main->createBlockAction(begin->vLine()), begin->dotDown());
@@ -661,11 +709,23 @@ void sessionRow(int edits)
             Z_ObjectVertical* below = begin->belowObjV();
             w.main->cmd_deleteBlockDown({Defs::tbBlock, below, below}, begin->dotDown());
         }
-        QCoreApplication::processEvents();
-    }
+        if (++k % quarter == 0) {
+            quarters.push_back(msSince(quarterTimer) * 1000 / quarter);
+            quarterTimer.restart();
+            const double now = cpuMs();
+            quarterCpu.push_back((now - quarterStart) / quarter);
+            quarterStart = now;
+        }
+    });
+    timer.start();
+    quarterTimer.start();
+    next.start(0);
+    loop.exec();
+    next.stop();
     const double sessionSeconds = msSince(timer) / 1000;
     const double perEdit = (heapBytes() - heap) / 1024.0 / edits;
     const double grown = residentMegabytes() - resident;
+    const int waiting = postedEvents();
     if (w.main->undoStack->count() != edits)
         qFatal("the session left %d commands, not %d", w.main->undoStack->count(), edits);
 
@@ -694,6 +754,19 @@ void sessionRow(int edits)
     row(QString::asprintf("  the undo stack per edit (session %.0f s)", sessionSeconds),
         QString::asprintf("%.1f KB heap, %.1f KB resident", perEdit, grown * 1024 / edits), QStringLiteral("(figure)"),
         true);
+    if (quarters.size() >= 4) {
+        // Whether an edit costs more late in the session than early: the
+        // processor time says it on a loaded machine, the clock only on a
+        // quiet one.
+        const double first = quarterCpu.front();
+        const double last = quarterCpu.back();
+        row(QStringLiteral("  an edit, first / last quarter: clock; processor"),
+            QString::asprintf("%.1f / %.1f ms; %.2f / %.2f ms", quarters.front() / 1000, quarters.back() / 1000,
+                              first, last),
+            QStringLiteral("linear (processor within 25 %)"), last <= 1.25 * first);
+        row(QStringLiteral("  events still waiting after the session"), QString::number(waiting),
+            QStringLiteral("none pile up (< 100)"), waiting < 100);
+    }
 }
 
 // What the chart reader builds for crafted documents, held as the reader
