@@ -1008,13 +1008,13 @@ void TstRouteSweep::noLoopEnteredByAJump()
     QCOMPARE(int(collector->id()), int(Defs::idLCollector));
     f.chart->hideDots();
     f.hover(f.begin());
-    QVERIFY(collector->dotRight->isVisible());
-    f.clickDot(collector->dotRight);
-    QCOMPARE(icon->dotDown->isVisible() && icon->dotDown->role() == 7, offered);
+    QVERIFY(collector->dotRight()->isVisible());
+    f.clickDot(collector->dotRight());
+    QCOMPARE(icon->dotDown()->isVisible() && icon->dotDown()->role() == 7, offered);
     if (!offered)
         return;
     const QString before = f.document();
-    f.clickDot(icon->dotDown);
+    f.clickDot(icon->dotDown());
     QCOMPARE(recorder.count(), 0);
     QVERIFY_CHART(f.chart, f.stack);
     f.stack->undo();
@@ -1077,14 +1077,14 @@ void TstRouteSweep::collectorUpperEntryKeepsTheFlowDown()
     QCOMPARE(int(collector->id()), int(Defs::idLCollector));
     f.chart->hideDots();
     f.hover(f.begin());
-    QVERIFY(collector->dotUp->isVisible());
-    f.clickDot(collector->dotUp);
-    QCOMPARE(icon->dotDown->isVisible() && icon->dotDown->role() == role, offered);
+    QVERIFY(collector->dotUp()->isVisible());
+    f.clickDot(collector->dotUp());
+    QCOMPARE(icon->dotDown()->isVisible() && icon->dotDown()->role() == role, offered);
     if (!offered)
         return;
     // The link the search keeps makes a sound chart.
     const QString before = f.document();
-    f.clickDot(icon->dotDown);
+    f.clickDot(icon->dotDown());
     QCOMPARE(recorder.count(), 0);
     QVERIFY_CHART(f.chart, f.stack);
     f.stack->undo();
