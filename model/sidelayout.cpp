@@ -86,14 +86,16 @@ bool isCornerTextTag(const QString& tag)
 
 void writeCornerTexts(Z_Object* icon, QString& out, int level)
 {
-    const QList<QPair<Z_Textbox*, QString>> corners = {{icon->text_tl(), QStringLiteral("text_tl")},
-                                                       {icon->text_tr(), QStringLiteral("text_tr")},
-                                                       {icon->text_br(), QStringLiteral("text_br")},
-                                                       {icon->text_bl(), QStringLiteral("text_bl")}};
+    const QList<QPair<Z_Object::Block, QString>> corners = {{Z_Object::BlockTl, QStringLiteral("text_tl")},
+                                                            {Z_Object::BlockTr, QStringLiteral("text_tr")},
+                                                            {Z_Object::BlockBr, QStringLiteral("text_br")},
+                                                            {Z_Object::BlockBl, QStringLiteral("text_bl")}};
     // The icon base writes them as it writes its own texts: not when empty,
     // nor the number shown while the chart's numbers are on.
-    for (const auto& corner : corners)
-        icon->writeTextChild(out, level, corner.second, corner.first->baseTextIfMade());
+    for (const auto& corner : corners) {
+        if (const Z_Textbox* block = icon->blockIfMade(corner.first))
+            icon->writeTextChild(out, level, corner.second, block->baseTextIfMade());
+    }
 }
 
 bool isGrabbed(const Z_Object* icon)

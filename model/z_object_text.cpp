@@ -62,20 +62,20 @@ void Z_Object::startEditText(const QString& name)
 {
     if (!isTextTag(name))
         return;
-    const QList<QPair<QString, Z_Textbox*>> mainBlocks = {{QStringLiteral("text_icon"), text_icon()},
-                                                          {QStringLiteral("text_icon2"), text_icon2()},
-                                                          {QStringLiteral("text_icon3"), text_icon3()}};
+    const QList<QPair<QString, Block>> mainBlocks = {{QStringLiteral("text_icon"), BlockIcon},
+                                                     {QStringLiteral("text_icon2"), BlockIcon2},
+                                                     {QStringLiteral("text_icon3"), BlockIcon3}};
     for (const auto& entry : mainBlocks) {
         if (name == entry.first) {
             releaseSelection(this);
             setMode(Defs::rmText);
-            entry.second->baseText()->setEditing(true);
+            block(entry.second)->baseText()->setEditing(true);
             return;
         }
         if (name == entry.first + QStringLiteral("_up")) {
             releaseSelection(this);
             setMode(Defs::rmText);
-            Z_GText* up = entry.second->upText();
+            Z_GText* up = block(entry.second)->upText();
             if (!up->isVisible()) {
                 up->setVisible(true);
                 up->setHtml(QString());
@@ -186,14 +186,14 @@ void Z_Object::reactOnEditEnd(Z_GText* text)
 
 void Z_Object::defaultTexts()
 {
-    const QList<std::tuple<QString, Z_Textbox*, QString, QString>> mainTexts = {
-        {QStringLiteral("text_icon"), text_icon(), QStringLiteral("UP text"), QStringLiteral("BASE text")},
-        {QStringLiteral("text_icon2"), text_icon2(), QStringLiteral("UP 2 text"), QStringLiteral("BASE 2 text")},
-        {QStringLiteral("text_icon3"), text_icon3(), QStringLiteral("UP 3 text"), QStringLiteral("BASE 3 text")}};
+    const QList<std::tuple<QString, Block, QString, QString>> mainTexts = {
+        {QStringLiteral("text_icon"), BlockIcon, QStringLiteral("UP text"), QStringLiteral("BASE text")},
+        {QStringLiteral("text_icon2"), BlockIcon2, QStringLiteral("UP 2 text"), QStringLiteral("BASE 2 text")},
+        {QStringLiteral("text_icon3"), BlockIcon3, QStringLiteral("UP 3 text"), QStringLiteral("BASE 3 text")}};
     for (const auto& entry : mainTexts) {
         if (!isOwnTag(std::get<0>(entry)))
             continue;
-        Z_Textbox* block = std::get<1>(entry);
+        Z_Textbox* block = this->block(std::get<1>(entry));
         block->upText()->setHtml(std::get<2>(entry));
         block->upText()->setVisible(true);
         block->baseText()->setHtml(std::get<3>(entry));
