@@ -3,6 +3,7 @@
 #include "elements/z_silhouette.h"
 #include "model/gxrep.h"
 #include "model/modelshell.h"
+#include "model/paintsegment.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
@@ -107,18 +108,31 @@ struct Extent {
     QRectF rect() const { return empty ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom)); }
 };
 
+// A dot, handle or text made or grown on hover or while typing stands out
+// a little until the next refresh.
+QRectF paintedMargin(const QRectF& area)
+{
+    const double margin = 16.0;
+    return area.adjusted(-margin, -margin, margin, margin);
+}
+
 // Grows the extent, in the coordinates of the children's parent, by the
 // children and everything that hangs below them, shown or not. Worked out
 // afresh: the bound a graphics item keeps of its children misses the moves
 // made while they were out of a scene.
+// A run of icons gets what its icons cover as its own area.
 void growByChildren(const QList<QGraphicsItem*>& children, Extent& extent)
 {
-    for (const QGraphicsItem* child : children) {
+    for (QGraphicsItem* child : children) {
+        const bool run = child->type() == PaintSegment::Type;
         Extent own;
-        own.add(child->boundingRect());
+        if (!run)
+            own.add(child->boundingRect());
         const QList<QGraphicsItem*> below = child->childItems();
         if (!below.isEmpty())
             growByChildren(below, own);
+        if (run)
+            static_cast<PaintSegment*>(child)->setArea(own.empty ? QRectF() : paintedMargin(own.rect()));
         if (!own.empty)
             extent.add(child->mapRectToParent(own.rect()));
     }
@@ -131,6 +145,8 @@ void GXChart::markPaintedArea()
     Z_VLine* line = startVLine();
     if (!line)
         return;
+    for (Z_VLine* each : qAsConst(listVLines))
+        PaintSegment::groupLine(each);
     Extent extent;
     growByChildren(line->childItems(), extent);
     const QRectF area = extent.rect();
@@ -138,10 +154,7 @@ void GXChart::markPaintedArea()
         line->setPaintedArea(QRectF());
         return;
     }
-    // A dot, handle or text made or grown on hover or while typing stands
-    // out a little until the next refresh.
-    const double margin = 16.0;
-    line->setPaintedArea(area.adjusted(-margin, -margin, margin, margin));
+    line->setPaintedArea(paintedMargin(area));
 }
 
 void GXChart::holdRefresh()

@@ -9,6 +9,7 @@
 #include "view/zdot.h"
 
 #include <QScopedValueRollback>
+#include <QSet>
 
 #include <algorithm>
 
@@ -133,12 +134,38 @@ QList<Z_VLine*> chainFrom(Z_VLine* first)
     return lines;
 }
 
-// The flow from x reaches h: x stands strictly above h, or x's line (or a
-// line that one merges into, in turn) merges at h or above it. Lines that
-// move along are not followed.
+// x is met climbing from h against the flow: up each line, from a line's
+// first element on from the element it hangs from, and from a jump node also
+// on from its question, whose flow enters there. The climb leaves no line
+// that moves along.
+bool flowsFromAbove(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>& moving)
+{
+    QList<Z_ObjectVertical*> todo{h};
+    QSet<Z_ObjectVertical*> seen{h};
+    while (!todo.isEmpty() && seen.size() < maxRouteDepth) {
+        Z_ObjectVertical* at = todo.takeLast();
+        Z_ObjectVertical* up = at->aboveObjV();
+        if (!up && !moving.contains(at->vLine()))
+            up = hangsFrom(at->vLine());
+        auto* jump = asJump(at);
+        for (Z_ObjectVertical* next : {up, jump ? jump->questionLeft.data() : nullptr}) {
+            if (next == x && x)
+                return true;
+            if (next && !seen.contains(next)) {
+                seen.insert(next);
+                todo << next;
+            }
+        }
+    }
+    return false;
+}
+
+// The flow from x reaches h: x is met climbing from h, or x's line (or a
+// line that one merges into, in turn) merges at an element met so or at h.
+// Lines that move along are not followed.
 bool flowsDownTo(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>& moving)
 {
-    if (strictlyAbove(x, h, moving))
+    if (flowsFromAbove(x, h, moving))
         return true;
     int steps = 0;
     for (Z_VLine* line = x ? x->vLine() : nullptr; line && !moving.contains(line) && steps < maxRouteDepth;
@@ -146,7 +173,7 @@ bool flowsDownTo(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>
         Z_ObjectVertical* into = line->belowObjV();
         if (!into)
             return false;
-        if (into == h || strictlyAbove(into, h, moving))
+        if (into == h || flowsFromAbove(into, h, moving))
             return true;
         line = into->vLine();
     }
@@ -155,9 +182,11 @@ bool flowsDownTo(Z_ObjectVertical* x, Z_ObjectVertical* h, const QList<Z_VLine*>
 
 // The links that make lines merge below a target (role 8; from a
 // collector's upper entry, role 10, which sets the collector below the target
-// and merges the collector's line there) cannot take them above the element
-// they hang from, nor into a branch that merges there or above it: the line
-// would flow upwards into its own fork. Such targets are not offered.
+// and merges the collector's line there), or jump into the target's line
+// (role 9), cannot take them above the element they hang from, nor into a
+// branch that merges there or above it, nor into one that a jump leads on
+// to it from: the line would flow round into its own fork with no loop to
+// return by. Such targets are not offered.
 void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& lines, int role = 8)
 {
     for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
@@ -584,6 +613,7 @@ void GXChart::searchRouteLink()
     if (!right || !right->downRightVLine())
         searchRL_AscentLeft(s, s, s->vLine(), false, false);
     dropTargetsAboveMergingLines(m_route, chainFrom(right));
+    dropTargetsAboveMergingLines(m_route, chainFrom(right), 9);
     if (kindOf(s) == Defs::idLCollector)
         dropLoopTargetsOffTheWay(m_route, hangsFrom(right));
     m_route = nullptr;

@@ -13,6 +13,7 @@
 #include "model/z_object.h"
 #include "model/z_textbox.h"
 #include "model/z_txtupper.h"
+#include "model/paintsegment.h"
 #include "model/z_vline.h"
 #include "view/grabber.h"
 
@@ -156,9 +157,9 @@ void Viewer::mousePressEvent(QMouseEvent* event)
 QGraphicsItem* Viewer::itemUnder(const QPoint& pos) const
 {
     // A line has no extent of its own: only a start line's painted area can
-    // lie under the point.
+    // lie under the point, or the area of a run of icons.
     for (QGraphicsItem* item : items(pos)) {
-        if (!dynamic_cast<Z_VLine*>(item))
+        if (!dynamic_cast<Z_VLine*>(item) && item->type() != PaintSegment::Type)
             return item;
     }
     return nullptr;

@@ -909,25 +909,38 @@ void TstRouteSweep::upperEntryDownItsLine()
 }
 
 // A collector's right exit may send its merging line on below an icon up
-// the way, but not into the branch of a fork above the line's own fork: that
-// branch merges above it, and the line would flow back into its fork (the
-// lines' right-hand order then runs in a circle). Here the third case of a
-// switch merges into the first, whose column returns to a loop head below
-// the top fork; the top fork's branch is off limits to that case's
-// collector, the first case's column is not.
+// the way, or jump with it into another line, but not into the branch of a
+// fork whose flow comes round to the line's own fork, with no loop to return
+// by. In the first chart the third case of a switch merges into the first,
+// whose column returns to a loop head below the top fork; the top fork's
+// branch merges above the case's fork and is off limits to that case's
+// collector, the first case's column is not. In the second the top fork's
+// collector stands below the switch and a question there jumps into the
+// second case: a jump from that case into the top fork's branch would come
+// round to it by that jump, a jump into the third case, which returns to a
+// loop head above the switch, only by that loop.
 void TstRouteSweep::noMergeIntoABranchAbove_data()
 {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("source");
     QTest::addColumn<int>("target");
+    QTest::addColumn<int>("role");
     QTest::addColumn<bool>("offered");
 
-    QTest::newRow("the top fork's branch head") << 2 << false;
-    QTest::newRow("the action in that branch") << 3 << false;
-    QTest::newRow("the first case's head") << 15 << true;
+    QTest::newRow("the top fork's branch head") << 0 << 20 << 2 << 8 << false;
+    QTest::newRow("the action in that branch") << 0 << 20 << 3 << 8 << false;
+    QTest::newRow("the first case's head") << 0 << 20 << 15 << 8 << true;
+    QTest::newRow("a jump to the branch head, met again by a jump") << 1 << 26 << 2 << 9 << false;
+    QTest::newRow("a jump to the action there") << 1 << 26 << 3 << 9 << false;
+    QTest::newRow("a jump into a case inside the loop") << 1 << 26 << 11 << 9 << true;
 }
 
 void TstRouteSweep::noMergeIntoABranchAbove()
 {
+    QFETCH(int, chart);
+    QFETCH(int, source);
     QFETCH(int, target);
+    QFETCH(int, role);
     QFETCH(bool, offered);
     KeyFixture f;
     QVERIFY(f.active);
@@ -939,10 +952,19 @@ void TstRouteSweep::noMergeIntoABranchAbove()
     // case's column made a loop back to above the switch.
     builder.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
     builder.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
+    if (chart == 1) {
+        // The third case's last fork sent to jump into the second case;
+        // the top fork's collector then sent below the first case's head,
+        // and the first case's last collector set below the question there,
+        // which jumps into the second case.
+        builder.route(30, ZDot::SideRight, 15, ZDot::SideBelow, 9);
+        builder.route(5, ZDot::SideRight, 17, ZDot::SideBelow, 8);
+        builder.route(23, ZDot::SideAbove, 18, ZDot::SideBelow, 10);
+    }
     QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
     QCOMPARE(recorder.count(), 0);
 
-    Z_ObjectVertical* collector = f.icon(20);
+    Z_ObjectVertical* collector = f.icon(source);
     Z_ObjectVertical* icon = f.icon(target);
     QVERIFY(collector && icon);
     QCOMPARE(int(collector->id()), int(Defs::idLCollector));
@@ -950,7 +972,7 @@ void TstRouteSweep::noMergeIntoABranchAbove()
     f.hover(f.begin());
     QVERIFY(collector->dotRight()->isVisible());
     f.clickDot(collector->dotRight());
-    QCOMPARE(icon->dotDown()->isVisible() && icon->dotDown()->role() == 8, offered);
+    QCOMPARE(icon->dotDown()->isVisible() && icon->dotDown()->role() == role, offered);
     if (!offered)
         return;
     // The link the search keeps makes a sound chart.

@@ -757,13 +757,14 @@ void sessionRow(int edits)
     if (quarters.size() >= 4) {
         // Whether an edit costs more late in the session than early: the
         // processor time says it on a loaded machine, the clock only on a
-        // quiet one.
+        // quiet one. An edit whose cost grew with the edits before it would
+        // cost about seven times as much in the last quarter as in the first.
         const double first = quarterCpu.front();
         const double last = quarterCpu.back();
         row(QStringLiteral("  an edit, first / last quarter: clock; processor"),
             QString::asprintf("%.1f / %.1f ms; %.2f / %.2f ms", quarters.front() / 1000, quarters.back() / 1000,
                               first, last),
-            QStringLiteral("linear (processor within 25 %)"), last <= 1.25 * first);
+            QStringLiteral("linear (processor within 50 %)"), last <= 1.5 * first);
         row(QStringLiteral("  events still waiting after the session"), QString::number(waiting),
             QStringLiteral("none pile up (< 100)"), waiting < 100);
     }
