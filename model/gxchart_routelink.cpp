@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -207,12 +208,14 @@ void dropTargetsAboveMergingLines(TRouteLink* route, const QList<Z_VLine*>& line
 // its head: up each line, from a line's first icon on from the icon it hangs
 // from (from a case's, from above its switch), and from a jump node on from
 // its question. A head set right below x is met when the climb passes x
-// going up its line.
-bool loopClimbPasses(Z_ObjectVertical* x, Z_ObjectVertical* end)
+// going up its line. `upOf` gives the icon above another, as a link would
+// leave it.
+bool loopClimbPasses(Z_ObjectVertical* x, Z_ObjectVertical* end,
+                     const std::function<Z_ObjectVertical*(Z_ObjectVertical*)>& upOf = above)
 {
     int steps = 0;
     for (Z_ObjectVertical* at = end; at && steps < maxRouteDepth; ++steps) {
-        Z_ObjectVertical* up = at->aboveObjV();
+        Z_ObjectVertical* up = upOf(at);
         if (!up)
             return false;
         if (up == x)
@@ -391,6 +394,46 @@ void dropTargetsSplittingJumps(TRouteLink* route, Z_ObjectVertical* collector,
             return at >= split.first && at < split.second;
         });
         if (target && dot->role() == 8 && at >= 0 && splitting) {
+            dot->setDotVisible(false);
+            route->routeDots.removeAll(dot);
+        }
+    }
+}
+
+// The same route sets the icons between the collector and the target in
+// the collector's branch, before its end, and the collector below the
+// target. A loop whose end goes into the branch while its head stays on the
+// line between the branch's fork and the collector, or whose head goes while
+// its end stays below, would lose its body: the climb from its end no longer
+// meets its head. Such targets are not offered.
+void dropTargetsLosingLoops(TRouteLink* route, Z_ObjectVertical* collector, const QList<Z_ObjectVertical*>& icons)
+{
+    Z_ObjectVertical* first = below(collector);
+    Z_ObjectVertical* endAbove = above(lastOf(collector->rightline));
+    QList<QPair<Z_ObjectVertical*, Z_ObjectVertical*>> loops;
+    for (Z_ObjectVertical* icon : icons) {
+        Z_ObjectVertical* end = kindOf(icon) == Defs::idUpCollector ? leadsInto(icon->rightline) : nullptr;
+        if (end && loopClimbPasses(icon, end))
+            loops.append(qMakePair(icon, end));
+    }
+    if (!first || !endAbove || loops.isEmpty())
+        return;
+    for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
+        auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
+        if (!target || dot->role() != 8 || target->vLine() != collector->vLine())
+            continue;
+        Z_ObjectVertical* after = below(target);
+        const auto upOf = [&](Z_ObjectVertical* x) {
+            if (x == first)
+                return endAbove;
+            if (x == after)
+                return collector;
+            return x->aboveObjV();
+        };
+        const bool losing = std::any_of(loops.cbegin(), loops.cend(), [&](const auto& loop) {
+            return !loopClimbPasses(loop.first, loop.second, upOf);
+        });
+        if (losing) {
             dot->setDotVisible(false);
             route->routeDots.removeAll(dot);
         }
@@ -583,6 +626,7 @@ void GXChart::searchRouteLink()
         dropTargetsAboveMergingLines(m_route, {s->vLine()}, 10);
         dropTargetsPastForeignMerges(m_route, s);
         dropTargetsSplittingJumps(m_route, s, listObjV);
+        dropTargetsLosingLoops(m_route, s, listObjV);
         m_route = nullptr;
         return;
     }

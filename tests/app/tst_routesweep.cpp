@@ -819,8 +819,8 @@ private slots:
     void upperEntryDownItsLine();
     void noMergeIntoABranchAbove_data();
     void noMergeIntoABranchAbove();
-    void noLoopEnteredByAJump_data();
-    void noLoopEnteredByAJump();
+    void loopsKeepTheirBody_data();
+    void loopsKeepTheirBody();
     void collectorUpperEntryKeepsTheFlowDown_data();
     void collectorUpperEntryKeepsTheFlowDown();
 };
@@ -984,55 +984,93 @@ void TstRouteSweep::noMergeIntoABranchAbove()
     QCOMPARE(f.document(), before);
 }
 
-// A loop made from a collector's right exit returns to the collector's
-// fork; its head goes below the target, which must stand on the way up from
-// that fork that the layout finds the loop's body by, which goes on from a
-// jump node to its question. Here the third case's fork jumps into the
-// second case's column below the fork there; a loop from that case's head
-// down to the fork below the jump node would be entered by the jump past its
-// head (the layout could not find its body). From above the switch or from
-// below the jump node the loop holds the jump whole.
-void TstRouteSweep::noLoopEnteredByAJump_data()
+// The layout finds a loop's body by climbing from the loop's end to its
+// head, up each line and on from a jump node to its question. A route link
+// that makes a loop, or that moves icons into a collector's branch, may not
+// leave a loop whose climb misses its head (the layout reported a crash):
+// - a loop from a collector's right exit returns to the collector's fork,
+//   its head below the target; over a jump node whose question stands
+//   outside, the jump would enter the loop past its head;
+// - a collector's upper entry sent down its line takes the icons down to the
+//   target into its branch; a loop's end may not go there while its head
+//   stays between the branch's fork and the collector.
+void TstRouteSweep::loopsKeepTheirBody_data()
 {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("side");
     QTest::addColumn<int>("target");
+    QTest::addColumn<int>("role");
     QTest::addColumn<bool>("offered");
 
-    QTest::newRow("the second case's head") << 18 << false;
-    QTest::newRow("the collector below the jump node") << 25 << true;
-    QTest::newRow("the loop head above the switch") << 6 << true;
+    const int right = ZDot::SideRight;
+    const int up = ZDot::SideAbove;
+    QTest::newRow("a loop from a case's head over a jump from outside") << 0 << 29 << right << 18 << 7 << false;
+    QTest::newRow("a loop from below that jump node") << 0 << 29 << right << 25 << 7 << true;
+    QTest::newRow("a loop from above the switch") << 0 << 29 << right << 6 << 7 << true;
+    QTest::newRow("a loop's end into a branch, its head left out") << 1 << 18 << up << 19 << 8 << false;
+    QTest::newRow("a whole loop into a branch") << 2 << 4 << up << 9 << 8 << true;
 }
 
-void TstRouteSweep::noLoopEnteredByAJump()
+void TstRouteSweep::loopsKeepTheirBody()
 {
+    QFETCH(int, chart);
+    QFETCH(int, source);
+    QFETCH(int, side);
     QFETCH(int, target);
+    QFETCH(int, role);
     QFETCH(bool, offered);
+    const std::function<void(Builder&)> charts[] = {
+        // The third case merging into the first, whose column is made a loop
+        // back to above the switch; the first case's column then made a loop
+        // of its own below that head, and the third case's last fork sent to
+        // jump into the second case below the fork there.
+        [](Builder& b) {
+            switchBelowAFork(b);
+            b.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
+            b.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
+            b.route(20, ZDot::SideRight, 6, ZDot::SideBelow, 7);
+            b.route(32, ZDot::SideRight, 19, ZDot::SideBelow, 9);
+        },
+        // The same loop, the jump there from the start; the top fork's
+        // branch then sent below the switch, and the jumping case's head
+        // into that branch: the loop's end hangs in a fork on the main line
+        // below the top fork's collector, its head above the switch.
+        [](Builder& b) {
+            switchBelowAFork(b);
+            b.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
+            b.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
+            b.route(30, ZDot::SideRight, 15, ZDot::SideBelow, 9);
+            b.route(5, ZDot::SideRight, 17, ZDot::SideBelow, 8);
+            b.route(15, ZDot::SideAbove, 2, ZDot::SideBelow, 8);
+        },
+        // A fork, a simple loop with an action below its collector.
+        [](Builder& b) {
+            Z_ObjectVertical* question = b.down(b.f.begin(), Qt::Key_Y);
+            Z_ObjectVertical* loop = b.down(collectorOf(question), Qt::Key_H);
+            b.down(loop, Qt::Key_6);
+            b.down(endOf(loop)->aboveObjV(), Qt::Key_6);
+        },
+    };
     KeyFixture f;
     QVERIFY(f.active);
     f.newChart();
     ReportRecorder recorder;
     Builder builder{f, {}};
-    switchBelowAFork(builder);
-    // The third case merging into the first, whose column is made a loop
-    // back to above the switch; the first case's column then made a loop of
-    // its own below that head, and the third case's last fork sent to jump
-    // into the second case below its fork.
-    builder.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
-    builder.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
-    builder.route(20, ZDot::SideRight, 6, ZDot::SideBelow, 7);
-    builder.route(32, ZDot::SideRight, 19, ZDot::SideBelow, 9);
+    charts[chart](builder);
     QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
     QCOMPARE(recorder.count(), 0);
-    QCOMPARE(int(f.icon(22)->id()), int(Defs::idRCollector));
 
-    Z_ObjectVertical* collector = f.icon(29);
+    Z_ObjectVertical* from = f.icon(source);
     Z_ObjectVertical* icon = f.icon(target);
-    QVERIFY(collector && icon);
-    QCOMPARE(int(collector->id()), int(Defs::idLCollector));
+    QVERIFY(from && icon);
+    QCOMPARE(int(from->id()), int(Defs::idLCollector));
     f.chart->hideDots();
     f.hover(f.begin());
-    QVERIFY(collector->dotRight()->isVisible());
-    f.clickDot(collector->dotRight());
-    QCOMPARE(icon->dotDown()->isVisible() && icon->dotDown()->role() == 7, offered);
+    ZDot* dot = Builder::dotAt(from, side);
+    QVERIFY(dot->isVisible());
+    f.clickDot(dot);
+    QCOMPARE(icon->dotDown()->isVisible() && icon->dotDown()->role() == role, offered);
     if (!offered)
         return;
     const QString before = f.document();
