@@ -152,10 +152,10 @@ ZDot* MainWindow::createVLineRightOfQuestion(ZDot* dot)
     jumpBack->rightline = returnLine;
     returnLine->setBelowObjV(jumpBack);
 
-    head->dotDown->setRole(22);
-    head->dotDown->setDotVisible(true);
+    head->dotDown()->setRole(22);
+    head->dotDown()->setDotVisible(true);
     openedRightLine = line;
-    return head->dotDown;
+    return head->dotDown();
 }
 
 void MainWindow::insertRunRightOfQuestion(TBlock block, ZDot* dot)

@@ -177,9 +177,9 @@ void MainWindow::updateTabActions()
             Z_VLine* line = endCandidate->vLine();
             Z_ObjectVertical* first = line ? line->firstObjV() : nullptr;
             Z_ObjectVertical* above = endCandidate->aboveObjV();
-            const bool emptyName = above && above->id() == Defs::idNameBranch && above->text_icon
-                && isPlainEmpty(above->text_icon->baseTextIfMade())
-                && isPlainEmpty(above->text_icon->upTextIfMade());
+            const bool emptyName = above && above->id() == Defs::idNameBranch && above->text_icon()
+                && isPlainEmpty(above->text_icon()->baseTextIfMade())
+                && isPlainEmpty(above->text_icon()->upTextIfMade());
             if (!(first && first->id() == Defs::idSilhouetteUp && emptyName))
                 endCandidate = nullptr;
         }

@@ -65,7 +65,8 @@ bool hangsFromQuestion(const Z_VLine* branch)
 
 bool rightDotShown(const Z_ObjectVertical* element)
 {
-    return element && element->dotRight && element->dotRight->isVisible();
+    ZDot* right = element ? element->dotIfMade(Z_Object::DotRight) : nullptr;
+    return right && right->isVisible();
 }
 
 MainWindow::RouteLinkChoice box(const QString& text)

@@ -150,7 +150,7 @@ QString ZRepozitories::chartLabel(GXChart* chart)
         return QString();
     QString up;
     QString base;
-    if (Z_Textbox* box = title->text_icon) {
+    if (Z_Textbox* box = title->text_icon()) {
         up = box->upPlainText();
         base = box->basePlainText();
     }

@@ -83,8 +83,8 @@ T* questionOn(Z_VLine* line)
 {
     T* question = iconOn<T>(line);
     question->geometry();
-    question->text_cr->baseText()->setVisible(true);
-    question->text_bcl->baseText()->setVisible(true);
+    question->text_cr()->baseText()->setVisible(true);
+    question->text_bcl()->baseText()->setVisible(true);
     return question;
 }
 
@@ -246,8 +246,8 @@ TBlock createBlockSimpleLoop(Z_VLine* line)
     auto* question = iconOn<Z_Question>(line);
     question->geometry();
     question->setID(Defs::idQuestionCycle);
-    question->text_cr->baseText()->setVisible(true);
-    question->text_bcl->baseText()->setVisible(true);
+    question->text_cr()->baseText()->setVisible(true);
+    question->text_bcl()->baseText()->setVisible(true);
     Z_VLine* returnLine = newLine(loopHead, line->masterChart());
     auto* head = iconOn<Z_VPrimary>(returnLine);
     auto* end = iconOn<Z_VTerminator>(returnLine);

@@ -52,12 +52,14 @@ QStringList chainState(Z_Object* head, bool left)
         return state;
     for (Z_Object* icon : QList<Z_Object*>{head} + chainOutward(head, left)) {
         state << QStringLiteral("%1 %2").arg(icon->boundingRect().width()).arg(icon->minHeight());
-        for (Z_Textbox* block : {icon->text_tl, icon->text_tcl, icon->text_tcr, icon->text_tr, icon->text_cr,
-                                 icon->text_br, icon->text_bcl, icon->text_bcr, icon->text_bl, icon->text_icon,
-                                 icon->text_icon2, icon->text_icon3}) {
-            if (!block)
-                continue;
-            for (Z_GText* text : {block->baseTextIfMade(), block->upTextIfMade()})
+        // In a fixed order of places; a block not made holds no text.
+        const Z_Object::Block places[] = {Z_Object::BlockTl,  Z_Object::BlockTcl,  Z_Object::BlockTcr,
+                                          Z_Object::BlockTr,  Z_Object::BlockCr,   Z_Object::BlockBr,
+                                          Z_Object::BlockBcl, Z_Object::BlockBcr,  Z_Object::BlockBl,
+                                          Z_Object::BlockIcon, Z_Object::BlockIcon2, Z_Object::BlockIcon3};
+        for (Z_Object::Block place : places) {
+            const Z_Textbox* block = icon->blockIfMade(place);
+            for (Z_GText* text : {block ? block->baseTextIfMade() : nullptr, block ? block->upTextIfMade() : nullptr})
                 state << (text ? text->toHtml() : QString());
         }
     }

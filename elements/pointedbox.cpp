@@ -58,11 +58,11 @@ void layout(Z_Object* icon, bool textAtFoot)
     icon->splitY1 = 0;
     icon->splitY2 = 0;
     const QRectF r = icon->boundingRect();
-    icon->text_icon->setWidth(r.width());
-    const double t = icon->text_icon->boundingRect().height();
+    icon->text_icon()->setWidth(r.width());
+    const double t = icon->text_icon()->boundingRect().height();
     const double height = std::max(t + pointHeight + 1, icon->minHeight());
     icon->setBound(QRectF(r.x(), r.y(), r.width(), height));
-    icon->text_icon->setPos(r.x(), textAtFoot ? r.y() + height - t - 1 : 0);
+    icon->text_icon()->setPos(r.x(), textAtFoot ? r.y() + height - t - 1 : 0);
 }
 
 } // namespace PointedBox

@@ -75,20 +75,20 @@ void Z_Insertion::geometry()
     const double left = r.x() + innerSide;
     const double width = r.width() - 2 * innerSide;
 
-    text_icon->setPos(left, 0);
-    text_icon->setWidth(width);
-    double total = text_icon->boundingRect().height();
+    text_icon()->setPos(left, 0);
+    text_icon()->setWidth(width);
+    double total = text_icon()->boundingRect().height();
     splitY1 = total + 1;
-    if (text_icon2->isVisibleTo(this)) {
-        text_icon2->setWidth(width);
-        text_icon2->setPos(left, splitY1);
-        total = splitY1 + text_icon2->boundingRect().height();
+    if (isBlockShown(BlockIcon2)) {
+        text_icon2()->setWidth(width);
+        text_icon2()->setPos(left, splitY1);
+        total = splitY1 + text_icon2()->boundingRect().height();
         splitY2 = total + 1;
     }
-    if (text_icon3->isVisibleTo(this)) {
-        text_icon3->setWidth(width);
-        text_icon3->setPos(left, splitY2);
-        total = splitY2 + text_icon3->boundingRect().height();
+    if (isBlockShown(BlockIcon3)) {
+        text_icon3()->setWidth(width);
+        text_icon3()->setPos(left, splitY2);
+        total = splitY2 + text_icon3()->boundingRect().height();
     }
     setBound(QRectF(r.x(), r.y(), r.width(), std::max(total, minHeight())));
 }

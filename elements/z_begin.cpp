@@ -102,7 +102,7 @@ void Z_End::copyIntoAddress(Z_ObjectVertical* target)
     if (!target)
         return;
     copyInto(target);
-    if (Z_TxtUpper* handle = target->text_icon->upperHandleIfMade())
+    if (Z_TxtUpper* handle = target->text_icon()->upperHandleIfMade())
         handle->setVisible(false);
 }
 
@@ -124,7 +124,8 @@ bool Z_End::isOwnTag(const QString& tag)
 void Z_End::showDotsForButton()
 {
     Z_Begin::showDotsForButton();
-    dotDown->setDotVisible(false);
+    if (ZDot* down = dotIfMade(DotDown))
+        down->setDotVisible(false);
 }
 
 void Z_End::generateLins()

@@ -62,7 +62,7 @@ void Z_Comment::showDotsForBlock()
     Z_ObjectVertical::showDotsForBlock();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (onStrictDeadlineLine() && data && data->hasFormat(QStringLiteral("text/gx-vcomment")))
-        dotDown->setDotVisible(true);
+        dotDown()->setDotVisible(true);
 }
 
 void Z_Comment::geometry()
@@ -72,10 +72,10 @@ void Z_Comment::geometry()
         r = QRectF(-minWidth / 2, r.y(), minWidth, r.height());
         setBound(r);
     }
-    text_icon->setPos(r.x() + margin, margin);
-    text_icon->setWidth(r.width() - 2 * margin);
+    text_icon()->setPos(r.x() + margin, margin);
+    text_icon()->setWidth(r.width() - 2 * margin);
     setBound(QRectF(r.x(), r.y(), r.width(),
-                    std::max(minHeight(), text_icon->boundingRect().height() + 2 * margin)));
+                    std::max(minHeight(), text_icon()->boundingRect().height() + 2 * margin)));
 }
 
 void Z_Comment::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -155,10 +155,10 @@ void Z_Label::geometry()
 {
     const QRectF r = boundingRect();
     const double point = pointLength();
-    text_icon->setPos(r.x() + point, margin);
-    text_icon->setWidth(r.width() - margin - point);
+    text_icon()->setPos(r.x() + point, margin);
+    text_icon()->setWidth(r.width() - margin - point);
     setBound(QRectF(r.x(), r.y(), r.width(),
-                    std::max(minHeight(), text_icon->boundingRect().height() + 2 * margin)));
+                    std::max(minHeight(), text_icon()->boundingRect().height() + 2 * margin)));
 }
 
 void Z_Label::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

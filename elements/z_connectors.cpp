@@ -88,7 +88,7 @@ QString Z_ConnectorUp::title()
 void Z_ConnectorUp::showDotsForBranch()
 {
     if (clipboardHoldsBranch())
-        dotRight->setDotVisible(true);
+        dotRight()->setDotVisible(true);
 }
 
 void Z_ConnectorUp::placeLinkLine()

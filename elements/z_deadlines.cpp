@@ -52,11 +52,11 @@ void linkFromLeftSideLine(Z_ObjectVertical* node, bool upper)
 void intervalGeometry(Z_Object* icon, double arcHeight, double textInArc, double top)
 {
     const QRectF r = icon->boundingRect();
-    icon->text_icon->setWidth(r.width() - 2 * intervalInset.width());
-    const double t = icon->text_icon->boundingRect().height();
+    icon->text_icon()->setWidth(r.width() - 2 * intervalInset.width());
+    const double t = icon->text_icon()->boundingRect().height();
     const double h = std::max(t + 1 + (arcHeight - textInArc), icon->minHeight());
     icon->setBound(QRectF(r.x(), r.y(), r.width(), h));
-    icon->text_icon->setPos(r.x() + intervalInset.width(), top);
+    icon->text_icon()->setPos(r.x() + intervalInset.width(), top);
 }
 
 // Simple deadline icons are always white, whatever colour they were given.
@@ -79,7 +79,7 @@ void showDownDotForPastedComment(Z_ObjectVertical* icon)
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (data && data->hasFormat(QStringLiteral("text/gx-vcomment")))
-        icon->dotDown->setDotVisible(true);
+        icon->dotDown()->setDotVisible(true);
 }
 
 Z_LeftUpper::Z_LeftUpper(QGraphicsItem* parent)

@@ -35,16 +35,22 @@ Z_Join::Z_Join(QGraphicsItem* parent)
     setBound(QRectF(-5, 0, nodeSize, nodeSize));
     // Hiding the blocks themselves keeps them hidden when selection switches
     // the outer texts on.
-    for (Z_Textbox* block : {text_icon, text_tl, text_tr, text_cr, text_br, text_bl}) {
-        block->setEnabled(false);
-        block->setVisible(false);
-    }
+    text_icon()->setEnabled(false);
+    text_icon()->setVisible(false);
     setAllowedControls(false, false, false, false, true);
     lineItem()->setLine(0, 0, 40, 0);
     lineItem()->setPos(0, 5);
 }
 
 Z_Join::~Z_Join() = default;
+
+void Z_Join::blockMade(Block which, Z_Textbox* block)
+{
+    if (which == BlockTcl || which == BlockTcr || which == BlockBcl || which == BlockBcr)
+        return;
+    block->setEnabled(false);
+    block->setVisible(false);
+}
 
 void Z_Join::joinLins(bool rightSide)
 {
@@ -189,10 +195,10 @@ QString Z_LCollector::title()
 
 void Z_LCollector::showDotsForRouteLink()
 {
-    dotRight->setDotVisible(true);
+    dotRight()->setDotVisible(true);
     auto* side = qobject_cast<Z_VLine*>(rightline.data());
     if (side && !side->downRightVLine())
-        dotUp->setDotVisible(true);
+        dotUp()->setDotVisible(true);
 }
 
 void Z_LCollector::placeLinkLine()
@@ -241,7 +247,7 @@ void Z_VPrimary::showDotsForVariant()
     Z_VLine* own = vLine();
     Z_ObjectVertical* hang = own ? own->aboveObjV() : nullptr;
     if (hang && hang->id() == Defs::idChoiceEmitter)
-        dotRight->setDotVisible(true);
+        dotRight()->setDotVisible(true);
 }
 
 void Z_VPrimary::showDotsForBlock()
@@ -398,8 +404,8 @@ void Z_VTerminator::showDotsForRouteLink()
     Z_VLine* own = vLine();
     Z_ObjectVertical* above = aboveObjV();
     if (own && own->downRightVLine() && !(above && above->id() == Defs::idAddress)) {
-        dotUp->setDotVisible(true);
-        dotRight->setDotVisible(true);
+        dotUp()->setDotVisible(true);
+        dotRight()->setDotVisible(true);
     }
 }
 
@@ -466,7 +472,7 @@ QString Z_RCollector::title()
 
 void Z_RCollector::showDotsForRouteLink()
 {
-    dotUp->setDotVisible(true);
+    dotUp()->setDotVisible(true);
 }
 
 void Z_RCollector::generateLins()

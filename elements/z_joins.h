@@ -35,6 +35,10 @@ protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
 
+    // Keeps the main block and the outer blocks other than the four at the
+    // centre hidden: a node shows only its small texts.
+    void blockMade(Block which, Z_Textbox* block) override;
+
     // The link line of a join starts at its centre, not at its right edge.
     void linkFromCentre();
     // The insertion sets of a join; rightSide puts the comment on the right.

@@ -65,12 +65,12 @@ double layoutFlagTexts(Z_Object* icon, double firstLeft, double firstRight, doub
     icon->splitY1 = 0;
     icon->splitY2 = 0;
     const QRectF r = icon->boundingRect();
-    icon->text_icon->setPos(r.x() + firstLeft, 0);
-    icon->text_icon->setWidth(r.width() - firstLeft - firstRight);
-    const double s1 = icon->text_icon->boundingRect().height() + 1;
-    icon->text_icon2->setPos(r.x(), s1);
-    icon->text_icon2->setWidth(r.width() - secondRight);
-    const double bottom = s1 + icon->text_icon2->boundingRect().height();
+    icon->text_icon()->setPos(r.x() + firstLeft, 0);
+    icon->text_icon()->setWidth(r.width() - firstLeft - firstRight);
+    const double s1 = icon->text_icon()->boundingRect().height() + 1;
+    icon->text_icon2()->setPos(r.x(), s1);
+    icon->text_icon2()->setWidth(r.width() - secondRight);
+    const double bottom = s1 + icon->text_icon2()->boundingRect().height();
     icon->setBound(QRectF(r.x(), r.y(), r.width(), std::max(icon->minHeight(), bottom)));
     icon->splitY1 = s1;
     return s1;
@@ -144,7 +144,7 @@ Z_Shelf::Z_Shelf(QGraphicsItem* parent)
 {
     setID(Defs::idShelf);
     setHasInset(false);
-    showBlock(text_icon2);
+    showBlock(text_icon2());
 }
 
 Z_Shelf::~Z_Shelf() = default;
@@ -161,7 +161,7 @@ QString Z_Shelf::title()
 
 QString Z_Shelf::traceText()
 {
-    return blocksTraceText(this, {text_icon, text_icon2});
+    return blocksTraceText(this, {text_icon(), text_icon2()});
 }
 
 void Z_Shelf::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -179,8 +179,8 @@ Z_Shelf3::Z_Shelf3(QGraphicsItem* parent)
 {
     setID(Defs::idShelf3);
     setHasInset(false);
-    showBlock(text_icon2);
-    showBlock(text_icon3);
+    showBlock(text_icon2());
+    showBlock(text_icon3());
 }
 
 Z_Shelf3::~Z_Shelf3() = default;
@@ -197,7 +197,7 @@ QString Z_Shelf3::title()
 
 QString Z_Shelf3::traceText()
 {
-    return blocksTraceText(this, {text_icon, text_icon2, text_icon3});
+    return blocksTraceText(this, {text_icon(), text_icon2(), text_icon3()});
 }
 
 void Z_Shelf3::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -216,7 +216,7 @@ Z_Input::Z_Input(QGraphicsItem* parent)
 {
     setID(Defs::idInput);
     setHasInset(true);
-    showBlock(text_icon2);
+    showBlock(text_icon2());
 }
 
 Z_Input::~Z_Input() = default;
@@ -238,7 +238,7 @@ QString Z_Input::title()
 
 QString Z_Input::traceText()
 {
-    return blocksTraceText(this, {text_icon, text_icon2});
+    return blocksTraceText(this, {text_icon(), text_icon2()});
 }
 
 void Z_Input::geometry()
@@ -274,7 +274,7 @@ Z_Output::Z_Output(QGraphicsItem* parent)
 {
     setID(Defs::idOutput);
     setHasInset(true);
-    showBlock(text_icon2);
+    showBlock(text_icon2());
 }
 
 Z_Output::~Z_Output() = default;
@@ -296,7 +296,7 @@ QString Z_Output::title()
 
 QString Z_Output::traceText()
 {
-    return blocksTraceText(this, {text_icon, text_icon2});
+    return blocksTraceText(this, {text_icon(), text_icon2()});
 }
 
 void Z_Output::geometry()
@@ -332,7 +332,7 @@ Z_ParallelProccess::Z_ParallelProccess(QGraphicsItem* parent)
 {
     setID(Defs::idParallelProccess);
     setHasInset(true);
-    showBlock(text_icon2);
+    showBlock(text_icon2());
 }
 
 Z_ParallelProccess::~Z_ParallelProccess() = default;
@@ -354,7 +354,7 @@ QString Z_ParallelProccess::title()
 
 QString Z_ParallelProccess::traceText()
 {
-    return blocksTraceText(this, {text_icon, text_icon2});
+    return blocksTraceText(this, {text_icon(), text_icon2()});
 }
 
 void Z_ParallelProccess::geometry()

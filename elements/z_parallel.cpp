@@ -102,7 +102,7 @@ void Z_ParaEmitter::writeXml(QString& out, int level, bool asItem)
 
 void Z_ParaEmitter::showDotsForThread()
 {
-    dotRight->setDotVisible(true);
+    dotRight()->setDotVisible(true);
 }
 
 QPointF Z_ParaEmitter::topPoint() const
@@ -201,7 +201,7 @@ QString Z_ParaCollector::title()
 
 void Z_ParaCollector::showDotsForRouteLink()
 {
-    dotRight->setDotVisible(true);
+    dotRight()->setDotVisible(true);
 }
 
 void Z_ParaCollector::placeLinkLine()
@@ -241,7 +241,7 @@ void Z_ParaVPrimary::writeXml(QString& out, int level, bool asItem)
 
 void Z_ParaVPrimary::showDotsForThread()
 {
-    dotRight->setDotVisible(true);
+    dotRight()->setDotVisible(true);
 }
 
 QPointF Z_ParaVPrimary::bottomMidPoint() const
@@ -303,7 +303,7 @@ void Z_ParaVTerminator::showDotsForRouteLink()
 {
     const Z_VLine* own = vLine();
     if (own && own->downRightVLine())
-        dotRight->setDotVisible(true);
+        dotRight()->setDotVisible(true);
 }
 
 void Z_ParaVTerminator::layoutAttachments()

@@ -16,14 +16,14 @@
 Z_Question::Z_Question(QGraphicsItem* parent)
     : Z_ObjectVertical(parent)
 {
-    text_cr->baseText()->setHtml(tr("No"));
-    text_bcl->baseText()->setHtml(tr("Yes"));
+    text_cr()->baseText()->setHtml(tr("No"));
+    text_bcl()->baseText()->setHtml(tr("Yes"));
     Z_Object::setSideTextsOff(true);
-    m_yesBox = text_bcl;
+    m_yesBox = text_bcl();
     setID(Defs::idQuestion);
     setHasInset(true);
-    connect(text_bcl->baseText(), &Z_GText::onRightButton, this, &Z_Question::reactOnChangedYesNo);
-    connect(text_cr->baseText(), &Z_GText::onRightButton, this, &Z_Question::reactOnChangedYesNo);
+    connect(text_bcl()->baseText(), &Z_GText::onRightButton, this, &Z_Question::reactOnChangedYesNo);
+    connect(text_cr()->baseText(), &Z_GText::onRightButton, this, &Z_Question::reactOnChangedYesNo);
 }
 
 Z_Question::~Z_Question() = default;
@@ -40,18 +40,18 @@ Z_Textbox* Z_Question::yesBox() const
 
 void Z_Question::setYesBox(Z_Textbox* box)
 {
-    if (box == text_bcl || box == text_cr)
+    if (box == text_bcl() || box == text_cr())
         m_yesBox = box;
 }
 
 bool Z_Question::isYesDown() const
 {
-    return m_yesBox.data() == text_bcl;
+    return m_yesBox.data() == text_bcl();
 }
 
 void Z_Question::changeYesNo()
 {
-    std::swap(text_cr, text_bcl);
+    swapBlocks(BlockCr, BlockBcl);
     if (GXChart* chart = masterChart())
         chart->doRefresh(true);
     else
@@ -64,7 +64,7 @@ void Z_Question::cloneTo(Z_Question* target, bool withAttachments)
         return;
     Z_ObjectVertical::cloneTo(target, withAttachments);
     target->setID(Defs::DRIdents(id()));
-    target->m_yesBox = isYesDown() ? target->text_bcl : target->text_cr;
+    target->m_yesBox = isYesDown() ? target->text_bcl() : target->text_cr();
 }
 
 void Z_Question::writeXml(QString& out, int level, bool asItem)
@@ -111,13 +111,16 @@ void Z_Question::showDotsForBlock()
 {
     Z_ObjectVertical::showDotsForBlock();
     if (offersRightDot())
-        dotRight->setDotVisible(true);
+        dotRight()->setDotVisible(true);
 }
 
 void Z_Question::showDotsForButton()
 {
     Z_ObjectVertical::showDotsForButton();
-    dotRight->setDotVisible(offersRightDot());
+    if (offersRightDot())
+        dotRight()->setDotVisible(true);
+    else if (ZDot* right = dotIfMade(DotRight))
+        right->setDotVisible(false);
 }
 
 double Z_Question::outlineLeftX() const
@@ -175,10 +178,10 @@ void Z_Question::showDotsForRouteLink()
     if (!rightline || rightline->id() != Defs::idRCollector)
         return;
     auto* target = qobject_cast<Z_Object*>(rightline.data());
-    if (!target || !target->dotLeft)
+    if (!target)
         return;
-    dotRight->setPos(mapFromItem(target, target->dotLeft->pos()));
-    dotRight->setDotVisible(true);
+    dotRight()->setPos(mapFromItem(target, target->dotPos(DotLeft)));
+    dotRight()->setDotVisible(true);
 }
 
 void Z_Question::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -201,11 +204,11 @@ void Z_Question::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
 
 void Z_Question::markEqualLabels()
 {
-    const QString right = text_cr->baseText()->toPlainText().trimmed().toUpper();
-    const QString down = text_bcl->baseText()->toPlainText().trimmed().toUpper();
+    const QString right = text_cr()->baseText()->toPlainText().trimmed().toUpper();
+    const QString down = text_bcl()->baseText()->toPlainText().trimmed().toUpper();
     const bool same = right == down;
-    text_cr->baseText()->setRedMark(same);
-    text_bcl->baseText()->setRedMark(same);
+    text_cr()->baseText()->setRedMark(same);
+    text_bcl()->baseText()->setRedMark(same);
 }
 
 void Z_Question::reactOnTextChanged(Z_GText* text)
@@ -217,7 +220,7 @@ void Z_Question::reactOnTextChanged(Z_GText* text)
 void Z_Question::reactOnEditEnd(Z_GText* text)
 {
     // A label left empty says again what its exit means.
-    for (Z_Textbox* label : {text_bcl, text_cr}) {
+    for (Z_Textbox* label : {text_bcl(), text_cr()}) {
         Z_GText* base = label->baseText();
         if (base->toPlainText().trimmed().isEmpty())
             base->setHtml(label == m_yesBox.data() ? tr("Yes") : tr("No"));

@@ -129,7 +129,7 @@ void Z_NameBranch::setEditing(bool on)
 
 void Z_NameBranch::reactOnTextChanged(Z_GText* text)
 {
-    const bool nameText = text && (text == text_icon->upText() || text == text_icon->baseText());
+    const bool nameText = text && (text == text_icon()->upText() || text == text_icon()->baseText());
     if (nameText && !m_held && !addresses.isEmpty()) {
         const QString html = text->toHtml();
         const auto linked = addresses;
@@ -137,7 +137,7 @@ void Z_NameBranch::reactOnTextChanged(Z_GText* text)
             if (!address)
                 continue;
             address->setBrushColor(brushColorText);
-            Z_GText* own = text->isUpText() ? address->text_icon->upText() : address->text_icon->baseText();
+            Z_GText* own = text->isUpText() ? address->text_icon()->upText() : address->text_icon()->baseText();
             if (own->toHtml() == html)
                 continue;
             const bool known = std::any_of(m_followers.cbegin(), m_followers.cend(),
@@ -170,9 +170,9 @@ Z_Address::Z_Address(QGraphicsItem* parent)
     setID(Defs::idAddress);
     setHasInset(false);
     setBound(QRectF(-minWidth / 2, 0, minWidth, 50));
-    text_icon->setAcceptHoverEvents(false);
-    text_icon->setTextsHover(false);
-    if (Z_TxtUpper* handle = text_icon->upperHandleIfMade())
+    text_icon()->setAcceptHoverEvents(false);
+    text_icon()->setTextsHover(false);
+    if (Z_TxtUpper* handle = text_icon()->upperHandleIfMade())
         handle->setVisible(false);
     m_linkLine = new LineItem(this);
     QPen dashed = m_linkLine->pen();
@@ -283,7 +283,7 @@ void Z_Address::showDotsForRouteLink()
 {
     Z_ObjectVertical* below = belowObjV();
     if (below && below->id() == Defs::idVTerminator)
-        dotUp->setDotVisible(true);
+        dotUp()->setDotVisible(true);
 }
 
 void Z_Address::generateLins()
@@ -399,28 +399,28 @@ void Z_SilhouetteUp::generateLins()
 void Z_SilhouetteUp::placeDots()
 {
     Z_Join::placeDots();
-    dotUp->setPos(0, -30);
-    dotDown->setPos(0, 30);
-    dotRight->setPos(40, boundingRect().height() / 2);
+    placeDot(DotUp, QPointF(0, -30));
+    placeDot(DotDown, QPointF(0, 30));
+    placeDot(DotRight, QPointF(40, boundingRect().height() / 2));
 }
 
 void Z_SilhouetteUp::showDotsForButton()
 {
     Z_Join::showDotsForButton();
     // The last branch is extended only by a pasted branch.
-    if (!sup_next)
-        dotRight->setDotVisible(false);
+    if (ZDot* right = dotIfMade(DotRight); right && !sup_next)
+        right->setDotVisible(false);
 }
 
 void Z_SilhouetteUp::showDotsForBranch()
 {
     if (clipboardHoldsBranch()) {
-        dotRight->setDotVisible(true);
+        dotRight()->setDotVisible(true);
         return;
     }
     Z_SilhouetteUp* next = sup_next.data();
     if (next && next->id() != Defs::idConnectorUp)
-        dotRight->setDotVisible(true);
+        dotRight()->setDotVisible(true);
 }
 
 void Z_SilhouetteUp::showDotsForRouteLink()
@@ -433,7 +433,7 @@ void Z_SilhouetteUp::showDotsForRouteLink()
         // An empty last branch may be hidden.
         Z_ObjectVertical* name = belowObjV();
         const bool connectorBefore = sup_prev && sup_prev->id() == Defs::idConnectorUp;
-        offer = !connectorBefore && name && name->text_icon->baseText()->isBlank()
+        offer = !connectorBefore && name && name->text_icon()->baseText()->isBlank()
             && name->belowObjV() == last;
     } else {
         // A hidden branch to the right may be shown again.
@@ -442,8 +442,8 @@ void Z_SilhouetteUp::showDotsForRouteLink()
     }
     if (!offer)
         return;
-    dotRight->setRole(12);
-    dotRight->setDotVisible(true);
+    dotRight()->setRole(12);
+    dotRight()->setDotVisible(true);
 }
 
 Z_Object* Z_SilhouetteUp::nextObject()

@@ -109,7 +109,7 @@ void Z_UpCollector::showDotsForRight()
     Z_Join::showDotsForRight();
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     if (mime && mime->hasFormat(QStringLiteral("text/gx-rwait")) && linsRight().contains(Defs::ibPause))
-        dotRight->setDotVisible(true);
+        dotRight()->setDotVisible(true);
 }
 
 QString Z_UpCollector::title()
@@ -119,7 +119,7 @@ QString Z_UpCollector::title()
 
 void Z_UpCollector::showDotsForRouteLink()
 {
-    dotRight->setDotVisible(true);
+    dotRight()->setDotVisible(true);
 }
 
 Z_DownCollector::Z_DownCollector(QGraphicsItem* parent)
@@ -148,7 +148,7 @@ void Z_DownCollector::refreshSupport(bool markDots)
     }
     if (support && candidates.contains(support)) {
         if (markDots)
-            support->dotUp->setRole(14);
+            support->dotUp()->setRole(14);
     } else {
         support = candidates.first();
         if (GXChart* chart = masterChart())
@@ -238,8 +238,8 @@ void Z_DownCollector::collectSupports(Z_ObjectVertical* start, bool markDots)
 void Z_DownCollector::take(Z_ObjectVertical* obj, bool markDots)
 {
     if (markDots) {
-        obj->dotUp->setRole(13);
-        obj->dotUp->setDotVisible(true);
+        obj->dotUp()->setRole(13);
+        obj->dotUp()->setDotVisible(true);
     }
     candidates.append(obj);
 }

@@ -88,32 +88,33 @@ void Z_Choice::geometry()
     const double left = r.x() + iw + functionMargin;
     const double width = r.width() - 2 * iw - 2 * functionMargin;
 
-    text_icon->setWidth(width);
-    text_icon->setPos(left, 0);
-    const double t1 = text_icon->boundingRect().height();
+    text_icon()->setWidth(width);
+    text_icon()->setPos(left, 0);
+    const double t1 = text_icon()->boundingRect().height();
     splitY1 = t1 + 1;
     double total = t1;
-    if (text_icon2->isVisibleTo(this)) {
-        text_icon2->setWidth(width);
-        text_icon2->setPos(left, splitY1);
-        const double t2 = text_icon2->boundingRect().height();
+    if (isBlockShown(BlockIcon2)) {
+        text_icon2()->setWidth(width);
+        text_icon2()->setPos(left, splitY1);
+        const double t2 = text_icon2()->boundingRect().height();
         splitY2 = splitY1 + t2 + 1;
         total = splitY1 + t2;
     }
-    if (text_icon3->isVisibleTo(this)) {
-        text_icon3->setWidth(width);
-        text_icon3->setPos(left, splitY2);
-        total = splitY2 + text_icon3->boundingRect().height();
+    if (isBlockShown(BlockIcon3)) {
+        text_icon3()->setWidth(width);
+        text_icon3()->setPos(left, splitY2);
+        total = splitY2 + text_icon3()->boundingRect().height();
     }
     setBound(QRectF(r.x(), r.y(), r.width(), std::max(total, minHeight())));
 }
 
 void Z_Choice::hideDownDot()
 {
-    if (!dotDown)
+    ZDot* down = dotIfMade(DotDown);
+    if (!down)
         return;
-    dotDown->setDotVisible(false);
-    dotDown->setRole(0);
+    down->setDotVisible(false);
+    down->setRole(0);
 }
 
 void Z_Choice::generateLins()
@@ -271,7 +272,7 @@ void Z_ChoiceEmitter::generateLins()
 
 void Z_ChoiceEmitter::showDotsForVariant()
 {
-    dotRight->setDotVisible(true);
+    dotRight()->setDotVisible(true);
 }
 
 void Z_ChoiceEmitter::placeLinkLine()

@@ -467,8 +467,8 @@ bool XMLHandler::startChild(const QString& tag, const QXmlAttributes& atts)
     } else if (tag == QLatin1String("dir_yes")) {
         if (auto* question = qobject_cast<Z_Question*>(element)) {
             if (!value.isEmpty())
-                question->setYesBox(value == QLatin1String("down") ? question->text_bcl
-                                                                   : question->text_cr);
+                question->setYesBox(value == QLatin1String("down") ? question->text_bcl()
+                                                                   : question->text_cr());
         }
     } else if (tag == QLatin1String("vline")) {
         if (vertical && !value.isEmpty())
@@ -582,38 +582,39 @@ bool XMLHandler::endText(const QString& tag)
         if (target->isBlank())
             target->setHtml(QString());
     };
+    // Only the block a text is read into is made.
     struct MainBlock {
         const char* base;
         const char* up;
-        Z_Textbox* block;
+        Z_Object::Block block;
     };
-    const MainBlock mains[] = {{"text_icon", "text_icon_up", icon->text_icon},
-                               {"text_icon2", "text_icon2_up", icon->text_icon2},
-                               {"text_icon3", "text_icon3_up", icon->text_icon3}};
+    const MainBlock mains[] = {{"text_icon", "text_icon_up", Z_Object::BlockIcon},
+                               {"text_icon2", "text_icon2_up", Z_Object::BlockIcon2},
+                               {"text_icon3", "text_icon3_up", Z_Object::BlockIcon3}};
     for (const MainBlock& main : mains) {
-        if (!main.block)
-            continue;
         if (tag == QLatin1String(main.base)) {
-            setHtml(main.block->baseText());
+            setHtml(icon->block(main.block)->baseText());
             return true;
         }
         if (tag == QLatin1String(main.up)) {
-            main.block->setUpperOff(false);
-            main.block->upText()->setVisible(true);
-            if (main.block->upperHandleIfMade())
-                main.block->upperHandleIfMade()->setVisible(false);
-            setHtml(main.block->upText());
+            Z_Textbox* block = icon->block(main.block);
+            block->setUpperOff(false);
+            block->upText()->setVisible(true);
+            if (block->upperHandleIfMade())
+                block->upperHandleIfMade()->setVisible(false);
+            setHtml(block->upText());
             return true;
         }
     }
-    const QPair<const char*, Z_Textbox*> outer[] = {
-        {"text_tl", icon->text_tl},   {"text_tcl", icon->text_tcl}, {"text_tcr", icon->text_tcr},
-        {"text_tr", icon->text_tr},   {"text_cr", icon->text_cr},   {"text_br", icon->text_br},
-        {"text_bcl", icon->text_bcl}, {"text_bcr", icon->text_bcr}, {"text_bl", icon->text_bl}};
+    const QPair<const char*, Z_Object::Block> outer[] = {
+        {"text_tl", Z_Object::BlockTl},   {"text_tcl", Z_Object::BlockTcl}, {"text_tcr", Z_Object::BlockTcr},
+        {"text_tr", Z_Object::BlockTr},   {"text_cr", Z_Object::BlockCr},   {"text_br", Z_Object::BlockBr},
+        {"text_bcl", Z_Object::BlockBcl}, {"text_bcr", Z_Object::BlockBcr}, {"text_bl", Z_Object::BlockBl}};
     for (const auto& entry : outer) {
-        if (entry.second && tag == QLatin1String(entry.first)) {
-            setHtml(entry.second->baseText());
-            entry.second->baseText()->setVisible(true);
+        if (tag == QLatin1String(entry.first)) {
+            Z_GText* base = icon->block(entry.second)->baseText();
+            setHtml(base);
+            base->setVisible(true);
             return true;
         }
     }

@@ -38,7 +38,7 @@ void readChart(const QString& xml)
         auto* target = new GXChart(&rep, 0, 0, 1, QString());
         Z_ObjectVertical* begin = target->startVLine()->firstObjV();
         {
-            XMLHandler paste(nullptr, begin->dotDown, nullptr, nullptr);
+            XMLHandler paste(nullptr, begin->dotDown(), nullptr, nullptr);
             paste.parse(xml);
         }
         delete chart;

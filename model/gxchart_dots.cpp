@@ -68,7 +68,7 @@ void BlockWalk::run(Z_Object* current, bool inSequence)
             break;
         }
         case 2: {
-            mark(current->dotRight, role);
+            mark(current->dotRight(), role);
             auto* left = qobject_cast<Z_ObjectLeft*>(current);
             Z_Object* next = left ? left->rightObj() : nullptr;
             if (!next || next->kindObject() != 2)
@@ -79,7 +79,7 @@ void BlockWalk::run(Z_Object* current, bool inSequence)
             break;
         }
         case 3: {
-            mark(current->dotLeft, role);
+            mark(current->dotLeft(), role);
             auto* right = qobject_cast<Z_ObjectRight*>(current);
             Z_Object* next = right ? right->leftObj() : nullptr;
             if (!next || next->kindObject() != 3)
@@ -114,7 +114,7 @@ Z_Object* BlockWalk::vertical(Z_ObjectVertical* v, bool& inSequence)
     };
     const auto plain = [&]() -> Z_Object* {
         if (onHeadLine)
-            mark(v->dotDown, role);
+            mark(v->dotDown(), role);
         return step();
     };
     const auto jump = [&](Z_Object* to) -> Z_Object* {
@@ -124,11 +124,11 @@ Z_Object* BlockWalk::vertical(Z_ObjectVertical* v, bool& inSequence)
 
     switch (v->id()) {
     case Defs::idBegin:
-        mark(v->dotDown, 16);
+        mark(v->dotDown(), 16);
         return nullptr;
     case Defs::idNameBranch:
     case Defs::idConnectorUp:
-        mark(v->dotDown, 17);
+        mark(v->dotDown(), 17);
         return nullptr;
     case Defs::idAction: case Defs::idVariantOne: case Defs::idInsertion: case Defs::idShelf:
     case Defs::idShelf3: case Defs::idOutput: case Defs::idInput: case Defs::idPause: case Defs::idTimer:
@@ -141,7 +141,7 @@ Z_Object* BlockWalk::vertical(Z_ObjectVertical* v, bool& inSequence)
         if (!inSequence)
             return plain();
         if (isHead)
-            mark(v->dotDown, role);
+            mark(v->dotDown(), role);
         ZPrimaObject* rightmost = v->rightmostVLine();
         if (!rightmost || rightmost->id() == Defs::idRCollector)
             return nullptr;
@@ -152,7 +152,7 @@ Z_Object* BlockWalk::vertical(Z_ObjectVertical* v, bool& inSequence)
     case Defs::idChoice: {
         if (!isHead)
             return step();
-        mark(v->dotDown, role);
+        mark(v->dotDown(), role);
         Z_ObjectVertical* below = v->belowObjV();
         Z_VLine* cases = below ? asLine(below->rightmostVLine()) : nullptr;
         inSequence = true;
@@ -161,21 +161,21 @@ Z_Object* BlockWalk::vertical(Z_ObjectVertical* v, bool& inSequence)
     case Defs::idVariant:
         if (!isHead)
             return plain();
-        mark(v->dotDown, 19);
+        mark(v->dotDown(), 19);
         role = 19;
         return step();
     case Defs::idForstart:
         if (v->leftline) {
             if (isHead)
-                mark(v->dotDown, role);
+                mark(v->dotDown(), role);
             return jump(v->leftline->belowObjV());
         }
-        mark(v->dotDown, role);
+        mark(v->dotDown(), role);
         return step();
     case Defs::idForend:
         if (v->leftline && (isHead || inSequence))
             return nullptr;
-        mark(v->dotDown, role);
+        mark(v->dotDown(), role);
         return step();
     case Defs::idParaEmitter: {
         Z_VLine* last = asLine(v->rightmostVLine());
@@ -188,7 +188,7 @@ Z_Object* BlockWalk::vertical(Z_ObjectVertical* v, bool& inSequence)
         return plain();
     case Defs::idParaVPrimary:
         if (isHead && chart->isLinePPCuttable(v))
-            mark(v->dotDown, 20);
+            mark(v->dotDown(), 20);
         return nullptr;
     case Defs::idParaVTerminator:
     case Defs::idVTerminator:
@@ -226,22 +226,22 @@ Z_Object* BlockWalk::vertical(Z_ObjectVertical* v, bool& inSequence)
         if (!inSequence)
             return plain();
         if (isHead)
-            mark(v->dotDown, role);
+            mark(v->dotDown(), role);
         return nullptr;
     case Defs::idLeftUpper:
         if (isHead)
-            mark(v->dotDown, role);
+            mark(v->dotDown(), role);
         return jump(v->leftline ? v->leftline->belowObjV() : nullptr);
     case Defs::idRightUpper: {
         if (isHead)
-            mark(v->dotDown, role);
+            mark(v->dotDown(), role);
         Z_VLine* side = asLine(v->rightline.data());
         return jump(side ? side->belowObjV() : nullptr);
     }
     case Defs::idLeftDowner:
     case Defs::idRightDowner:
         if (!inSequence && onHeadLine)
-            mark(v->dotDown, role);
+            mark(v->dotDown(), role);
         return step();
     default:
         return nullptr;

@@ -38,12 +38,12 @@ void appendWithAttachments(QList<Z_Object*>& list, Z_Object* icon)
 
 QString plainUp(const Z_Object* icon)
 {
-    return icon->text_icon->upPlainText().trimmed();
+    return icon->text_icon()->upPlainText().trimmed();
 }
 
 QString plainBase(const Z_Object* icon)
 {
-    return icon->text_icon->basePlainText().trimmed();
+    return icon->text_icon()->basePlainText().trimmed();
 }
 
 } // namespace

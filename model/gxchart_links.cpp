@@ -14,7 +14,7 @@ using Name = QPair<QString, QString>;
 
 Name nameOf(const Z_Object* icon)
 {
-    return Name(icon->text_icon->upPlainText().trimmed(), icon->text_icon->basePlainText().trimmed());
+    return Name(icon->text_icon()->upPlainText().trimmed(), icon->text_icon()->basePlainText().trimmed());
 }
 
 bool isBlank(const Name& name)
@@ -24,7 +24,7 @@ bool isBlank(const Name& name)
 
 bool isBeingEdited(const Z_Object* branch)
 {
-    return branch->text_icon->hasFocusedText();
+    return branch->text_icon()->hasFocusedText();
 }
 
 } // namespace
@@ -38,8 +38,8 @@ void GXChart::linkAddresses()
         address->setMarkFlag(false);
         // An upper text just opened for typing is empty and stays shown:
         // hiding it would end its edit in the middle of this layout.
-        const Z_GText* up = address->text_icon->upTextIfMade();
-        address->text_icon->setUpVisible(!address->text_icon->upPlainText().trimmed().isEmpty()
+        const Z_GText* up = address->text_icon()->upTextIfMade();
+        address->text_icon()->setUpVisible(!address->text_icon()->upPlainText().trimmed().isEmpty()
                                          || (up && up->isEditing()));
         address->linkLine()->hide();
     }

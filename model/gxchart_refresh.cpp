@@ -229,14 +229,14 @@ void GXChart::showVLineLabels()
     for (Z_ObjectVertical* icon : icons) {
         if (!heads.contains(icon->id()) || !icon->vLine())
             continue;
-        Z_GText* text = icon->text_tcr->baseText();
+        Z_GText* text = icon->text_tcr()->baseText();
         // A text the user wrote there stays.
         if (!text->toPlainText().trimmed().isEmpty())
             continue;
         text->setPlainText(QLatin1Char('<') + icon->vLine()->shortId() + QLatin1Char('>'));
         text->setVisible(true);
         text->setEnabled(true);
-        icon->text_tcr->setEnabled(true);
+        icon->text_tcr()->setEnabled(true);
         changed = true;
     }
     m_refreshPending = m_refreshPending || changed;
@@ -248,19 +248,24 @@ void GXChart::setNumbers(bool on)
     showNumbers = on;
     const QList<Z_ObjectVertical*> icons = listObjV;
     // Numbers switched off leave the texts that were never made alone.
-    auto textOf = [on](Z_Textbox* block) { return on ? block->baseText() : block->baseTextIfMade(); };
+    auto textOf = [on](Z_Object* icon, Z_Object::Block which) -> Z_GText* {
+        if (on)
+            return icon->block(which)->baseText();
+        const Z_Textbox* block = icon->blockIfMade(which);
+        return block ? block->baseTextIfMade() : nullptr;
+    };
     holdRefresh();
     for (Z_ObjectVertical* icon : icons) {
-        icon->setNumberText(textOf(icon->text_tcl), on);
+        icon->setNumberText(textOf(icon, Z_Object::BlockTcl), on);
         if (Z_Object* left = icon->leftObjL()) {
-            left->setNumberText(textOf(left->text_tr), on);
+            left->setNumberText(textOf(left, Z_Object::BlockTr), on);
             if (Z_Object* further = left->leftObjL())
-                further->setNumberText(textOf(further->text_tr), on);
+                further->setNumberText(textOf(further, Z_Object::BlockTr), on);
         }
         if (Z_Object* right = icon->rightObjR()) {
-            right->setNumberText(textOf(right->text_tl), on);
+            right->setNumberText(textOf(right, Z_Object::BlockTl), on);
             if (Z_Object* further = right->rightObjR())
-                further->setNumberText(textOf(further->text_tl), on);
+                further->setNumberText(textOf(further, Z_Object::BlockTl), on);
         }
     }
     m_refreshPending = true;

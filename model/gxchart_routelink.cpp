@@ -94,12 +94,18 @@ Z_RCollector* asJump(ZPrimaObject* item)
 
 ZDot* downDot(Z_ObjectVertical* x)
 {
-    return x ? x->dotDown : nullptr;
+    return x ? x->dotDown() : nullptr;
 }
 
 ZDot* rightDot(Z_ObjectVertical* x)
 {
-    return x ? x->dotRight : nullptr;
+    return x ? x->dotRight() : nullptr;
+}
+
+// A dot to drop from the route was shown, so made, if it is there at all.
+ZDot* downDotIfMade(Z_ObjectVertical* x)
+{
+    return x ? x->dotIfMade(Z_Object::DotDown) : nullptr;
 }
 
 // x stands strictly above h: climbing from h, up its line and on from the
@@ -613,7 +619,7 @@ void GXChart::searchRouteLink()
         Z_ObjectVertical* top = hangsFrom(s->vLine());
         searchRL_AscentLeft(above(s), s, top ? top->vLine() : nullptr, true, false);
         // Step D: the icon just before the side line ends at the collector.
-        dropRouteDot(downDot(above(lastOf(sRight))));
+        dropRouteDot(downDotIfMade(above(lastOf(sRight))));
         dropReturnTargetsOutsideTheirLoop(m_route, lineOf(sRight));
         dropTargetsMergingBelow(m_route, s);
         dropTargetsOffBranchOfStartLine(m_route, s, startVLine());
@@ -664,7 +670,7 @@ void GXChart::searchRL_DescentRight(Z_ObjectVertical* x, bool jumped)
     const int k = m_route->routeKind;
     for (int steps = 0; x && steps < maxRouteDepth; ++steps) {
         const auto plain = [&]() {
-            markRouteDot(x->dotDown, 8);
+            markRouteDot(x->dotDown(), 8);
             x = x->belowObjV();
             jumped = false;
         };
@@ -730,7 +736,7 @@ void GXChart::searchRL_DescentRight(Z_ObjectVertical* x, bool jumped)
             if (((sk == Defs::idQuestion || sk == Defs::idUpCollector || sk == Defs::idVTerminator) && k == 5)
                 || (sk == Defs::idRCollector && k == 6))
                 return;
-            markRouteDot(x->dotRight, 9);
+            markRouteDot(x->dotRight(), 9);
             return;
         case Defs::idVTerminator: {
             if (kindOf(hangsFrom(x->vLine())) == Defs::idUpCollector) {
@@ -740,7 +746,7 @@ void GXChart::searchRL_DescentRight(Z_ObjectVertical* x, bool jumped)
             const bool quiet = ((sk == Defs::idQuestion || sk == Defs::idUpCollector || sk == Defs::idVTerminator) && k == 5)
                                || ((sk == Defs::idLCollector || sk == Defs::idRCollector) && k == 6);
             if (!quiet)
-                markRouteDot(x->dotRight, 9);
+                markRouteDot(x->dotRight(), 9);
             if (!x->vLine() || x->vLine()->downRightVLine())
                 return;
             jumpTo(leadsInto(x->vLine()), true);
@@ -771,7 +777,7 @@ void GXChart::searchRL_DescentRight(Z_ObjectVertical* x, bool jumped)
                 break;
             }
             if (sk == Defs::idLCollector && k == 5 && !(lineOf(s->rightline) && lineOf(s->rightline)->downRightVLine()))
-                markRouteDot(x->dotRight, 9);
+                markRouteDot(x->dotRight(), 9);
             return;
         case Defs::idLeftUpper:
             jumpTo(leadsInto(x->leftline), true);
@@ -792,10 +798,10 @@ void GXChart::searchRL_AscentUp(Z_ObjectVertical* x, Z_ObjectVertical* source, i
     for (int steps = 0; x && steps < maxRouteDepth; ++steps) {
         const bool adjacent = source && x->belowObjV() == source;
         if (adjacent && (sk == Defs::idVTerminator || sk == Defs::idParaVTerminator))
-            markRouteDot(x->dotDown, role);
+            markRouteDot(x->dotDown(), role);
         const auto markUnlessAdjacent = [&]() {
             if (!adjacent)
-                markRouteDot(x->dotDown, role);
+                markRouteDot(x->dotDown(), role);
         };
         switch (x->id()) {
         case Defs::idNameBranch:
@@ -803,7 +809,7 @@ void GXChart::searchRL_AscentUp(Z_ObjectVertical* x, Z_ObjectVertical* source, i
         case Defs::idRightUpper:
             return;
         case Defs::idParaVTerminator:
-            markRouteDot(x->dotRight, 9);
+            markRouteDot(x->dotRight(), 9);
             x = x->aboveObjV();
             break;
         case Defs::idVTerminator:
@@ -858,14 +864,14 @@ void GXChart::searchRL_DescentLine(Z_ObjectVertical* x, Z_VLine* line, bool jump
         const auto onLineStep = [&]() -> bool {
             if (x->vLine() != line)
                 return false;
-            markRouteDot(x->dotDown, 8);
+            markRouteDot(x->dotDown(), 8);
             x = x->belowObjV();
             jumped = false;
             return true;
         };
         const auto anyOther = [&]() {
             if (x->vLine() == line)
-                markRouteDot(x->dotDown, 8);
+                markRouteDot(x->dotDown(), 8);
             x = x->belowObjV();
             jumped = false;
         };
@@ -875,7 +881,7 @@ void GXChart::searchRL_DescentLine(Z_ObjectVertical* x, Z_VLine* line, bool jump
         case Defs::idDownCollector:
             return;
         case Defs::idParaVPrimary:
-            markRouteDot(x->dotDown, 8);
+            markRouteDot(x->dotDown(), 8);
             x = x->belowObjV();
             jumped = false;
             break;
@@ -928,7 +934,7 @@ void GXChart::searchRL_DescentLine(Z_ObjectVertical* x, Z_VLine* line, bool jump
         case Defs::idParaCollector:
             if (!jumped)
                 return;
-            markRouteDot(x->dotDown, 8);
+            markRouteDot(x->dotDown(), 8);
             line = x->vLine();
             x = x->belowObjV();
             jumped = false;
@@ -937,7 +943,7 @@ void GXChart::searchRL_DescentLine(Z_ObjectVertical* x, Z_VLine* line, bool jump
             if (!x->vLine() || x->vLine()->downRightVLine())
                 return;
             if (sk == Defs::idParaCollector)
-                markRouteDot(x->dotRight, 9);
+                markRouteDot(x->dotRight(), 9);
             Z_ObjectVertical* into = leadsInto(x->vLine());
             x = into;
             line = into ? into->vLine() : nullptr;
@@ -976,7 +982,7 @@ void GXChart::searchRL_AscentLine(Z_ObjectVertical* x, Z_ObjectVertical* source,
         const bool adjacent = source && x->belowObjV() == source;
         const auto markIfOnLine = [&]() {
             if (!adjacent && x->vLine() == line)
-                markRouteDot(x->dotDown, role);
+                markRouteDot(x->dotDown(), role);
         };
         switch (x->id()) {
         case Defs::idNameBranch:
@@ -1005,7 +1011,7 @@ void GXChart::searchRL_AscentLine(Z_ObjectVertical* x, Z_ObjectVertical* source,
             return;
         case Defs::idParaCollector: {
             if (!adjacent && sk != Defs::idParaCollector)
-                markRouteDot(x->dotDown, role);
+                markRouteDot(x->dotDown(), role);
             Z_ObjectVertical* z = lastOf(x->lastDownRightVLine());
             if (sk == Defs::idParaCollector)
                 markRouteDot(rightDot(z), 9);
@@ -1015,7 +1021,7 @@ void GXChart::searchRL_AscentLine(Z_ObjectVertical* x, Z_ObjectVertical* source,
         }
         case Defs::idParaVPrimary: {
             if (!adjacent)
-                markRouteDot(x->dotDown, role);
+                markRouteDot(x->dotDown(), role);
             if (!x->vLine() || x->vLine()->rightVLine())
                 return;
             x = above(hangsFrom(x->vLine()));
@@ -1024,7 +1030,7 @@ void GXChart::searchRL_AscentLine(Z_ObjectVertical* x, Z_ObjectVertical* source,
         }
         case Defs::idParaVTerminator:
             if (x->vLine() && !x->vLine()->downRightVLine() && sk == Defs::idParaCollector)
-                markRouteDot(x->dotRight, 9);
+                markRouteDot(x->dotRight(), 9);
             x = x->aboveObjV();
             break;
         case Defs::idLCollector:
@@ -1071,7 +1077,7 @@ QPair<Z_ObjectVertical*, bool> GXChart::searchRL_DescentBranch(Z_ObjectVertical*
         const bool mayMark = !noMark && !foreign && loopAllows;
         const auto anyOther = [&]() {
             if (mayMark)
-                markRouteDot(x->dotDown, role);
+                markRouteDot(x->dotDown(), role);
             x = x->belowObjV();
             jumped = false;
         };
@@ -1114,14 +1120,14 @@ QPair<Z_ObjectVertical*, bool> GXChart::searchRL_DescentBranch(Z_ObjectVertical*
             break;
         case Defs::idRCollector:
             if (jumped && mayMark) {
-                markRouteDot(x->dotDown, role);
+                markRouteDot(x->dotDown(), role);
                 x = x->belowObjV();
                 noMark = false;
                 jumped = false;
                 break;
             }
-            if (s && s->dotDown && s->dotDown->isVisible())
-                dropRouteDot(downDot(x->aboveObjV()));
+            if (ZDot* down = s ? s->dotIfMade(Z_Object::DotDown) : nullptr; down && down->isVisible())
+                dropRouteDot(downDotIfMade(x->aboveObjV()));
             return qMakePair(x, true);
         case Defs::idUpCollector:
             x = rightLineReturn(x);
@@ -1157,7 +1163,7 @@ void GXChart::searchRL_AscentLeft(Z_ObjectVertical* x, Z_ObjectVertical* source,
             return;
         if (!isSource && !aboveSource && x->id() != Defs::idVTerminator && !noMarkHere
             && atOrRightOf(reference, x->vLine()))
-            markRouteDot(x->dotDown, 7);
+            markRouteDot(x->dotDown(), 7);
 
         // Walks down a branch off to the right; the branch tells where to go on.
         const auto branch = [&](Z_ObjectVertical* from, bool jumped) -> bool {

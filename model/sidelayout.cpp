@@ -17,42 +17,61 @@ namespace SideLayout {
 
 void fitCornerTexts(Z_Object* icon)
 {
-    for (Z_Textbox* block : {icon->text_tr, icon->text_tl, icon->text_br, icon->text_bl})
-        block->fitLayout();
+    for (Z_Object::Block which : {Z_Object::BlockTr, Z_Object::BlockTl, Z_Object::BlockBr, Z_Object::BlockBl}) {
+        if (Z_Textbox* block = icon->blockIfMade(which))
+            block->fitLayout();
+    }
     const QRectF b = icon->boundingRect();
     // The halves are measured from x 0, where a laid-out attachment starts.
     const double leftEnd = b.width() / 2 - 12;
     const double rightStart = b.width() / 2 + 12;
 
-    QRectF t = icon->text_tr->boundingRect();
-    icon->text_tr->setPos(std::max(b.x() + b.width() - t.width(), rightStart), b.y() - t.height());
+    QSizeF t = icon->outerBlockSize(Z_Object::BlockTr);
+    icon->placeOuterBlock(Z_Object::BlockTr,
+                          QPointF(std::max(b.x() + b.width() - t.width(), rightStart), b.y() - t.height()));
 
-    t = icon->text_tl->boundingRect();
-    icon->text_tl->setPos(t.width() <= leftEnd ? 0.0 : leftEnd - t.width(), -t.height());
+    t = icon->outerBlockSize(Z_Object::BlockTl);
+    icon->placeOuterBlock(Z_Object::BlockTl, QPointF(t.width() <= leftEnd ? 0.0 : leftEnd - t.width(), -t.height()));
 
-    t = icon->text_br->boundingRect();
-    icon->text_br->setPos(std::max(b.x() + b.width() - t.width(), rightStart), b.y() + b.height());
+    t = icon->outerBlockSize(Z_Object::BlockBr);
+    icon->placeOuterBlock(Z_Object::BlockBr,
+                          QPointF(std::max(b.x() + b.width() - t.width(), rightStart), b.y() + b.height()));
 
-    t = icon->text_bl->boundingRect();
-    icon->text_bl->setPos(t.width() > leftEnd ? leftEnd - t.width() : b.x(), b.y() + b.height());
+    t = icon->outerBlockSize(Z_Object::BlockBl);
+    icon->placeOuterBlock(Z_Object::BlockBl,
+                          QPointF(t.width() > leftEnd ? leftEnd - t.width() : b.x(), b.y() + b.height()));
 }
 
 void hideUnusedBlocks(Z_Object* icon)
 {
-    for (Z_Textbox* block : {icon->text_tcl, icon->text_tcr, icon->text_cr, icon->text_bcr,
-                             icon->text_bcl}) {
-        block->setEnabled(false);
-        block->setVisible(false);
-        block->setBaseVisible(false);
+    for (Z_Object::Block which : {Z_Object::BlockTcl, Z_Object::BlockTcr, Z_Object::BlockCr,
+                                  Z_Object::BlockBcr, Z_Object::BlockBcl}) {
+        if (Z_Textbox* block = icon->blockIfMade(which))
+            hideUnusedBlock(which, block);
     }
+}
+
+void hideUnusedBlock(int which, Z_Textbox* block)
+{
+    if (isCornerBlock(which))
+        return;
+    block->setEnabled(false);
+    block->setVisible(false);
+    block->setBaseVisible(false);
+}
+
+bool isCornerBlock(int which)
+{
+    return which == Z_Object::BlockTl || which == Z_Object::BlockTr || which == Z_Object::BlockBr
+        || which == Z_Object::BlockBl;
 }
 
 void fillCornerTexts(Z_Object* icon)
 {
-    const QList<QPair<Z_Textbox*, QString>> corners = {{icon->text_tl, QStringLiteral("TL")},
-                                                       {icon->text_tr, QStringLiteral("TR")},
-                                                       {icon->text_br, QStringLiteral("BR")},
-                                                       {icon->text_bl, QStringLiteral("BL")}};
+    const QList<QPair<Z_Textbox*, QString>> corners = {{icon->text_tl(), QStringLiteral("TL")},
+                                                       {icon->text_tr(), QStringLiteral("TR")},
+                                                       {icon->text_br(), QStringLiteral("BR")},
+                                                       {icon->text_bl(), QStringLiteral("BL")}};
     for (const auto& corner : corners) {
         corner.first->baseText()->setHtml(corner.second);
         corner.first->baseText()->setVisible(true);
@@ -67,14 +86,16 @@ bool isCornerTextTag(const QString& tag)
 
 void writeCornerTexts(Z_Object* icon, QString& out, int level)
 {
-    const QList<QPair<Z_Textbox*, QString>> corners = {{icon->text_tl, QStringLiteral("text_tl")},
-                                                       {icon->text_tr, QStringLiteral("text_tr")},
-                                                       {icon->text_br, QStringLiteral("text_br")},
-                                                       {icon->text_bl, QStringLiteral("text_bl")}};
+    const QList<QPair<Z_Object::Block, QString>> corners = {{Z_Object::BlockTl, QStringLiteral("text_tl")},
+                                                            {Z_Object::BlockTr, QStringLiteral("text_tr")},
+                                                            {Z_Object::BlockBr, QStringLiteral("text_br")},
+                                                            {Z_Object::BlockBl, QStringLiteral("text_bl")}};
     // The icon base writes them as it writes its own texts: not when empty,
     // nor the number shown while the chart's numbers are on.
-    for (const auto& corner : corners)
-        icon->writeTextChild(out, level, corner.second, corner.first->baseTextIfMade());
+    for (const auto& corner : corners) {
+        if (const Z_Textbox* block = icon->blockIfMade(corner.first))
+            icon->writeTextChild(out, level, corner.second, block->baseTextIfMade());
+    }
 }
 
 bool isGrabbed(const Z_Object* icon)

@@ -57,29 +57,7 @@ Z_Object::Z_Object(QGraphicsItem* parent)
     setAllowedControls(true, true, true, true, true);
     setKindObject(0);
 
-    text_tl = makeBlock();
-    text_tcl = makeBlock();
-    text_tcr = makeBlock();
-    text_tr = makeBlock();
-    text_cr = makeBlock();
-    text_br = makeBlock();
-    text_bcr = makeBlock();
-    text_bcl = makeBlock();
-    text_bl = makeBlock();
-    for (Z_Textbox* block : outerBlocks())
-        block->setUpperOff(true);
-
-    text_icon = makeBlock();
-    text_icon2 = makeBlock();
-    text_icon2->setEnabled(false);
-    text_icon2->setVisible(false);
-    text_icon3 = makeBlock();
-    text_icon3->setEnabled(false);
-    text_icon3->setVisible(false);
-    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3}) {
-        block->setUpVisible(false);
-        block->setMainTexts(true);
-    }
+    makeBlock(BlockIcon);
 
     pen = outlinePen();
     brushColorText = whiteColorText;
@@ -92,19 +70,6 @@ Z_Object::Z_Object(QGraphicsItem* parent)
 
     Z_Object::setSideTextsOff(true);
 
-    dotUp = new ZDot(this);
-    dotUp->setLocAtMaster(ZDot::SideAbove);
-    dotUp->setDotVisible(false);
-    dotDown = new ZDot(this);
-    dotDown->setLocAtMaster(ZDot::SideBelow);
-    dotDown->setDotVisible(false);
-    dotLeft = new ZDot(this);
-    dotLeft->setLocAtMaster(ZDot::SideLeft);
-    dotLeft->setDotVisible(false);
-    dotRight = new ZDot(this);
-    dotRight->setLocAtMaster(ZDot::SideRight);
-    dotRight->setDotVisible(false);
-
     rightObjRName = QLatin1String("");
     leftObjLName = QLatin1String("");
 
@@ -115,8 +80,7 @@ Z_Object::~Z_Object()
 {
     // The texts outlive this part of the icon for a moment: nothing they
     // emit while going may reach a half-destroyed icon.
-    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3, text_tl, text_tcl, text_tcr,
-                             text_tr, text_cr, text_br, text_bcr, text_bcl, text_bl}) {
+    for (Z_Textbox* block : m_blocks) {
         if (!block)
             continue;
         for (Z_GText* text : {block->baseTextIfMade(), block->upTextIfMade()}) {
@@ -124,15 +88,13 @@ Z_Object::~Z_Object()
                 disconnect(text, nullptr, this, nullptr);
         }
     }
-    for (ZDot** dot : {&dotRight, &dotLeft, &dotDown, &dotUp}) {
-        delete *dot;
-        *dot = nullptr;
+    for (int side = DotCount - 1; side >= 0; --side) {
+        delete m_dots[side];
+        m_dots[side] = nullptr;
     }
-    for (Z_Textbox** block : {&text_icon3, &text_icon2, &text_icon, &text_bl, &text_bcr,
-                              &text_bcl, &text_br, &text_cr, &text_tr, &text_tcr, &text_tcl,
-                              &text_tl}) {
-        delete *block;
-        *block = nullptr;
+    for (int which = BlockCount - 1; which >= 0; --which) {
+        delete m_blocks[which];
+        m_blocks[which] = nullptr;
     }
     delete m_lineItem;
     m_lineItem = nullptr;
@@ -148,16 +110,128 @@ void Z_Object::adoptText(Z_GText* text)
                 Qt::UniqueConnection);
 }
 
-Z_Textbox* Z_Object::makeBlock()
+Z_Textbox* Z_Object::block(Block which) const
+{
+    if (Z_Textbox* made = m_blocks[which])
+        return made;
+    return const_cast<Z_Object*>(this)->makeBlock(which);
+}
+
+ZDot* Z_Object::dot(DotSide side) const
+{
+    if (ZDot* made = m_dots[side])
+        return made;
+    return const_cast<Z_Object*>(this)->makeDot(side);
+}
+
+Z_Textbox* Z_Object::makeBlock(Block which)
 {
     auto* block = new Z_Textbox(this);
+    m_blocks[which] = block;
     block->setOwner(this);
+    if (which < BlockIcon) {
+        // Blank, so shown only while the outer blocks are on.
+        block->setUpperOff(true);
+        block->setEnabled(!m_sideTextsOff);
+        block->setBaseVisible(!m_sideTextsOff);
+        if (m_outerPlaced & (1u << which)) {
+            block->fitLayout();
+            block->setPos(m_outerPos[which]);
+        }
+    } else {
+        if (which != BlockIcon) {
+            block->setEnabled(false);
+            block->setVisible(false);
+        }
+        block->setUpVisible(false);
+        block->setMainTexts(true);
+    }
+    // Stacked where it would stand had every block been made with the icon:
+    // the outer ones under the main ones, the main ones in their order and
+    // under whatever the icon's kind adds.
+    QGraphicsItem* above = nullptr;
+    for (int next = which + 1; next < BlockCount && !above; ++next)
+        above = m_blocks[next];
+    if (!above && which != BlockIcon) {
+        const QList<QGraphicsItem*> children = childItems();
+        for (int i = children.indexOf(m_blocks[BlockIcon]) + 1; i < children.size() && !above; ++i) {
+            QGraphicsItem* child = children.at(i);
+            if (child != block && child->zValue() == block->zValue()
+                && !std::count(std::begin(m_blocks), std::end(m_blocks), child))
+                above = child;
+        }
+    }
+    if (above)
+        block->stackBefore(above);
+    blockMade(which, block);
     return block;
+}
+
+ZDot* Z_Object::makeDot(DotSide side)
+{
+    static const int locations[DotCount] = {ZDot::SideAbove, ZDot::SideBelow, ZDot::SideLeft,
+                                            ZDot::SideRight};
+    auto* dot = new ZDot(this);
+    m_dots[side] = dot;
+    dot->setLocAtMaster(locations[side]);
+    dot->setDotVisible(false);
+    dot->setPos(m_dotPos[side]);
+    return dot;
+}
+
+bool Z_Object::isBlockShown(Block which) const
+{
+    const Z_Textbox* block = m_blocks[which];
+    return block && block->isVisibleTo(this);
+}
+
+QPointF Z_Object::dotPos(DotSide side) const
+{
+    return m_dots[side] ? m_dots[side]->pos() : m_dotPos[side];
+}
+
+void Z_Object::placeDot(DotSide side, const QPointF& pos)
+{
+    m_dotPos[side] = pos;
+    if (m_dots[side])
+        m_dots[side]->setPos(pos);
+}
+
+QSizeF Z_Object::outerBlockSize(Block which) const
+{
+    if (const Z_Textbox* block = m_blocks[which])
+        return block->boundingRect().size();
+    return QSizeF(Z_Textbox::emptyTextSize(-1).width(), 0);
+}
+
+void Z_Object::placeOuterBlock(Block which, const QPointF& pos)
+{
+    if (Z_Textbox* block = m_blocks[which]) {
+        block->setPos(pos);
+        return;
+    }
+    m_outerPos[which] = pos;
+    m_outerPlaced |= quint16(1u << which);
+}
+
+void Z_Object::swapBlocks(Block a, Block b)
+{
+    std::swap(m_blocks[a], m_blocks[b]);
 }
 
 QList<Z_Textbox*> Z_Object::outerBlocks() const
 {
-    return {text_tl, text_tcl, text_tcr, text_tr, text_cr, text_br, text_bcr, text_bcl, text_bl};
+    return {text_tl(), text_tcl(), text_tcr(), text_tr(), text_cr(), text_br(), text_bcr(), text_bcl(), text_bl()};
+}
+
+QList<Z_Textbox*> Z_Object::madeOuterBlocks() const
+{
+    QList<Z_Textbox*> made;
+    for (int which = BlockTl; which < BlockIcon; ++which) {
+        if (m_blocks[which])
+            made.append(m_blocks[which]);
+    }
+    return made;
 }
 
 QColor Z_Object::getBrushColor()
@@ -214,13 +288,15 @@ void Z_Object::addWidth(double dw)
 
 Z_GText* Z_Object::focusedText() const
 {
-    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3}) {
+    for (Z_Textbox* block : {m_blocks[BlockIcon], m_blocks[BlockIcon2], m_blocks[BlockIcon3]}) {
+        if (!block)
+            continue;
         for (Z_GText* text : {block->baseTextIfMade(), block->upTextIfMade()}) {
             if (text && text->hasFocus())
                 return text;
         }
     }
-    for (Z_Textbox* block : outerBlocks()) {
+    for (Z_Textbox* block : madeOuterBlocks()) {
         Z_GText* text = block->baseTextIfMade();
         if (text && text->hasFocus())
             return text;
@@ -263,13 +339,13 @@ QRectF Z_Object::rectWithTexts() const
     // Which sides of the bound each outer block may push out; a plain array,
     // as this runs several times per icon on every refresh.
     enum Edge { Left = 1, Top = 2, Right = 4, Bottom = 8 };
-    const std::pair<Z_Textbox*, int> reach[] = {
-        {text_tl, Left | Top},     {text_tcl, Left | Top},     {text_tcr, Right | Top},
-        {text_tr, Right | Top},    {text_cr, Right | Top},     {text_br, Right | Bottom},
-        {text_bcr, Right | Bottom}, {text_bcl, Left | Bottom}, {text_bl, Left | Bottom}};
+    const std::pair<Block, int> reach[] = {
+        {BlockTl, Left | Top},     {BlockTcl, Left | Top},     {BlockTcr, Right | Top},
+        {BlockTr, Right | Top},    {BlockCr, Right | Top},     {BlockBr, Right | Bottom},
+        {BlockBcr, Right | Bottom}, {BlockBcl, Left | Bottom}, {BlockBl, Left | Bottom}};
     for (const auto& entry : reach) {
-        Z_Textbox* block = entry.first;
-        if (block->isEmpty())
+        const Z_Textbox* block = m_blocks[entry.first];
+        if (!block || block->isEmpty())
             continue;
         const QRectF b = block->boundingRect().translated(block->pos());
         if (entry.second & Left)
@@ -290,21 +366,21 @@ void Z_Object::copyTextsTo(Z_Object* target)
     if (!target || target == this)
         return;
     // Pairs of blocks; only texts that were made can hold anything.
-    QList<QPair<Z_GText*, Z_Textbox*>> pairs;
-    const QList<Z_Textbox*> from = outerBlocks();
-    const QList<Z_Textbox*> to = target->outerBlocks();
-    for (int i = 0; i < from.size(); ++i)
-        pairs.append(qMakePair(from.at(i)->baseTextIfMade(), to.at(i)));
-    const Z_Textbox* mainFrom[] = {text_icon, text_icon2, text_icon3};
-    Z_Textbox* mainTo[] = {target->text_icon, target->text_icon2, target->text_icon3};
-    for (int i = 0; i < 3; ++i) {
-        pairs.append(qMakePair(mainFrom[i]->baseTextIfMade(), mainTo[i]));
-        pairs.append(qMakePair(mainFrom[i]->upTextIfMade(), mainTo[i]));
+    // The target's block is made only for a text to copy.
+    QList<QPair<Z_GText*, Block>> pairs;
+    for (int which = BlockTl; which < BlockCount; ++which) {
+        const Z_Textbox* from = m_blocks[which];
+        if (!from)
+            continue;
+        pairs.append(qMakePair(from->baseTextIfMade(), Block(which)));
+        if (which >= BlockIcon)
+            pairs.append(qMakePair(from->upTextIfMade(), Block(which)));
     }
     for (const auto& pair : qAsConst(pairs)) {
         if (!pair.first || pair.first->toPlainText().isEmpty())
             continue;
-        Z_GText* copy = pair.first->isUpText() ? pair.second->upText() : pair.second->baseText();
+        Z_Textbox* to = target->block(pair.second);
+        Z_GText* copy = pair.first->isUpText() ? to->upText() : to->baseText();
         copy->setHtml(pair.first->toHtml());
         copy->setVisible(true);
     }
@@ -353,74 +429,81 @@ double Z_Object::layoutMainTexts(double insetShare, double margin)
     const double left = r.x() + in;
     const double width = r.width() - 2 * in;
 
-    text_icon->setPos(left, 0);
-    text_icon->setWidth(width);
-    const double h1 = text_icon->boundingRect().height();
+    text_icon()->setPos(left, 0);
+    text_icon()->setWidth(width);
+    const double h1 = text_icon()->boundingRect().height();
     splitY1 = h1 + 1;
     double content = h1;
 
-    if (text_icon2->isVisibleTo(this)) {
-        text_icon2->setWidth(width);
-        text_icon2->setPos(left, h1 + 1);
-        const double h2 = text_icon2->boundingRect().height();
+    if (isBlockShown(BlockIcon2)) {
+        text_icon2()->setWidth(width);
+        text_icon2()->setPos(left, h1 + 1);
+        const double h2 = text_icon2()->boundingRect().height();
         splitY2 = h1 + 1 + h2 + 1;
         content = h1 + 1 + h2;
     }
-    if (text_icon3->isVisibleTo(this)) {
-        text_icon3->setWidth(width);
-        text_icon3->setPos(left, splitY2);
-        content = splitY2 + text_icon3->boundingRect().height();
+    if (isBlockShown(BlockIcon3)) {
+        text_icon3()->setWidth(width);
+        text_icon3()->setPos(left, splitY2);
+        content = splitY2 + text_icon3()->boundingRect().height();
     }
     return content;
 }
 
 void Z_Object::fitLayout()
 {
-    for (Z_Textbox* block : {text_tl, text_tcl, text_tcr, text_tr, text_cr, text_br, text_bcr, text_bcl, text_bl})
-        block->fitLayout();
-    auto width = [](const Z_Textbox* block) { return block->boundingRect().width(); };
-    auto height = [](const Z_Textbox* block) { return block->boundingRect().height(); };
+    // A block not made stands where an empty one would: the blocks beside
+    // it are placed by its width.
+    QSizeF size[BlockIcon];
+    QPointF pos[BlockIcon];
+    for (int which = BlockTl; which < BlockIcon; ++which) {
+        if (Z_Textbox* block = m_blocks[which])
+            block->fitLayout();
+        size[which] = outerBlockSize(Block(which));
+    }
+    auto width = [&size](Block which) { return size[which].width(); };
+    auto height = [&size](Block which) { return size[which].height(); };
 
     QRectF r = boundingRect();
-    text_tcl->setPos(-width(text_tcl), -height(text_tcl));
+    pos[BlockTcl] = QPointF(-width(BlockTcl), -height(BlockTcl));
 
-    r = boundingRect();
-    text_tl->setPos(r.x(), r.y() - height(text_tl));
-    double g = text_tcl->x() - (text_tl->x() + width(text_tl)) - 12.0;
+    pos[BlockTl] = QPointF(r.x(), r.y() - height(BlockTl));
+    double g = pos[BlockTcl].x() - (pos[BlockTl].x() + width(BlockTl)) - 12.0;
     if (g < 0)
-        text_tl->setX(text_tl->x() + g);
+        pos[BlockTl].rx() += g;
 
-    text_tcr->setPos(0, -height(text_tcr));
+    pos[BlockTcr] = QPointF(0, -height(BlockTcr));
 
-    r = boundingRect();
-    text_tr->setPos(r.x() + r.width() - width(text_tr), r.y() - height(text_tr));
-    g = text_tr->x() - 12.0 - width(text_tcr);
+    pos[BlockTr] = QPointF(r.x() + r.width() - width(BlockTr), r.y() - height(BlockTr));
+    g = pos[BlockTr].x() - 12.0 - width(BlockTcr);
     if (g < 0)
-        text_tr->setX(text_tr->x() - g);
+        pos[BlockTr].rx() -= g;
 
-    r = boundingRect();
-    text_cr->setPos(r.x() + r.width(), r.y() + r.height() / 2 - height(text_cr));
-    const double d = text_cr->y() - r.y();
-    if (!text_cr->isEmpty() && text_tr->x() + width(text_tr) > r.x() + r.width() && d < 0) {
+    pos[BlockCr] = QPointF(r.x() + r.width(), r.y() + r.height() / 2 - height(BlockCr));
+    const double d = pos[BlockCr].y() - r.y();
+    const Z_Textbox* cr = m_blocks[BlockCr];
+    if (cr && !cr->isEmpty() && pos[BlockTr].x() + width(BlockTr) > r.x() + r.width() && d < 0) {
         setBound(QRectF(r.x(), r.y(), r.width(), r.height() + 2 * -d));
         r = boundingRect();
-        text_cr->setPos(r.x() + r.width(), r.y() + r.height() / 2 - height(text_cr));
+        pos[BlockCr] = QPointF(r.x() + r.width(), r.y() + r.height() / 2 - height(BlockCr));
     }
 
-    r = boundingRect();
-    text_bcr->setPos(0, r.height());
+    pos[BlockBcr] = QPointF(0, r.height());
 
-    text_br->setPos(r.x() + r.width() - width(text_br), r.y() + r.height());
-    g = text_br->x() - 12.0 - width(text_bcr);
+    pos[BlockBr] = QPointF(r.x() + r.width() - width(BlockBr), r.y() + r.height());
+    g = pos[BlockBr].x() - 12.0 - width(BlockBcr);
     if (g < 0)
-        text_br->setX(text_br->x() - g);
+        pos[BlockBr].rx() -= g;
 
-    text_bcl->setPos(-width(text_bcl), r.y() + r.height());
+    pos[BlockBcl] = QPointF(-width(BlockBcl), r.y() + r.height());
 
-    text_bl->setPos(r.x(), r.y() + r.height());
-    g = text_bcl->x() - (text_bl->x() + width(text_bl)) - 12.0;
+    pos[BlockBl] = QPointF(r.x(), r.y() + r.height());
+    g = pos[BlockBcl].x() - (pos[BlockBl].x() + width(BlockBl)) - 12.0;
     if (g < 0)
-        text_bl->setX(text_bl->x() + g);
+        pos[BlockBl].rx() += g;
+
+    for (int which = BlockTl; which < BlockIcon; ++which)
+        placeOuterBlock(Block(which), pos[which]);
 }
 
 void Z_Object::setEditing(bool on)
@@ -432,7 +515,10 @@ void Z_Object::setEditing(bool on)
 
 void Z_Object::setSideTextsOff(bool off)
 {
-    for (Z_Textbox* block : outerBlocks()) {
+    m_sideTextsOff = off;
+    // Switched on, every outer block is there to be pointed at and typed
+    // into; switched off, those never made stay unmade.
+    for (Z_Textbox* block : off ? madeOuterBlocks() : outerBlocks()) {
         block->setEnabled(!off);
         block->setBaseVisible(!off || !isBlank(block->baseTextIfMade()));
     }
@@ -482,6 +568,8 @@ void Z_Object::setRightObjR(Z_Object* obj)
 void Z_Object::setMasterChart(GXChart* chart)
 {
     ZPrimaObject::setMasterChart(chart);
-    for (Z_Textbox* block : outerBlocks() + QList<Z_Textbox*>{text_icon, text_icon2, text_icon3})
-        block->setOwner(this);
+    for (Z_Textbox* block : m_blocks) {
+        if (block)
+            block->setOwner(this);
+    }
 }

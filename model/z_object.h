@@ -5,6 +5,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QPen>
+#include <QPointF>
 #include <QPointer>
 #include <QSet>
 #include <QSizeF>
@@ -19,6 +20,13 @@ class Z_Textbox;
 // The base of every icon: its pen, brush and colour text, hidden text, twelve
 // text blocks, four insertion dots, the palette buttons its dots offer, the
 // values the width, height and shift edits change, and its side attachments.
+//
+// Most icons use one text block and show no dot most of the time, and a chart
+// may hold thousands of icons: only the main block is made with the icon;
+// every other block and every dot is made when first reached through its
+// accessor and then stays until the icon goes, so pointers to it stay good.
+// Code that only looks (writing, laying out, hiding) takes the ...IfMade
+// accessors, where null means an empty block or a dot at rest.
 class Z_Object : public ZPrimaObject
 {
     Q_OBJECT
@@ -31,6 +39,14 @@ public:
         bool move = true;
         bool body = true;
     };
+
+    // The text blocks, in the order they stack: the nine around the icon,
+    // then the three main ones.
+    enum Block {
+        BlockTl, BlockTcl, BlockTcr, BlockTr, BlockCr, BlockBr, BlockBcr, BlockBcl, BlockBl,
+        BlockIcon, BlockIcon2, BlockIcon3, BlockCount
+    };
+    enum DotSide { DotUp, DotDown, DotLeft, DotRight, DotCount };
 
     explicit Z_Object(QGraphicsItem* parent = nullptr);
     ~Z_Object() override;
@@ -129,6 +145,41 @@ public:
     virtual void setRightObjR(Z_Object* obj);
     virtual void setMarkFlag(bool on) { markFlag = on; }
 
+    // A block or dot, made on first call.
+    Z_Textbox* block(Block which) const;
+    ZDot* dot(DotSide side) const;
+    // The block or dot if it was made, or null.
+    Z_Textbox* blockIfMade(Block which) const { return m_blocks[which]; }
+    ZDot* dotIfMade(DotSide side) const { return m_dots[side]; }
+    // A main block that was made and is shown with the icon.
+    bool isBlockShown(Block which) const;
+    // Where the dot stands on the icon, made or not.
+    QPointF dotPos(DotSide side) const;
+    void placeDot(DotSide side, const QPointF& pos);
+    // The size an outer block has in the layout, made or not: one not made
+    // is empty and hidden. Placing one not made keeps the place (and that it
+    // was laid out) for when it is made, so that it is made where it would
+    // have stood had it been there all along.
+    QSizeF outerBlockSize(Block which) const;
+    void placeOuterBlock(Block which, const QPointF& pos);
+
+    Z_Textbox* text_tl() const { return block(BlockTl); }
+    Z_Textbox* text_tcl() const { return block(BlockTcl); }
+    Z_Textbox* text_tcr() const { return block(BlockTcr); }
+    Z_Textbox* text_tr() const { return block(BlockTr); }
+    Z_Textbox* text_cr() const { return block(BlockCr); }
+    Z_Textbox* text_br() const { return block(BlockBr); }
+    Z_Textbox* text_bcr() const { return block(BlockBcr); }
+    Z_Textbox* text_bcl() const { return block(BlockBcl); }
+    Z_Textbox* text_bl() const { return block(BlockBl); }
+    Z_Textbox* text_icon() const { return block(BlockIcon); }
+    Z_Textbox* text_icon2() const { return block(BlockIcon2); }
+    Z_Textbox* text_icon3() const { return block(BlockIcon3); }
+    ZDot* dotUp() const { return dot(DotUp); }
+    ZDot* dotDown() const { return dot(DotDown); }
+    ZDot* dotLeft() const { return dot(DotLeft); }
+    ZDot* dotRight() const { return dot(DotRight); }
+
     QString rightObjRName;
     QString leftObjLName;
     QString brushColorText;
@@ -136,24 +187,8 @@ public:
     QBrush brush;
     QString hiddenText;
     double minWidth = 100.0;
-    ZDot* dotUp = nullptr;
-    ZDot* dotDown = nullptr;
-    ZDot* dotLeft = nullptr;
-    ZDot* dotRight = nullptr;
     bool hovered = false;
     bool markFlag = false;
-    Z_Textbox* text_tl = nullptr;
-    Z_Textbox* text_tcl = nullptr;
-    Z_Textbox* text_tcr = nullptr;
-    Z_Textbox* text_tr = nullptr;
-    Z_Textbox* text_cr = nullptr;
-    Z_Textbox* text_br = nullptr;
-    Z_Textbox* text_bcl = nullptr;
-    Z_Textbox* text_bcr = nullptr;
-    Z_Textbox* text_bl = nullptr;
-    Z_Textbox* text_icon = nullptr;
-    Z_Textbox* text_icon2 = nullptr;
-    Z_Textbox* text_icon3 = nullptr;
     double splitY1 = 0.0;
     double splitY2 = 0.0;
 
@@ -172,8 +207,14 @@ protected:
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
 
-    // The nine blocks around the icon, in the order they are made.
+    // The nine blocks around the icon, in the order they stack, made on the
+    // call; and those of them that were made.
     QList<Z_Textbox*> outerBlocks() const;
+    QList<Z_Textbox*> madeOuterBlocks() const;
+    // Sets up a block just made the way the icon's kind keeps its blocks.
+    virtual void blockMade(Block which, Z_Textbox* block) { Q_UNUSED(which) Q_UNUSED(block) }
+    // Two blocks trade places (a question's exits).
+    void swapBlocks(Block a, Block b);
 
     // Stacks the shown main blocks from the top, share times the inset width
     // plus margin in from each side, and makes the icon as high as they are.
@@ -183,7 +224,8 @@ protected:
     void settleMainTexts(double insetShare, double margin);
 
 private:
-    Z_Textbox* makeBlock();
+    Z_Textbox* makeBlock(Block which);
+    ZDot* makeDot(DotSide side);
     // Lays the three main blocks out inside the bound as it stands; the
     // answer is the height they take.
     double layoutMainTexts(double insetShare, double margin);
@@ -207,4 +249,12 @@ private:
     // The text into which the numbering wrote the short id, if any: only
     // that one is left out of the document and emptied again.
     QPointer<Z_GText> m_numberText;
+    mutable Z_Textbox* m_blocks[BlockCount] = {};
+    mutable ZDot* m_dots[DotCount] = {};
+    QPointF m_dotPos[DotCount];
+    QPointF m_outerPos[BlockIcon];
+    // The outer blocks not made that a layout has placed.
+    quint16 m_outerPlaced = 0;
+    // Whether the outer blocks are off: a block made later takes it.
+    bool m_sideTextsOff = true;
 };

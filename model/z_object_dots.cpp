@@ -13,6 +13,7 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <initializer_list>
 
 namespace {
 
@@ -22,16 +23,23 @@ bool clipboardHas(const char* mime)
     return data && data->hasFormat(QLatin1String(mime));
 }
 
-void showDot(ZDot* dot, bool show = true)
+// A dot is made only to be shown.
+void showDot(const Z_Object* icon, Z_Object::DotSide side, bool show = true)
 {
-    if (dot && show)
-        dot->setDotVisible(true);
+    if (icon && show)
+        icon->dot(side)->setDotVisible(true);
 }
 
-void hideDot(ZDot* dot)
+void hideDot(const Z_Object* icon, Z_Object::DotSide side)
 {
-    if (dot)
+    if (ZDot* dot = icon->dotIfMade(side))
         dot->setDotVisible(false);
+}
+
+void hideDotsOf(const Z_Object* icon, std::initializer_list<Z_Object::DotSide> sides)
+{
+    for (Z_Object::DotSide side : sides)
+        hideDot(icon, side);
 }
 
 int currentButton()
@@ -51,7 +59,7 @@ bool offersButton(const QSet<int>& set, int button)
 
 void Z_Object::hideDots()
 {
-    for (ZDot* dot : {dotUp, dotDown, dotLeft, dotRight}) {
+    for (ZDot* dot : m_dots) {
         if (!dot)
             continue;
         dot->setDotVisible(false);
@@ -64,52 +72,50 @@ void Z_Object::showDotsForLeft()
 {
     generateLins();
     placeDots();
-    for (ZDot* dot : {dotUp, dotDown, dotLeft, dotRight})
-        hideDot(dot);
+    hideDotsOf(this, {DotUp, DotDown, DotLeft, DotRight});
 
     const int comment = Defs::ibComment;
     if (clipboardHas("text/gx-lcomment")) {
-        showDot(dotLeft, linsLeft().contains(comment));
-        showDot(dotRight, linsRight().contains(comment));
-        showDot(dotDown, linsDown().contains(comment));
+        showDot(this, DotLeft, linsLeft().contains(comment));
+        showDot(this, DotRight, linsRight().contains(comment));
+        showDot(this, DotDown, linsDown().contains(comment));
         if (Z_Object* left = leftObjL(); left && left->linsLeft().contains(comment))
-            showDot(left->dotLeft);
+            showDot(left, DotLeft);
         // A left comment never goes on the far side of a wait.
         if (Z_Object* right = rightObjR();
             right && right->linsRight().contains(comment) && right->id() != Defs::idWait)
-            showDot(right->dotRight);
+            showDot(right, DotRight);
     }
     if (clipboardHas("text/gx-limpact1"))
-        showDot(dotLeft, linsLeft().contains(Defs::ibAction));
+        showDot(this, DotLeft, linsLeft().contains(Defs::ibAction));
     if (clipboardHas("text/gx-limpact2") && !leftObjL())
-        showDot(dotLeft, linsLeft().contains(Defs::ibAction));
+        showDot(this, DotLeft, linsLeft().contains(Defs::ibAction));
     if (clipboardHas("text/gx-lsynchro1"))
-        showDot(dotLeft, linsLeft().contains(Defs::ibPause));
+        showDot(this, DotLeft, linsLeft().contains(Defs::ibPause));
     if (clipboardHas("text/gx-lsynchro2") && !leftObjL())
-        showDot(dotLeft, linsLeft().contains(Defs::ibPause));
+        showDot(this, DotLeft, linsLeft().contains(Defs::ibPause));
 }
 
 void Z_Object::showDotsForRight()
 {
     generateLins();
     placeDots();
-    for (ZDot* dot : {dotUp, dotDown, dotLeft, dotRight})
-        hideDot(dot);
+    hideDotsOf(this, {DotUp, DotDown, DotLeft, DotRight});
 
     const int comment = Defs::ibComment;
     if (clipboardHas("text/gx-rcomment")) {
-        showDot(dotRight, linsRight().contains(comment));
-        showDot(dotLeft, linsLeft().contains(comment));
-        showDot(dotDown, linsDown().contains(comment));
+        showDot(this, DotRight, linsRight().contains(comment));
+        showDot(this, DotLeft, linsLeft().contains(comment));
+        showDot(this, DotDown, linsDown().contains(comment));
         if (Z_Object* left = leftObjL(); left && left->linsLeft().contains(comment))
-            showDot(left->dotLeft);
+            showDot(left, DotLeft);
         if (Z_Object* right = rightObjR(); right && right->linsRight().contains(comment))
-            showDot(right->dotRight);
+            showDot(right, DotRight);
     }
     if (clipboardHas("text/gx-rparam1"))
-        showDot(dotRight, linsRight().contains(Defs::ibParametrs));
+        showDot(this, DotRight, linsRight().contains(Defs::ibParametrs));
     if (clipboardHas("text/gx-rparam2") && !rightObjR())
-        showDot(dotRight, linsRight().contains(Defs::ibParametrs));
+        showDot(this, DotRight, linsRight().contains(Defs::ibParametrs));
 }
 
 void Z_Object::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
@@ -153,12 +159,11 @@ void Z_ObjectVertical::showDotsForBlock()
 {
     generateLins();
     placeDots();
-    for (ZDot* dot : {dotUp, dotDown, dotLeft, dotRight})
-        hideDot(dot);
-    showDot(dotDown, linsDown().contains(Defs::ibAction));
+    hideDotsOf(this, {DotUp, DotDown, DotLeft, DotRight});
+    showDot(this, DotDown, linsDown().contains(Defs::ibAction));
     if (clipboardHas("text/gx-vcomment")) {
-        showDot(dotLeft, linsLeft().contains(Defs::ibComment));
-        showDot(dotRight, linsRight().contains(Defs::ibComment));
+        showDot(this, DotLeft, linsLeft().contains(Defs::ibComment));
+        showDot(this, DotRight, linsRight().contains(Defs::ibComment));
     }
 }
 
@@ -173,12 +178,11 @@ void Z_ObjectVertical::showDotsForButton()
     generateLins();
     placeDots();
     // The up dot keeps what it showed.
-    for (ZDot* dot : {dotDown, dotLeft, dotRight})
-        hideDot(dot);
+    hideDotsOf(this, {DotDown, DotLeft, DotRight});
     const int button = currentButton();
-    showDot(dotDown, offersButton(linsDown(), button));
-    showDot(dotLeft, offersButton(linsLeft(), button));
-    showDot(dotRight, offersButton(linsRight(), button));
+    showDot(this, DotDown, offersButton(linsDown(), button));
+    showDot(this, DotLeft, offersButton(linsLeft(), button));
+    showDot(this, DotRight, offersButton(linsRight(), button));
 }
 
 void Z_ObjectVertical::showDots()
@@ -186,15 +190,16 @@ void Z_ObjectVertical::showDots()
     generateLins();
     placeDots();
     const struct {
-        ZDot* dot;
+        DotSide side;
         QSet<int> set;
         int role;
-    } offers[] = {{dotDown, linsDown(), 2}, {dotLeft, linsLeft(), 3}, {dotRight, linsRight(), 4}};
+    } offers[] = {{DotDown, linsDown(), 2}, {DotLeft, linsLeft(), 3}, {DotRight, linsRight(), 4}};
     for (const auto& offer : offers) {
-        if (!offer.dot || offer.set.isEmpty())
+        if (offer.set.isEmpty())
             continue;
-        offer.dot->setRole(offer.role);
-        offer.dot->setDotVisible(true);
+        ZDot* dot = this->dot(offer.side);
+        dot->setRole(offer.role);
+        dot->setDotVisible(true);
     }
 }
 
@@ -202,14 +207,14 @@ void Z_ObjectLeft::showDotsForButton()
 {
     generateLins();
     placeDots();
-    hideDot(dotLeft);
-    showDot(dotLeft, offersButton(linsLeft(), currentButton()));
+    hideDot(this, DotLeft);
+    showDot(this, DotLeft, offersButton(linsLeft(), currentButton()));
 }
 
 void Z_ObjectRight::showDotsForButton()
 {
     generateLins();
     placeDots();
-    hideDot(dotRight);
-    showDot(dotRight, offersButton(linsRight(), currentButton()));
+    hideDot(this, DotRight);
+    showDot(this, DotRight, offersButton(linsRight(), currentButton()));
 }

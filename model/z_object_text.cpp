@@ -47,12 +47,12 @@ bool Z_Object::editMainText()
     if (isTextTag(QStringLiteral("text_icon"))) {
         releaseSelection(this);
         setMode(Defs::rmText);
-        text_icon->baseText()->setEditing(true);
+        text_icon()->baseText()->setEditing(true);
         return true;
     }
     if (isTextTag(QStringLiteral("text_tcr"))) {
         setMode(Defs::rmText);
-        text_tcr->baseText()->setEditing(true);
+        text_tcr()->baseText()->setEditing(true);
         return true;
     }
     return false;
@@ -62,20 +62,20 @@ void Z_Object::startEditText(const QString& name)
 {
     if (!isTextTag(name))
         return;
-    const QList<QPair<QString, Z_Textbox*>> mainBlocks = {{QStringLiteral("text_icon"), text_icon},
-                                                          {QStringLiteral("text_icon2"), text_icon2},
-                                                          {QStringLiteral("text_icon3"), text_icon3}};
+    const QList<QPair<QString, Block>> mainBlocks = {{QStringLiteral("text_icon"), BlockIcon},
+                                                     {QStringLiteral("text_icon2"), BlockIcon2},
+                                                     {QStringLiteral("text_icon3"), BlockIcon3}};
     for (const auto& entry : mainBlocks) {
         if (name == entry.first) {
             releaseSelection(this);
             setMode(Defs::rmText);
-            entry.second->baseText()->setEditing(true);
+            block(entry.second)->baseText()->setEditing(true);
             return;
         }
         if (name == entry.first + QStringLiteral("_up")) {
             releaseSelection(this);
             setMode(Defs::rmText);
-            Z_GText* up = entry.second->upText();
+            Z_GText* up = block(entry.second)->upText();
             if (!up->isVisible()) {
                 up->setVisible(true);
                 up->setHtml(QString());
@@ -91,15 +91,16 @@ void Z_Object::startEditText(const QString& name)
         return;
     // The selection stays, so the outer texts stay switched on.
     setMode(Defs::rmText);
-    outerBlocks().at(outer)->baseText()->setEditing(true);
+    block(Block(BlockTl + outer))->baseText()->setEditing(true);
 }
 
 bool Z_Object::editTextAt(const QPointF& scenePoint)
 {
-    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3}) {
+    for (Block which : {BlockIcon, BlockIcon2, BlockIcon3}) {
         // A hidden block (a join node's, an unused second one) is not edited.
-        if (!block->isVisibleTo(this))
+        if (!isBlockShown(which))
             continue;
+        Z_Textbox* block = blockIfMade(which);
         Z_GText* text = block->textAt(block->mapFromScene(scenePoint));
         if (!text)
             continue;
@@ -113,11 +114,16 @@ bool Z_Object::editTextAt(const QPointF& scenePoint)
 void Z_Object::endEditTexts()
 {
     QList<Z_GText*> texts;
-    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3})
-        texts << block->baseTextIfMade();
-    for (Z_Textbox* block : {text_icon, text_icon2, text_icon3})
-        texts << block->upTextIfMade();
-    for (Z_Textbox* block : outerBlocks())
+    const Block mains[] = {BlockIcon, BlockIcon2, BlockIcon3};
+    for (Block which : mains) {
+        if (const Z_Textbox* block = blockIfMade(which))
+            texts << block->baseTextIfMade();
+    }
+    for (Block which : mains) {
+        if (const Z_Textbox* block = blockIfMade(which))
+            texts << block->upTextIfMade();
+    }
+    for (Z_Textbox* block : madeOuterBlocks())
         texts << block->baseTextIfMade();
     for (Z_GText* text : qAsConst(texts)) {
         // A text still marked as edited counts as focused: a scene that is
@@ -180,14 +186,14 @@ void Z_Object::reactOnEditEnd(Z_GText* text)
 
 void Z_Object::defaultTexts()
 {
-    const QList<std::tuple<QString, Z_Textbox*, QString, QString>> mainTexts = {
-        {QStringLiteral("text_icon"), text_icon, QStringLiteral("UP text"), QStringLiteral("BASE text")},
-        {QStringLiteral("text_icon2"), text_icon2, QStringLiteral("UP 2 text"), QStringLiteral("BASE 2 text")},
-        {QStringLiteral("text_icon3"), text_icon3, QStringLiteral("UP 3 text"), QStringLiteral("BASE 3 text")}};
+    const QList<std::tuple<QString, Block, QString, QString>> mainTexts = {
+        {QStringLiteral("text_icon"), BlockIcon, QStringLiteral("UP text"), QStringLiteral("BASE text")},
+        {QStringLiteral("text_icon2"), BlockIcon2, QStringLiteral("UP 2 text"), QStringLiteral("BASE 2 text")},
+        {QStringLiteral("text_icon3"), BlockIcon3, QStringLiteral("UP 3 text"), QStringLiteral("BASE 3 text")}};
     for (const auto& entry : mainTexts) {
         if (!isOwnTag(std::get<0>(entry)))
             continue;
-        Z_Textbox* block = std::get<1>(entry);
+        Z_Textbox* block = this->block(std::get<1>(entry));
         block->upText()->setHtml(std::get<2>(entry));
         block->upText()->setVisible(true);
         block->baseText()->setHtml(std::get<3>(entry));
@@ -196,12 +202,12 @@ void Z_Object::defaultTexts()
     const QStringList labels = {QStringLiteral("TL"), QStringLiteral("TCL"), QStringLiteral("TCR"),
                                 QStringLiteral("TR"), QStringLiteral("CR"), QStringLiteral("BR"),
                                 QStringLiteral("BCR"), QStringLiteral("BCL"), QStringLiteral("BL")};
-    const QList<Z_Textbox*> blocks = outerBlocks();
     for (int i = 0; i < outerNames.size(); ++i) {
         if (!isOwnTag(outerNames.at(i)))
             continue;
-        blocks.at(i)->baseText()->setHtml(labels.at(i));
-        blocks.at(i)->baseText()->setVisible(true);
+        Z_GText* base = block(Block(BlockTl + i))->baseText();
+        base->setHtml(labels.at(i));
+        base->setVisible(true);
     }
 }
 

@@ -127,8 +127,9 @@ void Z_Object::writeXml(QString& out, int level, bool asItem)
     if (!hiddenText.isEmpty())
         out += indent + QStringLiteral("<text_hidden>") + cdata(hiddenText)
             + QStringLiteral("</text_hidden>\n");
-    const QPair<const char*, Z_Textbox*> mains[] = {
-        {"text_icon", text_icon}, {"text_icon2", text_icon2}, {"text_icon3", text_icon3}};
+    const QPair<const char*, Z_Textbox*> mains[] = {{"text_icon", blockIfMade(BlockIcon)},
+                                                    {"text_icon2", blockIfMade(BlockIcon2)},
+                                                    {"text_icon3", blockIfMade(BlockIcon3)}};
     for (const auto& main : mains) {
         if (!main.second)
             continue;
@@ -170,8 +171,9 @@ void Z_ObjectVertical::writeXml(QString& out, int level, bool asItem)
         if (XmlWrittenElements::holds(member.data()))
             appendLink(out, indent, "dc", member.data());
     }
-    Z_Textbox* const blocks[] = {text_tl, text_tcl, text_tcr, text_tr, text_cr,
-                                 text_br, text_bcl, text_bcr, text_bl};
+    Z_Textbox* const blocks[] = {blockIfMade(BlockTl),  blockIfMade(BlockTcl), blockIfMade(BlockTcr),
+                                 blockIfMade(BlockTr),  blockIfMade(BlockCr),  blockIfMade(BlockBr),
+                                 blockIfMade(BlockBcl), blockIfMade(BlockBcr), blockIfMade(BlockBl)};
     for (int i = 0; i < 9; ++i) {
         if (blocks[i])
             writeTextChild(out, level, QLatin1String(outerTags[i]), blocks[i]->baseTextIfMade());

@@ -115,8 +115,8 @@ void Z_ObjectLeft::placeDots()
 {
     const QRectF b = boundingRect();
     const bool grabbed = SideLayout::isGrabbed(this);
-    dotLeft->setPos(b.x() - (grabbed ? 14 : 7), b.height() / 2);
-    dotRight->setPos(b.x() + b.width() + 8, b.height() / 2);
+    placeDot(DotLeft, QPointF(b.x() - (grabbed ? 14 : 7), b.height() / 2));
+    placeDot(DotRight, QPointF(b.x() + b.width() + 8, b.height() / 2));
 }
 
 void Z_ObjectLeft::showDots()
@@ -124,8 +124,8 @@ void Z_ObjectLeft::showDots()
     generateLins();
     placeDots();
     if (!linsLeft().isEmpty()) {
-        dotLeft->setRole(3);
-        dotLeft->setDotVisible(true);
+        dotLeft()->setRole(3);
+        dotLeft()->setDotVisible(true);
     }
 }
 
@@ -147,6 +147,11 @@ Z_Object* Z_ObjectLeft::prevObject()
 void Z_ObjectLeft::fitLayout()
 {
     SideLayout::fitCornerTexts(this);
+}
+
+void Z_ObjectLeft::blockMade(Block which, Z_Textbox* block)
+{
+    SideLayout::hideUnusedBlock(which, block);
 }
 
 void Z_ObjectLeft::setSideTextsOff(bool off)

@@ -38,6 +38,11 @@ public:
     Z_Object* prevObject() override;
     void fitLayout() override;
     void setSideTextsOff(bool off) override;
+
+protected:
+    void blockMade(Block which, Z_Textbox* block) override;
+
+public:
     void defaultTexts() override;
     void setRightObjR(Z_Object* obj) override;
 

@@ -116,8 +116,8 @@ bool Z_ObjectRight::isTextTag(const QString& tag)
 void Z_ObjectRight::placeDots()
 {
     const QRectF b = boundingRect();
-    dotLeft->setPos(b.x() - 8, b.height() / 2);
-    dotRight->setPos(b.x() + b.width() + (SideLayout::isGrabbed(this) ? 14 : 8), b.height() / 2);
+    placeDot(DotLeft, QPointF(b.x() - 8, b.height() / 2));
+    placeDot(DotRight, QPointF(b.x() + b.width() + (SideLayout::isGrabbed(this) ? 14 : 8), b.height() / 2));
 }
 
 void Z_ObjectRight::showDots()
@@ -125,8 +125,8 @@ void Z_ObjectRight::showDots()
     generateLins();
     placeDots();
     if (!linsRight().isEmpty()) {
-        dotRight->setRole(4);
-        dotRight->setDotVisible(true);
+        dotRight()->setRole(4);
+        dotRight()->setDotVisible(true);
     }
 }
 
@@ -148,6 +148,11 @@ Z_Object* Z_ObjectRight::prevObject()
 void Z_ObjectRight::fitLayout()
 {
     SideLayout::fitCornerTexts(this);
+}
+
+void Z_ObjectRight::blockMade(Block which, Z_Textbox* block)
+{
+    SideLayout::hideUnusedBlock(which, block);
 }
 
 void Z_ObjectRight::setSideTextsOff(bool off)

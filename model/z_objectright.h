@@ -36,6 +36,11 @@ public:
     Z_Object* prevObject() override;
     void fitLayout() override;
     void setSideTextsOff(bool off) override;
+
+protected:
+    void blockMade(Block which, Z_Textbox* block) override;
+
+public:
     void defaultTexts() override;
     Z_Object* leftObjL() const override;
     void setLeftObjL(Z_Object* obj) override;

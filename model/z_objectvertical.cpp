@@ -200,10 +200,10 @@ void Z_ObjectVertical::placeDots()
     const QRectF r = boundingRect();
     const double h = r.height();
     const double side = selected ? 14 : 8;
-    dotUp->setPos(0, -12);
-    dotDown->setPos(0, h + (selected ? 13 : 12));
-    dotLeft->setPos(r.x() - side, h / 2);
-    dotRight->setPos(r.x() + r.width() + side, h / 2);
+    placeDot(DotUp, QPointF(0, -12));
+    placeDot(DotDown, QPointF(0, h + (selected ? 13 : 12)));
+    placeDot(DotLeft, QPointF(r.x() - side, h / 2));
+    placeDot(DotRight, QPointF(r.x() + r.width() + side, h / 2));
 }
 
 Z_Object* Z_ObjectVertical::nextObject()
@@ -227,10 +227,10 @@ Z_Object* Z_ObjectVertical::prevObject()
 QString Z_ObjectVertical::traceText()
 {
     QString r = title() + QLatin1Char('\n');
-    const QString up = text_icon->upPlainText().trimmed();
+    const QString up = text_icon()->upPlainText().trimmed();
     if (!up.isEmpty())
         r += up + QStringLiteral("\n----------\n");
-    const QString base = text_icon->basePlainText().trimmed();
+    const QString base = text_icon()->basePlainText().trimmed();
     if (!base.isEmpty())
         r += base + QLatin1Char('\n');
     r += QStringLiteral(".\n");
@@ -244,7 +244,7 @@ QString Z_ObjectVertical::traceText()
 
 QString Z_ObjectVertical::title()
 {
-    const QString number = text_tcl->baseText()->toPlainText().trimmed();
+    const QString number = text_tcl()->baseText()->toPlainText().trimmed();
     const QString id = shortId();
     if (number.isEmpty() || number == id)
         return QLatin1Char('<') + id + QLatin1Char('>');

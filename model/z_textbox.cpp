@@ -14,11 +14,16 @@ namespace {
 
 const double textMargin = 6.0;
 
-// The size of an empty text laid out at the width (at its natural width
-// for a negative one), measured on a real text item once per width: an
-// absent text answers with it. The program never changes the application's
-// font, which every text takes.
-QSizeF emptyTextSize(double width)
+bool isBlank(const Z_GText* text)
+{
+    return !text || text->isBlank();
+}
+
+} // namespace
+
+// Measured on a real text item once per width. The program never changes the
+// application's font, which every text takes.
+QSizeF Z_Textbox::emptyTextSize(double width)
 {
     // Nearly every absent text asks at its natural width: the last answer
     // spares the table on every block of every refresh.
@@ -43,13 +48,6 @@ QSizeF emptyTextSize(double width)
     lastSize = size;
     return size;
 }
-
-bool isBlank(const Z_GText* text)
-{
-    return !text || text->isBlank();
-}
-
-} // namespace
 
 Z_Textbox::Z_Textbox(QGraphicsItem* parent)
     : QGraphicsObject(parent)

@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 class QGraphicsLineItem;
@@ -25,6 +26,10 @@ class Z_Textbox : public QGraphicsObject
 public:
     explicit Z_Textbox(QGraphicsItem* parent = nullptr);
     ~Z_Textbox() override;
+
+    // The size of an empty text laid out at the width (at its natural width
+    // for a negative one): an absent text, or block, answers with it.
+    static QSizeF emptyTextSize(double width);
 
     void setOwner(Z_Object* owner);
     Z_Object* owner() const;

@@ -124,7 +124,7 @@ void Viewer::enterInsertMode()
         m_mainWindow->setRepMode(Defs::rmInsert, 0);
     grabber->attachZObject(icon, false);
 
-    for (ZDot* dot : {icon->dotDown, icon->dotLeft, icon->dotRight}) {
+    for (ZDot* dot : {icon->dotIfMade(Z_Object::DotDown), icon->dotIfMade(Z_Object::DotLeft), icon->dotIfMade(Z_Object::DotRight)}) {
         if (dot && dot->isVisible()) {
             rep->setSelectedDot(dot);
             break;

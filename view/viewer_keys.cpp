@@ -219,17 +219,17 @@ const PaletteRule* paletteRule(int button)
 void insertForRule(MainWindow* window, const PaletteRule& rule, Z_Object* icon, ZDot* dot)
 {
     using DotInsertion::Kind;
-    if (dot == icon->dotDown) {
+    if (dot == icon->dotIfMade(Z_Object::DotDown)) {
         if (rule.below)
             DotInsertion::insert(window, Kind::Down, dot);
         return;
     }
-    if (dot == icon->dotLeft) {
+    if (dot == icon->dotIfMade(Z_Object::DotLeft)) {
         if (rule.left)
             DotInsertion::insert(window, Kind::Left, dot);
         return;
     }
-    if (dot != icon->dotRight)
+    if (dot != icon->dotIfMade(Z_Object::DotRight))
         return;
     const bool loopQuestion = icon->id() == Defs::idQuestionCycle;
     switch (rule.right) {
@@ -400,7 +400,7 @@ void Viewer::doKey_LeftArrow()
     if (inTrace())
         return;
     Z_Object* icon = selectedIcon();
-    if (arrowToDot(icon ? icon->dotLeft : nullptr))
+    if (arrowToDot(icon ? icon->dotIfMade(Z_Object::DotLeft) : nullptr))
         return;
     if (icon) {
         selectIcon(icon->prevObject());
@@ -414,7 +414,7 @@ void Viewer::doKey_RightArrow()
     if (inTrace())
         return;
     Z_Object* icon = selectedIcon();
-    if (arrowToDot(icon ? icon->dotRight : nullptr))
+    if (arrowToDot(icon ? icon->dotIfMade(Z_Object::DotRight) : nullptr))
         return;
     if (icon) {
         selectIcon(icon->nextObject());
@@ -442,7 +442,7 @@ void Viewer::doKey_DownArrow()
     if (inTrace())
         return;
     Z_Object* icon = selectedIcon();
-    if (arrowToDot(icon ? icon->dotDown : nullptr))
+    if (arrowToDot(icon ? icon->dotIfMade(Z_Object::DotDown) : nullptr))
         return;
     if (icon) {
         auto* vertical = qobject_cast<Z_ObjectVertical*>(icon);
@@ -837,7 +837,7 @@ void Viewer::doKey_Shift_DownArrow()
     if (m_rep->mode() == Defs::rmBlock)
         stepDotForward();
     else
-        useSideDot(icon->dotDown);
+        useSideDot(icon->dotIfMade(Z_Object::DotDown));
 }
 
 void Viewer::doKey_Shift_UpArrow()
@@ -850,7 +850,7 @@ void Viewer::doKey_Shift_UpArrow()
     if (m_rep->mode() == Defs::rmBlock)
         stepDotBack(ShiftRight);
     else
-        useSideDot(icon->dotDown);
+        useSideDot(icon->dotIfMade(Z_Object::DotDown));
 }
 
 void Viewer::doKey_Shift_LeftArrow()
@@ -864,13 +864,13 @@ void Viewer::doKey_Shift_LeftArrow()
     switch (icon->kindObject()) {
     case 1:
         if (!block)
-            useSideDot(icon->dotLeft);
+            useSideDot(icon->dotIfMade(Z_Object::DotLeft));
         break;
     case 2:
         if (block)
             stepDotBack(ShiftDown);
         else
-            useSideDot(icon->dotLeft);
+            useSideDot(icon->dotIfMade(Z_Object::DotLeft));
         break;
     case 3:
         if (block)
@@ -892,7 +892,7 @@ void Viewer::doKey_Shift_RightArrow()
     switch (icon->kindObject()) {
     case 1:
         if (!block)
-            useSideDot(icon->dotRight);
+            useSideDot(icon->dotIfMade(Z_Object::DotRight));
         break;
     case 2:
         if (block)
@@ -902,7 +902,7 @@ void Viewer::doKey_Shift_RightArrow()
         if (block)
             stepDotBack(ShiftDown);
         else
-            useSideDot(icon->dotRight);
+            useSideDot(icon->dotIfMade(Z_Object::DotRight));
         break;
     default:
         break;

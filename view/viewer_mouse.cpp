@@ -75,11 +75,11 @@ void Viewer::findBranchPress(QMouseEvent* event)
         if (item->type() != Z_NameBranch::Type || !address)
             continue;
         QPointer<Z_NameBranch> branch = static_cast<Z_NameBranch*>(item);
-        Z_Textbox* own = address->text_icon;
-        takeText(own->baseText(), branch->text_icon->baseText());
+        Z_Textbox* own = address->text_icon();
+        takeText(own->baseText(), branch->text_icon()->baseText());
         if (!address || !branch)
             break;
-        takeText(own->upText(), branch->text_icon->upText());
+        takeText(own->upText(), branch->text_icon()->upText());
         if (!address || !branch)
             break;
         own->setUpperOff(true);

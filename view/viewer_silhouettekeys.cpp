@@ -41,9 +41,9 @@ void Viewer::doKey_Alt_Ctrl_C()
     auto* end = qobject_cast<Z_End*>(finish);
     if (end && end->isHidden()) {
         if (node->sup_prev)
-            m_mainWindow->cmd_showEnd(node->sup_prev->dotRight);
+            m_mainWindow->cmd_showEnd(node->sup_prev->dotRight());
     } else {
-        m_mainWindow->cmd_hideEnd(node->dotRight);
+        m_mainWindow->cmd_hideEnd(node->dotRight());
     }
 }
 
@@ -65,9 +65,9 @@ void Viewer::takeBranchName(bool right)
         target = own;
     }
     if (target) {
-        Z_Textbox* from = target->text_icon;
-        address->text_icon->baseText()->setHtml(from->baseText()->toHtml());
-        address->text_icon->upText()->setHtml(from->upText()->toHtml());
+        Z_Textbox* from = target->text_icon();
+        address->text_icon()->baseText()->setHtml(from->baseText()->toHtml());
+        address->text_icon()->upText()->setHtml(from->upText()->toHtml());
         chart->lastNameBranch = target;
         chart->doRefresh(true);
     } else {

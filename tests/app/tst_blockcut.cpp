@@ -223,8 +223,8 @@ void TstBlockCut::firstCaseRunningToItsLinesFootStays()
     insertAt(f, emitter, Qt::Key_Right, Qt::Key_R);
     Z_ObjectVertical* first = emitter->belowObjV();
     auto* leftmost = qobject_cast<Z_VLine*>(emitter->rightline.data());
-    QVERIFY(route(f, leftmost->belowObjV()->dotRight, Defs::idVariant, 9));
-    QVERIFY(route(f, first->belowObjV()->dotRight, Defs::idVariant, 7));
+    QVERIFY(route(f, leftmost->belowObjV()->dotRight(), Defs::idVariant, 9));
+    QVERIFY(route(f, first->belowObjV()->dotRight(), Defs::idVariant, 7));
     QCOMPARE(KeyFixture::lineTags(column), (QStringList{"vprimary", "variant", "arrow_emitter", "choice",
                                                         "choice_emitter", "variant", "vterminator"}));
     QVERIFY_CHART(f.chart, f.stack);

@@ -36,7 +36,7 @@ struct BranchFixture : SilhouetteFixture {
     {
         QStringList all;
         for (Z_SilhouetteUp* h : heads())
-            all << (h->belowObjV() ? h->belowObjV()->text_icon->baseText()->toPlainText() : QStringLiteral("?"));
+            all << (h->belowObjV() ? h->belowObjV()->text_icon()->baseText()->toPlainText() : QStringLiteral("?"));
         return all;
     }
     void nameAll(const QStringList& texts)
@@ -49,16 +49,16 @@ struct BranchFixture : SilhouetteFixture {
     void cutAt(Z_ObjectVertical* icon, void (MainWindow::*cut)(ZDot*))
     {
         select(icon);
-        (window.get()->*cut)(icon->dotDown);
+        (window.get()->*cut)(icon->dotDown());
     }
     // Ctrl+X in Block mode with the name selected and its own dot current.
     bool cutByKey(Z_ObjectVertical* name)
     {
         key(Qt::Key_Escape);
         select(name);
-        for (int i = 0; i < 40 && chart->currentDot() != name->dotDown; ++i)
+        for (int i = 0; i < 40 && chart->currentDot() != name->dotDown(); ++i)
             key(Qt::Key_Down, Qt::ShiftModifier);
-        if (chart->currentDot() != name->dotDown)
+        if (chart->currentDot() != name->dotDown())
             return false;
         key(Qt::Key_X, Qt::ControlModifier);
         return true;
@@ -158,7 +158,7 @@ void TstBranchDeletion::cutBeforeAConnector()
     QVERIFY(recorder.contains(QStringLiteral("ZDot::mouseReleaseEvent"), QStringLiteral("main branch connector up")));
     QCOMPARE(f.undoTexts(), QStringList{QStringLiteral("Delete branch main")});
     QCOMPARE(f.heads().size(), heads);
-    QVERIFY(f.name(0)->text_icon->baseText()->toPlainText().isEmpty());
+    QVERIFY(f.name(0)->text_icon()->baseText()->toPlainText().isEmpty());
     QVERIFY_CHART(f.chart, f.stack);
 }
 
@@ -256,7 +256,7 @@ void TstBranchDeletion::firstBranchEmptied()
     QCOMPARE(f.heads().size(), heads);
     QCOMPARE(f.mainLine(), (QStringList{"begin", "silhouette_up", "name_branch", "address", "silhouette_down"}));
     QVERIFY(f.name(0) != aName);
-    QVERIFY(f.name(0)->text_icon->baseText()->toPlainText().isEmpty());
+    QVERIFY(f.name(0)->text_icon()->baseText()->toPlainText().isEmpty());
     QCOMPARE(f.selected(), f.name(0));
     CHECK_UNDO_REDO(f, before, chartLinks(f.chart));
     f.stack->undo();
@@ -384,18 +384,18 @@ void TstBranchDeletion::addressTakesNeighbourNames()
     ReportRecorder recorder;
 
     f.key(Qt::Key_Return, Qt::AltModifier);
-    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("B"));
+    QCOMPARE(address->text_icon()->baseText()->toPlainText(), QStringLiteral("B"));
     f.key(Qt::Key_Return, Qt::AltModifier);
-    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("C"));
+    QCOMPARE(address->text_icon()->baseText()->toPlainText(), QStringLiteral("C"));
     QCOMPARE(recorder.count(), 0);
     f.key(Qt::Key_Return, Qt::AltModifier);
     QCOMPARE(recorder.texts(), QStringList{QStringLiteral("The branch on the right is missing.")});
-    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("C"));
+    QCOMPARE(address->text_icon()->baseText()->toPlainText(), QStringLiteral("C"));
 
     f.key(Qt::Key_Return, Qt::ControlModifier);
-    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("B"));
+    QCOMPARE(address->text_icon()->baseText()->toPlainText(), QStringLiteral("B"));
     f.key(Qt::Key_Return, Qt::ControlModifier);
-    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("A"));
+    QCOMPARE(address->text_icon()->baseText()->toPlainText(), QStringLiteral("A"));
     f.key(Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(recorder.texts().last(), QStringLiteral("The branch on the left is missing."));
     // A direct change: nothing on the undo stack; the address follows its

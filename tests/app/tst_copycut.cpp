@@ -181,7 +181,7 @@ void TstCopyCut::wholeChart()
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     const int charts = f.rep->charts().size();
     f.block(QStringLiteral("0"));
-    ZDot* dot = f.begin()->dotDown;
+    ZDot* dot = f.begin()->dotDown();
     QVERIFY(dot->isVisible());
     QCOMPARE(dot->role(), 16);
 

@@ -29,7 +29,7 @@ struct CopyFixture : KeyFixture {
             else if (verb == QLatin1String("left") || verb == QLatin1String("right"))
                 side(verb == QLatin1String("left"), arg);
             else if (verb == QLatin1String("connector"))
-                window->insertConnector(element(arg)->dotRight);
+                window->insertConnector(element(arg)->dotRight());
             else
                 keys(step);
         }
@@ -68,9 +68,9 @@ struct CopyFixture : KeyFixture {
                                                  : Defs::ibParametrs;
         window->setCurIdButton(Defs::IDButton(id));
         if (left)
-            window->insertBlockLeft(host->dotLeft);
+            window->insertBlockLeft(host->dotLeft());
         else
-            window->insertBlockRight(host->dotRight);
+            window->insertBlockRight(host->dotRight());
         select(begin());
     }
 
@@ -125,7 +125,7 @@ struct CopyFixture : KeyFixture {
         Z_Object* item = element(name);
         if (!item)
             return nullptr;
-        return item->kindObject() == 2 ? item->dotRight : item->kindObject() == 3 ? item->dotLeft : item->dotDown;
+        return item->kindObject() == 2 ? item->dotRight() : item->kindObject() == 3 ? item->dotLeft() : item->dotDown();
     }
 
     // Selects the element in Block mode, as a click on it does.

@@ -45,7 +45,7 @@ struct DeadlineFixture : KeyFixture {
     {
         auto* comment = new Z_CommentRight;
         comment->setMasterChart(chart);
-        comment->text_icon->baseText()->setPlainText(text);
+        comment->text_icon()->baseText()->setPlainText(text);
         comment->setLeftObj(host);
         host->setRightObjR(comment);
         ChainOps::putInto(comment, host);
@@ -58,7 +58,7 @@ struct DeadlineFixture : KeyFixture {
         QStringList texts;
         for (Z_Object* icon = left ? node->leftObjL() : node->rightObjR(); icon && texts.size() < 10;
              icon = left ? icon->leftObjL() : icon->rightObjR())
-            texts << icon->text_icon->baseText()->toPlainText();
+            texts << icon->text_icon()->baseText()->toPlainText();
         return texts;
     }
 
@@ -326,11 +326,11 @@ void TstDeadlineFlip::editedTwinNotReplaced()
     f.flipByKey();
     QPointer<Z_Object> twin = f.upper->leftObjL();
     QVERIFY(twin);
-    twin->text_icon->baseText()->setPlainText(QStringLiteral("edited"));
+    twin->text_icon()->baseText()->setPlainText(QStringLiteral("edited"));
     f.flipByKey();
     QVERIFY_CHART(f.chart, f.stack);
     QVERIFY(f.upper->rightObjR() != f.upperComment.data());
-    QCOMPARE(f.upper->rightObjR()->text_icon->baseText()->toPlainText(), QStringLiteral("edited"));
+    QCOMPARE(f.upper->rightObjR()->text_icon()->baseText()->toPlainText(), QStringLiteral("edited"));
     // The lower node's chains were left alone, so its first comments are back.
     QCOMPARE(f.lower->rightObjR(), f.lowerComment.data());
     QCOMPARE(f.lowerComment->rightObjR(), f.outerComment.data());

@@ -57,7 +57,7 @@ void TstEditUndo::supportChoiceOutlivesUndo()
     f.keys(QStringLiteral("IH6"));
     f.clickIcon(f.icon(5));
     f.key(Qt::Key_I);
-    f.clickDot(f.icon(5)->dotRight);
+    f.clickDot(f.icon(5)->dotRight());
     f.key(Qt::Key_6);
     f.key(Qt::Key_Escape);
     QCOMPARE(f.icon(5)->id(), int(Defs::idQuestion));
@@ -73,9 +73,9 @@ void TstEditUndo::supportChoiceOutlivesUndo()
 
     f.clickIcon(collector);
     QCOMPARE(f.rep->mode(), Defs::rmSupport);
-    QVERIFY(first->dotUp->isVisible());
-    QCOMPARE(first->dotUp->role(), 13);
-    f.clickDot(first->dotUp);
+    QVERIFY(first->dotUp()->isVisible());
+    QCOMPARE(first->dotUp()->role(), 13);
+    f.clickDot(first->dotUp());
     QCOMPARE(collector->support.data(), first.data());
     QCOMPARE(f.stack->count(), steps);
     const QString chosen = f.document();
@@ -117,7 +117,7 @@ void TstEditUndo::commandEndsTheOpenText()
     const QString before = f.document();
     f.key(Qt::Key_T, Qt::AltModifier);
     QTest::keyClicks(f.view, QStringLiteral("xy"));
-    Z_GText* text = f.begin()->text_cr->baseText();
+    Z_GText* text = f.begin()->text_cr()->baseText();
     QVERIFY(text->isEditing());
     if (how == QLatin1String("add view")) {
         QWidget* button = f.window->ui->toolBar->widgetForAction(f.window->ui->actionAdd_tab);
@@ -152,7 +152,7 @@ void TstEditUndo::saveWhileATextIsOpen()
     QVERIFY(f.active);
     const QString before = f.document();
     f.key(Qt::Key_Y, Qt::AltModifier);
-    Z_GText* up = f.begin()->text_icon->upText();
+    Z_GText* up = f.begin()->text_icon()->upText();
     QVERIFY(up->isEditing());
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -223,7 +223,7 @@ void TstEditUndo::branchNameUndoKeepsTheAddress()
     };
     auto undo = [&f] { f.key(Qt::Key_Z, Qt::ControlModifier); };
     auto redo = [&f] { f.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
-    auto name = [](Z_Object* icon) { return icon->text_icon->baseText()->toPlainText(); };
+    auto name = [](Z_Object* icon) { return icon->text_icon()->baseText()->toPlainText(); };
     type(address, QStringLiteral("beta"));
     const QString named = f.document();
     type(header, QStringLiteral("beta"));
@@ -270,7 +270,7 @@ void TstEditUndo::escapeEndsATextOfNoSelectedIcon()
     Z_ObjectVertical* action = f.at(1);
     QVERIFY(action);
     QCOMPARE(action->id(), int(Defs::idAction));
-    Z_GText* text = action->text_icon->baseText();
+    Z_GText* text = action->text_icon()->baseText();
     f.select(action);
     f.key(Qt::Key_Down, Qt::ShiftModifier);
     f.key(Qt::Key_C, Qt::ControlModifier);

@@ -234,7 +234,7 @@ void TstEnabling::forDot()
     f.window->ui->tbYesNo->setEnabled(true);
 
     ZDot* dot = nullptr;
-    for (ZDot* candidate : {icon->dotUp, icon->dotDown, icon->dotLeft, icon->dotRight}) {
+    for (ZDot* candidate : {icon->dotUp(), icon->dotDown(), icon->dotLeft(), icon->dotRight()}) {
         if (candidate->locAtMaster() == side)
             dot = candidate;
     }
@@ -364,7 +364,7 @@ void TstEnabling::keptThroughLanguageSwitch()
     f.window->setRepMode(Defs::RepMode(mode == 2 || mode == 3 ? 0 : mode));
     QCOMPARE(int(f.rep->mode()), mode);
     if (dotBelow)
-        f.rep->setSelectedDot(action->dotDown);
+        f.rep->setSelectedDot(action->dotDown());
 
     const auto state = [&f] {
         const auto list = [](const Positions& positions) {

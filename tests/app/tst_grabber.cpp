@@ -44,7 +44,7 @@ QString dotsOf(Z_Object* icon)
 {
     QStringList result;
     const QList<QPair<const char*, ZDot*>> dots = {
-        {"up", icon->dotUp}, {"down", icon->dotDown}, {"left", icon->dotLeft}, {"right", icon->dotRight}};
+        {"up", icon->dotUp()}, {"down", icon->dotDown()}, {"left", icon->dotLeft()}, {"right", icon->dotRight()}};
     for (const auto& entry : dots) {
         if (entry.second->isVisible())
             result << QStringLiteral("%1:%2").arg(QLatin1String(entry.first)).arg(entry.second->role());
@@ -398,7 +398,7 @@ void TstGrabber::scrollToObject()
 
     // A dot is brought in the same way, with its own small rectangle.
     f.stack->clear();
-    ZDot* dot = ModeFixture::endOf(far)->dotDown;
+    ZDot* dot = ModeFixture::endOf(far)->dotDown();
     f.window->scrollToDot(dot);
     QCOMPARE(f.undoTexts(), QStringList{"Translate"});
     const QPointF p = dot->mapToScene(QPointF(0, 0));

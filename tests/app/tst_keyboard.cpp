@@ -154,7 +154,7 @@ void TstKeyboard::insertActionThroughInsertMode()
 
     f.key(Qt::Key_I);
     QCOMPARE(f.status(), QStringLiteral(" Insert "));
-    QCOMPARE(f.rep->selectedDot(), f.begin()->dotDown);
+    QCOMPARE(f.rep->selectedDot(), f.begin()->dotDown());
     QVERIFY(f.undoTexts().isEmpty());
 
     f.key(Qt::Key_6);
@@ -163,7 +163,7 @@ void TstKeyboard::insertActionThroughInsertMode()
     QPointer<Z_ObjectVertical> action = f.at(1);
     QCOMPARE(f.selected(), action.data());
     QCOMPARE(f.status(), QStringLiteral(" Insert "));
-    QCOMPARE(f.rep->selectedDot(), action->dotDown);
+    QCOMPARE(f.rep->selectedDot(), action->dotDown());
     QVERIFY_CHART(f.chart, f.stack);
 
     f.stack->undo();
@@ -233,7 +233,7 @@ void TstKeyboard::actionAtTheRightDotOfALoopQuestion()
     f.key(Qt::Key_I);
     QCOMPARE(f.status(), QStringLiteral(" Insert "));
     f.key(Qt::Key_Right);
-    QCOMPARE(f.rep->selectedDot(), question->dotRight);
+    QCOMPARE(f.rep->selectedDot(), question->dotRight());
 
     f.key(Qt::Key_6);
     QCOMPARE(question->id(), int(Defs::idQuestion));
@@ -464,7 +464,7 @@ void TstKeyboard::dotPressByMode()
     KeyFixture f;
     QVERIFY(f.active);
     f.newChart();
-    ZDot* dot = f.begin()->dotDown;
+    ZDot* dot = f.begin()->dotDown();
     if (mode == Defs::rmInsert) {
         f.select(f.begin());
         f.key(Qt::Key_I);
@@ -532,7 +532,7 @@ void TstKeyboard::noPaletteKeyWhileTyping()
 
     QCOMPARE(f.mainLine(), (QStringList{"begin", "action", "end"}));
     QVERIFY(!f.undoTexts().contains(insertDown));
-    const QString typed = inIcon ? action->text_icon->baseText()->toPlainText() : notepad->toPlainText();
+    const QString typed = inIcon ? action->text_icon()->baseText()->toPlainText() : notepad->toPlainText();
     QVERIFY2(typed.contains(QStringLiteral("61hy")), qPrintable(typed));
 }
 
@@ -587,7 +587,7 @@ void TstKeyboard::noInsertModeWhileTyping()
     f.view->setFocus();
     f.key(Qt::Key(keyCode), Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(f.status(), QStringLiteral(" Insert "));
-    QCOMPARE(f.rep->selectedDot(), action->dotDown);
+    QCOMPARE(f.rep->selectedDot(), action->dotDown());
 }
 
 // The keys stop while text is typed; the palette and view buttons that
@@ -651,7 +651,7 @@ void TstKeyboard::insertModeToggleAndEscape()
     f.key(Qt::Key_Left, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(f.status(), QStringLiteral(" Insert "));
     QCOMPARE(f.selected(), action);
-    QCOMPARE(f.rep->selectedDot(), action->dotDown);
+    QCOMPARE(f.rep->selectedDot(), action->dotDown());
 
     // Esc in Insert mode keeps the icon and derives the mode anew.
     f.key(Qt::Key_Escape);
@@ -726,7 +726,7 @@ void TstKeyboard::disabledKeyLabelStopsItsKey()
     QCOMPARE(f.mainLine(), (QStringList{"begin", "end"}));
     QVERIFY(f.undoTexts().isEmpty());
     QCOMPARE(f.status(), QStringLiteral(" Insert "));
-    QCOMPARE(f.rep->selectedDot(), f.begin()->dotDown);
+    QCOMPARE(f.rep->selectedDot(), f.begin()->dotDown());
 }
 
 void TstKeyboard::textKeysOpenTheirBlock_data()
@@ -757,7 +757,7 @@ void TstKeyboard::textKeysOpenTheirBlock()
     f.stack->clear();
 
     f.key(Qt::Key(keyCode), Qt::AltModifier);
-    Z_Textbox* box = block == QLatin1String("text_icon") ? action->text_icon : action->text_tr;
+    Z_Textbox* box = block == QLatin1String("text_icon") ? action->text_icon() : action->text_tr();
     Z_GText* opened = upper ? box->upText() : box->baseText();
     Z_GText* other = upper ? box->baseText() : box->upText();
     QCOMPARE(f.status(), QStringLiteral(" Text "));
@@ -824,7 +824,7 @@ void TstKeyboard::keyRAddsSwitchCases()
 
     f.select(emitter);
     f.key(Qt::Key_I);
-    QCOMPARE(f.rep->selectedDot(), emitter->dotRight);
+    QCOMPARE(f.rep->selectedDot(), emitter->dotRight());
     f.key(Qt::Key_R);
     QCOMPARE(f.undoTexts(), entries + QStringList{QStringLiteral("Insert vertical variant")});
     QCOMPARE(emitter->columns().size(), 2);
@@ -834,7 +834,7 @@ void TstKeyboard::keyRAddsSwitchCases()
     f.key(Qt::Key_Escape);
     f.select(second->firstObjV());
     f.key(Qt::Key_I);
-    QCOMPARE(f.rep->selectedDot(), second->firstObjV()->dotRight);
+    QCOMPARE(f.rep->selectedDot(), second->firstObjV()->dotRight());
     f.key(Qt::Key_R);
     QCOMPARE(emitter->columns().size(), 3);
     QCOMPARE(emitter->columns().at(1), second);
@@ -868,15 +868,15 @@ void TstKeyboard::loneSwitchCopiedWhole()
         caseByKeys(f, emitter);
     QCOMPARE(emitter->columns().size(), 3);
     auto caseTexts = [](Z_ChoiceEmitter* e) {
-        QStringList texts{e->belowObjV()->text_icon->baseText()->toPlainText()};
+        QStringList texts{e->belowObjV()->text_icon()->baseText()->toPlainText()};
         for (Z_VLine* column : e->columns())
-            texts << column->firstObjV()->belowObjV()->text_icon->baseText()->toPlainText();
+            texts << column->firstObjV()->belowObjV()->text_icon()->baseText()->toPlainText();
         return texts;
     };
-    header->text_icon->baseText()->setPlainText(QStringLiteral("which"));
-    emitter->belowObjV()->text_icon->baseText()->setPlainText(QStringLiteral("c1"));
+    header->text_icon()->baseText()->setPlainText(QStringLiteral("which"));
+    emitter->belowObjV()->text_icon()->baseText()->setPlainText(QStringLiteral("c1"));
     for (int i = 0; i < 3; ++i)
-        emitter->columns().at(i)->firstObjV()->belowObjV()->text_icon->baseText()->setPlainText(
+        emitter->columns().at(i)->firstObjV()->belowObjV()->text_icon()->baseText()->setPlainText(
             QStringLiteral("c%1").arg(i + 2));
     f.chart->doRefresh(true);
     const QString before = f.document();
@@ -890,12 +890,12 @@ void TstKeyboard::loneSwitchCopiedWhole()
     QVERIFY(!fragment.contains(QStringLiteral("arrow_emitter")));
 
     // Read back, the fragment is such a switch.
-    XMLHandler reader(nullptr, f.begin()->dotDown, nullptr, nullptr);
+    XMLHandler reader(nullptr, f.begin()->dotDown(), nullptr, nullptr);
     QVERIFY2(reader.parse(fragment), qPrintable(reader.errorString()));
     QCOMPARE(reader.blockKind(), Defs::tbBlock);
     auto* copied = qobject_cast<Z_Choice*>(reader.blockFirst());
     QVERIFY(copied);
-    QCOMPARE(copied->text_icon->baseText()->toPlainText(), QStringLiteral("which"));
+    QCOMPARE(copied->text_icon()->baseText()->toPlainText(), QStringLiteral("which"));
     auto* copy = qobject_cast<Z_ChoiceEmitter*>(copied->belowObjV());
     QVERIFY(copy);
     QCOMPARE(caseTexts(copy), (QStringList{"c1", "c2", "c3", "c4"}));
@@ -1008,7 +1008,7 @@ void TstKeyboard::dotHoverInBlockMode()
     f.key(Qt::Key_Escape);
     f.select(first);
     QCOMPARE(f.status(), QStringLiteral(" Block "));
-    ZDot* dot = second->dotDown;
+    ZDot* dot = second->dotDown();
     QCOMPARE(dot->role(), 22);
     QVERIFY(dot->isVisible());
     QGraphicsRectItem* frame = f.rep->selectionFrame();
@@ -1105,11 +1105,11 @@ void TstKeyboard::insertModeArrowsChooseTheDot()
     f.select(f.begin());
     f.keys(QStringLiteral("I6"));
     Z_ObjectVertical* action = f.at(1);
-    ZDot* const dots[] = {nullptr, action->dotRight, action->dotLeft, action->dotDown};
+    ZDot* const dots[] = {nullptr, action->dotRight(), action->dotLeft(), action->dotDown()};
     ZDot* dot = dots[side];
     // An action offers its dots below, left and right in Insert mode.
     QVERIFY(dot->isVisible());
-    f.rep->setSelectedDot(action->dotUp);
+    f.rep->setSelectedDot(action->dotUp());
 
     f.key(Qt::Key(keyCode));
     QCOMPARE(f.rep->selectedDot(), dot);
@@ -1117,10 +1117,10 @@ void TstKeyboard::insertModeArrowsChooseTheDot()
     QCOMPARE(f.status(), QStringLiteral(" Insert "));
 
     // A hidden dot is not chosen.
-    f.rep->setSelectedDot(action->dotUp);
+    f.rep->setSelectedDot(action->dotUp());
     dot->setDotVisible(false);
     f.key(Qt::Key(keyCode));
-    QCOMPARE(f.rep->selectedDot(), action->dotUp);
+    QCOMPARE(f.rep->selectedDot(), action->dotUp());
     QVERIFY(f.undoTexts().size() == 1);
 }
 
@@ -1136,7 +1136,7 @@ void TstKeyboard::viewButtonsActThroughTheView()
     QVERIFY(ui->tbModeInsert->isEnabled());
     ui->tbModeInsert->click();
     QCOMPARE(f.status(), QStringLiteral(" Insert "));
-    QCOMPARE(f.rep->selectedDot(), f.begin()->dotDown);
+    QCOMPARE(f.rep->selectedDot(), f.begin()->dotDown());
 
     QVERIFY(ui->tbZoomPlus->isEnabled());
     ui->tbZoomPlus->click();

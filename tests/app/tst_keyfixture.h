@@ -77,7 +77,7 @@ struct KeyFixture : ShellFixture {
     {
         QList<ZDot*> shown;
         for (Z_ObjectVertical* each : chart->listObjV) {
-            for (ZDot* dot : {each->dotDown, each->dotLeft, each->dotRight, each->dotUp}) {
+            for (ZDot* dot : {each->dotDown(), each->dotLeft(), each->dotRight(), each->dotUp()}) {
                 if (dot && dot->isVisible())
                     shown << dot;
             }

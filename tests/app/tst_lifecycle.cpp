@@ -801,7 +801,7 @@ void TstLifecycle::largeChartOpens()
         const TBlock block = BlockBuilders::createBlockAction(above->vLine());
         auto* action = qobject_cast<Z_ObjectVertical*>(block.first);
         ChainOps::spliceIn(above, action, action, above->belowObjV(), above->vLine());
-        action->text_icon->baseText()->setPlainText(QStringLiteral("Action number %1 of the chart").arg(k));
+        action->text_icon()->baseText()->setPlainText(QStringLiteral("Action number %1 of the chart").arg(k));
         above = action;
     }
     chart->doRefresh();
@@ -865,9 +865,9 @@ void TstLifecycle::grownProjectReopens()
         const TBlock block = BlockBuilders::createBlockAction(above->vLine());
         auto* action = qobject_cast<Z_ObjectVertical*>(block.first);
         ChainOps::spliceIn(above, action, action, above->belowObjV(), above->vLine());
-        action->text_icon->baseText()->setPlainText(QStringLiteral("Action %1").arg(k));
-        action->text_icon->upText()->setPlainText(QStringLiteral("Upper %1").arg(k));
-        for (Z_Textbox* outer : {action->text_tl, action->text_tr, action->text_bl, action->text_br})
+        action->text_icon()->baseText()->setPlainText(QStringLiteral("Action %1").arg(k));
+        action->text_icon()->upText()->setPlainText(QStringLiteral("Upper %1").arg(k));
+        for (Z_Textbox* outer : {action->text_tl(), action->text_tr(), action->text_bl(), action->text_br()})
             outer->baseText()->setPlainText(QStringLiteral("Outer %1").arg(k));
         above = action;
     }

@@ -108,13 +108,13 @@ struct Session : KeyFixture {
             }
             Z_ObjectVertical* first = begin();
             if (edit % (2 * run) < run) {
-                window->cmd_insertBlockDown(window->createBlockAction(first->vLine()), first->dotDown);
+                window->cmd_insertBlockDown(window->createBlockAction(first->vLine()), first->dotDown());
             } else {
                 Z_ObjectVertical* below = first->belowObjV();
                 if (edit % (2 * run) == run)
                     cutObjects = 0;
                 cutObjects += objectsOf(below);
-                window->cmd_deleteBlockDown({Defs::tbBlock, below, below}, first->dotDown);
+                window->cmd_deleteBlockDown({Defs::tbBlock, below, below}, first->dotDown());
             }
             ++edit;
         });

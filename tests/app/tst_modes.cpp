@@ -220,7 +220,7 @@ void TstModes::cursorIcon()
     GXChart* chart = f.addChart();
     ZDot* dot = nullptr;
     if (dotRole >= 0) {
-        dot = ModeFixture::actionOf(chart)->dotDown;
+        dot = ModeFixture::actionOf(chart)->dotDown();
         dot->setRole(dotRole);
     }
     f.rep->setMode(Defs::RepMode(mode));

@@ -142,12 +142,12 @@ struct MouseFixture : KeyFixture {
         auto* address = qobject_cast<Z_Address*>(firstName ? firstName->belowObjV() : nullptr);
         if (!secondName || !address)
             return nullptr;
-        firstName->text_icon->baseText()->setPlainText(QStringLiteral("first"));
-        secondName->text_icon->baseText()->setPlainText(QStringLiteral("second"));
-        secondName->text_icon->upText()->setPlainText(QStringLiteral("the"));
-        secondName->text_icon->upText()->setVisible(true);
+        firstName->text_icon()->baseText()->setPlainText(QStringLiteral("first"));
+        secondName->text_icon()->baseText()->setPlainText(QStringLiteral("second"));
+        secondName->text_icon()->upText()->setPlainText(QStringLiteral("the"));
+        secondName->text_icon()->upText()->setVisible(true);
         secondName->setBrushColor(QStringLiteral("0 160 0 255"));
-        address->text_icon->baseText()->setPlainText(QStringLiteral("first"));
+        address->text_icon()->baseText()->setPlainText(QStringLiteral("first"));
         chart->doRefresh(true);
         view->centerOn(chart->startVLine()->firstObjV());
         select(address);
@@ -331,7 +331,7 @@ void TstMouse::rightClickSwitchesInsertAndBlock()
 
     f.click(f.pixelOf(action), Qt::RightButton);
     QCOMPARE(f.rep->mode(), Defs::rmInsert);
-    QCOMPARE(f.rep->selectedDot(), action->dotDown);
+    QCOMPARE(f.rep->selectedDot(), action->dotDown());
     f.click(f.pixelOf(action), Qt::RightButton);
     QCOMPARE(f.rep->mode(), Defs::rmBlock);
     QCOMPARE(f.selected(), action);
@@ -390,7 +390,7 @@ void TstMouse::clickOnEmptySpaceReleasesTheSelection()
     QVERIFY(!f.selected());
     QCOMPARE(f.rep->mode(), Defs::rmNotSelected);
     QCOMPARE(f.status(), QStringLiteral(" Not selected "));
-    QVERIFY(!action->dotDown->isVisible());
+    QVERIFY(!action->dotDown()->isVisible());
     QCOMPARE(action->hiddenText, QStringLiteral("kept"));
 
     // A click on an icon selects it.
@@ -502,7 +502,7 @@ void TstMouse::returnOpensTheSelectedIconsText()
     QCOMPARE(f.rep->mode(), Defs::rmBlock);
 
     QTest::keyClick(f.view, Qt::Key_Return);
-    Z_GText* text = action->text_icon->baseText();
+    Z_GText* text = action->text_icon()->baseText();
     QCOMPARE(f.rep->mode(), Defs::rmText);
     QVERIFY(text->isEditing());
 
@@ -621,7 +621,7 @@ void TstMouse::addressTakesTheClickedBranchName()
     f.view->setFocus();
     QTest::keyClick(f.view, Qt::Key_Return);
     QCOMPARE(f.rep->mode(), Defs::rmBlock);
-    QVERIFY(!address->text_icon->baseText()->isEditing());
+    QVERIFY(!address->text_icon()->baseText()->isEditing());
 
     f.click(f.pixelOf(address));
     QCOMPARE(f.rep->mode(), Defs::rmFindBranch);
@@ -635,11 +635,11 @@ void TstMouse::addressTakesTheClickedBranchName()
     QVERIFY(near(line->mapToScene(line->line().p2()), f.view->mapToScene(pointer)));
     QCOMPARE(f.rep->mode(), Defs::rmFindBranch);
 
-    f.click(f.pixelOf(f.secondName->text_icon->baseText()));
+    f.click(f.pixelOf(f.secondName->text_icon()->baseText()));
     QVERIFY(address);
-    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("second"));
-    QCOMPARE(address->text_icon->upText()->toPlainText(), QStringLiteral("the"));
-    QVERIFY(address->text_icon->upText()->isVisible());
+    QCOMPARE(address->text_icon()->baseText()->toPlainText(), QStringLiteral("second"));
+    QCOMPARE(address->text_icon()->upText()->toPlainText(), QStringLiteral("the"));
+    QVERIFY(address->text_icon()->upText()->isVisible());
     QCOMPARE(address->brushColorText, QStringLiteral("0 160 0 255"));
     QCOMPARE(address->nameBranch.data(), f.secondName.data());
     QVERIFY(f.rep->mode() != Defs::rmFindBranch);
@@ -650,7 +650,7 @@ void TstMouse::addressTakesTheClickedBranchName()
 
     f.stack->undo();
     f.stack->undo();
-    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("first"));
+    QCOMPARE(address->text_icon()->baseText()->toPlainText(), QStringLiteral("first"));
     QCOMPARE(address->nameBranch.data(), f.firstName.data());
     QVERIFY_CHART(f.chart, f.stack);
 }
@@ -667,7 +667,7 @@ void TstMouse::findBranchEndsOnEmptySpace()
     f.click(f.emptyPixel());
     QVERIFY(f.rep->mode() != Defs::rmFindBranch);
     QVERIFY(f.status() != QStringLiteral(" Find branch "));
-    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("first"));
+    QCOMPARE(address->text_icon()->baseText()->toPlainText(), QStringLiteral("first"));
     QCOMPARE(address->nameBranch.data(), f.firstName.data());
     QCOMPARE(f.stack->count(), 0);
     QVERIFY_CHART(f.chart, f.stack);
@@ -729,7 +729,7 @@ void TstMouse::rightPressWhileEditing()
     GXChart* chart = f.actionChart();
     Z_ObjectVertical* action = f.iconAt(chart, 1);
     Z_ObjectVertical* begin = f.iconAt(chart, 0);
-    Z_GText* text = action->text_icon->baseText();
+    Z_GText* text = action->text_icon()->baseText();
     f.rep->grabber()->attachZObject(action, true);
     f.view->setFocus();
     QTest::keyClick(f.view, Qt::Key_Return);

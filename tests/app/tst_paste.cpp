@@ -99,10 +99,10 @@ struct PasteFixture : CopyFixture {
         Z_Object* item = element(name);
         if (!item)
             return nullptr;
-        return side == QLatin1String("below") ? item->dotDown
-            : side == QLatin1String("left")   ? item->dotLeft
-            : side == QLatin1String("right")  ? item->dotRight
-                                              : item->dotUp;
+        return side == QLatin1String("below") ? item->dotDown()
+            : side == QLatin1String("left")   ? item->dotLeft()
+            : side == QLatin1String("right")  ? item->dotRight()
+                                              : item->dotUp();
     }
 
     // After a paste: one undo step with the text, a sound chart that
@@ -119,12 +119,12 @@ struct PasteFixture : CopyFixture {
 
 void setText(Z_Object* icon, const QString& text)
 {
-    icon->text_icon->baseText()->setPlainText(text);
+    icon->text_icon()->baseText()->setPlainText(text);
 }
 
 QString textOf(Z_Object* icon)
 {
-    return icon ? icon->text_icon->baseText()->toPlainText() : QString();
+    return icon ? icon->text_icon()->baseText()->toPlainText() : QString();
 }
 
 const QString vblock = QStringLiteral("text/gx-vblock");
@@ -135,8 +135,8 @@ const QString vblock = QStringLiteral("text/gx-vblock");
 int copyInAnotherProcess(const QStringList&)
 {
     CopyFixture f(QStringLiteral("I 6 6"));
-    f.at(1)->text_icon->baseText()->setPlainText(QStringLiteral("первое <first> ]]> &amp;"));
-    f.at(2)->text_icon->baseText()->setPlainText(QStringLiteral("second"));
+    f.at(1)->text_icon()->baseText()->setPlainText(QStringLiteral("первое <first> ]]> &amp;"));
+    f.at(2)->text_icon()->baseText()->setPlainText(QStringLiteral("second"));
     f.chart->doRefresh(true);
     f.block(QStringLiteral("1"));
     f.copyOrCut(f.blockDot(QStringLiteral("2")), true);
@@ -218,7 +218,7 @@ void TstPaste::blockBelowIcon()
     const QString label = f.status();
 
     ReportRecorder recorder;
-    f.press(f.at(below)->dotDown);
+    f.press(f.at(below)->dotDown());
     QCOMPARE(recorder.texts().join('|'), QString());
     QCOMPARE(f.mainLine(), line.mid(0, below + 1) + line.mid(first, last - first + 1) + line.mid(below + 1));
     QCOMPARE(f.status(), label);
@@ -237,8 +237,8 @@ void TstPaste::pasteTwiceMakesTwoCopies()
     PasteFixture f(QStringLiteral("I 6"));
     setText(f.at(1), QStringLiteral("copied"));
     f.clip(f.at(1), f.at(1), vblock);
-    f.press(f.at(1)->dotDown);
-    f.press(f.at(2)->dotDown);
+    f.press(f.at(1)->dotDown());
+    f.press(f.at(2)->dotDown());
     QCOMPARE(f.stack->count(), 2);
     QCOMPARE(f.mainLine(), (QStringList{"begin", "action", "action", "action", "end"}));
     QStringList names;
@@ -263,7 +263,7 @@ void TstPaste::commentPrefersVerticalComment()
     data->setData(QStringLiteral("text/gx-vcomment"), comment.toUtf8());
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
     f.window->setRepMode(Defs::rmActual, 0);
-    f.press(f.at(2)->dotDown);
+    f.press(f.at(2)->dotDown());
     QCOMPARE(f.mainLine(), (QStringList{"begin", "action", "comment", "comment", "end"}));
 }
 
@@ -329,10 +329,10 @@ void TstPaste::messages()
     f.clipText(xml, type);
     f.rep->setMode(Defs::RepMode(mode));
     Z_Object* at = f.at(icon);
-    ZDot* dot = side == ZDot::SideBelow ? at->dotDown
-        : side == ZDot::SideAbove      ? at->dotUp
-        : side == ZDot::SideLeft       ? at->dotLeft
-                                       : at->dotRight;
+    ZDot* dot = side == ZDot::SideBelow ? at->dotDown()
+        : side == ZDot::SideAbove      ? at->dotUp()
+        : side == ZDot::SideLeft       ? at->dotLeft()
+                                       : at->dotRight();
     const QString before = f.document();
     const QString label = f.status();
     ReportRecorder recorder;
@@ -375,7 +375,7 @@ void TstPaste::brokenFragmentChangesNothing()
     const QString before = f.document();
     const QString label = f.status();
     ReportRecorder recorder;
-    f.press(f.at(2)->dotDown);
+    f.press(f.at(2)->dotDown());
     QVERIFY(!recorder.texts().isEmpty());
     QVERIFY2(recorder.texts().join('|').contains(error), qPrintable(recorder.texts().join('|')));
     QCOMPARE(f.document(), before);
@@ -409,7 +409,7 @@ void TstPaste::blockRightOfLoopQuestion()
     f.clip(f.element(copied), f.element(copied), type);
     const QString before = f.document();
     ReportRecorder recorder;
-    f.press(question->dotRight);
+    f.press(question->dotRight());
     QCOMPARE(recorder.texts(), QStringList());
     auto* line = qobject_cast<Z_VLine*>(question->rightline.data());
     QVERIFY(line);
@@ -431,7 +431,7 @@ void TstPaste::failedPasteKeepsTheLoop()
     f.clipText(xml.replace(QStringLiteral("name=\"action\""), QStringLiteral("name=\"nothing\"")), vblock);
     const QString before = f.document();
     ReportRecorder recorder;
-    f.press(question->dotRight);
+    f.press(question->dotRight());
     QCOMPARE(recorder.texts().size(), 1);
     QCOMPARE(question->id(), int(Defs::idQuestionCycle));
     QCOMPARE(f.document(), before);
@@ -470,9 +470,9 @@ void TstPaste::commentsChangeSides()
         f.window->setCurIdButton(Defs::ibComment);
         const bool left = from == QLatin1String("left");
         if (left)
-            f.window->insertBlockLeft(f.at(3)->dotLeft);
+            f.window->insertBlockLeft(f.at(3)->dotLeft());
         else
-            f.window->insertBlockRight(f.at(3)->dotRight);
+            f.window->insertBlockRight(f.at(3)->dotRight());
         comment = left ? f.at(3)->leftObjL() : f.at(3)->rightObjR();
         type = left ? QStringLiteral("text/gx-lcomment") : QStringLiteral("text/gx-rcomment");
         f.stack->clear();
@@ -486,7 +486,7 @@ void TstPaste::commentsChangeSides()
     f.chart->doRefresh(true);
     f.clip(comment, comment, type);
     const QString before = f.document();
-    ZDot* dot = side == ZDot::SideBelow ? host->dotDown : side == ZDot::SideLeft ? host->dotLeft : host->dotRight;
+    ZDot* dot = side == ZDot::SideBelow ? host->dotDown() : side == ZDot::SideLeft ? host->dotLeft() : host->dotRight();
 
     ReportRecorder recorder;
     f.press(dot);
@@ -700,7 +700,7 @@ void TstPaste::partOfAForLoopIsRefused()
     f.copy(part, part);
     QCOMPARE(PasteFixture::clipboardTypes(), QStringList{vblock});
     ReportRecorder recorder;
-    f.press(f.begin()->dotDown);
+    f.press(f.begin()->dotDown());
     QCOMPARE(recorder.texts(), QStringList{QStringLiteral("WRONG type of block")});
     QCOMPARE(f.stack->count(), 0);
     QCOMPARE(f.document(), before);
@@ -710,7 +710,7 @@ void TstPaste::partOfAForLoopIsRefused()
     f.key(Qt::Key_Escape);
     recorder.clear();
     f.copy(QStringLiteral("#13"), QStringLiteral("#14"));
-    f.press(f.begin()->dotDown);
+    f.press(f.begin()->dotDown());
     QCOMPARE(recorder.texts(), QStringList());
     f.checkOneStep(QStringLiteral("Insert block down"), before);
 }
@@ -826,7 +826,7 @@ void TstPaste::twoProcesses()
     QCOMPARE(int(f.rep->mode()), int(Defs::rmSearchDotForBlock));
     const QString before = f.document();
     ReportRecorder recorder;
-    f.press(f.at(1)->dotDown);
+    f.press(f.at(1)->dotDown());
     QCOMPARE(recorder.texts(), QStringList());
     QCOMPARE(f.mainLine(), (QStringList{"begin", "action", "action", "action", "end"}));
     QCOMPARE(textOf(f.at(2)), QStringLiteral("первое <first> ]]> &amp;"));

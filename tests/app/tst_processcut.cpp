@@ -37,7 +37,7 @@ void TstProcessCut::cutAProcessLine()
     f.key(Qt::Key_I);
     f.rep->setSelectedDot(nullptr);
     f.key(Qt::Key_Right);
-    QCOMPARE(f.rep->selectedDot(), fork->dotRight);
+    QCOMPARE(f.rep->selectedDot(), fork->dotRight());
     f.key(Qt::Key_W);
     f.key(Qt::Key_Escape);
     auto* line = qobject_cast<Z_VLine*>(fork->rightline.data());
@@ -48,7 +48,7 @@ void TstProcessCut::cutAProcessLine()
     const QString two = chartLinks(f.chart);
 
     f.select(head);
-    ZDot* dot = head->dotDown;
+    ZDot* dot = head->dotDown();
     if (dot->isVisible()) {
         f.view->centerOn(dot);
         const QPoint at = f.view->mapFromScene(dot->mapToScene(QPointF(0, 0)));

@@ -132,7 +132,7 @@ public:
     {
         QList<ZDot*> shown;
         for (Z_Object* each : items()) {
-            for (ZDot* dot : {each->dotDown, each->dotLeft, each->dotRight, each->dotUp}) {
+            for (ZDot* dot : {each->dotDown(), each->dotLeft(), each->dotRight(), each->dotUp()}) {
                 if (dot && dot->isVisible())
                     shown << dot;
             }

@@ -391,9 +391,9 @@ void TstRepozitories::treeLabelsAndOrder()
     QCOMPARE(a->charts().size(), 2);
     Z_ObjectVertical* first = a->charts().at(0)->startVLine()->firstObjV();
     Z_ObjectVertical* second = a->charts().at(1)->startVLine()->firstObjV();
-    first->text_icon->baseText()->setPlainText(QStringLiteral("Main"));
-    second->text_icon->upText()->setPlainText(QStringLiteral("Up"));
-    second->text_icon->baseText()->setPlainText(QStringLiteral("Body"));
+    first->text_icon()->baseText()->setPlainText(QStringLiteral("Main"));
+    second->text_icon()->upText()->setPlainText(QStringLiteral("Up"));
+    second->text_icon()->baseText()->setPlainText(QStringLiteral("Body"));
     f.window->zRepozitories()->refresh();
 
     QCOMPARE(f.treeTexts(), QStringList({"B", "A"}));

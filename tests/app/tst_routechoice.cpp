@@ -203,7 +203,7 @@ void TstRouteChoice::choice()
         from->rightline = pieces.branch(branch == "emptyOffAction" ? Defs::idAction : Defs::idQuestion,
                                         branch != "action", branch == "downRight");
     if (to)
-        to->dotRight->setDotVisible(targetRightDot);
+        to->dotRight()->setDotVisible(targetRightDot);
 
     window->resetRouteLink();
     window->routeLink.routeKind = routeKind;

@@ -23,9 +23,9 @@ void TstRouteLinksPress::collectorUpperEntryByPresses()
     QVERIFY(f.active);
     f.newChart();
     Z_VLine* line = f.chart->startVLine();
-    f.window->cmd_insertBlockDown(f.window->createBlockAction(line), f.begin()->dotDown);
-    f.window->cmd_insertBlockDown(f.window->createBlockAction(line), f.begin()->dotDown);
-    f.window->cmd_insertBlockDown(f.window->createBlockFork(line), f.begin()->dotDown);
+    f.window->cmd_insertBlockDown(f.window->createBlockAction(line), f.begin()->dotDown());
+    f.window->cmd_insertBlockDown(f.window->createBlockAction(line), f.begin()->dotDown());
+    f.window->cmd_insertBlockDown(f.window->createBlockFork(line), f.begin()->dotDown());
     f.stack->clear();
     Z_ObjectVertical* question = f.at(1);
     Z_ObjectVertical* collector = f.at(2);
@@ -37,7 +37,7 @@ void TstRouteLinksPress::collectorUpperEntryByPresses()
     const QString before = chartLinks(f.chart);
 
     f.hover(question);
-    RoutePresses::link(f, collector->dotUp, 6, second->dotDown, 8, "cmd_linkRouteFromLColUpToVertNormal",
+    RoutePresses::link(f, collector->dotUp(), 6, second->dotDown(), 8, "cmd_linkRouteFromLColUpToVertNormal",
                        "Route link from up LCol to normal");
     QCOMPARE(collector->belowObjV(), end);
     QCOMPARE(first->vLine(), branch);
@@ -54,10 +54,10 @@ void TstRouteLinksPress::processEndByPresses()
     QVERIFY(f.active);
     f.newChart();
     Z_VLine* line = f.chart->startVLine();
-    f.window->cmd_insertBlockDown(f.window->createBlockConcurrentProcesses(line), f.begin()->dotDown);
+    f.window->cmd_insertBlockDown(f.window->createBlockConcurrentProcesses(line), f.begin()->dotDown());
     auto* emitter = qobject_cast<Z_ParaEmitter*>(f.at(1));
     QVERIFY(emitter);
-    ZDot* right = emitter->processLines().first()->firstObjV()->dotRight;
+    ZDot* right = emitter->processLines().first()->firstObjV()->dotRight();
     f.window->cmd_insertVLineParaProccess(f.window->createBlockLinePP(right), right);
     f.stack->clear();
     Z_ObjectVertical* join = f.at(2);
@@ -68,7 +68,7 @@ void TstRouteLinksPress::processEndByPresses()
     const QString before = chartLinks(f.chart);
 
     f.hover(emitter);
-    RoutePresses::link(f, firstLine->lastObjV()->dotRight, 5, join->dotDown, 8,
+    RoutePresses::link(f, firstLine->lastObjV()->dotRight(), 5, join->dotDown(), 8,
                        "cmd_linkRouteFromParaVTermRightToHorizontal",
                        "Route link from right ParaVTerm to horizontal");
     Z_ObjectVertical* added = join->belowObjV();

@@ -17,9 +17,9 @@ struct LoopPressFixture : KeyFixture {
     {
         newChart();
         Z_VLine* line = chart->startVLine();
-        window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown);
-        window->cmd_insertBlockDown(window->createBlockSimpleLoop(line), begin()->dotDown);
-        window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown);
+        window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown());
+        window->cmd_insertBlockDown(window->createBlockSimpleLoop(line), begin()->dotDown());
+        window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown());
         stack->clear();
         first = at(1);
         head = at(2);
@@ -78,7 +78,7 @@ void TstRouteLoopsPress::loopHeadRoutedByPresses()
     QVERIFY(sideLine);
 
     f.hover(f.first);
-    RoutePresses::link(f, f.head->dotRight, 5, f.byName(target)->dotDown, role, slot, text);
+    RoutePresses::link(f, f.head->dotRight(), 5, f.byName(target)->dotDown(), role, slot, text);
     if (role == 7) {
         // The loop now begins right below Begin, above the first action.
         QCOMPARE(f.at(1), f.head);

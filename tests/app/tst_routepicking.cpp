@@ -18,10 +18,10 @@ struct PickFixture : SilhouetteFixture {
         newChart();
         Z_VLine* line = chart->startVLine();
         if (actions)
-            window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown);
-        window->cmd_insertBlockDown(window->createBlockFork(line), begin()->dotDown);
+            window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown());
+        window->cmd_insertBlockDown(window->createBlockFork(line), begin()->dotDown());
         if (actions)
-            window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown);
+            window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown());
         stack->clear();
         const int shift = actions ? 1 : 0;
         first = actions ? at(1) : nullptr;
@@ -36,11 +36,11 @@ struct PickFixture : SilhouetteFixture {
     {
         newChart();
         Z_VLine* line = chart->startVLine();
-        window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown);
-        window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown);
-        window->cmd_insertBlockDown(window->createBlockSimpleLoop(line), begin()->dotDown);
+        window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown());
+        window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown());
+        window->cmd_insertBlockDown(window->createBlockSimpleLoop(line), begin()->dotDown());
         question = at(2);
-        ZDot* opened = window->createVLineRightOfQuestion(question->dotRight);
+        ZDot* opened = window->createVLineRightOfQuestion(question->dotRight());
         downCollector = qobject_cast<Z_DownCollector*>(
             qobject_cast<Z_ObjectVertical*>(opened->master())->vLine()->lastObjV());
         chart->doRefresh();
@@ -59,8 +59,8 @@ struct PickFixture : SilhouetteFixture {
             if (!dot || !dot->isVisible())
                 continue;
             Z_Object* icon = dot->master();
-            const QString side = dot == icon->dotDown ? "down" : dot == icon->dotRight ? "right"
-                                 : dot == icon->dotUp ? "up" : "left";
+            const QString side = dot == icon->dotDown() ? "down" : dot == icon->dotRight() ? "right"
+                                 : dot == icon->dotUp() ? "up" : "left";
             out << QStringLiteral("%1.%2=%3").arg(nameOf(icon), side).arg(dot->role());
         }
         return out;
@@ -123,7 +123,7 @@ void TstRoutePicking::routeLinkByPresses()
 
     f.hover(f.first);
     QCOMPARE(f.mode(), int(Defs::rmRouteBreak));
-    ZDot* source = f.collector->dotRight;
+    ZDot* source = f.collector->dotRight();
     QVERIFY(source->isVisible());
 
     f.clickDot(source);
@@ -144,7 +144,7 @@ void TstRoutePicking::routeLinkByPresses()
     QCOMPARE(chosen.count(), 0);
 
     const QString before = chartLinks(f.chart);
-    ZDot* target = f.second->dotDown;
+    ZDot* target = f.second->dotDown();
     f.clickDot(target);
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("cmd_linkRouteFromLColRightToVertNormal"));
@@ -181,7 +181,7 @@ void TstRoutePicking::sourceWithoutCandidates()
     const QList<ZDot*> offered = f.shownDots();
     QVERIFY(offered.size() > 1);
     // With End right below it, the collector has nowhere to move to.
-    ZDot* source = f.collector->dotUp;
+    ZDot* source = f.collector->dotUp();
     QVERIFY(offered.contains(source));
     f.clickDot(source);
     QCOMPARE(f.candidates(), QStringList());
@@ -220,8 +220,8 @@ void TstRoutePicking::messagePress()
     f.forkChart();
     f.hover(f.first);
     Z_ObjectVertical* owner = icon == "first" ? f.first : icon == "question" ? f.question : f.collector;
-    ZDot* dot = side == ZDot::SideBelow ? owner->dotDown : side == ZDot::SideLeft ? owner->dotLeft
-              : side == ZDot::SideRight ? owner->dotRight : owner->dotUp;
+    ZDot* dot = side == ZDot::SideBelow ? owner->dotDown() : side == ZDot::SideLeft ? owner->dotLeft()
+              : side == ZDot::SideRight ? owner->dotRight() : owner->dotUp();
     QCOMPARE(dot->locAtMaster(), side);
     dot->setDotVisible(true);
     TRouteLink& route = f.window->routeLink;
@@ -230,7 +230,7 @@ void TstRoutePicking::messagePress()
     route.routeKind = 5;
     route.targetRole = 8;
     route.sourceSet = route.targetSet = true;
-    route.routeDots << f.second->dotDown;
+    route.routeDots << f.second->dotDown();
     route.searchOn = true;
 
     ReportRecorder recorder;
@@ -265,8 +265,8 @@ void TstRoutePicking::endToggledFromTopNode()
     ReportRecorder recorder;
 
     f.hover(f.begin());
-    QVERIFY(last->dotRight->isVisible());
-    f.clickDot(last->dotRight);
+    QVERIFY(last->dotRight()->isVisible());
+    f.clickDot(last->dotRight());
     QCOMPARE(f.undoTexts(), QStringList{"Hide end"});
     QVERIFY(!last->vLine()->isVisible());
     // The press sets no mode; the command puts the handles on the branch
@@ -276,8 +276,8 @@ void TstRoutePicking::endToggledFromTopNode()
 
     f.hover(f.begin());
     Z_SilhouetteUp* before = f.head(0);
-    QVERIFY(before->dotRight->isVisible());
-    f.clickDot(before->dotRight);
+    QVERIFY(before->dotRight()->isVisible());
+    f.clickDot(before->dotRight());
     QCOMPARE(f.undoTexts(), (QStringList{"Hide end", "Show end"}));
     QVERIFY(last->vLine()->isVisible());
     QCOMPARE(f.selected(), last->belowObjV());
@@ -302,15 +302,15 @@ void TstRoutePicking::supportChosen()
     QCOMPARE(f.selected(), collector);
     QCOMPARE(f.mode(), int(Defs::rmSupport));
     QCOMPARE(f.status(), QStringLiteral(" Support "));
-    QCOMPARE(f.first->dotUp->role(), 14);
-    QVERIFY(f.first->dotUp->isVisible());
-    QCOMPARE(f.second->dotUp->role(), 13);
-    QVERIFY(f.second->dotUp->isVisible());
+    QCOMPARE(f.first->dotUp()->role(), 14);
+    QVERIFY(f.first->dotUp()->isVisible());
+    QCOMPARE(f.second->dotUp()->role(), 13);
+    QVERIFY(f.second->dotUp()->isVisible());
 
-    f.clickDot(f.second->dotUp);
+    f.clickDot(f.second->dotUp());
     QCOMPARE(collector->support.data(), f.second);
     QCOMPARE(f.mode(), int(Defs::rmBlock));
-    QVERIFY(!f.second->dotUp->isVisible());
+    QVERIFY(!f.second->dotUp()->isVisible());
     f.chart->doRefresh();
     QCOMPARE(f.first->dc, QList<QPointer<Z_ObjectVertical>>());
     QCOMPARE(f.second->dc, QList<QPointer<Z_ObjectVertical>>{collector});
@@ -331,7 +331,7 @@ void TstRoutePicking::supportPressElsewhere()
     ReportRecorder recorder;
     f.clickIcon(collector);
     QCOMPARE(f.mode(), int(Defs::rmSupport));
-    f.clickDot(f.first->dotUp);
+    f.clickDot(f.first->dotUp());
     QCOMPARE(collector->support.data(), f.first);
     QCOMPARE(f.first->dc, QList<QPointer<Z_ObjectVertical>>{collector});
     QCOMPARE(f.mode(), int(Defs::rmBlock));

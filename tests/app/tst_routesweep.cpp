@@ -180,10 +180,10 @@ struct Builder {
     static ZDot* dotAt(Z_ObjectVertical* icon, int side)
     {
         switch (side) {
-        case ZDot::SideRight: return icon->dotRight;
-        case ZDot::SideLeft: return icon->dotLeft;
-        case ZDot::SideBelow: return icon->dotDown;
-        default: return icon->dotUp;
+        case ZDot::SideRight: return icon->dotRight();
+        case ZDot::SideLeft: return icon->dotLeft();
+        case ZDot::SideBelow: return icon->dotDown();
+        default: return icon->dotUp();
         }
     }
     Z_ObjectVertical* find(int kind, int n = 0) const
@@ -240,13 +240,13 @@ void mergeChain(Builder& b, int lines, bool above = false, bool upperFirst = fal
         b.down(lower, Qt::Key_6);
     }
     if (upper && upperFirst) {
-        b.route(collectorOf(upper)->dotRight, endOf(head)->dotRight, 9);
-        b.route(collectorOf(lower)->dotRight, endOf(head)->dotRight, 9);
+        b.route(collectorOf(upper)->dotRight(), endOf(head)->dotRight(), 9);
+        b.route(collectorOf(lower)->dotRight(), endOf(head)->dotRight(), 9);
         return;
     }
-    b.route(collectorOf(lower)->dotRight, endOf(head)->dotRight, 9);
+    b.route(collectorOf(lower)->dotRight(), endOf(head)->dotRight(), 9);
     if (upper)
-        b.route(collectorOf(upper)->dotRight, endOf(Builder::head(lower))->dotRight, 9);
+        b.route(collectorOf(upper)->dotRight(), endOf(Builder::head(lower))->dotRight(), 9);
 }
 
 // A silhouette of two branches, the first holding forks whose branches end
@@ -267,7 +267,7 @@ void silhouetteAddresses(Builder& b, int forks, bool full = false)
             b.down(Builder::head(question), Qt::Key_6);
             b.down(name, Qt::Key_6);
         }
-        b.route(collectorOf(question)->dotRight, end->dotRight, 9);
+        b.route(collectorOf(question)->dotRight(), end->dotRight(), 9);
         end = endOf(Builder::head(question));
     }
 }
@@ -283,7 +283,7 @@ void mergeChainAboveAnAddress(Builder& b)
     b.down(outer, Qt::Key_6);
     Z_ObjectVertical* inner = b.down(Builder::head(outer), Qt::Key_Y);
     b.down(Builder::head(inner), Qt::Key_6);
-    b.route(collectorOf(inner)->dotRight, endOf(Builder::head(outer))->dotRight, 9);
+    b.route(collectorOf(inner)->dotRight(), endOf(Builder::head(outer))->dotRight(), 9);
 }
 
 // A silhouette whose first branch holds a simple loop with a fork, and a
@@ -359,7 +359,7 @@ const QList<SweepChart>& sweepCharts()
              Z_ObjectVertical* outer = b.down(b.f.begin(), Qt::Key_Y);
              Z_ObjectVertical* action = b.down(Builder::head(outer), Qt::Key_6);
              Z_ObjectVertical* question = b.down(outer, Qt::Key_Y);
-             b.route(collectorOf(question)->dotRight, action->dotDown, 9);
+             b.route(collectorOf(question)->dotRight(), action->dotDown(), 9);
          }},
         {"simple loop", 1,
          [](Builder& b) {
@@ -903,9 +903,9 @@ void TstRouteSweep::upperEntryDownItsLine()
     QCOMPARE(below->aboveObjV(), collector);
     f.chart->hideDots();
     f.hover(f.begin());
-    QVERIFY(collector->dotUp->isVisible());
-    f.clickDot(collector->dotUp);
-    QCOMPARE(below->dotDown->isVisible() && below->dotDown->role() == 8, offered);
+    QVERIFY(collector->dotUp()->isVisible());
+    f.clickDot(collector->dotUp());
+    QCOMPARE(below->dotDown()->isVisible() && below->dotDown()->role() == 8, offered);
 }
 
 // A collector's right exit may send its merging line on below an icon up
@@ -970,14 +970,14 @@ void TstRouteSweep::noMergeIntoABranchAbove()
     QCOMPARE(int(collector->id()), int(Defs::idLCollector));
     f.chart->hideDots();
     f.hover(f.begin());
-    QVERIFY(collector->dotRight->isVisible());
-    f.clickDot(collector->dotRight);
-    QCOMPARE(icon->dotDown->isVisible() && icon->dotDown->role() == role, offered);
+    QVERIFY(collector->dotRight()->isVisible());
+    f.clickDot(collector->dotRight());
+    QCOMPARE(icon->dotDown()->isVisible() && icon->dotDown()->role() == role, offered);
     if (!offered)
         return;
     // The link the search keeps makes a sound chart.
     const QString before = f.document();
-    f.clickDot(icon->dotDown);
+    f.clickDot(icon->dotDown());
     QCOMPARE(recorder.count(), 0);
     QVERIFY_CHART(f.chart, f.stack);
     f.stack->undo();
@@ -1070,11 +1070,11 @@ void TstRouteSweep::loopsKeepTheirBody()
     ZDot* dot = Builder::dotAt(from, side);
     QVERIFY(dot->isVisible());
     f.clickDot(dot);
-    QCOMPARE(icon->dotDown->isVisible() && icon->dotDown->role() == role, offered);
+    QCOMPARE(icon->dotDown()->isVisible() && icon->dotDown()->role() == role, offered);
     if (!offered)
         return;
     const QString before = f.document();
-    f.clickDot(icon->dotDown);
+    f.clickDot(icon->dotDown());
     QCOMPARE(recorder.count(), 0);
     QVERIFY_CHART(f.chart, f.stack);
     f.stack->undo();
@@ -1137,14 +1137,14 @@ void TstRouteSweep::collectorUpperEntryKeepsTheFlowDown()
     QCOMPARE(int(collector->id()), int(Defs::idLCollector));
     f.chart->hideDots();
     f.hover(f.begin());
-    QVERIFY(collector->dotUp->isVisible());
-    f.clickDot(collector->dotUp);
-    QCOMPARE(icon->dotDown->isVisible() && icon->dotDown->role() == role, offered);
+    QVERIFY(collector->dotUp()->isVisible());
+    f.clickDot(collector->dotUp());
+    QCOMPARE(icon->dotDown()->isVisible() && icon->dotDown()->role() == role, offered);
     if (!offered)
         return;
     // The link the search keeps makes a sound chart.
     const QString before = f.document();
-    f.clickDot(icon->dotDown);
+    f.clickDot(icon->dotDown());
     QCOMPARE(recorder.count(), 0);
     QVERIFY_CHART(f.chart, f.stack);
     f.stack->undo();

@@ -61,7 +61,7 @@ struct SideFixture : KeyFixture {
     void cut(Z_Object* first, Z_Object* last, bool left)
     {
         select(last);
-        ZDot* dot = left ? first->dotLeft : first->dotRight;
+        ZDot* dot = left ? first->dotLeft() : first->dotRight();
         if (left)
             window->deleteBlockLeft(dot);
         else
@@ -167,7 +167,7 @@ void TstSideBlocks::insertByPressInSearchMode()
     f.key(Qt::Key_Escape);
     f.window->setCurIdButton(Defs::ibComment);
     f.window->setRepMode(Defs::rmSearchDot, 0);
-    ZDot* dot = f.action->dotRight;
+    ZDot* dot = f.action->dotRight();
     dot->setRole(2);
     dot->setDotVisible(true);
     f.view->centerOn(dot);
@@ -308,7 +308,7 @@ void TstSideBlocks::cutByDot()
     f.key(Qt::Key_Escape);
     f.select(icon);
     f.stack->clear();
-    ZDot* dot = left ? icon->dotRight : icon->dotLeft;
+    ZDot* dot = left ? icon->dotRight() : icon->dotLeft();
     if (dot->isVisible()) {
         f.view->centerOn(dot);
         const QPoint at = f.view->mapFromScene(dot->mapToScene(QPointF(0, 0)));
@@ -336,7 +336,7 @@ void TstSideBlocks::insertPair()
     auto* comment = qobject_cast<Z_ObjectLeft*>(f.window->createBlockCommentLeft(impact).first);
     impact->setLeftObjL(comment);
     comment->setRightObj(impact);
-    f.window->cmd_insertBlockLeft({Defs::tbLeft, impact, comment}, f.action->dotLeft);
+    f.window->cmd_insertBlockLeft({Defs::tbLeft, impact, comment}, f.action->dotLeft());
     QCOMPARE(SideFixture::chain(f.action, true), (QList<Z_Object*>{impact, comment}));
     QCOMPARE(comment->parentItem(), static_cast<QGraphicsItem*>(impact));
     QVERIFY_CHART(f.chart, f.stack);
@@ -359,8 +359,8 @@ void TstSideBlocks::buttonWithoutSideIconPushesNothing()
     f.window->setCurIdButton(Defs::ibInput);
     const int children = f.action->childItems().size();
     ReportRecorder recorder;
-    f.window->insertBlockLeft(f.action->dotLeft);
-    f.window->insertBlockRight(f.action->dotRight);
+    f.window->insertBlockLeft(f.action->dotLeft());
+    f.window->insertBlockRight(f.action->dotRight());
     QCOMPARE(f.stack->count(), 0);
     QCOMPARE(recorder.count(), 0);
     QCOMPARE(f.action->childItems().size(), children);
@@ -376,12 +376,12 @@ void TstSideBlocks::refusedBlocks()
     ReportRecorder recorder;
 
     QPointer<Z_Object> right = qobject_cast<Z_Object*>(f.window->createBlockCommentRight(f.action).first);
-    f.window->cmd_insertBlockLeft({Defs::tbLeft, right, right}, f.action->dotLeft);
+    f.window->cmd_insertBlockLeft({Defs::tbLeft, right, right}, f.action->dotLeft());
     QVERIFY(recorder.contains(QStringLiteral("MainWindow::cmd_insertBlockLeft"), QStringLiteral("WRONG type of block")));
 
     const TBlock left = f.window->createBlockImpact(f.action);
     QPointer<Z_Object> impact = qobject_cast<Z_Object*>(left.first);
-    f.window->cmd_insertBlockRight(left, f.action->dotRight);
+    f.window->cmd_insertBlockRight(left, f.action->dotRight());
     QVERIFY(recorder.contains(QStringLiteral("MainWindow::cmd_insertBlockRight"), QStringLiteral("WRONG type of right")));
 
     f.window->cmd_deleteBlockLeft({Defs::tbRight, f.action, f.action});

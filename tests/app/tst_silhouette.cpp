@@ -354,11 +354,11 @@ void TstSilhouette::addressesLinkToNamesByText()
     QCOMPARE(addresses.at(1)->brushColorText, QStringLiteral("0 128 0 255"));
 
     // A new name reaches the linked addresses at once, so they stay linked.
-    last->text_icon->baseText()->setPlainText(QStringLiteral("goal"));
-    QCOMPARE(addresses.at(0)->text_icon->baseText()->toPlainText(), QStringLiteral("goal"));
+    last->text_icon()->baseText()->setPlainText(QStringLiteral("goal"));
+    QCOMPARE(addresses.at(0)->text_icon()->baseText()->toPlainText(), QStringLiteral("goal"));
     f.chart->doRefresh(true);
     QCOMPARE(addresses.at(1)->nameBranch.data(), last);
-    QCOMPARE(addresses.at(2)->text_icon->baseText()->toPlainText(), QStringLiteral("nowhere"));
+    QCOMPARE(addresses.at(2)->text_icon()->baseText()->toPlainText(), QStringLiteral("nowhere"));
 
     // Selected, the name shows a dashed line from beside each address's
     // centre to its own centre; an address selected shows only its own.
@@ -546,12 +546,12 @@ void TstSilhouette::branchPutLastBySlot()
     QCOMPARE(lastHead->belowObjV(), pastedName.data());
     QCOMPARE(f.selected(), pastedName.data());
     Z_ObjectVertical* comment = pastedName->belowObjV();
-    QCOMPARE(comment->text_icon->baseText()->toPlainText(),
+    QCOMPARE(comment->text_icon()->baseText()->toPlainText(),
              pastedEndsWithEnd ? QStringLiteral("pasted end") : QStringLiteral("pasted address"));
     QCOMPARE(f.branchTags(1), (QStringList{"silhouette_up", "name_branch", "address", "silhouette_down"}));
     QCOMPARE(f.head(1)->belowObjV(), formerName.data());
     Z_ObjectVertical* address = formerName->belowObjV();
-    QCOMPARE(address->text_icon->baseText()->toPlainText(), QStringLiteral("the end"));
+    QCOMPARE(address->text_icon()->baseText()->toPlainText(), QStringLiteral("the end"));
     QCOMPARE(f.feet().size(), 2);
     QVERIFY_CHART(f.chart, f.stack);
     f.stack->undo();
@@ -700,31 +700,31 @@ void TstSilhouette::topNodeSetsAndDots()
 
     f.window->setCurIdButton(Defs::ibBranch);
     main->showDotsForButton();
-    QVERIFY(main->dotRight->isVisible());
-    QCOMPARE(main->dotRight->pos(), QPointF(40, main->boundingRect().height() / 2));
+    QVERIFY(main->dotRight()->isVisible());
+    QCOMPARE(main->dotRight()->pos(), QPointF(40, main->boundingRect().height() / 2));
     last->showDotsForButton();
-    QVERIFY(!last->dotRight->isVisible());
+    QVERIFY(!last->dotRight()->isVisible());
     address->showDotsForButton();
-    QVERIFY(!address->dotDown->isVisible());
+    QVERIFY(!address->dotDown()->isVisible());
     f.chart->hideDots();
 
     // A connector only before a plain branch.
     main->showDotsForBranch();
-    QVERIFY(main->dotRight->isVisible());
+    QVERIFY(main->dotRight()->isVisible());
     last->showDotsForBranch();
-    QVERIFY(!last->dotRight->isVisible());
+    QVERIFY(!last->dotRight()->isVisible());
     f.chart->hideDots();
 
     // The empty last branch offers its route break; one with a name does not.
     last->showDotsForRouteLink();
-    QVERIFY(last->dotRight->isVisible());
-    QCOMPARE(last->dotRight->role(), 12);
+    QVERIFY(last->dotRight()->isVisible());
+    QCOMPARE(last->dotRight()->role(), 12);
     f.chart->hideDots();
     f.setName(last->belowObjV(), QStringLiteral("named"));
     last->showDotsForRouteLink();
-    QVERIFY(!last->dotRight->isVisible());
+    QVERIFY(!last->dotRight()->isVisible());
     main->showDotsForRouteLink();
-    QVERIFY(!main->dotRight->isVisible());
+    QVERIFY(!main->dotRight()->isVisible());
 }
 
 // An address finds the name of the branch it stands in, also from a line
@@ -742,7 +742,7 @@ void TstSilhouette::ownBranchOfAnAddress()
 
     // An address on the side line of a question in the second branch.
     const TBlock fork = f.window->createBlockFork(f.head(1)->vLine());
-    f.window->cmd_insertBlockDown(fork, f.head(1)->belowObjV()->dotDown);
+    f.window->cmd_insertBlockDown(fork, f.head(1)->belowObjV()->dotDown());
     auto* question = qobject_cast<Z_Question*>(static_cast<Z_ObjectVertical*>(fork.first));
     Z_VLine* side = qobject_cast<Z_VLine*>(question->rightline.data());
     auto* inner = new Z_Address(side);
@@ -764,7 +764,7 @@ void TstSilhouette::copyIntoReplacesSideIcons()
     comment->setMasterChart(f.chart);
     comment->setRightObj(address);
     address->setLeftObjL(comment);
-    comment->text_icon->baseText()->setPlainText(QStringLiteral("note"));
+    comment->text_icon()->baseText()->setPlainText(QStringLiteral("note"));
 
     Z_ObjectVertical* end = f.chart->finish();
     auto* old = new Z_CommentLeft(end);
@@ -777,7 +777,7 @@ void TstSilhouette::copyIntoReplacesSideIcons()
     address->copyInto(end);
     auto* copy = qobject_cast<Z_CommentLeft*>(end->leftObjL());
     QVERIFY(copy && copy != old);
-    QCOMPARE(copy->text_icon->baseText()->toPlainText(), QStringLiteral("note"));
+    QCOMPARE(copy->text_icon()->baseText()->toPlainText(), QStringLiteral("note"));
     QCOMPARE(end->boundingRect(), endBound);
     QVERIFY(stale);
     QVERIFY(!stale->scene());

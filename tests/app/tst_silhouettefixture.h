@@ -64,7 +64,7 @@ struct SilhouetteFixture : KeyFixture {
 
     static void setName(Z_Object* icon, const QString& base, const QString& up = QString())
     {
-        icon->text_icon->upText()->setPlainText(up);
-        icon->text_icon->baseText()->setPlainText(base);
+        icon->text_icon()->upText()->setPlainText(up);
+        icon->text_icon()->baseText()->setPlainText(base);
     }
 };

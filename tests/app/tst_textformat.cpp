@@ -112,7 +112,7 @@ void TstTextFormat::openAndCloseRecordsNothing()
 
     // An upper text opened and left blank goes away again, unrecorded.
     f.action->startEditText(QStringLiteral("text_icon_up"));
-    Z_GText* up = f.action->text_icon->upText();
+    Z_GText* up = f.action->text_icon()->upText();
     QVERIFY(up->isVisible());
     QVERIFY(up->isEditing());
     f.type(QStringLiteral("  "));
@@ -304,7 +304,7 @@ void TstTextFormat::controlsFollowTheCursor()
     f.action->endEditTexts();
     f.grabber()->attachZObject(f.action, true);
     f.action->startEditText(QStringLiteral("text_bl"));
-    Z_GText* outer = f.action->text_bl->baseText();
+    Z_GText* outer = f.action->text_bl()->baseText();
     QVERIFY(outer->isEditing());
     f.window->updateTextControls(outer);
     QVERIFY(!left->isVisible());

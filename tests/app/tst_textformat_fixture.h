@@ -73,7 +73,7 @@ struct IconFixture : ShellFixture {
         return side;
     }
 
-    Z_GText* mainText() const { return action->text_icon->baseText(); }
+    Z_GText* mainText() const { return action->text_icon()->baseText(); }
     Grabber* grabber() const { return rep->grabber(); }
 
     // Opens the main text the way a user does and types into it.

@@ -82,7 +82,7 @@ struct TraceFixture : ShellFixture {
     }
     Z_ObjectVertical* insert(const TBlock& block, Z_ObjectVertical* above)
     {
-        window->cmd_insertBlockDown(block, above->dotDown);
+        window->cmd_insertBlockDown(block, above->dotDown());
         return static_cast<Z_ObjectVertical*>(block.first);
     }
 
@@ -560,15 +560,15 @@ Z_ObjectVertical* threeRoutes(TraceFixture& f, bool fork, QList<Z_ObjectVertical
     if (fork) {
         auto* emitter = f.insert(f.window->createBlockConcurrentProcesses(f.chart->startVLine()), f.action);
         auto* first = qobject_cast<Z_VLine*>(emitter->rightline.data());
-        f.window->insertVLineParaProccess(emitter->dotRight);
+        f.window->insertVLineParaProccess(emitter->dotRight());
         auto* added = qobject_cast<Z_VLine*>(emitter->rightline.data());
         targets = {emitter->belowObjV(), added->firstObjV(), first->firstObjV()};
         return emitter;
     }
     auto* header = f.insert(f.window->createBlockSwitch(f.chart->startVLine()), f.action);
     Z_ObjectVertical* emitter = header->belowObjV();
-    const TBlock column = f.window->createBlockVariant(emitter->dotRight);
-    f.window->cmd_insertVariant(column, emitter->dotRight);
+    const TBlock column = f.window->createBlockVariant(emitter->dotRight());
+    f.window->cmd_insertVariant(column, emitter->dotRight());
     targets = {emitter};
     for (auto* line = qobject_cast<Z_VLine*>(emitter->rightline.data()); line; line = line->rightVLine())
         targets << line->firstObjV();
@@ -715,12 +715,12 @@ void TstTrace::numbersAndLineBorders()
     QVERIFY(f.chart->showNumbers);
     QVERIFY(f.chart->lineBorders);
     QVERIFY(!other->showNumbers && !other->lineBorders);
-    QCOMPARE(f.action->text_tcl->baseText()->toPlainText(), id);
+    QCOMPARE(f.action->text_tcl()->baseText()->toPlainText(), id);
 
     f.window->reactOnNumbers();
     f.window->showGXChartLineBorders();
     QVERIFY(!f.chart->showNumbers && !f.chart->lineBorders);
-    QVERIFY(f.action->text_tcl->baseText()->toPlainText().isEmpty());
+    QVERIFY(f.action->text_tcl()->baseText()->toPlainText().isEmpty());
     QCOMPARE(f.recorder->count(), 0);
 }
 

@@ -84,7 +84,7 @@ void TstUndoExact::textKeyAgainKeepsTheEdit()
     QTest::keyClicks(f.view, QStringLiteral("10 19"));
     f.key(Qt::Key(keyCode), Qt::AltModifier);
     f.key(Qt::Key_Escape);
-    Z_Textbox* box = keyCode == Qt::Key_D ? f.begin()->text_bcr : f.begin()->text_cr;
+    Z_Textbox* box = keyCode == Qt::Key_D ? f.begin()->text_bcr() : f.begin()->text_cr();
     QCOMPARE(box->baseText()->toPlainText(), QStringLiteral("10 19"));
     QCOMPARE(f.undoTexts(), (QStringList{created, textChange}));
     const QString after = f.document();
@@ -206,8 +206,8 @@ void TstUndoExact::centreRightTextGrowsItsIconAfterRedo()
     Z_Object* fresh = f.read(after)->listObjV.value(index);
     QVERIFY(fresh);
     QCOMPARE(fresh->boundingRect(), icon->boundingRect());
-    QCOMPARE(fresh->text_cr->pos(), icon->text_cr->pos());
-    QCOMPARE(fresh->text_cr->boundingRect(), icon->text_cr->boundingRect());
+    QCOMPARE(fresh->text_cr()->pos(), icon->text_cr()->pos());
+    QCOMPARE(fresh->text_cr()->boundingRect(), icon->text_cr()->boundingRect());
 }
 
 // A switch loop's go-to-beginning collector is kept below the loop that

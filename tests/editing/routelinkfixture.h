@@ -14,7 +14,7 @@ namespace RouteCharts {
 
 inline Z_ObjectVertical* insertBelow(MainWindow* mw, const TBlock& block, Z_ObjectVertical* above)
 {
-    mw->cmd_insertBlockDown(block, above->dotDown);
+    mw->cmd_insertBlockDown(block, above->dotDown());
     return static_cast<Z_ObjectVertical*>(block.first);
 }
 

@@ -61,8 +61,8 @@ const QMap<QString, Builder>& builderTable()
         {"ConcurrentProcesses", [](ChartFixture& f) { return createBlockConcurrentProcesses(f.line()); }},
         {"Branch", [](ChartFixture& f) { return createBlockBranch(f.begin()); }},
         {"Connector", [](ChartFixture& f) { return createBlockConnector(f.begin()); }},
-        {"Variant", [](ChartFixture& f) { return createBlockVariant(f.begin()->dotDown); }},
-        {"LinePP", [](ChartFixture& f) { return createBlockLinePP(f.begin()->dotDown); }},
+        {"Variant", [](ChartFixture& f) { return createBlockVariant(f.begin()->dotDown()); }},
+        {"LinePP", [](ChartFixture& f) { return createBlockLinePP(f.begin()->dotDown()); }},
     };
     return all;
 }
@@ -219,8 +219,8 @@ void TstBlockBuilders::questionsShowTheirExitLabels()
         if (!question)
             question = qobject_cast<Z_Question*>(block.last);
         QVERIFY(question);
-        QVERIFY(question->text_cr->baseText()->isVisible());
-        QVERIFY(question->text_bcl->baseText()->isVisible());
+        QVERIFY(question->text_cr()->baseText()->isVisible());
+        QVERIFY(question->text_bcl()->baseText()->isVisible());
         BlockBuilders::releaseBlock(block);
     }
     runDeferredDeletes();

@@ -101,7 +101,7 @@ void TstChartCommands::deleteChartRestoresSelection()
     f.rep->grabber()->attachZObject(end, true);
     f.stack->clear();
     GXChart* survivor = f.rep->charts().at(1);
-    ZDot* offered = survivor->startVLine()->firstObjV()->dotDown;
+    ZDot* offered = survivor->startVLine()->firstObjV()->dotDown();
     offered->setRole(16);
     offered->setDotVisible(true);
     offered->setMarked(true);

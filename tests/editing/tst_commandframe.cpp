@@ -119,13 +119,13 @@ void TstCommandFrame::refusedBlocks()
 
     TBlock made;
     if (block == QLatin1String("variant"))
-        made = BlockBuilders::createBlockVariant(begin->dotDown);
+        made = BlockBuilders::createBlockVariant(begin->dotDown());
     else if (block == QLatin1String("impact"))
         made = BlockBuilders::createBlockImpact(begin);
     else if (block == QLatin1String("branch"))
         made = BlockBuilders::createBlockBranch(begin);
     else if (block == QLatin1String("linepp"))
-        made = BlockBuilders::createBlockLinePP(begin->dotDown);
+        made = BlockBuilders::createBlockLinePP(begin->dotDown());
     else if (block == QLatin1String("action"))
         made = BlockBuilders::createBlockAction(fixture.line());
     else if (block == QLatin1String("end"))
@@ -141,9 +141,9 @@ void TstCommandFrame::refusedBlocks()
         fresh = false;
     }
     QPointer<ZPrimaObject> first = made.first;
-    ZDot* at = dot == QLatin1String("begin") ? begin->dotDown
-        : dot == QLatin1String("end")        ? end->dotDown
-        : dot == QLatin1String("side")       ? side->dotDown
+    ZDot* at = dot == QLatin1String("begin") ? begin->dotDown()
+        : dot == QLatin1String("end")        ? end->dotDown()
+        : dot == QLatin1String("side")       ? side->dotDown()
                                              : nullptr;
     const QString before = chartLinks(fixture.chart);
 
@@ -178,7 +178,7 @@ void TstCommandFrame::twoInsertionsStayTwoEntries()
 {
     ChartFixture fixture(mw);
     for (int i = 0; i < 2; ++i)
-        mw->cmd_insertBlockDown(mw->createBlockAction(fixture.line()), fixture.begin()->dotDown);
+        mw->cmd_insertBlockDown(mw->createBlockAction(fixture.line()), fixture.begin()->dotDown());
     QCOMPARE(stack->count(), 2);
     QVERIFY_CHART(fixture.chart, stack);
 }
@@ -239,7 +239,7 @@ void TstCommandFrame::nothingPushedWhileRunning()
         runningInside = CmdBase::isRunning();
         const TBlock block = mw->createBlockAction(fixture.line());
         madeInside = block.first;
-        mw->cmd_insertBlockDown(block, fixture.begin()->dotDown);
+        mw->cmd_insertBlockDown(block, fixture.begin()->dotDown());
         pushedInside = CmdBase::push(stack, new WorkCmd([] {}));
     });
     QVERIFY(CmdBase::push(stack, command));
@@ -263,8 +263,8 @@ void TstCommandFrame::selectionNeverOnReleased()
     GXRep* rep = fixture.rep.get();
     const TBlock block = mw->createBlockAction(fixture.line());
     auto* action = qobject_cast<Z_ObjectVertical*>(block.first);
-    mw->cmd_insertBlockDown(block, fixture.begin()->dotDown);
-    rep->setSelectedDot(action->dotDown);
+    mw->cmd_insertBlockDown(block, fixture.begin()->dotDown());
+    rep->setSelectedDot(action->dotDown());
     rep->grabber()->attachZObject(action, true);
 
     stack->undo();
@@ -273,7 +273,7 @@ void TstCommandFrame::selectionNeverOnReleased()
     QVERIFY(rep->grabber()->prevZObject() != action);
     QVERIFY_CHART(fixture.chart, stack);
 
-    mw->cmd_insertBlockDown(mw->createBlockAction(fixture.line()), fixture.begin()->dotDown);
+    mw->cmd_insertBlockDown(mw->createBlockAction(fixture.line()), fixture.begin()->dotDown());
     runDeferredDeletes();
     QVERIFY(!rep->selectedDot());
     QVERIFY_CHART(fixture.chart, stack);

@@ -59,14 +59,14 @@ private:
 Z_Object* TstInsertDeleteBelow::insertAction(Z_ObjectVertical* above)
 {
     const TBlock block = mw->createBlockAction(above->vLine());
-    mw->cmd_insertBlockDown(block, above->dotDown);
+    mw->cmd_insertBlockDown(block, above->dotDown());
     return qobject_cast<Z_Object*>(block.first);
 }
 
 Z_Question* TstInsertDeleteBelow::loopChart(ChartFixture& fixture)
 {
     const TBlock block = mw->createBlockSimpleLoop(fixture.line());
-    mw->cmd_insertBlockDown(block, fixture.begin()->dotDown);
+    mw->cmd_insertBlockDown(block, fixture.begin()->dotDown());
     return qobject_cast<Z_Question*>(block.last);
 }
 
@@ -110,7 +110,7 @@ void TstInsertDeleteBelow::insertBelowBegin()
     auto* first = qobject_cast<Z_ObjectVertical*>(block.first);
     auto* last = qobject_cast<Z_ObjectVertical*>(block.last);
 
-    mw->cmd_insertBlockDown(block, fixture.begin()->dotDown);
+    mw->cmd_insertBlockDown(block, fixture.begin()->dotDown());
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->undoText(), QStringLiteral("Insert block down"));
     QVERIFY_CHART(fixture.chart, stack);
@@ -144,7 +144,7 @@ void TstInsertDeleteBelow::insertBelowLastIcon()
     Z_ObjectVertical* end = fixture.end();
     const TBlock block = mw->createBlockDeadline(fixture.line());
     auto* last = qobject_cast<Z_ObjectVertical*>(block.last);
-    mw->cmd_insertBlockDown(block, end->dotDown);
+    mw->cmd_insertBlockDown(block, end->dotDown());
     QVERIFY_CHART(fixture.chart, stack);
     QCOMPARE(classesOf(fixture.line()), (QStringList{"Begin", "End", "IntervalUp", "IntervalDown"}));
     QVERIFY(!last->belowObjV());
@@ -207,7 +207,7 @@ void TstInsertDeleteBelow::everyButtonBelow()
 
     ChartFixture fixture(mw);
     mw->setCurIdButton(Defs::IDButton(button));
-    mw->insertBlockDown(fixture.begin()->dotDown);
+    mw->insertBlockDown(fixture.begin()->dotDown());
     QCOMPARE(classesOf(fixture.line()), after);
     QVERIFY_CHART(fixture.chart, stack);
     if (after.size() == 2) {
@@ -222,7 +222,7 @@ void TstInsertDeleteBelow::everyButtonBelow()
     // Each construct is whole: the cut takes it out again.
     Z_ObjectVertical* first = fixture.begin()->belowObjV();
     Z_ObjectVertical* last = fixture.line()->lastObjV()->aboveObjV();
-    mw->cmd_deleteBlockDown({Defs::tbBlock, first, last}, last->dotDown);
+    mw->cmd_deleteBlockDown({Defs::tbBlock, first, last}, last->dotDown());
     QCOMPARE(stack->count(), 2);
     QCOMPARE(classesOf(fixture.line()), (QStringList{"Begin", "End"}));
     undoRedoTwice(fixture.chart);
@@ -235,7 +235,7 @@ void TstInsertDeleteBelow::undoneInsertionReleasedByNextPush()
     const TBlock block = mw->createBlockFork(fixture.line());
     fork = qobject_cast<Z_Object*>(block.first);
     QPointer<Z_VLine> sideLine = qobject_cast<Z_VLine*>(qobject_cast<Z_ObjectVertical*>(block.first)->rightline.data());
-    mw->cmd_insertBlockDown(block, fixture.begin()->dotDown);
+    mw->cmd_insertBlockDown(block, fixture.begin()->dotDown());
     stack->undo();
     runDeferredDeletes();
     QVERIFY(fork);
@@ -254,7 +254,7 @@ void TstInsertDeleteBelow::deletionReleasedWhenStackCleared()
     ChartFixture fixture(mw);
     QPointer<Z_Object> action = insertAction(fixture.begin());
     auto* vertical = qobject_cast<Z_ObjectVertical*>(action.data());
-    mw->cmd_deleteBlockDown({Defs::tbBlock, vertical, vertical}, vertical->dotDown);
+    mw->cmd_deleteBlockDown({Defs::tbBlock, vertical, vertical}, vertical->dotDown());
     QCOMPARE(stack->count(), 2);
     QCOMPARE(stack->undoText(), QStringLiteral("Delete block down"));
     QVERIFY_CHART(fixture.chart, stack);
@@ -292,7 +292,7 @@ void TstInsertDeleteBelow::cutOfRun()
     Grabber* grabber = fixture.rep->grabber();
     grabber->attachZObject(icons.at(from), true);
 
-    mw->deleteBlockDown(icons.at(to)->dotDown);
+    mw->deleteBlockDown(icons.at(to)->dotDown());
     QCOMPARE(stack->count(), 1);
     QVERIFY_CHART(fixture.chart, stack);
     QCOMPARE(classesOf(fixture.line()), after);
@@ -320,7 +320,7 @@ void TstInsertDeleteBelow::lineRightOfLoopQuestion()
     QVERIFY(returnLine);
     const QString loop = chartLinks(fixture.chart);
 
-    ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight);
+    ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight());
     QVERIFY(dot);
     QCOMPARE(dot->role(), 22);
     QVERIFY(dot->isVisible());
@@ -383,7 +383,7 @@ void TstInsertDeleteBelow::unusedLineRightOfLoopQuestion()
     const QString loop = chartLinks(fixture.chart);
     const int entries = stack->count();
 
-    ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight);
+    ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight());
     QVERIFY(dot);
     QPointer<Z_VLine> opened = lineOf(dot->master());
     // A hover may lay the chart out, and its lists take in the new icons.
@@ -406,7 +406,7 @@ void TstInsertDeleteBelow::secondRunLeavesQuestion()
 {
     ChartFixture fixture(mw);
     Z_Question* question = loopChart(fixture);
-    ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight);
+    ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight());
     auto* head = qobject_cast<Z_ObjectVertical*>(dot->master());
     insertAction(head);
     insertAction(head);
@@ -426,14 +426,14 @@ void TstInsertDeleteBelow::deletingLastRunClosesLine()
     Z_Question* question = loopChart(fixture);
     auto* returnLine = qobject_cast<Z_VLine*>(question->rightline.data());
     const QString loop = chartLinks(fixture.chart);
-    ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight);
+    ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight());
     auto* head = qobject_cast<Z_ObjectVertical*>(dot->master());
     Z_VLine* opened = head->vLine();
     auto* action = qobject_cast<Z_ObjectVertical*>(insertAction(head));
     stack->clear();
     const QString filled = chartLinks(fixture.chart);
 
-    mw->cmd_deleteBlockDown({Defs::tbBlock, action, action}, action->dotDown);
+    mw->cmd_deleteBlockDown({Defs::tbBlock, action, action}, action->dotDown());
     QCOMPARE(stack->count(), 1);
     QVERIFY_CHART(fixture.chart, stack);
     QCOMPARE(question->id(), int(Defs::idQuestionCycle));
@@ -464,13 +464,13 @@ void TstInsertDeleteBelow::deletingRunKeepsLineWithOtherIcons()
 {
     ChartFixture fixture(mw);
     Z_Question* question = loopChart(fixture);
-    ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight);
+    ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight());
     auto* head = qobject_cast<Z_ObjectVertical*>(dot->master());
     auto* lower = qobject_cast<Z_ObjectVertical*>(insertAction(head));
     auto* upper = qobject_cast<Z_ObjectVertical*>(insertAction(head));
     stack->clear();
 
-    mw->cmd_deleteBlockDown({Defs::tbBlock, upper, upper}, upper->dotDown);
+    mw->cmd_deleteBlockDown({Defs::tbBlock, upper, upper}, upper->dotDown());
     auto* command = dynamic_cast<const CmdDeleteBlockDown*>(stack->command(0));
     QVERIFY(command);
     QVERIFY(!command->closedLine());

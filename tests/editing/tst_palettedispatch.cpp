@@ -132,7 +132,7 @@ void TstPaletteDispatch::hideDotsOfCurrentRepository()
     chart->doRefresh(true);
     Z_ObjectVertical* begin = chart->startVLine()->firstObjV();
     Z_ObjectVertical* end = begin->belowObjV();
-    for (ZDot* dot : {begin->dotDown, end->dotRight}) {
+    for (ZDot* dot : {begin->dotDown(), end->dotRight()}) {
         dot->setRole(22);
         dot->setMarked(true);
         dot->setDotVisible(true);
@@ -141,7 +141,7 @@ void TstPaletteDispatch::hideDotsOfCurrentRepository()
     chart->currentDotIndex = 1;
 
     mw->refreshCurRepCharts();
-    for (ZDot* dot : {begin->dotDown, end->dotRight}) {
+    for (ZDot* dot : {begin->dotDown(), end->dotRight()}) {
         QVERIFY(!dot->isVisible());
         QVERIFY(!dot->isMarked());
         QCOMPARE(dot->role(), 0);

@@ -58,7 +58,7 @@ private:
 Z_ParaEmitter* TstProcessLines::insertBlock(ChartFixture& fixture)
 {
     const TBlock block = mw->createBlockConcurrentProcesses(fixture.line());
-    mw->cmd_insertBlockDown(block, fixture.begin()->dotDown);
+    mw->cmd_insertBlockDown(block, fixture.begin()->dotDown());
     return qobject_cast<Z_ParaEmitter*>(static_cast<Z_ObjectVertical*>(block.first));
 }
 
@@ -82,7 +82,7 @@ void TstProcessLines::insertAtTheFork()
     const QString before = chartLinks(fixture.chart);
 
     // Key W reaches the insertion through the dot.
-    DotInsertion::insert(mw, DotInsertion::Kind::LinePP, fork->dotRight);
+    DotInsertion::insert(mw, DotInsertion::Kind::LinePP, fork->dotRight());
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->undoText(), QStringLiteral("Insert vertical parallel proccess"));
     QVERIFY_CHART(fixture.chart, stack);
@@ -130,12 +130,12 @@ void TstProcessLines::insertRightOfAHead()
     Z_ParaEmitter* fork = insertBlock(fixture);
     Z_ObjectVertical* join = fork->belowObjV();
     Z_VLine* first = topChain(fork).first();
-    Z_VLine* last = insertLine(first->firstObjV()->dotRight);
+    Z_VLine* last = insertLine(first->firstObjV()->dotRight());
     QCOMPARE(topChain(fork), (QList<Z_VLine*>{first, last}));
     QVERIFY_CHART(fixture.chart, stack);
     stack->clear();
 
-    Z_VLine* middle = insertLine(first->firstObjV()->dotRight);
+    Z_VLine* middle = insertLine(first->firstObjV()->dotRight());
     QCOMPARE(topChain(fork), (QList<Z_VLine*>{first, middle, last}));
     QCOMPARE(bottomChain(join), (QList<Z_VLine*>{first, middle, last}));
     QCOMPARE(join->rightline.data(), first);
@@ -156,7 +156,7 @@ void TstProcessLines::topAndBottomOrdersApart()
     Z_ParaEmitter* fork = insertBlock(fixture);
     Z_ObjectVertical* join = fork->belowObjV();
     Z_VLine* a = topChain(fork).first();
-    Z_VLine* b = insertLine(a->firstObjV()->dotRight);
+    Z_VLine* b = insertLine(a->firstObjV()->dotRight());
     // The bottom chain turned round: b, a.
     join->rightline = b;
     b->setDownLeftVLine(nullptr);
@@ -166,7 +166,7 @@ void TstProcessLines::topAndBottomOrdersApart()
     fixture.chart->doRefresh(true);
     stack->clear();
 
-    Z_VLine* added = insertLine(fork->dotRight);
+    Z_VLine* added = insertLine(fork->dotRight());
     QCOMPARE(topChain(fork), (QList<Z_VLine*>{added, a, b}));
     QCOMPARE(bottomChain(join), (QList<Z_VLine*>{b, added, a}));
     undoRedoTwice(fixture.chart, stack);
@@ -176,7 +176,7 @@ void TstProcessLines::topAndBottomOrdersApart()
 
     // Cut at the top's first line, which is last at the bottom.
     stack->redo();
-    mw->deleteBlockLinePP(a->firstObjV()->dotDown);
+    mw->deleteBlockLinePP(a->firstObjV()->dotDown());
     QCOMPARE(topChain(fork), (QList<Z_VLine*>{added, b}));
     QCOMPARE(bottomChain(join), (QList<Z_VLine*>{b, added}));
     stack->undo();
@@ -201,8 +201,8 @@ void TstProcessLines::deleteLine()
     Grabber* grabber = fixture.rep->grabber();
     Z_ParaEmitter* fork = insertBlock(fixture);
     Z_ObjectVertical* join = fork->belowObjV();
-    insertLine(topChain(fork).first()->firstObjV()->dotRight);
-    insertLine(topChain(fork).last()->firstObjV()->dotRight);
+    insertLine(topChain(fork).first()->firstObjV()->dotRight());
+    insertLine(topChain(fork).last()->firstObjV()->dotRight());
     QList<Z_VLine*> lines = topChain(fork);
     QCOMPARE(lines.size(), 3);
     stack->clear();
@@ -212,7 +212,7 @@ void TstProcessLines::deleteLine()
 
     // As the cut leaves it: the head selected, its own dot pressed.
     grabber->attachZObject(head, true);
-    mw->deleteBlockLinePP(head->dotDown);
+    mw->deleteBlockLinePP(head->dotDown());
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->undoText(), QStringLiteral("Delete line PP"));
     QVERIFY_CHART(fixture.chart, stack);
@@ -243,7 +243,7 @@ void TstProcessLines::onlyLineIsNeverCut()
     const QString before = chartLinks(fixture.chart);
     Z_ObjectVertical* head = topChain(fork).first()->firstObjV();
     fixture.rep->grabber()->attachZObject(head, true);
-    mw->deleteBlockLinePP(head->dotDown);
+    mw->deleteBlockLinePP(head->dotDown());
     QCOMPARE(stack->count(), 0);
     QCOMPARE_LINKS(chartLinks(fixture.chart), before);
 }
@@ -255,10 +255,10 @@ void TstProcessLines::refusedBlocks()
     stack->clear();
     const QString before = chartLinks(fixture.chart);
 
-    mw->cmd_insertVLineParaProccess(mw->createBlockAction(fixture.line()), fork->dotRight);
+    mw->cmd_insertVLineParaProccess(mw->createBlockAction(fixture.line()), fork->dotRight());
     mw->cmd_deleteBlockLinePP({Defs::tbBranch, topChain(fork).first(), nullptr});
     // A new line at a dot of no fork.
-    mw->cmd_insertVLineParaProccess(mw->createBlockLinePP(fork->dotRight), fixture.begin()->dotRight);
+    mw->cmd_insertVLineParaProccess(mw->createBlockLinePP(fork->dotRight()), fixture.begin()->dotRight());
     runDeferredDeletes();
     QStringList seen;
     for (const ReportRecord& r : recorder->records)

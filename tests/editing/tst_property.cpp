@@ -160,7 +160,7 @@ void TstProperty::colourOfAddressAndBranch()
 void TstProperty::undoneTextEnablesItsUpperText()
 {
     IconFixture f;
-    Z_GText* up = f.action->text_icon->upText();
+    Z_GText* up = f.action->text_icon()->upText();
     up->setVisible(true);
     up->setPlainText(QStringLiteral("upper"));
     up->setOldHtml(up->toHtml());
@@ -181,8 +181,8 @@ void TstProperty::undoneTextEnablesItsUpperText()
 void TstProperty::clearedUpperTextComesBackOnUndo()
 {
     IconFixture f;
-    Z_GText* up = f.action->text_icon->upText();
-    f.action->text_icon->setUpperOff(false);
+    Z_GText* up = f.action->text_icon()->upText();
+    f.action->text_icon()->setUpperOff(false);
     up->setPlainText(QStringLiteral("upper"));
     f.chart->doRefresh(true);
     f.stack->clear();

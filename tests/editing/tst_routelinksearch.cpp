@@ -17,9 +17,9 @@ struct LoopForkChart {
     explicit LoopForkChart(MainWindow* mw)
         : fixture(mw)
     {
-        mw->cmd_insertBlockDown(mw->createBlockSimpleLoop(fixture.line()), fixture.begin()->dotDown);
-        mw->cmd_insertBlockDown(mw->createBlockFork(fixture.line()), fixture.begin()->dotDown);
-        mw->cmd_insertBlockDown(mw->createBlockAction(fixture.line()), fixture.begin()->dotDown);
+        mw->cmd_insertBlockDown(mw->createBlockSimpleLoop(fixture.line()), fixture.begin()->dotDown());
+        mw->cmd_insertBlockDown(mw->createBlockFork(fixture.line()), fixture.begin()->dotDown());
+        mw->cmd_insertBlockDown(mw->createBlockAction(fixture.line()), fixture.begin()->dotDown());
         fixture.chart->doRefresh(false);
         action = fixture.begin()->belowObjV();
         question = action->belowObjV();
@@ -63,7 +63,7 @@ struct LoopForkChart {
             if (!dot || !dot->isVisible())
                 continue;
             auto* master = dot->master();
-            const QString side = dot == master->dotDown ? "down" : dot == master->dotRight ? "right" : "other";
+            const QString side = dot == master->dotDown() ? "down" : dot == master->dotRight() ? "right" : "other";
             out << QStringLiteral("%1.%2=%3").arg(nameOf(master), side).arg(dot->role());
         }
         return out;
@@ -189,7 +189,7 @@ void TstRouteLinkSearch::routeLinkOffHidesOnce()
     EditWindow window;
     MainWindow* mw = window.get();
     LoopForkChart chart(mw);
-    ZDot* dot = chart.action->dotDown;
+    ZDot* dot = chart.action->dotDown();
     dot->setDotVisible(true);
     mw->routeLink.searchOn = true;
     chart.fixture.chart->routeLinkOff();

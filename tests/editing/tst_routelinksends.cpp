@@ -32,10 +32,10 @@ Z_ObjectVertical* forkWithChain(MainWindow* mw, Z_ObjectVertical* above, int fur
 Z_ParaEmitter* processes(MainWindow* mw, Z_ObjectVertical* above, int lines)
 {
     const TBlock block = mw->createBlockConcurrentProcesses(above->vLine());
-    mw->cmd_insertBlockDown(block, above->dotDown);
+    mw->cmd_insertBlockDown(block, above->dotDown());
     auto* emitter = qobject_cast<Z_ParaEmitter*>(static_cast<Z_ObjectVertical*>(block.first));
     for (int i = 1; i < lines; ++i) {
-        ZDot* dot = emitter->processLines().first()->firstObjV()->dotRight;
+        ZDot* dot = emitter->processLines().first()->firstObjV()->dotRight();
         mw->cmd_insertVLineParaProccess(mw->createBlockLinePP(dot), dot);
     }
     return emitter;

@@ -138,7 +138,7 @@ private:
 
 Z_ObjectVertical* TstRouteLinksLoops::insert(const TBlock& block, Z_ObjectVertical* above)
 {
-    mw->cmd_insertBlockDown(block, above->dotDown);
+    mw->cmd_insertBlockDown(block, above->dotDown());
     return qobject_cast<Z_ObjectVertical*>(block.first);
 }
 
@@ -203,7 +203,7 @@ void TstRouteLinksLoops::build(const QString& which, ChartFixture& fixture)
         names["a1"] = insert(mw->createBlockAction(main), fixture.begin());
     } else if (which == "loopLine") {
         loopAt(fixture.begin());
-        ZDot* dot = mw->createVLineRightOfQuestion(names["loopQuestion"]->dotRight);
+        ZDot* dot = mw->createVLineRightOfQuestion(names["loopQuestion"]->dotRight());
         mw->setCurIdButton(Defs::ibAction);
         mw->insertBlockDown(dot);
         names["x"] = qobject_cast<Z_ObjectVertical*>(dot->master())->belowObjV();
@@ -237,7 +237,7 @@ void TstRouteLinksLoops::build(const QString& which, ChartFixture& fixture)
     } else if (which == "jumpOnLoopLine") {
         loopAt(fixture.begin());
         forkAt(names["head"], "q");
-        ZDot* dot = mw->createVLineRightOfQuestion(names["loopQuestion"]->dotRight);
+        ZDot* dot = mw->createVLineRightOfQuestion(names["loopQuestion"]->dotRight());
         names["jump"] = makeJump(qobject_cast<Z_Question*>(names["q"]), qobject_cast<Z_ObjectVertical*>(dot->master()));
     }
     stack->clear();
@@ -469,7 +469,7 @@ void TstRouteLinksLoops::madeElementDeletedLater()
     QVERIFY(qobject_cast<Z_LCollector*>(collector.data()));
     const QString linked = chartLinks(fixture.chart);
 
-    mw->cmd_deleteBlockDown({Defs::tbBlock, question, collector}, collector->dotDown);
+    mw->cmd_deleteBlockDown({Defs::tbBlock, question, collector}, collector->dotDown());
     QCOMPARE(stack->count(), 2);
     QVERIFY(!collector->scene());
     QVERIFY_CHART(fixture.chart, stack);

@@ -112,7 +112,7 @@ private:
 
 TBlock TstRouteLinksRight::insertBelow(const TBlock& block, Z_ObjectVertical* above)
 {
-    mw->cmd_insertBlockDown(block, above->dotDown);
+    mw->cmd_insertBlockDown(block, above->dotDown());
     return block;
 }
 
@@ -396,7 +396,7 @@ void TstRouteLinksRight::loopLineDissolvedAndRestored()
     const TBlock loop = insertBelow(mw->createBlockSimpleLoop(fixture.line()), fixture.begin());
     auto* loopQuestion = qobject_cast<Z_Question*>(loop.last);
     Z_VLine* returnLine = lineOf(loopQuestion->rightline);
-    ZDot* dot = mw->createVLineRightOfQuestion(loopQuestion->dotRight);
+    ZDot* dot = mw->createVLineRightOfQuestion(loopQuestion->dotRight());
     QVERIFY(dot);
     auto* head = qobject_cast<Z_ObjectVertical*>(dot->master());
     Z_VLine* loopLine = head->vLine();
@@ -407,7 +407,7 @@ void TstRouteLinksRight::loopLineDissolvedAndRestored()
     // The collector goes onto the loop line, then the line's action goes.
     QVERIFY(pushRoute(maker<CmdLinkRouteFromLColRightToVertNormal>(), collector, 8, head));
     QVERIFY_CHART(fixture.chart, stack);
-    mw->cmd_deleteBlockDown({Defs::tbBlock, filler, filler}, filler->dotDown);
+    mw->cmd_deleteBlockDown({Defs::tbBlock, filler, filler}, filler->dotDown());
     QCOMPARE(classesOf(loopLine), (QStringList{"VPrimary", "LCollector", "DownCollector"}));
     QCOMPARE(loopQuestion->id(), int(Defs::idQuestion));
     QVERIFY_CHART(fixture.chart, stack);

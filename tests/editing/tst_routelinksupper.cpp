@@ -338,7 +338,7 @@ void TstRouteLinksUpper::collectorToLeftDissolvesLoopLine()
     Z_ObjectVertical* loopHead = insertBelow(mw, mw->createBlockSimpleLoop(fixture.line()), a0);
     Z_ObjectVertical* loopQuestion = loopHead->belowObjV();
     Z_VLine* returnLine = rightLine(loopHead);
-    mw->insertRunRightOfQuestion(mw->createBlockFork(fixture.line()), loopQuestion->dotRight);
+    mw->insertRunRightOfQuestion(mw->createBlockFork(fixture.line()), loopQuestion->dotRight());
     Z_VLine* loopLine = rightLine(loopQuestion);
     QVERIFY(loopLine);
     Z_ObjectVertical* question = loopLine->firstObjV()->belowObjV();

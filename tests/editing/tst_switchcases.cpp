@@ -24,7 +24,7 @@ Z_ObjectVertical* caseOf(Z_VLine* column)
 
 QString textOf(Z_Object* icon)
 {
-    return icon->text_icon->baseText()->toPlainText();
+    return icon->text_icon()->baseText()->toPlainText();
 }
 
 } // namespace
@@ -54,13 +54,13 @@ private:
 Z_ChoiceEmitter* TstSwitchCases::insertSwitch(ChartFixture& fixture, bool loop)
 {
     const TBlock block = loop ? mw->createBlockSwitchLoop(fixture.line()) : mw->createBlockSwitch(fixture.line());
-    mw->cmd_insertBlockDown(block, fixture.begin()->dotDown);
+    mw->cmd_insertBlockDown(block, fixture.begin()->dotDown());
     auto* header = qobject_cast<Z_ObjectVertical*>(block.first);
     if (loop)
         header = header->belowObjV();
     auto* emitter = qobject_cast<Z_ChoiceEmitter*>(header->belowObjV());
-    emitter->belowObjV()->text_icon->baseText()->setPlainText(QStringLiteral("c1"));
-    caseOf(emitter->columns().first())->text_icon->baseText()->setPlainText(QStringLiteral("c2"));
+    emitter->belowObjV()->text_icon()->baseText()->setPlainText(QStringLiteral("c1"));
+    caseOf(emitter->columns().first())->text_icon()->baseText()->setPlainText(QStringLiteral("c2"));
     return emitter;
 }
 
@@ -68,7 +68,7 @@ Z_ObjectVertical* TstSwitchCases::insertCase(ZDot* dot, const QString& text)
 {
     const TBlock block = mw->createBlockVariant(dot);
     auto* column = qobject_cast<Z_VLine*>(block.first);
-    caseOf(column)->text_icon->baseText()->setPlainText(text);
+    caseOf(column)->text_icon()->baseText()->setPlainText(text);
     mw->cmd_insertVariant(block, dot);
     return caseOf(column);
 }
@@ -89,7 +89,7 @@ void TstSwitchCases::casesSideBySideSavedAndReadBack()
     ChartFixture fixture(mw);
     Z_ChoiceEmitter* emitter = insertSwitch(fixture);
     for (int i = 3; i <= cases; ++i) {
-        insertCase(emitter->columns().last()->firstObjV()->dotRight, QStringLiteral("c%1").arg(i));
+        insertCase(emitter->columns().last()->firstObjV()->dotRight(), QStringLiteral("c%1").arg(i));
         QVERIFY_CHART(fixture.chart, stack);
     }
     QCOMPARE(emitter->columns().size(), cases - 1);
@@ -126,7 +126,7 @@ void TstSwitchCases::casesSideBySideSavedAndReadBack()
     QVERIFY(readHeader);
     QVERIFY(readHeader->func);
     const QRectF r = readHeader->boundingRect();
-    QCOMPARE(readHeader->text_icon->pos().x(), r.x() + readHeader->inset().width() + 6);
+    QCOMPARE(readHeader->text_icon()->pos().x(), r.x() + readHeader->inset().width() + 6);
 }
 
 void TstSwitchCases::insertAtTheEmitter_data()
@@ -154,7 +154,7 @@ void TstSwitchCases::insertAtTheEmitter()
     Z_ObjectVertical* anchor = mainCase;
     if (body) {
         auto* action = qobject_cast<Z_ObjectVertical*>(mw->createBlockAction(fixture.line()).first);
-        mw->cmd_insertBlockDown({Defs::tbBlock, action, action}, mainCase->dotDown);
+        mw->cmd_insertBlockDown({Defs::tbBlock, action, action}, mainCase->dotDown());
         // A switch loop's first case runs on to the end of the line: no
         // icon of it is known as its own.
         if (!loop)
@@ -166,7 +166,7 @@ void TstSwitchCases::insertAtTheEmitter()
     stack->clear();
     const QString before = chartLinks(fixture.chart);
 
-    Z_ObjectVertical* added = insertCase(emitter->dotRight, QStringLiteral("new"));
+    Z_ObjectVertical* added = insertCase(emitter->dotRight(), QStringLiteral("new"));
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->undoText(), QStringLiteral("Insert vertical variant"));
     QVERIFY_CHART(fixture.chart, stack);
@@ -207,14 +207,14 @@ void TstSwitchCases::insertRightOfAColumn()
     ChartFixture fixture(mw);
     Z_ChoiceEmitter* emitter = insertSwitch(fixture);
     Z_VLine* second = emitter->columns().first();
-    insertCase(second->firstObjV()->dotRight, QStringLiteral("c3"));
+    insertCase(second->firstObjV()->dotRight(), QStringLiteral("c3"));
     Z_VLine* third = emitter->columns().last();
     auto* action = qobject_cast<Z_ObjectVertical*>(mw->createBlockAction(second).first);
-    mw->cmd_insertBlockDown({Defs::tbBlock, action, action}, caseOf(second)->dotDown);
+    mw->cmd_insertBlockDown({Defs::tbBlock, action, action}, caseOf(second)->dotDown());
     stack->clear();
     const QString before = chartLinks(fixture.chart);
 
-    Z_ObjectVertical* added = insertCase(second->firstObjV()->dotRight, QStringLiteral("between"));
+    Z_ObjectVertical* added = insertCase(second->firstObjV()->dotRight(), QStringLiteral("between"));
     QVERIFY_CHART(fixture.chart, stack);
     Z_VLine* column = added->vLine();
     QCOMPARE(emitter->columns(), (QList<Z_VLine*>{second, column, third}));
@@ -260,10 +260,10 @@ void TstSwitchCases::deleteCase()
     Z_ChoiceEmitter* emitter = insertSwitch(fixture, loop);
     Z_ObjectVertical* header = emitter->aboveObjV();
     Z_VLine* second = emitter->columns().first();
-    insertCase(second->firstObjV()->dotRight, QStringLiteral("c3"));
+    insertCase(second->firstObjV()->dotRight(), QStringLiteral("c3"));
     Z_VLine* third = emitter->columns().last();
     auto* action = qobject_cast<Z_ObjectVertical*>(mw->createBlockAction(second).first);
-    mw->cmd_insertBlockDown({Defs::tbBlock, action, action}, caseOf(second)->dotDown);
+    mw->cmd_insertBlockDown({Defs::tbBlock, action, action}, caseOf(second)->dotDown());
     QVERIFY_CHART(fixture.chart, stack);
 
     QHash<QString, Z_ObjectVertical*> cases{
@@ -287,7 +287,7 @@ void TstSwitchCases::deleteCase()
     const int collectorsBefore = collectors();
 
     grabber->attachZObject(first, true);
-    mw->deleteBlockVariant(last->dotDown);
+    mw->deleteBlockVariant(last->dotDown());
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->undoText(), QStringLiteral("Delete block variant"));
     QVERIFY_CHART(fixture.chart, stack);
@@ -330,7 +330,7 @@ void TstSwitchCases::refusedBlocks()
     // A run given as a column.
     const TBlock run = mw->createBlockAction(fixture.line());
     QPointer<ZPrimaObject> made = run.first;
-    mw->cmd_insertVariant({Defs::tbBlock, run.first, run.last}, emitter->dotRight);
+    mw->cmd_insertVariant({Defs::tbBlock, run.first, run.last}, emitter->dotRight());
     // A case block whose first icon is no case, and a column given as a case.
     mw->cmd_deleteBlockVariant_akaBlockDown({Defs::tbBlock, emitter, emitter->belowObjV()}, nullptr);
     mw->cmd_deleteBlockVariant_akaBlockDown({Defs::tbVariant, emitter->belowObjV(), emitter->belowObjV()}, nullptr);
@@ -360,7 +360,7 @@ void TstSwitchCases::caseWithoutNeighbourPushesNothing()
     stack->clear();
     const QString before = chartLinks(fixture.chart);
     Z_ObjectVertical* variant = firstCase ? emitter->belowObjV() : caseOf(emitter->columns().first());
-    mw->cmd_deleteBlockVariant_akaBlockDown({Defs::tbBlock, variant, variant}, variant->dotDown);
+    mw->cmd_deleteBlockVariant_akaBlockDown({Defs::tbBlock, variant, variant}, variant->dotDown());
     QCOMPARE(stack->count(), 0);
     QCOMPARE_LINKS(chartLinks(fixture.chart), before);
 }

@@ -116,10 +116,10 @@ void TstBeginEnd::endShowsNoDownDot()
 {
     ChartFixture f;
     Z_ObjectVertical* end = f.line()->lastObjV();
-    end->dotDown->setDotVisible(true);
-    end->dotLeft->setDotVisible(true);
+    end->dotDown()->setDotVisible(true);
+    end->dotLeft()->setDotVisible(true);
     end->showDotsForButton();
-    QVERIFY(!end->dotDown->isVisible());
+    QVERIFY(!end->dotDown()->isVisible());
 }
 
 void TstBeginEnd::traceSkipsTheSilhouetteHeader()
@@ -175,10 +175,10 @@ void TstBeginEnd::copyIntoKeepsTheTargetsSize()
     QFETCH(bool, forAddress);
     ChartFixture f;
     auto* end = qobject_cast<Z_End*>(f.line()->lastObjV());
-    end->text_icon->baseText()->setPlainText(QStringLiteral("The end"));
-    end->text_tr->baseText()->setPlainText(QStringLiteral("note"));
+    end->text_icon()->baseText()->setPlainText(QStringLiteral("The end"));
+    end->text_tr()->baseText()->setPlainText(QStringLiteral("note"));
     auto* comment = f.attach<Z_CommentLeft>(end);
-    comment->text_icon->baseText()->setPlainText(QStringLiteral("why"));
+    comment->text_icon()->baseText()->setPlainText(QStringLiteral("why"));
     end->setLeftObjL(comment);
     comment->setRightObj(end);
 
@@ -196,12 +196,12 @@ void TstBeginEnd::copyIntoKeepsTheTargetsSize()
     QCOMPARE(target->boundingRect(), bound);
     QCOMPARE(target->minHeight(), 17.0);
     QCOMPARE(target->brushColorText, QStringLiteral("1 2 3 255"));
-    QCOMPARE(target->text_icon->baseText()->toPlainText(), QStringLiteral("The end"));
-    QCOMPARE(target->text_tr->baseText()->toPlainText(), QStringLiteral("note"));
+    QCOMPARE(target->text_icon()->baseText()->toPlainText(), QStringLiteral("The end"));
+    QCOMPARE(target->text_tr()->baseText()->toPlainText(), QStringLiteral("note"));
     auto* copied = qobject_cast<Z_CommentLeft*>(target->leftObjL());
     QVERIFY(copied);
     QVERIFY(copied != comment);
-    QCOMPARE(copied->text_icon->baseText()->toPlainText(), QStringLiteral("why"));
+    QCOMPARE(copied->text_icon()->baseText()->toPlainText(), QStringLiteral("why"));
     // The End itself keeps everything.
     QCOMPARE(end->leftObjL(), comment);
     QCOMPARE(end->boundingRect(), endBound);

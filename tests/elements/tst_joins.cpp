@@ -92,16 +92,16 @@ void TstJoins::hotSpot()
                  qPrintable(got.name()));
     }
     // Selection shows the four small blocks for editing, never the others.
-    QCOMPARE(node->text_tcl->isEnabled(), selected);
-    QVERIFY(!node->text_icon->isVisible());
-    QVERIFY(!node->text_cr->isVisible());
+    QCOMPARE(node->text_tcl()->isEnabled(), selected);
+    QVERIFY(!node->text_icon()->isVisible());
+    QVERIFY(!node->text_cr()->isVisible());
 }
 
 void TstJoins::nodeGeometry()
 {
     LayoutChart c;
     auto* node = c.insertBelow<Z_LCollector>(c.begin());
-    node->text_bcl->baseText()->setPlainText(QStringLiteral("a label below the node"));
+    node->text_bcl()->baseText()->setPlainText(QStringLiteral("a label below the node"));
     node->layoutAttachments();
     QCOMPARE(node->boundingRect(), QRectF(-5, 0, 10, 10));
     node->keepMargins();

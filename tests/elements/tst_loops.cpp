@@ -382,7 +382,7 @@ void TstLoops::upCollectorRightDot()
     head->generateLins();
     head->showDotsForRight();
     QApplication::clipboard()->clear();
-    QCOMPARE(head->dotRight->isVisible(), shown);
+    QCOMPARE(head->dotRight()->isVisible(), shown);
 }
 
 void TstLoops::routeLinkDots()
@@ -393,10 +393,10 @@ void TstLoops::routeLinkDots()
     head->showDotsForRouteLink();
     collector->showDotsForRouteLink();
 
-    QVERIFY(head->dotRight->isVisible());
-    for (ZDot* dot : {head->dotUp, head->dotDown, head->dotLeft})
+    QVERIFY(head->dotRight()->isVisible());
+    for (ZDot* dot : {head->dotUp(), head->dotDown(), head->dotLeft()})
         QVERIFY(!dot->isVisible());
-    for (ZDot* dot : {collector->dotUp, collector->dotDown, collector->dotLeft, collector->dotRight})
+    for (ZDot* dot : {collector->dotUp(), collector->dotDown(), collector->dotLeft(), collector->dotRight()})
         QVERIFY(!dot->isVisible());
 }
 
@@ -514,14 +514,14 @@ void TstLoops::supportKeptOrChanged()
     QCOMPARE(s.chart.chart->currentDotIndex, changed ? 0 : 3);
     if (markDots && !changed) {
         for (const QString& name : {QStringLiteral("a2"), QStringLiteral("End")}) {
-            ZDot* up = s.icon(name)->dotUp;
+            ZDot* up = s.icon(name)->dotUp();
             QVERIFY(up->isVisible());
             QCOMPARE(up->role(), name == after ? 14 : 13);
         }
     }
     if (!markDots) {
         for (const QString& name : {QStringLiteral("a2"), QStringLiteral("End")})
-            QVERIFY(!s.icon(name)->dotUp->isVisible());
+            QVERIFY(!s.icon(name)->dotUp()->isVisible());
     }
     d->refreshSupport(markDots);
     QCOMPARE(d->support.data(), s.icon(after));

@@ -31,7 +31,7 @@ std::unique_ptr<Z_ObjectVertical> makeIcon(const QString& item)
 
 void setTexts(Z_Object* icon, const QStringList& texts)
 {
-    const QList<Z_Textbox*> blocks = {icon->text_icon, icon->text_icon2, icon->text_icon3};
+    const QList<Z_Textbox*> blocks = {icon->text_icon(), icon->text_icon2(), icon->text_icon3()};
     for (int i = 0; i + 1 < texts.size() && i / 2 < blocks.size(); i += 2) {
         blocks.at(i / 2)->upText()->setPlainText(texts.at(i));
         blocks.at(i / 2)->baseText()->setPlainText(texts.at(i + 1));
@@ -116,13 +116,13 @@ void TstMultiText::flagLayout()
     icon->setBound(QRectF(-50, 0, 100, 10));
     icon->geometry();
 
-    QCOMPARE(icon->text_icon->pos(), QPointF(firstLeft, 0));
-    QCOMPARE(icon->text_icon->boundingRect().width(), firstWidth);
-    const double s1 = icon->text_icon->boundingRect().height() + 1;
-    QCOMPARE(icon->text_icon2->pos(), QPointF(-50, s1));
-    QCOMPARE(icon->text_icon2->boundingRect().width(), secondWidth);
+    QCOMPARE(icon->text_icon()->pos(), QPointF(firstLeft, 0));
+    QCOMPARE(icon->text_icon()->boundingRect().width(), firstWidth);
+    const double s1 = icon->text_icon()->boundingRect().height() + 1;
+    QCOMPARE(icon->text_icon2()->pos(), QPointF(-50, s1));
+    QCOMPARE(icon->text_icon2()->boundingRect().width(), secondWidth);
     // Never lower than both blocks, whatever the minimum height.
-    const double both = s1 + icon->text_icon2->boundingRect().height();
+    const double both = s1 + icon->text_icon2()->boundingRect().height();
     QCOMPARE(icon->boundingRect().height(), both);
     QCOMPARE(icon->splitY1, s1);
 
@@ -130,7 +130,7 @@ void TstMultiText::flagLayout()
     icon->setMinHeight(both + 40);
     icon->geometry();
     QCOMPARE(icon->boundingRect().height(), both + 40);
-    QCOMPARE(icon->text_icon2->pos(), QPointF(-50, s1));
+    QCOMPARE(icon->text_icon2()->pos(), QPointF(-50, s1));
     const QImage image = render(icon.get());
     // The box's right side at its stored place, below the flag's tail.
     QVERIFY(colourAt(image, icon.get(), QPointF(boxRight - 3, both + 30)) == Qt::white);
@@ -169,12 +169,12 @@ void TstMultiText::shelvesUseTheFullWidth()
     setTexts(shelf.get(), {"", "a", "", "b", "", "c"});
     shelf->setBound(QRectF(-50, 0, 100, 10));
     shelf->geometry();
-    const double h1 = shelf->text_icon->boundingRect().height();
-    const double h2 = shelf->text_icon2->boundingRect().height();
-    QCOMPARE(shelf->text_icon->pos(), QPointF(-50, 0));
-    QCOMPARE(shelf->text_icon2->pos(), QPointF(-50, h1 + 1));
-    QCOMPARE(shelf->text_icon3->pos(), QPointF(-50, h1 + 1 + h2 + 1));
-    QCOMPARE(shelf->text_icon3->boundingRect().width(), 100.0);
+    const double h1 = shelf->text_icon()->boundingRect().height();
+    const double h2 = shelf->text_icon2()->boundingRect().height();
+    QCOMPARE(shelf->text_icon()->pos(), QPointF(-50, 0));
+    QCOMPARE(shelf->text_icon2()->pos(), QPointF(-50, h1 + 1));
+    QCOMPARE(shelf->text_icon3()->pos(), QPointF(-50, h1 + 1 + h2 + 1));
+    QCOMPARE(shelf->text_icon3()->boundingRect().width(), 100.0);
     // Two dividing lines across the whole width.
     const QImage image = render(shelf.get());
     for (const double y : {shelf->splitY1, shelf->splitY2}) {
@@ -192,9 +192,9 @@ void TstMultiText::commentLayout()
     // Widened to the minimum width, centred on its line.
     QCOMPARE(comment->boundingRect().x(), -50.0);
     QCOMPARE(comment->boundingRect().width(), 100.0);
-    QCOMPARE(comment->text_icon->pos(), QPointF(-45, 5));
-    QCOMPARE(comment->text_icon->boundingRect().width(), 90.0);
-    QCOMPARE(comment->boundingRect().height(), comment->text_icon->boundingRect().height() + 10);
+    QCOMPARE(comment->text_icon()->pos(), QPointF(-45, 5));
+    QCOMPARE(comment->text_icon()->boundingRect().width(), 90.0);
+    QCOMPARE(comment->boundingRect().height(), comment->text_icon()->boundingRect().height() + 10);
     comment->setMinHeight(200);
     comment->geometry();
     QCOMPARE(comment->boundingRect().height(), 200.0);
@@ -204,8 +204,8 @@ void TstMultiText::commentLayout()
     label->setBound(QRectF(-30, 0, 60, 10));
     label->geometry();
     QCOMPARE(label->boundingRect().width(), 60.0);
-    QCOMPARE(label->text_icon->pos(), QPointF(-30 + 30, 5));
-    QCOMPARE(label->text_icon->boundingRect().width(), 60.0 - 5 - 30);
+    QCOMPARE(label->text_icon()->pos(), QPointF(-30 + 30, 5));
+    QCOMPARE(label->text_icon()->boundingRect().width(), 60.0 - 5 - 30);
 }
 
 void TstMultiText::commentDrawing_data()
@@ -262,12 +262,12 @@ void TstMultiText::commentOnStrictDeadlineLine()
 
     QGuiApplication::clipboard()->clear();
     comment->showDotsForBlock();
-    QVERIFY(!comment->dotDown->isVisible());
+    QVERIFY(!comment->dotDown()->isVisible());
     auto* data = new QMimeData;
     data->setData(QStringLiteral("text/gx-vcomment"), QByteArray("<gxstruct/>"));
     QGuiApplication::clipboard()->setMimeData(data);
     comment->showDotsForBlock();
-    QVERIFY(comment->dotDown->isVisible());
+    QVERIFY(comment->dotDown()->isVisible());
     QGuiApplication::clipboard()->clear();
 }
 
@@ -281,13 +281,13 @@ void TstMultiText::fillTextsFillsEveryIcon()
     f.chart->doFillTexts();
     QStringList first;
     for (Z_ObjectVertical* icon : qAsConst(f.chart->listObjV)) {
-        QCOMPARE(icon->text_icon->baseText()->toPlainText(), QStringLiteral("BASE text"));
-        first << icon->text_tl->baseText()->toPlainText();
+        QCOMPARE(icon->text_icon()->baseText()->toPlainText(), QStringLiteral("BASE text"));
+        first << icon->text_tl()->baseText()->toPlainText();
     }
     f.chart->doFillTexts();
     QStringList second;
     for (Z_ObjectVertical* icon : qAsConst(f.chart->listObjV))
-        second << icon->text_tl->baseText()->toPlainText();
+        second << icon->text_tl()->baseText()->toPlainText();
     QCOMPARE(second, first);
 }
 

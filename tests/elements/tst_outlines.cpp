@@ -245,12 +245,12 @@ void TstOutlines::insertionTextLayout()
     std::unique_ptr<Z_Object> insertion = makeIcon(QStringLiteral("insertion"));
     insertion->setBound(QRectF(-50, 0, 100, 60));
     insertion->setMinHeight(minHeight);
-    insertion->text_icon->baseText()->setPlainText(text);
+    insertion->text_icon()->baseText()->setPlainText(text);
     insertion->geometry();
 
     // The text stands at the top, between the double sides.
-    QCOMPARE(insertion->text_icon->pos(), QPointF(-42, 0));
-    const QRectF block = insertion->text_icon->boundingRect();
+    QCOMPARE(insertion->text_icon()->pos(), QPointF(-42, 0));
+    const QRectF block = insertion->text_icon()->boundingRect();
     QCOMPARE(block.width(), 84.0);
     const QRectF r = insertion->boundingRect();
     QCOMPARE(r.x(), -50.0);

@@ -263,7 +263,7 @@ void TstParallel::dotOffers()
     auto offered = [&c] {
         QSet<ZDot*> dots;
         for (Z_ObjectVertical* icon : c.chart->listObjV) {
-            for (ZDot* dot : {icon->dotUp, icon->dotDown, icon->dotLeft, icon->dotRight}) {
+            for (ZDot* dot : {icon->dotUp(), icon->dotDown(), icon->dotLeft(), icon->dotRight()}) {
                 if (dot->isVisible())
                     dots << dot;
             }
@@ -274,8 +274,8 @@ void TstParallel::dotOffers()
     // A process line on the clipboard: the fork and every head.
     c.chart->hideDots();
     c.chart->showAllDotsForThread();
-    QCOMPARE(offered(), (QSet<ZDot*>{c.fork->dotRight, c.head(0)->dotRight, c.head(1)->dotRight,
-                                      c.head(2)->dotRight}));
+    QCOMPARE(offered(), (QSet<ZDot*>{c.fork->dotRight(), c.head(0)->dotRight(), c.head(1)->dotRight(),
+                                      c.head(2)->dotRight()}));
 
     // Route-link sources: the join, and the end nodes that have a line to
     // their right in the join's group.
@@ -284,7 +284,7 @@ void TstParallel::dotOffers()
                                    static_cast<Z_ObjectVertical*>(c.endNode(1)),
                                    static_cast<Z_ObjectVertical*>(c.endNode(2))})
         icon->showDotsForRouteLink();
-    QCOMPARE(offered(), (QSet<ZDot*>{c.endNode(0)->dotRight, c.endNode(1)->dotRight, c.join->dotRight}));
+    QCOMPARE(offered(), (QSet<ZDot*>{c.endNode(0)->dotRight(), c.endNode(1)->dotRight(), c.join->dotRight()}));
 }
 
 void TstParallel::traceChoosesAProcess_data()
@@ -348,15 +348,15 @@ void TstParallel::divergenceGeometry()
         icon.reset(new Z_PPConvergent);
     QCOMPARE(icon->boundingRect(), QRectF(-50, 0, 100, 50));
     icon->setBound(QRectF(-width / 2, 0, width, 50));
-    icon->text_icon->baseText()->setPlainText(text);
+    icon->text_icon()->baseText()->setPlainText(text);
     icon->setMinHeight(minHeight);
     icon->geometry();
 
-    const double t = icon->text_icon->boundingRect().height();
+    const double t = icon->text_icon()->boundingRect().height();
     const double h = std::max(t + 26, minHeight);
     QCOMPARE(icon->boundingRect(), QRectF(-width / 2, 0, width, h));
-    QCOMPARE(icon->text_icon->boundingRect().width(), width);
-    QCOMPARE(icon->text_icon->pos(), QPointF(-width / 2, divergence ? 0 : h - t - 1));
+    QCOMPARE(icon->text_icon()->boundingRect().width(), width);
+    QCOMPARE(icon->text_icon()->pos(), QPointF(-width / 2, divergence ? 0 : h - t - 1));
 }
 
 void TstParallel::divergenceDrawing_data()

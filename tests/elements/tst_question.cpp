@@ -32,17 +32,17 @@ void TstQuestion::newQuestion()
     LayoutChart c;
     auto* q = c.insertBelow<Z_Question>(c.begin());
     QCOMPARE(q->id(), int(Defs::idQuestion));
-    QCOMPARE(q->text_bcl->baseText()->toPlainText(), QStringLiteral("Yes"));
-    QCOMPARE(q->text_cr->baseText()->toPlainText(), QStringLiteral("No"));
-    QCOMPARE(q->yesBox(), q->text_bcl);
+    QCOMPARE(q->text_bcl()->baseText()->toPlainText(), QStringLiteral("Yes"));
+    QCOMPARE(q->text_cr()->baseText()->toPlainText(), QStringLiteral("No"));
+    QCOMPARE(q->yesBox(), q->text_bcl());
     QVERIFY(q->isYesDown());
     QCOMPARE(q->boundingRect(), QRectF(-50, 0, 100, 25));
     QCOMPARE(q->outlineLeftX(), -50.0);
     QCOMPARE(q->outlineRightX(), 50.0);
     QVERIFY(q->title().endsWith(QStringLiteral("  Question")));
     // A yes box must be one of the two labels.
-    q->setYesBox(q->text_tl);
-    QCOMPARE(q->yesBox(), q->text_bcl);
+    q->setYesBox(q->text_tl());
+    QCOMPARE(q->yesBox(), q->text_bcl());
 }
 
 void TstQuestion::swapMovesTheBlocks()
@@ -50,15 +50,15 @@ void TstQuestion::swapMovesTheBlocks()
     LayoutChart c;
     LayoutChart::Fork f = c.fork(c.begin());
     Z_Question* q = f.question;
-    Z_Textbox* yes = q->text_bcl;
-    Z_Textbox* no = q->text_cr;
+    Z_Textbox* yes = q->text_bcl();
+    Z_Textbox* no = q->text_cr();
     yes->baseText()->setHtml(QStringLiteral("<b>Yes</b>"));
     const QString yesHtml = yes->baseText()->toHtml();
     c.chart->doRefresh(true);
 
     q->changeYesNo();
-    QCOMPARE(q->text_cr, yes);
-    QCOMPARE(q->text_bcl, no);
+    QCOMPARE(q->text_cr(), yes);
+    QCOMPARE(q->text_bcl(), no);
     QCOMPARE(q->yesBox(), yes);
     QVERIFY(!q->isYesDown());
     QCOMPARE(yes->baseText()->toHtml(), yesHtml);
@@ -68,8 +68,8 @@ void TstQuestion::swapMovesTheBlocks()
     QCOMPARE(no->y(), r.y() + r.height());
 
     q->changeYesNo();
-    QCOMPARE(q->text_bcl, yes);
-    QCOMPARE(q->text_cr, no);
+    QCOMPARE(q->text_bcl(), yes);
+    QCOMPARE(q->text_cr(), no);
     QVERIFY(q->isYesDown());
     QCOMPARE(yes->y(), r.y() + r.height());
 }
@@ -79,16 +79,16 @@ void TstQuestion::rightClickAsksForASwap()
     FakeShell shell;
     LayoutChart c;
     auto* q = c.insertBelow<Z_Question>(c.begin());
-    emit q->text_cr->baseText()->onRightButton(q->text_cr->baseText());
-    emit q->text_bcl->baseText()->onRightButton(q->text_bcl->baseText());
+    emit q->text_cr()->baseText()->onRightButton(q->text_cr()->baseText());
+    emit q->text_bcl()->baseText()->onRightButton(q->text_bcl()->baseText());
     QCOMPARE(shell.yesNoChanges, (QList<Z_ObjectVertical*>{q, q}));
 
     // Not while the label is being edited.
     shell.yesNoChanges.clear();
-    q->text_cr->baseText()->setEditing(true);
-    emit q->text_cr->baseText()->onRightButton(q->text_cr->baseText());
+    q->text_cr()->baseText()->setEditing(true);
+    emit q->text_cr()->baseText()->onRightButton(q->text_cr()->baseText());
     QVERIFY(shell.yesNoChanges.isEmpty());
-    q->text_cr->baseText()->setEditing(false);
+    q->text_cr()->baseText()->setEditing(false);
 }
 
 void TstQuestion::emptyLabelIsRestored_data()
@@ -111,11 +111,11 @@ void TstQuestion::emptyLabelIsRestored()
     auto* q = c.insertBelow<Z_Question>(c.begin());
     if (swapped)
         q->changeYesNo();
-    Z_GText* label = (clearRight ? q->text_cr : q->text_bcl)->baseText();
+    Z_GText* label = (clearRight ? q->text_cr() : q->text_bcl())->baseText();
     label->setPlainText(QStringLiteral("  "));
     q->reactOnEditEnd(label);
     QCOMPARE(label->toPlainText(), restored);
-    QVERIFY(!q->text_cr->baseText()->redMark());
+    QVERIFY(!q->text_cr()->baseText()->redMark());
 }
 
 void TstQuestion::equalLabelsAreMarked_data()
@@ -134,13 +134,13 @@ void TstQuestion::equalLabelsAreMarked()
     QFETCH(bool, marked);
     LayoutChart c;
     auto* q = c.insertBelow<Z_Question>(c.begin());
-    q->text_cr->baseText()->setPlainText(QStringLiteral("yes"));
-    QVERIFY(q->text_cr->baseText()->redMark());
-    q->text_cr->baseText()->setPlainText(rightText);
-    QCOMPARE(q->text_cr->baseText()->redMark(), marked);
-    QCOMPARE(q->text_bcl->baseText()->redMark(), marked);
+    q->text_cr()->baseText()->setPlainText(QStringLiteral("yes"));
+    QVERIFY(q->text_cr()->baseText()->redMark());
+    q->text_cr()->baseText()->setPlainText(rightText);
+    QCOMPARE(q->text_cr()->baseText()->redMark(), marked);
+    QCOMPARE(q->text_bcl()->baseText()->redMark(), marked);
     // Marks never change the texts.
-    QCOMPARE(q->text_cr->baseText()->toPlainText(), rightText);
+    QCOMPARE(q->text_cr()->baseText()->toPlainText(), rightText);
 }
 
 void TstQuestion::loopCondition()
@@ -151,7 +151,7 @@ void TstQuestion::loopCondition()
     q->generateLins();
     QCOMPARE(q->linsRight(), QSet<int>());
     q->showDotsForButton();
-    QVERIFY(!q->dotRight->isVisible());
+    QVERIFY(!q->dotRight()->isVisible());
 
     // A loop condition whose right line is a loop's return line, hung from
     // the loop head, offers the vertical blocks at its right dot.
@@ -166,12 +166,12 @@ void TstQuestion::loopCondition()
     QCOMPARE(q->linsRight(), Defs::verticalBlockIds);
     QCOMPARE(q->linsDown(), Defs::verticalBlockIds);
     q->showDotsForButton();
-    QVERIFY(q->dotRight->isVisible());
+    QVERIFY(q->dotRight()->isVisible());
 
     // Not when the right line hangs from the question itself.
     q->rightline = f.branch;
     q->showDotsForButton();
-    QVERIFY(!q->dotRight->isVisible());
+    QVERIFY(!q->dotRight()->isVisible());
 
     q->setCycle(false);
     QCOMPARE(q->id(), int(Defs::idQuestion));
@@ -193,7 +193,7 @@ void TstQuestion::cloneKeepsKindAndYesExit()
     QFETCH(bool, swapped);
     LayoutChart c;
     auto* q = c.insertBelow<Z_Question>(c.begin());
-    q->text_icon->baseText()->setPlainText(QStringLiteral("Is it?"));
+    q->text_icon()->baseText()->setPlainText(QStringLiteral("Is it?"));
     q->setCycle(cycle);
     if (swapped)
         q->changeYesNo();
@@ -202,10 +202,10 @@ void TstQuestion::cloneKeepsKindAndYesExit()
     QCOMPARE(copy->id(), q->id());
     QCOMPARE(copy->isYesDown(), !swapped);
     QCOMPARE(copy->parentItem(), static_cast<QGraphicsItem*>(c.line()));
-    QCOMPARE(copy->text_bcl->baseText()->toPlainText(), q->text_bcl->baseText()->toPlainText());
-    QCOMPARE(copy->text_cr->baseText()->toPlainText(), q->text_cr->baseText()->toPlainText());
+    QCOMPARE(copy->text_bcl()->baseText()->toPlainText(), q->text_bcl()->baseText()->toPlainText());
+    QCOMPARE(copy->text_cr()->baseText()->toPlainText(), q->text_cr()->baseText()->toPlainText());
     QCOMPARE(copy->yesBox()->baseText()->toPlainText(), QStringLiteral("Yes"));
-    QCOMPARE(copy->text_icon->baseText()->toPlainText(), QStringLiteral("Is it?"));
+    QCOMPARE(copy->text_icon()->baseText()->toPlainText(), QStringLiteral("Is it?"));
 }
 
 void TstQuestion::hexagon()

@@ -79,14 +79,14 @@ void TstSideItems::xmlLayer()
     Z_Object* next = further ? hangSide(f, side, left ? QStringLiteral("comment_left")
                                                        : QStringLiteral("comment_right"))
                              : nullptr;
-    const QList<Z_Textbox*> corners = {side->text_tl, side->text_tr, side->text_br, side->text_bl};
+    const QList<Z_Textbox*> corners = {side->text_tl(), side->text_tr(), side->text_br(), side->text_bl()};
     for (int i = 0; i < corners.size(); ++i) {
         if (!texts.at(i).isEmpty())
             corners.at(i)->baseText()->setPlainText(texts.at(i));
     }
     // Texts the layer never writes.
-    side->text_tcl->baseText()->setPlainText(QStringLiteral("7"));
-    side->text_tl->upText()->setPlainText(QStringLiteral("up"));
+    side->text_tcl()->baseText()->setPlainText(QStringLiteral("7"));
+    side->text_tl()->upText()->setPlainText(QStringLiteral("up"));
 
     QString base;
     side->Z_Object::writeXml(base, 2, false);
@@ -354,8 +354,8 @@ void TstSideItems::cloneCopiesTwoLevels()
                                                           QStringLiteral("comment_right")});
     int n = 0;
     for (Z_Object* side : lefts + rights) {
-        side->text_icon->baseText()->setPlainText(QStringLiteral("main %1").arg(n));
-        side->text_br->baseText()->setPlainText(QStringLiteral("corner %1").arg(n));
+        side->text_icon()->baseText()->setPlainText(QStringLiteral("main %1").arg(n));
+        side->text_br()->baseText()->setPlainText(QStringLiteral("corner %1").arg(n));
         side->setMinHeight(30 + n);
         ++n;
     }
@@ -383,8 +383,8 @@ void TstSideItems::cloneCopiesTwoLevels()
             QCOMPARE(left ? qobject_cast<Z_ObjectLeft*>(copy)->rightObj()
                           : qobject_cast<Z_ObjectRight*>(copy)->leftObj(),
                      host);
-            QCOMPARE(copy->text_icon->baseText()->toPlainText(), original->text_icon->baseText()->toPlainText());
-            QCOMPARE(copy->text_br->baseText()->toPlainText(), original->text_br->baseText()->toPlainText());
+            QCOMPARE(copy->text_icon()->baseText()->toPlainText(), original->text_icon()->baseText()->toPlainText());
+            QCOMPARE(copy->text_br()->baseText()->toPlainText(), original->text_br()->baseText()->toPlainText());
             QCOMPARE(copy->minHeight(), original->minHeight());
             host = copy;
         }

@@ -36,8 +36,8 @@ namespace {
 
 bool onlyCornersUsed(const Z_Object* icon)
 {
-    for (const Z_Textbox* block : {icon->text_tcl, icon->text_tcr, icon->text_cr, icon->text_bcl,
-                                   icon->text_bcr}) {
+    for (const Z_Textbox* block : {icon->text_tcl(), icon->text_tcr(), icon->text_cr(), icon->text_bcl(),
+                                   icon->text_bcr()}) {
         if (block->isEnabled() || block->isVisible() || block->baseText()->isVisible())
             return false;
     }
@@ -96,7 +96,7 @@ void TstSideLayout::construction()
 
     // The first layout gives the box the height of its main text.
     host->layoutAttachments();
-    QCOMPARE(side->boundingRect().height(), side->text_icon->boundingRect().height());
+    QCOMPARE(side->boundingRect().height(), side->text_icon()->boundingRect().height());
     QCOMPARE(side->boundingRect().width(), 60.0);
 }
 
@@ -229,10 +229,10 @@ void TstSideLayout::cornerTexts()
     QFETCH(bool, wide);
     Z_Impact icon;
     icon.setBound(QRectF(0, 0, 100, 40));
-    const QMap<QString, Z_Textbox*> blocks = {{QStringLiteral("text_tl"), icon.text_tl},
-                                             {QStringLiteral("text_tr"), icon.text_tr},
-                                             {QStringLiteral("text_br"), icon.text_br},
-                                             {QStringLiteral("text_bl"), icon.text_bl}};
+    const QMap<QString, Z_Textbox*> blocks = {{QStringLiteral("text_tl"), icon.text_tl()},
+                                             {QStringLiteral("text_tr"), icon.text_tr()},
+                                             {QStringLiteral("text_br"), icon.text_br()},
+                                             {QStringLiteral("text_bl"), icon.text_bl()}};
     Z_Textbox* t = blocks.value(block);
     t->baseText()->setPlainText(text);
     icon.fitLayout();
@@ -281,19 +281,19 @@ void TstSideLayout::dots()
     else if (grabbed == QLatin1String("attachment"))
         f.rep.grabber()->attachZObject(side, false);
     side->setBound(QRectF(0, 0, 60, 25));
-    const QPointF up = side->dotUp->pos();
-    const QPointF down = side->dotDown->pos();
+    const QPointF up = side->dotUp()->pos();
+    const QPointF down = side->dotDown()->pos();
     side->placeDots();
-    QCOMPARE(side->dotLeft->pos(), left);
-    QCOMPARE(side->dotRight->pos(), right);
-    QCOMPARE(side->dotUp->pos(), up);
-    QCOMPARE(side->dotDown->pos(), down);
+    QCOMPARE(side->dotLeft()->pos(), left);
+    QCOMPARE(side->dotRight()->pos(), right);
+    QCOMPARE(side->dotUp()->pos(), up);
+    QCOMPARE(side->dotDown()->pos(), down);
 
     // Released again, the outer dot comes back in.
     f.rep.grabber()->detachZObject(true);
     side->placeDots();
-    QCOMPARE(side->dotLeft->pos(), QPointF(side->kindObject() == 2 ? -7 : -8, 12.5));
-    QCOMPARE(side->dotRight->pos(), QPointF(68, 12.5));
+    QCOMPARE(side->dotLeft()->pos(), QPointF(side->kindObject() == 2 ? -7 : -8, 12.5));
+    QCOMPARE(side->dotRight()->pos(), QPointF(68, 12.5));
 }
 
 void TstSideLayout::chainsOfTwo()
@@ -305,8 +305,8 @@ void TstSideLayout::chainsOfTwo()
     const QList<Z_Object*> rights = hangChain(f, host, {QStringLiteral("param"), QStringLiteral("comment_right")});
     lefts.at(1)->setGap(7);
     rights.at(1)->setGap(9);
-    lefts.at(1)->text_tr->baseText()->setPlainText(QStringLiteral("a text reaching right"));
-    rights.at(0)->text_tr->baseText()->setPlainText(QStringLiteral("a text reaching right"));
+    lefts.at(1)->text_tr()->baseText()->setPlainText(QStringLiteral("a text reaching right"));
+    rights.at(0)->text_tr()->baseText()->setPlainText(QStringLiteral("a text reaching right"));
     lefts.at(1)->setMinHeight(70);
 
     ReportRecorder recorder;
@@ -403,24 +403,24 @@ void TstSideLayout::sideTextsSwitch()
     auto* host = f.make<Z_Action>();
     for (const QString& item : {QStringLiteral("comment_left"), QStringLiteral("param")}) {
         Z_Object* side = hangSide(f, host, item);
-        side->text_bl->baseText()->setPlainText(QStringLiteral("kept"));
+        side->text_bl()->baseText()->setPlainText(QStringLiteral("kept"));
 
         // Selecting the attachment switches its corner texts on, and only them.
         f.rep.grabber()->attachZObject(side, true);
         QVERIFY(onlyCornersUsed(side));
-        for (Z_Textbox* corner : {side->text_tl, side->text_tr, side->text_br, side->text_bl})
+        for (Z_Textbox* corner : {side->text_tl(), side->text_tr(), side->text_br(), side->text_bl()})
             QVERIFY(corner->isEnabled() && corner->baseText()->isVisible());
 
         f.rep.grabber()->detachZObject(true);
         QVERIFY(onlyCornersUsed(side));
-        for (Z_Textbox* corner : {side->text_tl, side->text_tr, side->text_br})
+        for (Z_Textbox* corner : {side->text_tl(), side->text_tr(), side->text_br()})
             QVERIFY(!corner->isEnabled() && !corner->baseText()->isVisible());
-        QVERIFY(side->text_bl->baseText()->isVisible());
+        QVERIFY(side->text_bl()->baseText()->isVisible());
 
         side->defaultTexts();
         const QStringList expected = {QStringLiteral("TL"), QStringLiteral("TR"), QStringLiteral("BR"),
                                       QStringLiteral("BL")};
-        const QList<Z_Textbox*> corners = {side->text_tl, side->text_tr, side->text_br, side->text_bl};
+        const QList<Z_Textbox*> corners = {side->text_tl(), side->text_tr(), side->text_br(), side->text_bl()};
         for (int i = 0; i < corners.size(); ++i) {
             QCOMPARE(corners.at(i)->baseText()->toPlainText(), expected.at(i));
             QVERIFY(corners.at(i)->baseText()->isVisible());

@@ -38,7 +38,7 @@ struct SwitchChart : LayoutChart {
         auto* head = make<Z_VPrimary>(column);
         column->setFirstObjV(head);
         auto* variant = insertBelow<Z_Variant>(head);
-        variant->text_icon->baseText()->setPlainText(text);
+        variant->text_icon()->baseText()->setPlainText(text);
         insertBelow<Z_VTerminator>(variant);
         auto* collector = insertBelow<Z_LCollector>(left->firstObjV()->belowObjV());
         column->setBelowObjV(collector);
@@ -101,23 +101,23 @@ void TstSwitch::headerLayout()
     Z_Choice header;
     header.func = func;
     header.setBound(QRectF(-60, 0, 120, 40));
-    header.text_icon->baseText()->setPlainText(QStringLiteral("x"));
+    header.text_icon()->baseText()->setPlainText(QStringLiteral("x"));
     if (secondText) {
-        header.text_icon2->setEnabled(true);
-        header.text_icon2->setVisible(true);
-        header.text_icon2->baseText()->setPlainText(QStringLiteral("y"));
+        header.text_icon2()->setEnabled(true);
+        header.text_icon2()->setVisible(true);
+        header.text_icon2()->baseText()->setPlainText(QStringLiteral("y"));
     }
     header.geometry();
 
-    QCOMPARE(header.text_icon->pos(), QPointF(textX, 0));
-    QCOMPARE(header.text_icon->boundingRect().width(), textWidth);
-    const double t1 = header.text_icon->boundingRect().height();
+    QCOMPARE(header.text_icon()->pos(), QPointF(textX, 0));
+    QCOMPARE(header.text_icon()->boundingRect().width(), textWidth);
+    const double t1 = header.text_icon()->boundingRect().height();
     QCOMPARE(header.splitY1, t1 + 1);
     double height = t1;
     if (secondText) {
-        const double t2 = header.text_icon2->boundingRect().height();
-        QCOMPARE(header.text_icon2->pos(), QPointF(textX, t1 + 1));
-        QCOMPARE(header.text_icon2->boundingRect().width(), textWidth);
+        const double t2 = header.text_icon2()->boundingRect().height();
+        QCOMPARE(header.text_icon2()->pos(), QPointF(textX, t1 + 1));
+        QCOMPARE(header.text_icon2()->boundingRect().width(), textWidth);
         QCOMPARE(header.splitY2, t1 + 1 + t2 + 1);
         height = t1 + 1 + t2;
     }
@@ -152,12 +152,12 @@ void TstSwitch::caseLayout()
     QCOMPARE(icon->boundingRect(), QRectF(-50, 0, 100, 50));
     icon->setBound(QRectF(-70, 0, 140, 10));
     icon->setMinHeight(minHeight);
-    icon->text_icon->baseText()->setPlainText(QStringLiteral("one line"));
+    icon->text_icon()->baseText()->setPlainText(QStringLiteral("one line"));
     icon->geometry();
 
-    QCOMPARE(icon->text_icon->pos(), QPointF(-70, 0));
-    QCOMPARE(icon->text_icon->boundingRect().width(), 140.0);
-    const double text = icon->text_icon->boundingRect().height();
+    QCOMPARE(icon->text_icon()->pos(), QPointF(-70, 0));
+    QCOMPARE(icon->text_icon()->boundingRect().width(), 140.0);
+    const double text = icon->text_icon()->boundingRect().height();
     QCOMPARE(icon->boundingRect(), QRectF(-70, 0, 140, qMax(text + 26, minHeight)));
     QCOMPARE(icon->splitY1, 0.0);
     QCOMPARE(icon->splitY2, 0.0);
@@ -197,8 +197,8 @@ void TstSwitch::headerNeverOffersItsDownDot()
     FakeShell shell;
     ReportRecorder recorder;
     SwitchChart c;
-    c.header->dotDown->setDotVisible(true);
-    c.header->dotDown->setRole(2);
+    c.header->dotDown()->setDotVisible(true);
+    c.header->dotDown()->setRole(2);
     if (offer == QLatin1String("sets"))
         c.header->generateLins();
     else if (offer == QLatin1String("Insert mode"))
@@ -212,14 +212,14 @@ void TstSwitch::headerNeverOffersItsDownDot()
     else
         c.header->showDotsForRight();
 
-    QVERIFY(!shown(c.header->dotDown));
-    QCOMPARE(c.header->dotDown->role(), 0);
+    QVERIFY(!shown(c.header->dotDown()));
+    QCOMPARE(c.header->dotDown()->role(), 0);
     // Its side dots are those of any icon on a line.
     QCOMPARE(c.header->linsLeft(), (IdSet{Defs::ibAction, Defs::ibPause, Defs::ibComment}));
     QCOMPARE(c.header->linsRight(), (IdSet{Defs::ibParametrs, Defs::ibComment}));
     const bool sidesShown = offer == QLatin1String("Insert mode") || offer == QLatin1String("button");
-    QCOMPARE(shown(c.header->dotLeft), sidesShown);
-    QCOMPARE(shown(c.header->dotRight), sidesShown);
+    QCOMPARE(shown(c.header->dotLeft()), sidesShown);
+    QCOMPARE(shown(c.header->dotRight()), sidesShown);
     QCOMPARE(recorder.count(), 0);
 }
 
@@ -236,21 +236,21 @@ void TstSwitch::emitterOffersOnlyItsRightDot()
     QCOMPARE(c.emitter->linsRight(), IdSet{Defs::ibHolder});
 
     c.emitter->showDots();
-    QVERIFY(!shown(c.emitter->dotDown));
-    QVERIFY(!shown(c.emitter->dotLeft));
-    QVERIFY(shown(c.emitter->dotRight));
-    QCOMPARE(c.emitter->dotRight->role(), 4);
+    QVERIFY(!shown(c.emitter->dotDown()));
+    QVERIFY(!shown(c.emitter->dotLeft()));
+    QVERIFY(shown(c.emitter->dotRight()));
+    QCOMPARE(c.emitter->dotRight()->role(), 4);
     c.emitter->hideDots();
 
     c.emitter->showDotsForButton();
-    QVERIFY(!shown(c.emitter->dotDown));
-    QVERIFY(!shown(c.emitter->dotLeft));
-    QVERIFY(shown(c.emitter->dotRight));
+    QVERIFY(!shown(c.emitter->dotDown()));
+    QVERIFY(!shown(c.emitter->dotLeft()));
+    QVERIFY(shown(c.emitter->dotRight()));
     c.emitter->hideDots();
 
     c.emitter->showDotsForBlock();
-    QVERIFY(!shown(c.emitter->dotDown));
-    QVERIFY(!shown(c.emitter->dotRight));
+    QVERIFY(!shown(c.emitter->dotDown()));
+    QVERIFY(!shown(c.emitter->dotRight()));
 
     // A case on the clipboard: the emitter and the column heads offer their
     // right dots, nothing else does.
@@ -259,16 +259,16 @@ void TstSwitch::emitterOffersOnlyItsRightDot()
     c.chart->showAllDotsForVariant();
     QList<ZDot*> offered;
     for (Z_ObjectVertical* icon : c.chart->listObjV) {
-        for (ZDot* dot : {icon->dotUp, icon->dotDown, icon->dotLeft, icon->dotRight}) {
+        for (ZDot* dot : {icon->dotUp(), icon->dotDown(), icon->dotLeft(), icon->dotRight()}) {
             if (shown(dot))
                 offered << dot;
         }
     }
     const QList<Z_VLine*> columns = c.emitter->columns();
     QCOMPARE(offered.size(), 3);
-    QVERIFY(offered.contains(c.emitter->dotRight));
-    QVERIFY(offered.contains(columns.at(0)->firstObjV()->dotRight));
-    QVERIFY(offered.contains(columns.at(1)->firstObjV()->dotRight));
+    QVERIFY(offered.contains(c.emitter->dotRight()));
+    QVERIFY(offered.contains(columns.at(0)->firstObjV()->dotRight()));
+    QVERIFY(offered.contains(columns.at(1)->firstObjV()->dotRight()));
     QCOMPARE(recorder.count(), 0);
 }
 

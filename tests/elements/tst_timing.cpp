@@ -182,27 +182,27 @@ void TstTiming::stackedTexts()
     if (item != QLatin1String("timer"))
         QCOMPARE(icon->boundingRect(), QRectF(0, 0, 60, 25));
     icon->setBound(QRectF(left, 0, 100, 30));
-    icon->text_icon->baseText()->setPlainText(QStringLiteral("first"));
+    icon->text_icon()->baseText()->setPlainText(QStringLiteral("first"));
     icon->geometry();
     // The inset follows the height the texts give, not the one set before.
     double d = icon->inset().width();
     QCOMPARE(d, std::min(icon->boundingRect().height() / 2, 20.0));
-    QCOMPARE(icon->text_icon->pos(), QPointF(left + d + extra, 0));
-    QCOMPARE(icon->text_icon->boundingRect().width(), 100 - 2 * d - 2 * extra);
-    const double h1 = icon->text_icon->boundingRect().height();
+    QCOMPARE(icon->text_icon()->pos(), QPointF(left + d + extra, 0));
+    QCOMPARE(icon->text_icon()->boundingRect().width(), 100 - 2 * d - 2 * extra);
+    const double h1 = icon->text_icon()->boundingRect().height();
     QCOMPARE(icon->boundingRect(), QRectF(left, 0, 100, std::max(h1, icon->minHeight())));
 
     // A second block shown stacks below the first, one apart.
     icon->setBound(QRectF(left, 0, 100, 30));
-    icon->text_icon2->setEnabled(true);
-    icon->text_icon2->setVisible(true);
-    icon->text_icon2->baseText()->setPlainText(QStringLiteral("one\ntwo\nthree\nfour"));
+    icon->text_icon2()->setEnabled(true);
+    icon->text_icon2()->setVisible(true);
+    icon->text_icon2()->baseText()->setPlainText(QStringLiteral("one\ntwo\nthree\nfour"));
     icon->geometry();
     d = icon->inset().width();
     QCOMPARE(d, 20.0);
-    QCOMPARE(icon->text_icon2->pos(), QPointF(left + d + extra, h1 + 1));
-    QCOMPARE(icon->text_icon2->boundingRect().width(), 100 - 2 * d - 2 * extra);
-    const double total = h1 + 1 + icon->text_icon2->boundingRect().height();
+    QCOMPARE(icon->text_icon2()->pos(), QPointF(left + d + extra, h1 + 1));
+    QCOMPARE(icon->text_icon2()->boundingRect().width(), 100 - 2 * d - 2 * extra);
+    const double total = h1 + 1 + icon->text_icon2()->boundingRect().height();
     QVERIFY(total > icon->minHeight());
     QCOMPARE(icon->boundingRect().height(), total);
 }
@@ -239,13 +239,13 @@ void TstTiming::narrowLayoutSettles()
     const QStringList texts = {QStringLiteral("go"), QStringLiteral("wait for the second signal"),
                                QStringLiteral("wait for the signal of the other process to come in")};
     for (const QString& text : texts) {
-        icon->text_icon->baseText()->setPlainText(text);
+        icon->text_icon()->baseText()->setPlainText(text);
         const QRectF bound = icon->boundingRect();
         icon->setBound(QRectF(bound.x(), bound.y(), 60, bound.height()));
         f.chart->doRefresh();
         const auto shape = [icon] {
             return QList<QRectF>{icon->sceneBoundingRect(),
-                                 icon->text_icon->mapRectToScene(icon->text_icon->boundingRect())};
+                                 icon->text_icon()->mapRectToScene(icon->text_icon()->boundingRect())};
         };
         const QList<QRectF> first = shape();
         QCOMPARE(first.first().width(), 60.0);
@@ -273,11 +273,11 @@ void TstTiming::waitOffersNothing()
     QVERIFY(wait->linsRight().isEmpty());
 
     auto showAll = [&] {
-        for (ZDot* dot : {wait->dotUp, wait->dotDown, wait->dotLeft, wait->dotRight})
+        for (ZDot* dot : {wait->dotUp(), wait->dotDown(), wait->dotLeft(), wait->dotRight()})
             dot->setDotVisible(true);
     };
     auto noneShown = [&] {
-        for (ZDot* dot : {wait->dotUp, wait->dotDown, wait->dotLeft, wait->dotRight})
+        for (ZDot* dot : {wait->dotUp(), wait->dotDown(), wait->dotLeft(), wait->dotRight()})
             if (dot->isVisible())
                 return false;
         return true;
@@ -320,8 +320,8 @@ void TstTiming::pauseOnDeadlineLine()
         setClipboardFormat(QString::fromLatin1(paste.format));
         limit->showDotsForBlock();
         plain->showDotsForBlock();
-        QVERIFY2(limit->dotDown->isVisible() == paste.onDeadline, paste.format);
-        QVERIFY2(plain->dotDown->isVisible() == paste.elsewhere, paste.format);
+        QVERIFY2(limit->dotDown()->isVisible() == paste.onDeadline, paste.format);
+        QVERIFY2(plain->dotDown()->isVisible() == paste.elsewhere, paste.format);
     }
     QCOMPARE(recorder.count(), 0);
 }
@@ -409,7 +409,7 @@ void TstTiming::strictDeadlineLayout()
     // No route link starts or ends at a deadline node.
     f.chart->showAllDotsForRouteLink();
     for (Z_Object* node : {static_cast<Z_Object*>(d.upper), static_cast<Z_Object*>(d.lower)})
-        for (ZDot* dot : {node->dotUp, node->dotDown, node->dotLeft, node->dotRight})
+        for (ZDot* dot : {node->dotUp(), node->dotDown(), node->dotLeft(), node->dotRight()})
             QVERIFY(!dot->isVisible());
     QCOMPARE(recorder.count(), 0);
 }
@@ -434,12 +434,12 @@ void TstTiming::simpleDeadlineGeometry()
     else
         icon = std::make_unique<Z_IntervalDown>();
     QCOMPARE(icon->inset(), QSizeF(6, 6));
-    icon->text_icon->baseText()->setPlainText(text);
+    icon->text_icon()->baseText()->setPlainText(text);
     icon->setBound(QRectF(-60, 0, 120, 10));
     icon->geometry();
-    QCOMPARE(icon->text_icon->pos(), QPointF(-54, start ? 4 : 0));
-    QCOMPARE(icon->text_icon->boundingRect().width(), 108.0);
-    const double t = icon->text_icon->boundingRect().height();
+    QCOMPARE(icon->text_icon()->pos(), QPointF(-54, start ? 4 : 0));
+    QCOMPARE(icon->text_icon()->boundingRect().width(), 108.0);
+    const double t = icon->text_icon()->boundingRect().height();
     QCOMPARE(icon->boundingRect(), QRectF(-60, 0, 120, std::max(t + 5, icon->minHeight())));
 }
 

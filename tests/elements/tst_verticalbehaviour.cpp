@@ -103,10 +103,10 @@ void TstVerticalBehaviour::placeDots()
     f.rep.grabber()->attachZObject(selected ? icon : other, false);
     icon->setBound(QRectF(-50, 0, 100, 25));
     icon->placeDots();
-    QCOMPARE(icon->dotUp->pos(), QPointF(0, -12));
-    QCOMPARE(icon->dotDown->pos(), down);
-    QCOMPARE(icon->dotLeft->pos(), left);
-    QCOMPARE(icon->dotRight->pos(), right);
+    QCOMPARE(icon->dotUp()->pos(), QPointF(0, -12));
+    QCOMPARE(icon->dotDown()->pos(), down);
+    QCOMPARE(icon->dotLeft()->pos(), left);
+    QCOMPARE(icon->dotRight()->pos(), right);
 }
 
 void TstVerticalBehaviour::offsetSide_data()
@@ -215,7 +215,7 @@ void TstVerticalBehaviour::title()
     QFETCH(QString, title);
     Z_Action icon;
     icon.setObjectName(QStringLiteral("obj{abcd0000-0000-0000-0000-000000000000}"));
-    icon.text_tcl->baseText()->setPlainText(number);
+    icon.text_tcl()->baseText()->setPlainText(number);
     QCOMPARE(icon.title(), title);
 }
 
@@ -242,9 +242,9 @@ void TstVerticalBehaviour::traceText()
     QFETCH(QString, base);
     QFETCH(QString, trace);
     Z_Action icon;
-    icon.text_tcl->baseText()->setPlainText(QStringLiteral("3"));
-    icon.text_icon->upText()->setPlainText(up);
-    icon.text_icon->baseText()->setPlainText(base);
+    icon.text_tcl()->baseText()->setPlainText(QStringLiteral("3"));
+    icon.text_icon()->upText()->setPlainText(up);
+    icon.text_icon()->baseText()->setPlainText(base);
     QCOMPARE(icon.traceText(), trace);
 }
 
@@ -414,21 +414,21 @@ void TstVerticalBehaviour::cloneCopiesTwoLevelsOfAttachments()
     auto* source = f.make<Z_Action>();
     source->setBound(QRectF(-70, 0, 140, 40));
     source->setMinHeight(33);
-    source->text_icon->baseText()->setPlainText(QStringLiteral("do it"));
+    source->text_icon()->baseText()->setPlainText(QStringLiteral("do it"));
 
     Z_Object* host = source;
     QList<Z_ObjectLeft*> lefts;
     for (int i = 0; i < 3; ++i) {
         Z_ObjectLeft* left = i == 1 ? static_cast<Z_ObjectLeft*>(f.attach<Z_Impact>(host))
                                     : static_cast<Z_ObjectLeft*>(f.attach<Z_CommentLeft>(host));
-        left->text_icon->baseText()->setPlainText(QStringLiteral("left %1").arg(i));
+        left->text_icon()->baseText()->setPlainText(QStringLiteral("left %1").arg(i));
         host->setLeftObjL(left);
         left->setRightObj(host);
         lefts.append(left);
         host = left;
     }
     auto* param = f.attach<Z_Param>(source);
-    param->text_icon->baseText()->setPlainText(QStringLiteral("p"));
+    param->text_icon()->baseText()->setPlainText(QStringLiteral("p"));
     source->setRightObjR(param);
     param->setLeftObj(source);
 
@@ -441,7 +441,7 @@ void TstVerticalBehaviour::cloneCopiesTwoLevelsOfAttachments()
     QCOMPARE(target.parent(), f.line());
     QCOMPARE(target.boundingRect(), QRectF(-70, 0, 140, 40));
     QCOMPARE(target.minHeight(), 33.0);
-    QCOMPARE(target.text_icon->baseText()->toPlainText(), QStringLiteral("do it"));
+    QCOMPARE(target.text_icon()->baseText()->toPlainText(), QStringLiteral("do it"));
 
     auto* first = qobject_cast<Z_ObjectLeft*>(target.leftObjL());
     QVERIFY(first);
@@ -450,20 +450,20 @@ void TstVerticalBehaviour::cloneCopiesTwoLevelsOfAttachments()
     QCOMPARE(first->rightObj(), &target);
     QCOMPARE(first->parentItem(), &target);
     QCOMPARE(first->masterChart(), f.chart);
-    QCOMPARE(first->text_icon->baseText()->toPlainText(), QStringLiteral("left 0"));
+    QCOMPARE(first->text_icon()->baseText()->toPlainText(), QStringLiteral("left 0"));
     auto* second = qobject_cast<Z_ObjectLeft*>(first->leftObjL());
     QVERIFY(second);
     QCOMPARE(second->id(), int(Defs::idImpact));
     QCOMPARE(second->rightObj(), first);
     QCOMPARE(second->parentItem(), first);
-    QCOMPARE(second->text_icon->baseText()->toPlainText(), QStringLiteral("left 1"));
+    QCOMPARE(second->text_icon()->baseText()->toPlainText(), QStringLiteral("left 1"));
     QCOMPARE(second->leftObjL(), nullptr);
 
     auto* right = qobject_cast<Z_ObjectRight*>(target.rightObjR());
     QVERIFY(right);
     QCOMPARE(right->id(), int(Defs::idParam));
     QCOMPARE(right->leftObj(), &target);
-    QCOMPARE(right->text_icon->baseText()->toPlainText(), QStringLiteral("p"));
+    QCOMPARE(right->text_icon()->baseText()->toPlainText(), QStringLiteral("p"));
     QCOMPARE(right->rightObjR(), nullptr);
 
     // The target lives on the stack: take it off the line before it goes.

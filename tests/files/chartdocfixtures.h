@@ -171,16 +171,16 @@ inline void buildSample(GXChart& chart, int which)
         auto* action = k.icon<Z_Action>(main);
         auto* shelf = k.icon<Z_Shelf3>(main);
         ChartKit::insertBelow(begin, {action, shelf});
-        action->text_icon->baseText()->setHtml("<b>bold</b> &amp; <i>it</i>");
-        action->text_icon->upText()->setPlainText("up");
-        action->text_tl->baseText()->setPlainText("corner");
+        action->text_icon()->baseText()->setHtml("<b>bold</b> &amp; <i>it</i>");
+        action->text_icon()->upText()->setPlainText("up");
+        action->text_tl()->baseText()->setPlainText("corner");
         action->hiddenText = "hidden ]]> text\nsecond line";
         action->setBrushColor("10 20 30 255");
         action->setGap(12.5);
         action->setMinHeight(40);
         action->manual = QPointF(0, 8);
-        shelf->text_icon3->upText()->setPlainText("third up");
-        shelf->text_icon2->baseText()->setPlainText("second");
+        shelf->text_icon3()->upText()->setPlainText("third up");
+        shelf->text_icon2()->baseText()->setPlainText("second");
         auto* left = new Z_CommentLeft(action);
         auto* impact = new Z_Impact(left);
         action->setLeftObjL(left);
@@ -190,14 +190,14 @@ inline void buildSample(GXChart& chart, int which)
         auto* param = new Z_Param(action);
         action->setRightObjR(param);
         param->setLeftObj(action);
-        param->text_tl->baseText()->setPlainText("p");
+        param->text_tl()->baseText()->setPlainText("p");
         qobject_cast<Z_End*>(main->lastObjV())->setHidden(true);
         break;
     }
     case 2: {
         TBlock fork = k.fork(main);
         ChartKit::insertBelow(begin, {v(fork.first), v(fork.last)});
-        qobject_cast<Z_Question*>(fork.first)->setYesBox(v(fork.first)->text_cr);
+        qobject_cast<Z_Question*>(fork.first)->setYesBox(v(fork.first)->text_cr());
         auto* inner = v(fork.first)->rightline.data();
         auto* side = qobject_cast<Z_VLine*>(inner);
         ChartKit::insertBelow(side->firstObjV(), {k.icon<Z_Action>(side)});
@@ -266,7 +266,7 @@ inline void buildSample(GXChart& chart, int which)
         third->setDownLeftVLine(second);
         emitter->rightline = second;
         collector->rightline = second;
-        third->firstObjV()->belowObjV()->text_icon->baseText()->setPlainText("case 3");
+        third->firstObjV()->belowObjV()->text_icon()->baseText()->setPlainText("case 3");
         ChartKit::insertBelow(begin, {choice, emitter, first, collector});
         break;
     }
@@ -307,19 +307,19 @@ inline void buildSample(GXChart& chart, int which)
         auto* wait = new Z_Wait(up);
         up->setRightObjR(wait);
         wait->setLeftObj(up);
-        wait->text_icon->baseText()->setPlainText("wait");
+        wait->text_icon()->baseText()->setPlainText("wait");
 
         auto* timer = k.icon<Z_Timer>(main);
-        timer->text_icon->baseText()->setPlainText("timer");
+        timer->text_icon()->baseText()->setPlainText("timer");
         auto* pause = k.icon<Z_Pause>(main);
         auto* start = k.icon<Z_IntervalUp>(main);
-        start->text_icon->baseText()->setPlainText("from");
+        start->text_icon()->baseText()->setPlainText("from");
         auto* finish = k.icon<Z_IntervalDown>(main);
         auto* action = k.icon<Z_Action>(main);
         auto* synchro = new Z_Synchro(action);
         action->setLeftObjL(synchro);
         synchro->setRightObj(action);
-        synchro->text_icon->baseText()->setPlainText("sync");
+        synchro->text_icon()->baseText()->setPlainText("sync");
 
         auto* upper = k.icon<Z_LeftUpper>(main);
         auto* downer = k.icon<Z_LeftDowner>(main);
@@ -333,7 +333,7 @@ inline void buildSample(GXChart& chart, int which)
         auto* comment = new Z_CommentLeft(upper);
         upper->setLeftObjL(comment);
         comment->setRightObj(upper);
-        comment->text_icon->baseText()->setPlainText("limit");
+        comment->text_icon()->baseText()->setPlainText("limit");
         ChartKit::insertBelow(begin, {up, question, timer, pause, start, finish, action, upper, downer});
         break;
     }
@@ -357,7 +357,7 @@ inline void buildSample(GXChart& chart, int which)
         head2->sup_prev = head;
         foot->sdn_next = foot2;
         foot2->sdn_prev = foot;
-        name->text_icon->baseText()->setPlainText("first branch");
+        name->text_icon()->baseText()->setPlainText("first branch");
         break;
     }
     default:

@@ -20,9 +20,11 @@
 #include "model/z_objectright.h"
 #include "model/z_textbox.h"
 
+#include <QGraphicsItem>
 #include <QSet>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -43,6 +45,34 @@ QString rewritten(GXRep* rep, const QString& document)
 {
     GXChart chart(rep, 0, 0, 0, document);
     return chartDocument(&chart);
+}
+
+int descendantCount(const QGraphicsItem* item)
+{
+    int count = 0;
+    for (const QGraphicsItem* child : item->childItems())
+        count += 1 + descendantCount(child);
+    return count;
+}
+
+// The icon's children in stacking order, each named by what it is to the
+// icon: a block by its number, a dot by 100 and its side, anything else -1.
+QList<int> stackingOf(const Z_Object* icon)
+{
+    QList<int> order;
+    for (const QGraphicsItem* child : icon->childItems()) {
+        int role = -1;
+        for (int which = 0; which < Z_Object::BlockCount; ++which) {
+            if (child == icon->blockIfMade(Z_Object::Block(which)))
+                role = which;
+        }
+        for (int side = 0; side < Z_Object::DotCount; ++side) {
+            if (child == icon->dotIfMade(Z_Object::DotSide(side)))
+                role = 100 + side;
+        }
+        order << role;
+    }
+    return order;
 }
 
 using ChartMaker = std::function<void(ChartKit&, Z_VLine*, Z_ObjectVertical* begin)>;
@@ -75,6 +105,9 @@ private slots:
     void variedTextsRoundTrip();
     void namedLinksStayInside_data();
     void namedLinksStayInside();
+    void plainActionsMakeNoUnusedParts();
+    void partsMadeLaterStandAsMadeFirst_data();
+    void partsMadeLaterStandAsMadeFirst();
 
 private:
     GXRep* rep = nullptr;
@@ -214,14 +247,14 @@ void TstChartDoc::textChildren()
     if (text == "hidden") {
         action.hiddenText = content;
     } else if (text == "main") {
-        action.text_icon->baseText()->setPlainText("x");
-        action.text_icon->baseText()->setPlainText(content);
+        action.text_icon()->baseText()->setPlainText("x");
+        action.text_icon()->baseText()->setPlainText(content);
     } else if (text == "up") {
-        action.text_icon->upText()->setPlainText(content);
+        action.text_icon()->upText()->setPlainText(content);
     } else if (text == "main2") {
-        action.text_icon2->baseText()->setPlainText(content);
+        action.text_icon2()->baseText()->setPlainText(content);
     } else {
-        Z_Textbox* block = text == "text_bcr" ? action.text_bcr : action.text_tl;
+        Z_Textbox* block = text == "text_bcr" ? action.text_bcr() : action.text_tl();
         block->baseText()->setPlainText("bold");
         block->baseText()->setPlainText(content);
         block->baseText()->setVisible(true);
@@ -238,7 +271,7 @@ void TstChartDoc::textChildren()
     if (text == "hidden" && !content.isEmpty())
         QVERIFY(out.contains("<text_hidden><![CDATA[" + content + "]]></text_hidden>\n"));
     if (text == "main" && !content.isEmpty()) {
-        const QString html = action.text_icon->baseText()->document()->toHtml(QByteArray());
+        const QString html = action.text_icon()->baseText()->document()->toHtml(QByteArray());
         QVERIFY(out.contains("<text_icon><![CDATA[" + html + "]]></text_icon>\n"));
     }
 }
@@ -329,7 +362,7 @@ void TstChartDoc::numberText()
     action->setMasterChart(&chart);
     action->setVLine(chart.startVLine());
     ChartKit::insertBelow(begin, {action});
-    Z_GText* number = action->text_tcl->baseText();
+    Z_GText* number = action->text_tcl()->baseText();
 
     number->setPlainText("   ");
     action->setNumberText(number, true);
@@ -347,7 +380,7 @@ void TstChartDoc::numberText()
     action->setRightObjR(param);
     param->setLeftObj(action);
     param->setMasterChart(&chart);
-    param->setNumberText(param->text_tl->baseText(), true);
+    param->setNumberText(param->text_tl()->baseText(), true);
     chart.showNumbers = true;
     QVERIFY(!chartDocument(&chart).contains("text_tl"));
     chart.showNumbers = false;
@@ -360,15 +393,15 @@ void TstChartDoc::numberText()
     other->setMasterChart(&chart);
     other->setVLine(chart.startVLine());
     ChartKit::insertBelow(action, {other});
-    other->text_icon->baseText()->setPlainText(other->shortId());
-    other->text_tcl->baseText()->setPlainText(other->shortId());
-    other->setNumberText(other->text_tcl->baseText(), true);
+    other->text_icon()->baseText()->setPlainText(other->shortId());
+    other->text_tcl()->baseText()->setPlainText(other->shortId());
+    other->setNumberText(other->text_tcl()->baseText(), true);
     chart.showNumbers = true;
     const QString shown = chartDocument(&chart);
     QCOMPARE(shown.count("<text_icon>"), 1);
     QCOMPARE(shown.count("<text_tcl>"), 1);
-    other->setNumberText(other->text_tcl->baseText(), false);
-    QCOMPARE(other->text_tcl->baseText()->toPlainText(), other->shortId());
+    other->setNumberText(other->text_tcl()->baseText(), false);
+    QCOMPARE(other->text_tcl()->baseText()->toPlainText(), other->shortId());
     chart.showNumbers = false;
 
     number->setPlainText("  " + action->shortId() + " ");
@@ -417,7 +450,7 @@ void TstChartDoc::classExtras()
     Z_Question question;
     QVERIFY(written(&question).contains("        <mode v=\"norm\"/>\n        <dir_yes v=\"down\"/>\n    </item>\n"));
     question.setCycle(true);
-    question.setYesBox(question.text_cr);
+    question.setYesBox(question.text_cr());
     QVERIFY(written(&question).startsWith("    <item name=\"question\">\n"));
     QVERIFY(written(&question).contains("        <mode v=\"cycle\"/>\n        <dir_yes v=\"right\"/>\n    </item>\n"));
 
@@ -436,7 +469,7 @@ void TstChartDoc::blockFragment()
     auto* first = kit.icon<Z_Action>(line);
     auto* second = kit.icon<Z_Output>(line);
     ChartKit::insertBelow(begin, {first, second});
-    second->text_icon2->baseText()->setPlainText("out");
+    second->text_icon2()->baseText()->setPlainText("out");
 
     QString out;
     chart.structBlockToXml(first, second, out);
@@ -500,7 +533,7 @@ void TstChartDoc::loneConstructFragments()
 
     // The icon that is copied alone, and a text to find in its copy.
     Z_ObjectVertical* lone = button == Defs::ibSimpleLoop ? bottom : top;
-    lone->text_icon->baseText()->setPlainText("lone text");
+    lone->text_icon()->baseText()->setPlainText("lone text");
     Z_ObjectVertical* marked = nullptr;
     if (button == Defs::ibSwitch) {
         // A third case, whose variant's text the copy must carry.
@@ -520,7 +553,7 @@ void TstChartDoc::loneConstructFragments()
         marked = top->leftline->firstObjV()->belowObjV();
     }
     if (marked)
-        marked->text_icon->baseText()->setPlainText("inner text");
+        marked->text_icon()->baseText()->setPlainText("inner text");
     const QString before = chartDocument(&chart);
 
     QString out;
@@ -544,7 +577,7 @@ void TstChartDoc::loneConstructFragments()
     QCOMPARE(chartDocument(&chart), before);
 
     // What was written reads back as a block fragment at a dot.
-    XMLHandler reader(nullptr, line->firstObjV()->dotDown, nullptr, nullptr);
+    XMLHandler reader(nullptr, line->firstObjV()->dotDown(), nullptr, nullptr);
     QVERIFY(reader.parse(out));
     QCOMPARE(reader.elementsRead().size(), items.size());
     QCOMPARE(reader.blockKind(), Defs::tbBlock);
@@ -672,7 +705,7 @@ void TstChartDoc::longChartsRoundTrip()
         Z_ObjectVertical* above = main->firstObjV();
         for (int i = 0; i < 1500; ++i) {
             auto* action = k.icon<Z_Action>(main);
-            action->text_icon->baseText()->setPlainText(QStringLiteral("Action %1").arg(i));
+            action->text_icon()->baseText()->setPlainText(QStringLiteral("Action %1").arg(i));
             ChartKit::insertBelow(above, {action});
             above = action;
             // Every tenth action is followed by a fork whose side line holds
@@ -683,7 +716,7 @@ void TstChartDoc::longChartsRoundTrip()
                 ChartKit::insertBelow(above, {question, qobject_cast<Z_ObjectVertical*>(outer.last)});
                 auto* side = qobject_cast<Z_VLine*>(question->rightline.data());
                 auto* inner = k.icon<Z_Action>(side);
-                inner->text_icon->baseText()->setPlainText(QStringLiteral("Inner %1").arg(i));
+                inner->text_icon()->baseText()->setPlainText(QStringLiteral("Inner %1").arg(i));
                 ChartKit::insertBelow(side->firstObjV(), {inner});
                 const TBlock deeper = k.fork(side);
                 ChartKit::insertBelow(inner, {qobject_cast<Z_ObjectVertical*>(deeper.first),
@@ -792,6 +825,107 @@ void TstChartDoc::namedLinksStayInside()
     for (const QObject* outside : {static_cast<QObject*>(&outsideIcon), static_cast<QObject*>(&outsideCollector),
                                    static_cast<QObject*>(&outsideStart), static_cast<QObject*>(&outsideEnd)})
         QVERIFY(!document.contains(outside->objectName()));
+}
+
+// A plain action read, laid out and written back holds its link and
+// connector lines, its main block and that block's one text: no other block,
+// no dot. A chart of
+// thousands of actions would otherwise carry thousands of unused items.
+void TstChartDoc::plainActionsMakeNoUnusedParts()
+{
+    ReportRecorder recorder;
+    GXChart built(rep, 30, -12.5, 1, QString());
+    ChartKit k(&built);
+    Z_VLine* main = built.startVLine();
+    Z_ObjectVertical* above = main->firstObjV();
+    for (int i = 0; i < 3; ++i) {
+        auto* action = k.icon<Z_Action>(main);
+        action->text_icon()->baseText()->setPlainText(QStringLiteral("Action %1").arg(i));
+        ChartKit::insertBelow(above, {action});
+        above = action;
+    }
+    built.doRefresh(false);
+    const QString document = chartDocument(&built);
+
+    GXChart chart(rep, 0, 0, 0, document);
+    chart.doRefresh(false);
+    chart.hideDots();
+    QCOMPARE(normalizedNames(chartDocument(&chart)), normalizedNames(document));
+    int actions = 0;
+    for (Z_ObjectVertical* icon : qAsConst(chart.listObjV)) {
+        if (icon->id() != Defs::idAction)
+            continue;
+        ++actions;
+        QCOMPARE(descendantCount(icon), 4);
+        QVERIFY(icon->text_icon()->baseTextIfMade());
+        for (int which = 0; which < Z_Object::BlockCount; ++which)
+            QVERIFY(which == Z_Object::BlockIcon || !icon->blockIfMade(Z_Object::Block(which)));
+        for (int side = 0; side < Z_Object::DotCount; ++side)
+            QVERIFY(!icon->dotIfMade(Z_Object::DotSide(side)));
+    }
+    QCOMPARE(actions, 3);
+    QCOMPARE(recorder.count(), 0);
+}
+
+void TstChartDoc::partsMadeLaterStandAsMadeFirst_data()
+{
+    QTest::addColumn<int>("which");
+    const char* names[] = {"tl", "tcl", "tcr", "tr", "cr", "br", "bcr", "bcl", "bl"};
+    for (int which = Z_Object::BlockTl; which < Z_Object::BlockIcon; ++which)
+        QTest::newRow(names[which]) << which;
+}
+
+// A block or dot made when first reached stands, measures and stacks as it
+// would had the icon made it at once: two like actions, one with every part
+// made at the start, are laid out; a text then goes into the same block of
+// both, before and after the next layout.
+void TstChartDoc::partsMadeLaterStandAsMadeFirst()
+{
+    QFETCH(int, which);
+    const auto block = Z_Object::Block(which);
+    ReportRecorder recorder;
+    GXChart chart(rep, 30, -12.5, 1, QString());
+    ChartKit k(&chart);
+    Z_VLine* main = chart.startVLine();
+    auto* lazy = k.icon<Z_Action>(main);
+    auto* eager = k.icon<Z_Action>(main);
+    for (int part = 0; part < Z_Object::BlockCount; ++part)
+        eager->block(Z_Object::Block(part));
+    for (int side = 0; side < Z_Object::DotCount; ++side)
+        eager->dot(Z_Object::DotSide(side));
+    ChartKit::insertBelow(main->firstObjV(), {lazy});
+    ChartKit::insertBelow(lazy, {eager});
+    for (Z_Object* icon : {static_cast<Z_Object*>(lazy), static_cast<Z_Object*>(eager)})
+        icon->text_icon()->baseText()->setPlainText(QStringLiteral("The same text"));
+    chart.doRefresh(false);
+    QVERIFY(!lazy->blockIfMade(block));
+
+    auto compare = [&](const char* when) {
+        const Z_Textbox* made = lazy->blockIfMade(block);
+        QVERIFY2(made, when);
+        QVERIFY2(made->pos() == eager->block(block)->pos(), when);
+        QVERIFY2(made->boundingRect() == eager->block(block)->boundingRect(), when);
+        QVERIFY2(lazy->boundingRect() == eager->boundingRect(), when);
+        QVERIFY2(lazy->rectWithTexts() == eager->rectWithTexts(), when);
+    };
+    for (Z_Object* icon : {static_cast<Z_Object*>(lazy), static_cast<Z_Object*>(eager)}) {
+        Z_GText* text = icon->block(block)->baseText();
+        text->setPlainText(QStringLiteral("label"));
+        text->setVisible(true);
+    }
+    compare("made");
+    chart.doRefresh(false);
+    compare("laid out");
+
+    for (int side = 0; side < Z_Object::DotCount; ++side)
+        QCOMPARE(lazy->dot(Z_Object::DotSide(side))->pos(), eager->dotIfMade(Z_Object::DotSide(side))->pos());
+    QList<int> eagerOrder = stackingOf(eager);
+    const QList<int> lazyOrder = stackingOf(lazy);
+    eagerOrder.erase(std::remove_if(eagerOrder.begin(), eagerOrder.end(),
+                                    [&lazyOrder](int role) { return !lazyOrder.contains(role); }),
+                     eagerOrder.end());
+    QCOMPARE(lazyOrder, eagerOrder);
+    QCOMPARE(recorder.count(), 0);
 }
 
 TARVIX_TEST(TstChartDoc)

@@ -151,11 +151,11 @@ void TstChartDocWalks::loopAndSwitchWalks()
     auto* last = kit->icon<Z_Variant>(main);
     auto* collector = kit->icon<Z_LCollector>(main);
     ChartKit::insertBelow(v(fork.last), {last, collector});
-    QVERIFY(GXChart::isVariantAtDot(last, last->dotDown));
-    QVERIFY(GXChart::isVariantAtDot(first, last->dotDown));
-    QVERIFY(!GXChart::isVariantAtDot(second, last->dotDown));
-    QVERIFY(!GXChart::isVariantAtDot(choice, last->dotDown));
-    QVERIFY(!GXChart::isVariantAtDot(first, first->dotDown));
+    QVERIFY(GXChart::isVariantAtDot(last, last->dotDown()));
+    QVERIFY(GXChart::isVariantAtDot(first, last->dotDown()));
+    QVERIFY(!GXChart::isVariantAtDot(second, last->dotDown()));
+    QVERIFY(!GXChart::isVariantAtDot(choice, last->dotDown()));
+    QVERIFY(!GXChart::isVariantAtDot(first, first->dotDown()));
 }
 
 void TstChartDocWalks::parallelLine()

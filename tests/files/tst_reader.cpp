@@ -292,7 +292,7 @@ void TstReader::malformed()
     QFETCH(QString, box);
 
     ReportRecorder recorder;
-    ZDot* dot = chart->startVLine()->firstObjV()->dotDown;
+    ZDot* dot = chart->startVLine()->firstObjV()->dotDown();
     std::unique_ptr<XMLHandler> reader;
     if (mode == ForChart)
         reader.reset(new XMLHandler(rep, nullptr, &chart->header, chart));
@@ -359,7 +359,7 @@ void TstReader::childValues()
         "<item name=\"end\"><un v=\"E3\"/><hidden v=\"Yes\"/><kind_object v=\"vertical\"/><gap v=\"abc\"/></item>\n"
         "<item><un v=\"skipped\"/></item>\n"
         "<item name=\"\"><un v=\"skipped too\"/></item>\n");
-    XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown, nullptr, nullptr);
+    XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown(), nullptr, nullptr);
     QVERIFY(reader.parse(fragment("block", "A", items)));
     const QList<ZPrimaObject*> read = reader.elementsRead();
     QCOMPARE(read.size(), 4);
@@ -410,7 +410,7 @@ void TstReader::questionForms()
         const QString items = QStringLiteral("<item name=\"question\"><un v=\"Q\"/>%1</item>\n"
                                              "<item name=\"action\"><un v=\"A\"/><mode v=\"cycle\"/></item>\n")
                                   .arg(QLatin1String(c.children));
-        XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown, nullptr, nullptr);
+        XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown(), nullptr, nullptr);
         QVERIFY2(reader.parse(fragment("block", "Q", items)), c.children);
         auto* question = qobject_cast<Z_Question*>(reader.elementsRead().value(0));
         QCOMPARE(question->id(), c.id);
@@ -430,17 +430,17 @@ void TstReader::texts()
         "<text_tcl><![CDATA[corner]]></text_tcl>"
         "<text_hidden><![CDATA[a]]]]><![CDATA[>b]]></text_hidden>"
         "</item>\n");
-    XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown, nullptr, nullptr);
+    XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown(), nullptr, nullptr);
     QVERIFY(reader.parse(fragment("block", "S", items)));
     auto* shelf = qobject_cast<Z_Object*>(reader.elementsRead().value(0));
     QVERIFY(shelf);
-    QCOMPARE(shelf->text_icon->baseText()->toPlainText(), QString("base"));
-    QCOMPARE(shelf->text_icon->upText()->toPlainText(), QString("upper"));
-    QVERIFY(!shelf->text_icon->isUpperOff());
-    QVERIFY(shelf->text_icon->upText()->isVisible());
-    QCOMPARE(shelf->text_icon2->baseText()->toPlainText(), QString("plain & data"));
-    QCOMPARE(shelf->text_tcl->baseText()->toPlainText(), QString("corner"));
-    QVERIFY(shelf->text_tcl->baseText()->isVisible());
+    QCOMPARE(shelf->text_icon()->baseText()->toPlainText(), QString("base"));
+    QCOMPARE(shelf->text_icon()->upText()->toPlainText(), QString("upper"));
+    QVERIFY(!shelf->text_icon()->isUpperOff());
+    QVERIFY(shelf->text_icon()->upText()->isVisible());
+    QCOMPARE(shelf->text_icon2()->baseText()->toPlainText(), QString("plain & data"));
+    QCOMPARE(shelf->text_tcl()->baseText()->toPlainText(), QString("corner"));
+    QVERIFY(shelf->text_tcl()->baseText()->isVisible());
     QCOMPARE(shelf->hiddenText, QString("a]]>b"));
 }
 
@@ -454,7 +454,7 @@ void TstReader::linksByDocumentNames()
         "<dc v=\"D\"/><dc v=\"gone\"/><dc v=\"U\"/></item>\n"
         "<item name=\"rcollector\"><un v=\"R\"/><question_left v=\"A\"/></item>\n");
     ReportRecorder recorder;
-    XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown, nullptr, nullptr);
+    XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown(), nullptr, nullptr);
     QVERIFY(reader.parse(fragment("block", "U", items)));
     const QList<ZPrimaObject*> read = reader.elementsRead();
     auto* head = qobject_cast<Z_SilhouetteUp*>(read[1]);
@@ -479,7 +479,7 @@ void TstReader::secondPassCorrections()
         "<item name=\"for\"><un v=\"F\"/><leftline v=\"LL\"/></item>\n"
         "<item name=\"vline\"><un v=\"LL\"/></item>\n");
     const double ownMinimum = Z_Comment().minWidth;
-    XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown, nullptr, nullptr);
+    XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown(), nullptr, nullptr);
     QVERIFY(reader.parse(fragment("block", "N", items)));
     const QList<ZPrimaObject*> read = reader.elementsRead();
     QCOMPARE(qobject_cast<Z_Comment*>(read[0])->minWidth, 100.0);
@@ -503,7 +503,7 @@ void TstReader::progress()
     ReportRecorder recorder;
     {
         // Stopped by a start that names nothing: the bar stays as the reading left it.
-        XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown, nullptr, nullptr);
+        XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown(), nullptr, nullptr);
         QVERIFY(!reader.parse(doc));
         QCOMPARE(bar.maximum(), 80);
         QVERIFY(bar.isVisible());
@@ -516,7 +516,7 @@ void TstReader::progress()
         // Already shown: left alone.
         bar.show();
         bar.setRange(0, 7);
-        XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown, nullptr, nullptr);
+        XMLHandler reader(nullptr, chart->startVLine()->firstObjV()->dotDown(), nullptr, nullptr);
         QVERIFY(!reader.parse(doc));
         QCOMPARE(bar.maximum(), 7);
     }

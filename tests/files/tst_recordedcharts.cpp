@@ -47,7 +47,7 @@ void fillEveryBlock(GXChart* chart)
     for (Z_Object* icon : iconsOf(chart)) {
         icon->defaultTexts();
         if (icon->isOwnTag(QStringLiteral("text_icon")))
-            icon->text_icon->baseText()->setHtml(
+            icon->text_icon()->baseText()->setHtml(
                 QStringLiteral("<b>bold %1</b> <i>italic</i><br/><span style=\"font-size:14pt\">large</span>").arg(++n));
     }
 }

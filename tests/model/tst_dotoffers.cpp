@@ -81,13 +81,13 @@ struct ActionChart : ChartFixture {
 QString shownDots(const Z_Object* icon)
 {
     QStringList result;
-    if (icon->dotUp->isVisible())
+    if (icon->dotUp()->isVisible())
         result << QStringLiteral("up");
-    if (icon->dotDown->isVisible())
+    if (icon->dotDown()->isVisible())
         result << QStringLiteral("down");
-    if (icon->dotLeft->isVisible())
+    if (icon->dotLeft()->isVisible())
         result << QStringLiteral("left");
-    if (icon->dotRight->isVisible())
+    if (icon->dotRight()->isVisible())
         result << QStringLiteral("right");
     return result.join(' ');
 }
@@ -304,7 +304,7 @@ void TstDotOffers::leftCommentSkipsAWait()
 
     setClipboardTypes({QStringLiteral("text/gx-lcomment")});
     c.action->showDotsForLeft();
-    QVERIFY(!wait->dotRight->isVisible());
+    QVERIFY(!wait->dotRight()->isVisible());
 }
 
 void TstDotOffers::hideDotsClearsRoles()
@@ -312,14 +312,14 @@ void TstDotOffers::hideDotsClearsRoles()
     ActionChart c;
     c.rep.setMode(Defs::rmInsert);
     c.action->showDots();
-    QCOMPARE(c.action->dotDown->role(), 2);
-    QCOMPARE(c.action->dotLeft->role(), 3);
-    QCOMPARE(c.action->dotRight->role(), 4);
-    c.action->dotDown->setMarked(true);
+    QCOMPARE(c.action->dotDown()->role(), 2);
+    QCOMPARE(c.action->dotLeft()->role(), 3);
+    QCOMPARE(c.action->dotRight()->role(), 4);
+    c.action->dotDown()->setMarked(true);
 
     c.action->hideDots();
 
-    for (ZDot* dot : {c.action->dotUp, c.action->dotDown, c.action->dotLeft, c.action->dotRight}) {
+    for (ZDot* dot : {c.action->dotUp(), c.action->dotDown(), c.action->dotLeft(), c.action->dotRight()}) {
         QVERIFY(!dot->isVisible());
         QVERIFY(!dot->isMarked());
         QCOMPARE(dot->role(), 0);
@@ -340,23 +340,23 @@ void TstDotOffers::chartHidesEveryDotItShowed()
     QList<ZDot*> dots;
     for (GXChart* chart : {c.chart, other}) {
         for (Z_ObjectVertical* icon : qAsConst(chart->listObjV))
-            dots << icon->dotUp << icon->dotDown << icon->dotLeft << icon->dotRight;
+            dots << icon->dotUp() << icon->dotDown() << icon->dotLeft() << icon->dotRight();
     }
-    dots << comment->dotLeft << comment->dotRight;
+    dots << comment->dotLeft() << comment->dotRight();
 
     c.action->showDots();
     c.chart->showDotsForBlock(comment, nullptr, comment, false, 23);
-    c.begin->dotDown->setMarked(true);
+    c.begin->dotDown()->setMarked(true);
     // A role on a dot never shown, and a dot shown while its icon was in no
     // chart yet.
-    c.end->dotUp->setRole(7);
-    other->startVLine()->firstObjV()->dotDown->setDotVisible(true);
+    c.end->dotUp()->setRole(7);
+    other->startVLine()->firstObjV()->dotDown()->setDotVisible(true);
     auto* late = new Z_Action(c.line());
-    late->dotDown->setDotVisible(true);
+    late->dotDown()->setDotVisible(true);
     late->setParent(c.line());
     late->setVLine(c.line());
     late->setMasterChart(c.chart);
-    dots << late->dotDown;
+    dots << late->dotDown();
 
     c.rep.hideChartDots();
     for (ZDot* dot : qAsConst(dots)) {
@@ -368,10 +368,10 @@ void TstDotOffers::chartHidesEveryDotItShowed()
 
     // Shown again, hidden again: the list a chart keeps starts anew.
     c.action->showDots();
-    QVERIFY(c.action->dotDown->isVisible());
+    QVERIFY(c.action->dotDown()->isVisible());
     c.chart->hideDots();
-    QVERIFY(!c.action->dotDown->isVisible());
-    QCOMPARE(c.action->dotDown->role(), 0);
+    QVERIFY(!c.action->dotDown()->isVisible());
+    QCOMPARE(c.action->dotDown()->role(), 0);
 }
 
 void TstDotOffers::sideBlockEnds()
@@ -383,10 +383,10 @@ void TstDotOffers::sideBlockEnds()
 
     // A block of left attachments ends at each attachment from the head in.
     c.chart->showDotsForBlock(far, nullptr, far, false, 23);
-    QCOMPARE(far->dotRight->role(), 23);
-    QCOMPARE(near->dotRight->role(), 23);
-    QVERIFY(near->dotRight->isVisible());
-    QCOMPARE(c.action->dotRight->role(), 0);
+    QCOMPARE(far->dotRight()->role(), 23);
+    QCOMPARE(near->dotRight()->role(), 23);
+    QVERIFY(near->dotRight()->isVisible());
+    QCOMPARE(c.action->dotRight()->role(), 0);
     QCOMPARE(c.chart->listShownDots.size(), 2);
 
     // A head that is neither on a line nor at a side.

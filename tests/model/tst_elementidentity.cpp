@@ -84,8 +84,8 @@ void TstElementIdentity::masterChartStampsOnlyARealChart()
     QCOMPARE(stamps.count(), 1);
     QVERIFY(!chart->header.lastModifyDateTime.isEmpty());
     // The icon hands itself to its texts as their owner.
-    QCOMPARE(icon.text_tl->owner(), &icon);
-    QCOMPARE(icon.text_icon3->baseText()->owner(), &icon);
+    QCOMPARE(icon.text_tl()->owner(), &icon);
+    QCOMPARE(icon.text_icon3()->baseText()->owner(), &icon);
 
     delete chart;
     QVERIFY(!icon.masterChart());

@@ -43,8 +43,8 @@ namespace {
 
 QList<Z_Textbox*> outerBlocksOf(const Z_Object& icon)
 {
-    return {icon.text_tl, icon.text_tcl, icon.text_tcr, icon.text_tr, icon.text_cr,
-            icon.text_br, icon.text_bcr, icon.text_bcl, icon.text_bl};
+    return {icon.text_tl(), icon.text_tcl(), icon.text_tcr(), icon.text_tr(), icon.text_cr(),
+            icon.text_br(), icon.text_bcr(), icon.text_bcl(), icon.text_bl()};
 }
 
 } // namespace
@@ -106,7 +106,7 @@ void TstIconBase::textBlocks()
 {
     TestIcon icon;
     const QList<Z_Textbox*> outer = outerBlocksOf(icon);
-    const QList<Z_Textbox*> inner = {icon.text_icon, icon.text_icon2, icon.text_icon3};
+    const QList<Z_Textbox*> inner = {icon.text_icon(), icon.text_icon2(), icon.text_icon3()};
     QSet<Z_Textbox*> distinct;
     for (Z_Textbox* block : outer + inner) {
         QVERIFY(block);
@@ -124,9 +124,9 @@ void TstIconBase::textBlocks()
         QVERIFY(!block->baseText()->isMainText());
         QVERIFY(!block->upText()->isMainText());
     }
-    QVERIFY(icon.text_icon->isEnabled());
-    QVERIFY(icon.text_icon->isVisibleTo(&icon));
-    for (Z_Textbox* block : {icon.text_icon2, icon.text_icon3}) {
+    QVERIFY(icon.text_icon()->isEnabled());
+    QVERIFY(icon.text_icon()->isVisibleTo(&icon));
+    for (Z_Textbox* block : {icon.text_icon2(), icon.text_icon3()}) {
         QVERIFY(!block->isEnabled());
         QVERIFY(!block->isVisibleTo(&icon));
     }
@@ -142,7 +142,7 @@ void TstIconBase::dots()
 {
     TestIcon icon;
     const QList<QPair<ZDot*, int>> dots = {
-        {icon.dotUp, 4}, {icon.dotDown, 3}, {icon.dotLeft, 2}, {icon.dotRight, 1}};
+        {icon.dotUp(), 4}, {icon.dotDown(), 3}, {icon.dotLeft(), 2}, {icon.dotRight(), 1}};
     for (const auto& dot : dots) {
         QVERIFY(dot.first);
         QCOMPARE(dot.first->parentItem(), &icon);
@@ -160,9 +160,9 @@ void TstIconBase::destructorLeavesNothing()
     scene.addItem(line);
     auto* icon = new TestIcon;
     linkRun(line, {icon});
-    QPointer<ZDot> dot = icon->dotRight;
-    QPointer<Z_Textbox> block = icon->text_icon2;
-    QPointer<Z_GText> text = icon->text_bl->baseText();
+    QPointer<ZDot> dot = icon->dotRight();
+    QPointer<Z_Textbox> block = icon->text_icon2();
+    QPointer<Z_GText> text = icon->text_bl()->baseText();
     QVERIFY(scene.items().contains(block) && scene.items().contains(text));
 
     delete icon;
@@ -313,9 +313,9 @@ void TstIconBase::focusedText()
     scene.addItem(icon);
     QVERIFY(!icon->focusedText());
 
-    icon->text_icon2->setEnabled(true);
-    icon->text_icon2->setVisible(true);
-    Z_GText* up2 = icon->text_icon2->upText();
+    icon->text_icon2()->setEnabled(true);
+    icon->text_icon2()->setVisible(true);
+    Z_GText* up2 = icon->text_icon2()->upText();
     up2->setVisible(true);
     up2->setEditing(true);
     QVERIFY(up2->hasFocus());
@@ -377,26 +377,26 @@ void TstIconBase::copyTextsTo()
 {
     TestIcon source;
     TestIcon target;
-    source.text_tcr->baseText()->setPlainText(QStringLiteral("   "));
-    source.text_icon->baseText()->setPlainText(QStringLiteral("main"));
-    source.text_icon->upText()->setPlainText(QStringLiteral("upper"));
-    source.text_bl->baseText()->setPlainText(QStringLiteral("bottom left"));
+    source.text_tcr()->baseText()->setPlainText(QStringLiteral("   "));
+    source.text_icon()->baseText()->setPlainText(QStringLiteral("main"));
+    source.text_icon()->upText()->setPlainText(QStringLiteral("upper"));
+    source.text_bl()->baseText()->setPlainText(QStringLiteral("bottom left"));
     source.setBound(QRectF(-70, 0, 140, 60));
     source.setMinHeight(55);
     source.setGap(8);
     source.setBrushColor(QStringLiteral("1 2 3 4"));
-    target.text_tl->baseText()->setPlainText(QStringLiteral("kept"));
+    target.text_tl()->baseText()->setPlainText(QStringLiteral("kept"));
 
     source.copyTextsTo(&target);
 
-    QCOMPARE(target.text_tl->baseText()->toPlainText(), QStringLiteral("kept"));
-    QCOMPARE(target.text_tcr->baseText()->toPlainText(), QStringLiteral("   "));
-    QVERIFY(target.text_tcr->baseText()->isVisibleTo(&target));
-    QCOMPARE(target.text_bl->baseText()->toPlainText(), QStringLiteral("bottom left"));
-    QCOMPARE(target.text_icon->baseText()->toPlainText(), QStringLiteral("main"));
-    QCOMPARE(target.text_icon->upText()->toPlainText(), QStringLiteral("upper"));
-    QVERIFY(target.text_icon->upText()->isVisibleTo(target.text_icon));
-    QVERIFY(!target.text_icon2->upText()->isVisibleTo(target.text_icon2));
+    QCOMPARE(target.text_tl()->baseText()->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(target.text_tcr()->baseText()->toPlainText(), QStringLiteral("   "));
+    QVERIFY(target.text_tcr()->baseText()->isVisibleTo(&target));
+    QCOMPARE(target.text_bl()->baseText()->toPlainText(), QStringLiteral("bottom left"));
+    QCOMPARE(target.text_icon()->baseText()->toPlainText(), QStringLiteral("main"));
+    QCOMPARE(target.text_icon()->upText()->toPlainText(), QStringLiteral("upper"));
+    QVERIFY(target.text_icon()->upText()->isVisibleTo(target.text_icon()));
+    QVERIFY(!target.text_icon2()->upText()->isVisibleTo(target.text_icon2()));
     QCOMPARE(target.boundingRect(), QRectF(-70, 0, 140, 60));
     QCOMPARE(target.minHeight(), 55.0);
     QCOMPARE(target.gap(), 0.0);
@@ -406,8 +406,8 @@ void TstIconBase::copyTextsTo()
 void TstIconBase::editingSwitchesOuterTexts()
 {
     TestIcon icon;
-    icon.text_tr->baseText()->setPlainText(QStringLiteral("note"));
-    icon.text_cr->baseText()->setPlainText(QStringLiteral(" \n "));
+    icon.text_tr()->baseText()->setPlainText(QStringLiteral("note"));
+    icon.text_cr()->baseText()->setPlainText(QStringLiteral(" \n "));
 
     icon.setEditing(true);
     QVERIFY(icon.isEditing());
@@ -416,13 +416,13 @@ void TstIconBase::editingSwitchesOuterTexts()
         QVERIFY(block->baseText()->isVisibleTo(&icon));
     }
     // The outer blocks were laid out around the icon.
-    QCOMPARE(icon.text_tcr->pos(), QPointF(0, -icon.text_tcr->boundingRect().height()));
+    QCOMPARE(icon.text_tcr()->pos(), QPointF(0, -icon.text_tcr()->boundingRect().height()));
 
     icon.setEditing(false);
     QVERIFY(!icon.isEditing());
     for (Z_Textbox* block : outerBlocksOf(icon)) {
         QVERIFY(!block->isEnabled());
-        QCOMPARE(block->baseText()->isVisibleTo(&icon), block == icon.text_tr);
+        QCOMPARE(block->baseText()->isVisibleTo(&icon), block == icon.text_tr());
     }
 }
 

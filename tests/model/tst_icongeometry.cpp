@@ -35,9 +35,9 @@ double height(const Z_Textbox* block) { return block->boundingRect().height(); }
 Z_Textbox* blockByName(Z_Object& icon, const QString& name)
 {
     const QList<QPair<QString, Z_Textbox*>> all = {
-        {"text_tl", icon.text_tl},   {"text_tcl", icon.text_tcl}, {"text_tcr", icon.text_tcr},
-        {"text_tr", icon.text_tr},   {"text_cr", icon.text_cr},   {"text_br", icon.text_br},
-        {"text_bcr", icon.text_bcr}, {"text_bcl", icon.text_bcl}, {"text_bl", icon.text_bl}};
+        {"text_tl", icon.text_tl()},   {"text_tcl", icon.text_tcl()}, {"text_tcr", icon.text_tcr()},
+        {"text_tr", icon.text_tr()},   {"text_cr", icon.text_cr()},   {"text_br", icon.text_br()},
+        {"text_bcr", icon.text_bcr()}, {"text_bcl", icon.text_bcl()}, {"text_bl", icon.text_bl()}};
     for (const auto& entry : all)
         if (entry.first == name)
             return entry.second;
@@ -78,45 +78,45 @@ void TstIconGeometry::innerBlocksWithInset()
     // The inset is the one of the height the texts give, not of the height
     // before: an empty text is 31 high, so the inset is 15.5.
     QCOMPARE(icon.boundingRect().height(), 31.0);
-    QCOMPARE(icon.text_icon->pos(), QPointF(-38.375, 0));
-    QCOMPARE(width(icon.text_icon), 76.75);
+    QCOMPARE(icon.text_icon()->pos(), QPointF(-38.375, 0));
+    QCOMPARE(width(icon.text_icon()), 76.75);
     icon.setBound(QRectF(-50, 0, 100, 90));
     icon.geometry();
-    QCOMPARE(icon.text_icon->pos(), QPointF(-38.375, 0));
+    QCOMPARE(icon.text_icon()->pos(), QPointF(-38.375, 0));
 
     TestIcon plain;
     plain.setBound(QRectF(-50, 0, 100, 30));
     plain.geometry();
-    QCOMPARE(plain.text_icon->pos(), QPointF(-50, 0));
-    QCOMPARE(width(plain.text_icon), 100.0);
+    QCOMPARE(plain.text_icon()->pos(), QPointF(-50, 0));
+    QCOMPARE(width(plain.text_icon()), 100.0);
 }
 
 void TstIconGeometry::heightFollowsInnerTexts()
 {
     TestIcon icon;
-    icon.text_icon->baseText()->setPlainText(QStringLiteral("one line"));
+    icon.text_icon()->baseText()->setPlainText(QStringLiteral("one line"));
     icon.geometry();
-    const double h1 = height(icon.text_icon);
+    const double h1 = height(icon.text_icon());
     QVERIFY(h1 > 0);
     QCOMPARE(icon.boundingRect(), QRectF(-50, 0, 100, h1));
     QCOMPARE(icon.splitY1, h1 + 1);
     QCOMPARE(icon.splitY2, 0.0);
 
-    icon.text_icon2->setEnabled(true);
-    icon.text_icon2->setVisible(true);
-    icon.text_icon2->baseText()->setPlainText(QStringLiteral("second\nsection"));
+    icon.text_icon2()->setEnabled(true);
+    icon.text_icon2()->setVisible(true);
+    icon.text_icon2()->baseText()->setPlainText(QStringLiteral("second\nsection"));
     icon.geometry();
-    const double h2 = height(icon.text_icon2);
+    const double h2 = height(icon.text_icon2());
     QVERIFY(h2 > h1);
-    QCOMPARE(icon.text_icon2->pos(), QPointF(-50, h1 + 1));
+    QCOMPARE(icon.text_icon2()->pos(), QPointF(-50, h1 + 1));
     QCOMPARE(icon.boundingRect().height(), h1 + 1 + h2);
     QCOMPARE(icon.splitY2, h1 + 1 + h2 + 1);
 
-    icon.text_icon3->setEnabled(true);
-    icon.text_icon3->setVisible(true);
+    icon.text_icon3()->setEnabled(true);
+    icon.text_icon3()->setVisible(true);
     icon.geometry();
-    const double h3 = height(icon.text_icon3);
-    QCOMPARE(icon.text_icon3->pos(), QPointF(-50, icon.splitY2));
+    const double h3 = height(icon.text_icon3());
+    QCOMPARE(icon.text_icon3()->pos(), QPointF(-50, icon.splitY2));
     QCOMPARE(icon.boundingRect().height(), icon.splitY2 + h3);
 
     // A minimum height above the content wins; below it, the content does.
@@ -131,28 +131,28 @@ void TstIconGeometry::heightFollowsInnerTexts()
 void TstIconGeometry::thirdBlockWithoutSecond()
 {
     TestIcon icon;
-    icon.text_icon3->setEnabled(true);
-    icon.text_icon3->setVisible(true);
+    icon.text_icon3()->setEnabled(true);
+    icon.text_icon3()->setVisible(true);
     icon.geometry();
     QCOMPARE(icon.splitY2, 0.0);
-    QCOMPARE(icon.text_icon3->pos(), QPointF(-50, 0));
-    QCOMPARE(icon.boundingRect().height(), height(icon.text_icon3));
+    QCOMPARE(icon.text_icon3()->pos(), QPointF(-50, 0));
+    QCOMPARE(icon.boundingRect().height(), height(icon.text_icon3()));
 }
 
 void TstIconGeometry::centreBlocksStandOnTheLine()
 {
     TestIcon icon;
     icon.setBound(QRectF(-60, 0, 120, 40));
-    for (Z_Textbox* block : {icon.text_tcl, icon.text_tcr, icon.text_bcl, icon.text_bcr})
+    for (Z_Textbox* block : {icon.text_tcl(), icon.text_tcr(), icon.text_bcl(), icon.text_bcr()})
         block->baseText()->setPlainText(QStringLiteral("centre"));
     icon.setSideTextsOff(true);
     icon.fitLayout();
-    QVERIFY(height(icon.text_tcl) > 0);
-    QCOMPARE(icon.text_tcl->pos(), QPointF(-width(icon.text_tcl), -height(icon.text_tcl)));
-    QCOMPARE(icon.text_tcr->pos(), QPointF(0, -height(icon.text_tcr)));
-    QCOMPARE(icon.text_bcl->pos(), QPointF(-width(icon.text_bcl), 40));
-    QCOMPARE(icon.text_bcr->pos(), QPointF(0, 40));
-    QCOMPARE(icon.text_cr->pos(), QPointF(60, 20 - height(icon.text_cr)));
+    QVERIFY(height(icon.text_tcl()) > 0);
+    QCOMPARE(icon.text_tcl()->pos(), QPointF(-width(icon.text_tcl()), -height(icon.text_tcl())));
+    QCOMPARE(icon.text_tcr()->pos(), QPointF(0, -height(icon.text_tcr())));
+    QCOMPARE(icon.text_bcl()->pos(), QPointF(-width(icon.text_bcl()), 40));
+    QCOMPARE(icon.text_bcr()->pos(), QPointF(0, 40));
+    QCOMPARE(icon.text_cr()->pos(), QPointF(60, 20 - height(icon.text_cr())));
     QCOMPARE(icon.boundingRect(), QRectF(-60, 0, 120, 40));
 }
 
@@ -219,21 +219,21 @@ void TstIconGeometry::rightTextMakesTheIconTaller()
     QFETCH(QString, centreRight);
     QFETCH(bool, taller);
     TestIcon icon;
-    icon.text_tr->baseText()->setPlainText(topRight);
-    icon.text_cr->baseText()->setPlainText(centreRight);
+    icon.text_tr()->baseText()->setPlainText(topRight);
+    icon.text_cr()->baseText()->setPlainText(centreRight);
     // A selected icon shows all its outer texts, the blank ones too.
     icon.setEditing(true);
-    const double hcr = height(icon.text_cr);
+    const double hcr = height(icon.text_cr());
     QVERIFY(hcr > 12.5);
     const double overhang = hcr - 12.5;
     if (taller) {
-        QVERIFY(icon.text_tr->x() + width(icon.text_tr) > 50);
+        QVERIFY(icon.text_tr()->x() + width(icon.text_tr()) > 50);
         QCOMPARE(icon.boundingRect(), QRectF(-50, 0, 100, 25 + 2 * overhang));
-        QCOMPARE(icon.text_cr->pos(), QPointF(50, 0));
-        QCOMPARE(icon.text_bcr->y(), 25 + 2 * overhang);
+        QCOMPARE(icon.text_cr()->pos(), QPointF(50, 0));
+        QCOMPARE(icon.text_bcr()->y(), 25 + 2 * overhang);
     } else {
         QCOMPARE(icon.boundingRect(), QRectF(-50, 0, 100, 25));
-        QCOMPARE(icon.text_cr->pos(), QPointF(50, -overhang));
+        QCOMPARE(icon.text_cr()->pos(), QPointF(50, -overhang));
     }
 }
 
@@ -245,8 +245,8 @@ void TstIconGeometry::rectWithoutOuterTexts()
     icon.setBound(QRectF(-80, 5, 160, 40));
     QCOMPARE(icon.rectWithTexts(), QRectF(-90, -7, 180, 64));
     // Inner texts are not looked at, however large.
-    icon.text_icon->baseText()->setPlainText(QString(200, QLatin1Char('W')));
-    icon.text_icon->setPos(-500, -500);
+    icon.text_icon()->baseText()->setPlainText(QString(200, QLatin1Char('W')));
+    icon.text_icon()->setPos(-500, -500);
     QCOMPARE(icon.rectWithTexts(), QRectF(-90, -7, 180, 64));
 }
 

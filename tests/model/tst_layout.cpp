@@ -355,7 +355,7 @@ void TstLayout::boundaryOfChart()
     LayoutChart c;
     LayoutChart::Fork f = c.fork(c.begin());
     Z_Action* wide = c.action(f.head, QStringLiteral("the widest text of this chart, far to the right"));
-    wide->text_br->baseText()->setPlainText(QStringLiteral("a corner text"));
+    wide->text_br()->baseText()->setPlainText(QStringLiteral("a corner text"));
     c.chart->doRefresh(true);
 
     const QRectF bound = c.chart->calcBoundarySchema(c.begin());
@@ -375,7 +375,7 @@ void TstLayout::lineBordersAndLabels()
 {
     LayoutChart c;
     LayoutChart::Fork f = c.fork(c.begin());
-    f.head->text_tcr->baseText()->setPlainText(QStringLiteral("mine"));
+    f.head->text_tcr()->baseText()->setPlainText(QStringLiteral("mine"));
     c.chart->doRefresh(true);
 
     c.chart->switchLineBorders();
@@ -384,17 +384,17 @@ void TstLayout::lineBordersAndLabels()
     QCOMPARE(c.line()->borders.size(), c.line()->profile.size());
     QCOMPARE(f.branch->borders.size(), f.branch->profile.size());
     const QString label = QLatin1Char('<') + c.line()->shortId() + QLatin1Char('>');
-    QCOMPARE(c.begin()->text_tcr->baseText()->toPlainText(), label);
-    QVERIFY(c.begin()->text_tcr->baseText()->isVisible());
+    QCOMPARE(c.begin()->text_tcr()->baseText()->toPlainText(), label);
+    QVERIFY(c.begin()->text_tcr()->baseText()->isVisible());
     // A text the user wrote stays.
-    QCOMPARE(f.head->text_tcr->baseText()->toPlainText(), QStringLiteral("mine"));
+    QCOMPARE(f.head->text_tcr()->baseText()->toPlainText(), QStringLiteral("mine"));
 
     c.chart->switchLineBorders();
     c.chart->doRefresh(true);
     c.chart->clearLineBorders();
     QVERIFY(c.line()->borders.isEmpty());
     QVERIFY(f.branch->borders.isEmpty());
-    QCOMPARE(c.begin()->text_tcr->baseText()->toPlainText(), label);
+    QCOMPARE(c.begin()->text_tcr()->baseText()->toPlainText(), label);
 }
 
 void TstLayout::textPassesRefreshOnce()
@@ -427,7 +427,7 @@ void TstLayout::textPassesRefreshOnce()
     // Labels of the line heads, then one refresh; nothing new, no refresh.
     c.chart->showVLineLabels();
     QCOMPARE(shell.viewsUpdated, start + 4);
-    QCOMPARE(f.head->text_tcr->baseText()->toPlainText(), QLatin1Char('<') + f.branch->shortId() + QLatin1Char('>'));
+    QCOMPARE(f.head->text_tcr()->baseText()->toPlainText(), QLatin1Char('<') + f.branch->shortId() + QLatin1Char('>'));
     c.chart->showVLineLabels();
     QCOMPARE(shell.viewsUpdated, start + 4);
 }

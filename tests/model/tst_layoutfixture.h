@@ -73,7 +73,7 @@ struct LayoutChart {
     {
         auto* icon = insertBelow<Z_Action>(above);
         if (!text.isEmpty())
-            icon->text_icon->baseText()->setPlainText(text);
+            icon->text_icon()->baseText()->setPlainText(text);
         return icon;
     }
 

@@ -17,8 +17,8 @@ const QString white = QStringLiteral("255 255 255 255");
 void setName(Z_Object* icon, const QString& name)
 {
     const int bar = name.indexOf(QLatin1Char('|'));
-    icon->text_icon->upText()->setPlainText(bar < 0 ? QString() : name.left(bar));
-    icon->text_icon->baseText()->setPlainText(bar < 0 ? name : name.mid(bar + 1));
+    icon->text_icon()->upText()->setPlainText(bar < 0 ? QString() : name.left(bar));
+    icon->text_icon()->baseText()->setPlainText(bar < 0 ? name : name.mid(bar + 1));
 }
 
 // Branches, each followed on the start line by its addresses, so that the
@@ -129,7 +129,7 @@ void TstLayoutLinks::linkByName()
     QVERIFY(!address->linkLine()->isVisible());
     // The UP text shows only when it holds something.
     const bool hasUp = name.contains(QLatin1Char('|')) && !name.section(QLatin1Char('|'), 0, 0).trimmed().isEmpty();
-    QCOMPARE(address->text_icon->upText()->isVisible(), hasUp);
+    QCOMPARE(address->text_icon()->upText()->isVisible(), hasUp);
     for (int k = 0; k < s.branches.size(); ++k) {
         const bool holds = k == linkedTo;
         QCOMPARE(s.branches[k]->addresses.size(), holds ? 1 : 0);
@@ -181,8 +181,8 @@ void TstLayoutLinks::typingInABranchName()
     // an item to hold the focus.
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&s.c.rep, &activate);
-    s.branches[0]->text_icon->baseText()->setEditing(true);
-    QVERIFY(s.branches[0]->text_icon->baseText()->hasFocus());
+    s.branches[0]->text_icon()->baseText()->setEditing(true);
+    QVERIFY(s.branches[0]->text_icon()->baseText()->hasFocus());
     Z_Address* late = s.addAddress(QStringLiteral("B"));
     s.c.chart->doRefresh(true);
 
@@ -194,7 +194,7 @@ void TstLayoutLinks::typingInABranchName()
     QVERIFY(late->marker);
     QCOMPARE(late->brushColorText, QStringLiteral("1 0 0 255"));
 
-    s.branches[0]->text_icon->baseText()->setEditing(false);
+    s.branches[0]->text_icon()->baseText()->setEditing(false);
     s.c.chart->doRefresh(true);
     QCOMPARE(late->nameBranch.data(), s.branches[1]);
     QCOMPARE(s.branches[1]->addresses.size(), 2);

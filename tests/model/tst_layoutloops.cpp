@@ -173,7 +173,7 @@ void TstLayoutLoops::switchCaseHeadsShareARow()
     auto* header = c.insertBelow<Z_Choice>(c.begin());
     auto* emitter = c.insertBelow<Z_ChoiceEmitter>(header);
     auto* firstCase = c.insertBelow<Z_Variant>(emitter);
-    firstCase->text_icon->baseText()->setPlainText(QStringLiteral("same"));
+    firstCase->text_icon()->baseText()->setPlainText(QStringLiteral("same"));
     QList<Z_Variant*> heads{firstCase};
     Z_VLine* previous = nullptr;
     const QStringList texts{QStringLiteral("a case with a text\nthat takes\nthree lines"), QStringLiteral("same"),
@@ -183,7 +183,7 @@ void TstLayoutLoops::switchCaseHeadsShareARow()
         auto* head = c.make<Z_VPrimary>(column);
         column->setFirstObjV(head);
         auto* variant = c.insertBelow<Z_Variant>(head);
-        variant->text_icon->baseText()->setPlainText(text);
+        variant->text_icon()->baseText()->setPlainText(text);
         c.insertBelow<Z_VTerminator>(variant);
         heads.append(variant);
         if (previous) {

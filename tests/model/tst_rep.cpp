@@ -115,18 +115,18 @@ void TstRep::selectedDot()
     GXRep rep(nullptr);
     Z_Action first;
     Z_Action second;
-    rep.setSelectedDot(first.dotDown);
-    QVERIFY(first.dotDown->isMarked());
-    rep.setSelectedDot(second.dotLeft);
-    QCOMPARE(rep.selectedDot(), second.dotLeft);
-    QVERIFY(!first.dotDown->isMarked());
-    QVERIFY(second.dotLeft->isMarked());
-    QCOMPARE(shell.enabledForDots, (QList<ZDot*>{first.dotDown, second.dotLeft}));
+    rep.setSelectedDot(first.dotDown());
+    QVERIFY(first.dotDown()->isMarked());
+    rep.setSelectedDot(second.dotLeft());
+    QCOMPARE(rep.selectedDot(), second.dotLeft());
+    QVERIFY(!first.dotDown()->isMarked());
+    QVERIFY(second.dotLeft()->isMarked());
+    QCOMPARE(shell.enabledForDots, (QList<ZDot*>{first.dotDown(), second.dotLeft()}));
     QCOMPARE(shell.blockButtonsDisabled, 0);
 
     rep.setSelectedDot(nullptr);
     QCOMPARE(rep.selectedDot(), nullptr);
-    QVERIFY(!second.dotLeft->isMarked());
+    QVERIFY(!second.dotLeft()->isMarked());
     QCOMPARE(shell.blockButtonsDisabled, 1);
 }
 

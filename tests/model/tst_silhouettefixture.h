@@ -72,12 +72,12 @@ struct SilhouetteChart {
         down2->sdn_prev = down1;
 
         // Texts last: a text change may refresh the chart at once.
-        work->text_icon->baseText()->setPlainText(QStringLiteral("work of the first branch"));
-        name1->text_icon->baseText()->setPlainText(QStringLiteral("first"));
-        address1->text_icon->baseText()->setPlainText(QStringLiteral("second"));
-        address1->text_icon->upText()->setPlainText(QStringLiteral("a taller\nname"));
-        name2->text_icon->baseText()->setPlainText(QStringLiteral("second"));
-        name2->text_icon->upText()->setPlainText(QStringLiteral("a taller\nname"));
-        address2->text_icon->baseText()->setPlainText(QStringLiteral("first\nwith a second line"));
+        work->text_icon()->baseText()->setPlainText(QStringLiteral("work of the first branch"));
+        name1->text_icon()->baseText()->setPlainText(QStringLiteral("first"));
+        address1->text_icon()->baseText()->setPlainText(QStringLiteral("second"));
+        address1->text_icon()->upText()->setPlainText(QStringLiteral("a taller\nname"));
+        name2->text_icon()->baseText()->setPlainText(QStringLiteral("second"));
+        name2->text_icon()->upText()->setPlainText(QStringLiteral("a taller\nname"));
+        address2->text_icon()->baseText()->setPlainText(QStringLiteral("first\nwith a second line"));
     }
 };

@@ -40,9 +40,9 @@ struct EditFixture {
     Z_GText* text(const QString& name) const
     {
         const QMap<QString, Z_Textbox*> blocks = {
-            {"text_icon", action->text_icon}, {"text_icon2", action->text_icon2},
-            {"text_icon3", action->text_icon3}, {"text_tl", action->text_tl},
-            {"text_tcr", action->text_tcr}, {"text_bl", action->text_bl}};
+            {"text_icon", action->text_icon()}, {"text_icon2", action->text_icon2()},
+            {"text_icon3", action->text_icon3()}, {"text_tl", action->text_tl()},
+            {"text_tcr", action->text_tcr()}, {"text_bl", action->text_bl()}};
         const bool up = name.endsWith(QLatin1String("_up"));
         Z_Textbox* block = blocks.value(up ? name.chopped(3) : name);
         return block ? (up ? block->upText() : block->baseText()) : nullptr;
@@ -210,8 +210,8 @@ void TstTextEdit::editBeginAndEndReachTheShell()
 
     // Only the Begin's texts rebuild the repository tree.
     const int rebuilt = f.shell.repozitoriesRefreshed;
-    f.c.begin()->text_icon->baseText()->setEditing(true);
-    f.c.begin()->text_icon->baseText()->textCursor().insertText(QStringLiteral("Name"));
+    f.c.begin()->text_icon()->baseText()->setEditing(true);
+    f.c.begin()->text_icon()->baseText()->textCursor().insertText(QStringLiteral("Name"));
     QCOMPARE(f.shell.repozitoriesRefreshed, rebuilt + 1);
     f.c.begin()->endEditTexts();
 }
@@ -221,14 +221,14 @@ void TstTextEdit::defaultTexts()
     TagAction action;
     action.tags = {"text_icon", "text_tl", "text_bl"};
     action.defaultTexts();
-    QCOMPARE(action.text_icon->upText()->toPlainText(), QStringLiteral("UP text"));
-    QCOMPARE(action.text_icon->baseText()->toPlainText(), QStringLiteral("BASE text"));
-    QVERIFY(action.text_icon->upText()->isVisible());
-    QCOMPARE(action.text_tl->baseText()->toPlainText(), QStringLiteral("TL"));
-    QCOMPARE(action.text_bl->baseText()->toPlainText(), QStringLiteral("BL"));
-    QCOMPARE(action.text_tcr->baseText()->toPlainText(), QString());
-    QCOMPARE(action.text_icon2->baseText()->toPlainText(), QString());
-    QCOMPARE(action.text_icon3->upText()->toPlainText(), QString());
+    QCOMPARE(action.text_icon()->upText()->toPlainText(), QStringLiteral("UP text"));
+    QCOMPARE(action.text_icon()->baseText()->toPlainText(), QStringLiteral("BASE text"));
+    QVERIFY(action.text_icon()->upText()->isVisible());
+    QCOMPARE(action.text_tl()->baseText()->toPlainText(), QStringLiteral("TL"));
+    QCOMPARE(action.text_bl()->baseText()->toPlainText(), QStringLiteral("BL"));
+    QCOMPARE(action.text_tcr()->baseText()->toPlainText(), QString());
+    QCOMPARE(action.text_icon2()->baseText()->toPlainText(), QString());
+    QCOMPARE(action.text_icon3()->upText()->toPlainText(), QString());
 }
 
 void TstTextEdit::pressSelectsTheIcon()

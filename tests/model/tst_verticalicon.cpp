@@ -230,8 +230,8 @@ void TstVerticalIcon::naturalPosStacksARun()
     linkRun(line, {a, b, c});
     QCOMPARE(line->lastObjV(), c);
     // Texts below the first icon and above the second widen their rectangles.
-    a->text_bcl->baseText()->setPlainText(QStringLiteral("below a\nsecond line"));
-    b->text_tcr->baseText()->setPlainText(QStringLiteral("above b"));
+    a->text_bcl()->baseText()->setPlainText(QStringLiteral("below a\nsecond line"));
+    b->text_tcr()->baseText()->setPlainText(QStringLiteral("above b"));
     for (Z_ObjectVertical* icon : {a, b, c}) {
         icon->setSideTextsOff(true);
         icon->fitLayout();

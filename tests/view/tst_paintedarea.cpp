@@ -81,7 +81,7 @@ void TstPaintedArea::coversTheChart()
     for (Z_Object* icon : qAsConst(chart->listObj)) {
         icon->defaultTexts();
         if (icon->isOwnTag(QStringLiteral("text_icon")))
-            icon->text_icon->baseText()->setPlainText(QStringLiteral("a rather longer text than the icon is wide"));
+            icon->text_icon()->baseText()->setPlainText(QStringLiteral("a rather longer text than the icon is wide"));
     }
     chart->doRefresh(false);
     QCOMPARE(outside(chart), QString());

@@ -97,7 +97,7 @@ private:
         QList<Z_ObjectVertical*> run;
         for (int i = 0; i < actions; ++i) {
             auto* action = k.icon<Z_Action>(main);
-            action->text_icon->baseText()->setPlainText(QStringLiteral("Action %1").arg(i));
+            action->text_icon()->baseText()->setPlainText(QStringLiteral("Action %1").arg(i));
             run << action;
         }
         ChartKit::insertBelow(main->firstObjV(), run);
@@ -120,7 +120,7 @@ void TstPaintSegments::runsFollowTheLine()
     Z_ObjectVertical* middle = line->firstObjV();
     for (int i = 0; i < 50; ++i)
         middle = middle->belowObjV();
-    middle->text_icon->baseText()->setPlainText(QStringLiteral("a much longer text\nover\nseveral\nlines"));
+    middle->text_icon()->baseText()->setPlainText(QStringLiteral("a much longer text\nover\nseveral\nlines"));
     for (Z_ObjectVertical* above : {line->firstObjV(), middle, line->lastObjV()->aboveObjV()}) {
         QList<Z_ObjectVertical*> added;
         for (int i = 0; i < 3 * PaintSegment::runLength; ++i)

@@ -184,9 +184,9 @@ void TstViewer::enterInsertMode()
     if (!attached)
         grabber->detachZObject(true);
     QCOMPARE(grabber->zObject() != nullptr, attached);
-    f.begin->dotDown->setDotVisible(visible.contains('D'));
-    f.begin->dotLeft->setDotVisible(visible.contains('L'));
-    f.begin->dotRight->setDotVisible(visible.contains('R'));
+    f.begin->dotDown()->setDotVisible(visible.contains('D'));
+    f.begin->dotLeft()->setDotVisible(visible.contains('L'));
+    f.begin->dotRight()->setDotVisible(visible.contains('R'));
 
     f.view->enterInsertMode();
 
@@ -195,10 +195,10 @@ void TstViewer::enterInsertMode()
     // among the dots visible after it, below first, then left, then right.
     ZDot* expected = nullptr;
     QString shown;
-    for (ZDot* dot : {f.begin->dotDown, f.begin->dotLeft, f.begin->dotRight}) {
+    for (ZDot* dot : {f.begin->dotDown(), f.begin->dotLeft(), f.begin->dotRight()}) {
         if (!dot->isVisible())
             continue;
-        shown += dot == f.begin->dotDown ? 'D' : dot == f.begin->dotLeft ? 'L' : 'R';
+        shown += dot == f.begin->dotDown() ? 'D' : dot == f.begin->dotLeft() ? 'L' : 'R';
         if (!expected)
             expected = dot;
     }

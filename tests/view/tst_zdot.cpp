@@ -118,7 +118,7 @@ void TstZDot::childOfItsIcon()
 void TstZDot::iconsFourDots()
 {
     TestIcon icon;
-    const QList<ZDot*> dots = {icon.dotUp, icon.dotDown, icon.dotLeft, icon.dotRight};
+    const QList<ZDot*> dots = {icon.dotUp(), icon.dotDown(), icon.dotLeft(), icon.dotRight()};
     const QList<int> sides = {4, 3, 2, 1};
     for (int i = 0; i < dots.size(); ++i) {
         ZDot* dot = dots.at(i);

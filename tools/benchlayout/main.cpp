@@ -93,7 +93,7 @@ public:
     Z_ObjectVertical* action(Z_ObjectVertical* above)
     {
         Z_ObjectVertical* icon = insert(above, BlockBuilders::createBlockAction(above->vLine()));
-        icon->text_icon->baseText()->setPlainText(QStringLiteral("Action %1").arg(++m_count));
+        icon->text_icon()->baseText()->setPlainText(QStringLiteral("Action %1").arg(++m_count));
         return icon;
     }
 
@@ -104,7 +104,7 @@ public:
         insert(above, block);
         m_count += 3;
         auto* question = qobject_cast<Z_Question*>(block.first);
-        question->text_icon->baseText()->setPlainText(QStringLiteral("Question %1?").arg(++m_count));
+        question->text_icon()->baseText()->setPlainText(QStringLiteral("Question %1?").arg(++m_count));
         return question;
     }
 
@@ -143,7 +143,7 @@ public:
         int turn = 0;
         while (iconCount() < icons) {
             Z_ObjectVertical* a = action(m_last);
-            a->text_icon->baseText()->setHtml(QStringLiteral("<b>Bold</b> and <i>italic</i> %1").arg(turn));
+            a->text_icon()->baseText()->setHtml(QStringLiteral("<b>Bold</b> and <i>italic</i> %1").arg(turn));
             switch (turn++ % 8) {
             case 0: {
                 Z_Question* q = fork(a);
@@ -173,24 +173,24 @@ public:
                 break;
             case 6: {
                 Z_ObjectVertical* shelf = insert(a, BlockBuilders::createBlockShelf3(a->vLine()));
-                shelf->text_icon->baseText()->setPlainText(QStringLiteral("first"));
-                shelf->text_icon2->baseText()->setPlainText(QStringLiteral("second"));
-                shelf->text_icon3->upText()->setPlainText(QStringLiteral("third up"));
+                shelf->text_icon()->baseText()->setPlainText(QStringLiteral("first"));
+                shelf->text_icon2()->baseText()->setPlainText(QStringLiteral("second"));
+                shelf->text_icon3()->upText()->setPlainText(QStringLiteral("third up"));
                 m_last = shelf;
                 ++m_count;
                 break;
             }
             default: {
-                a->text_tl->baseText()->setPlainText(QStringLiteral("corner"));
-                a->text_icon->upText()->setPlainText(QStringLiteral("up"));
+                a->text_tl()->baseText()->setPlainText(QStringLiteral("corner"));
+                a->text_icon()->upText()->setPlainText(QStringLiteral("up"));
                 auto* left = qobject_cast<Z_ObjectLeft*>(BlockBuilders::createBlockCommentLeft(a).first);
                 a->setLeftObjL(left);
                 left->setRightObj(a);
-                left->text_icon->baseText()->setPlainText(QStringLiteral("comment"));
+                left->text_icon()->baseText()->setPlainText(QStringLiteral("comment"));
                 auto* param = qobject_cast<Z_ObjectRight*>(BlockBuilders::createBlockParam(a).first);
                 a->setRightObjR(param);
                 param->setLeftObj(a);
-                param->text_icon->baseText()->setPlainText(QStringLiteral("parameter"));
+                param->text_icon()->baseText()->setPlainText(QStringLiteral("parameter"));
                 m_last = a;
                 m_count += 2;
                 break;
@@ -716,10 +716,10 @@ void sessionRow(int edits)
         }
         Z_ObjectVertical* begin = chart->startVLine()->firstObjV();
         if (k % 160 < 80) {
-            w.main->cmd_insertBlockDown(w.main->createBlockAction(begin->vLine()), begin->dotDown);
+            w.main->cmd_insertBlockDown(w.main->createBlockAction(begin->vLine()), begin->dotDown());
         } else {
             Z_ObjectVertical* below = begin->belowObjV();
-            w.main->cmd_deleteBlockDown({Defs::tbBlock, below, below}, begin->dotDown);
+            w.main->cmd_deleteBlockDown({Defs::tbBlock, below, below}, begin->dotDown());
         }
         if (++k % quarter == 0) {
             quarters.push_back(msSince(quarterTimer) * 1000 / quarter);
