@@ -755,11 +755,11 @@ void TstChartDoc::variedTextsRoundTrip()
     };
     for (int i = 0; i < 1000; ++i) {
         auto* action = k.icon<Z_Action>(main);
-        setText(action->text_icon->baseText(), i % 7, i);
+        setText(action->text_icon()->baseText(), i % 7, i);
         if (i % 3 == 0)
-            setText(action->text_icon->upText(), (i + 2) % 7, i);
+            setText(action->text_icon()->upText(), (i + 2) % 7, i);
         if (i % 5 == 0)
-            setText(action->text_tl->baseText(), (i + 4) % 7, i);
+            setText(action->text_tl()->baseText(), (i + 4) % 7, i);
         ChartKit::insertBelow(above, {action});
         above = action;
     }
