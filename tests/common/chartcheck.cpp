@@ -8,6 +8,7 @@
 #include "elements/z_simpleloop.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/paintsegment.h"
 #include "model/z_objectleft.h"
 #include "model/z_objectright.h"
 #include "model/z_objectvertical.h"
@@ -105,6 +106,10 @@ private:
     {
         const QList<QGraphicsItem*> children = item->childItems();
         for (QGraphicsItem* child : children) {
+            if (child->type() == PaintSegment::Type) {
+                checkChildren(child);
+                continue;
+            }
             ZPrimaObject* element = asElement(child);
             if (element && !seen.contains(element))
                 fault(QStringLiteral("stray %1 under %2").arg(label(element), label(asElement(item))));
@@ -148,7 +153,11 @@ private:
             fault(QStringLiteral("%1 on a line is not of kind 1").arg(label(icon)));
         if (icon->vLine() != line)
             fault(QStringLiteral("%1 stands on line %2 but names %3").arg(label(icon), label(line), label(icon->vLine())));
-        if (icon->parentItem() != line)
+        // Icons of a long line hang in paint runs, which hang from the line.
+        QGraphicsItem* parent = icon->parentItem();
+        if (parent && parent->type() == PaintSegment::Type)
+            parent = parent->parentItem();
+        if (parent != line)
             fault(QStringLiteral("%1 is not a child item of its line %2").arg(label(icon), label(line)));
         if (icon->aboveObjV() != above)
             fault(QStringLiteral("%1 names %2 above, the chain has %3")
