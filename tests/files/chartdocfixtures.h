@@ -159,6 +159,13 @@ inline QString chartDocument(GXChart* chart)
 // loop; 4 a switch loop; 5 a strict FOR loop; 6 a switch; 7 parallel
 // processes; 8 a strict deadline; 9 silhouette branches; 10 the timing
 // icons, a simple deadline and a strict deadline on the right.
+// The sample charts' names, by number, for rows of data-driven tests.
+inline QStringList sampleNames()
+{
+    return {"new",    "texts",    "fork",     "simple-loop", "switch-loop", "for-loop",
+            "switch", "parallel", "deadline", "silhouette",  "timing"};
+}
+
 inline void buildSample(GXChart& chart, int which)
 {
     ChartKit k(&chart);

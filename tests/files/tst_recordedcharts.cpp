@@ -127,8 +127,8 @@ void TstRecordedCharts::sameDocumentAndPicture_data()
     QTest::addColumn<int>("which");
     QTest::addColumn<bool>("everyText");
     QTest::addColumn<bool>("numbers");
-    const QStringList names = {"new",    "texts",    "fork",     "simple-loop", "switch-loop",
-                               "for-loop", "switch", "parallel", "deadline",    "silhouette"};
+    // Pictures are kept for every sample but the last, the timing icons.
+    const QStringList names = sampleNames().mid(0, 10);
     for (int which = 0; which < names.size(); ++which) {
         QTest::newRow(qPrintable(names.at(which))) << which << false << false;
         QTest::newRow(qPrintable(names.at(which) + "-every-text")) << which << true << false;

@@ -62,8 +62,7 @@ private:
 void TstPaintedArea::coversTheChart_data()
 {
     QTest::addColumn<int>("which");
-    const QStringList names = {"new",    "texts",    "fork",     "simple-loop", "switch-loop", "for-loop",
-                               "switch", "parallel", "deadline", "silhouette",  "timing"};
+    const QStringList names = sampleNames();
     for (int which = 0; which < names.size(); ++which)
         QTest::newRow(qPrintable(names.at(which))) << which;
 }
