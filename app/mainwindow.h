@@ -2,6 +2,7 @@
 
 #include "files/projectdescription.h"
 #include "files/xmlwriter.h"
+#include "editing/commandshell.h"
 #include "editing/tblock.h"
 #include "model/defs.h"
 #include "model/modelshell.h"
@@ -37,6 +38,7 @@ class Ui_MainWindow;
 class ZColorDialog;
 class ZComboSize;
 class ZFontComboBox;
+class ChartView;
 class Viewer;
 class ZRepozitories;
 class QColor;
@@ -50,7 +52,7 @@ class Z_ObjectVertical;
 class Z_SilhouetteUp;
 
 // The one main window of the program and the mediator of every edit.
-class MainWindow : public QMainWindow, public ModelShell
+class MainWindow : public QMainWindow, public ModelShell, public CommandShell
 {
     Q_OBJECT
 public:
@@ -89,6 +91,8 @@ public:
     // Tab changes are recorded as undo steps only while this is set.
     bool fixTabChanges = true;
     int lastCurTab = -1;
+    void setFixTabChanges(bool fix) override { fixTabChanges = fix; }
+    void setLastCurTab(int index) override { lastCurTab = index; }
     // Between the press that starts a route link and the press on its target.
     TRouteLink routeLink;
     TRouteLink* routeLinkRecord() override { return &routeLink; }
@@ -145,17 +149,19 @@ public:
     QToolButton* paletteButton(int position) const;
 
     // Selection and scrolling.
-    void scrollToObject(Z_Object* obj);
+    void scrollToObject(Z_Object* obj) override;
     void scrollToDot(ZDot* dot);
     void selectNearlyObject(Viewer* view, const QPointF& point);
     void enableAllCharts();
 
     // Repositories, tabs and views.
     ZRepozitories* zRepozitories() const { return repozitories; }
-    QTabWidget* projectTabs() const;
+    RepositoryList* repositoryList() const override;
+    QTabWidget* projectTabs() const override;
     // The current tab's page when it is a chart view, else null.
     QWidget* curView() const;
     Viewer* curViewer() const;
+    ChartView* curChartView() const override;
     GXRep* curRep() const;
     // Whether a listed repository bears the name, in any letter case; the
     // empty name counts as used.
@@ -209,17 +215,17 @@ public slots:
     void cmd_fixChangedCurTab(int index);
     GXRep* cmd_addRep(GXRep* rep = nullptr);
     void cmd_addViewForRep(GXRep* rep);
-    void setCurTab(int index);
-    void showCurRepMode();
-    void renamingAllTabs();
+    void setCurTab(int index) override;
+    void showCurRepMode() override;
+    void renamingAllTabs() override;
     void renamingTabs(const QString& newName, const QString& oldName);
-    void setNameRep(GXRep* rep, const QString& newName);
-    void cmd_deleteTab_cmdRedo(int index, int newCurrent);
-    void cmd_deleteTab_cmdUndo(int index, int newCurrent, Viewer* view);
-    void cmd_leftGroupTabs_cmdRedo(int first, int target, Viewer* current);
-    void cmd_leftGroupTabs_cmdUndo(int first, int target, Viewer* current);
-    void cmd_rightGroupTabs_cmdRedo(int first, int lastOfNext, Viewer* current);
-    void cmd_rightGroupTabs_cmdUndo(int first, int lastOfNext, Viewer* current);
+    void setNameRep(GXRep* rep, const QString& newName) override;
+    void cmd_deleteTab_cmdRedo(int index, int newCurrent) override;
+    void cmd_deleteTab_cmdUndo(int index, int newCurrent, ChartView* view) override;
+    void cmd_leftGroupTabs_cmdRedo(int first, int target, ChartView* current) override;
+    void cmd_leftGroupTabs_cmdUndo(int first, int target, ChartView* current) override;
+    void cmd_rightGroupTabs_cmdRedo(int first, int lastOfNext, ChartView* current) override;
+    void cmd_rightGroupTabs_cmdUndo(int first, int lastOfNext, ChartView* current) override;
     void setLastModifyDateTimeAkaCur();
 
     // Whole charts.
@@ -282,7 +288,7 @@ public slots:
 
     // Interaction mode.
     void setRepMode(Defs::RepMode mode, int = 0) override;
-    void checkButtons();
+    void checkButtons() override;
 
     // The palette: each slot passes its own button.
     void reactClickedDlgBlocks(Defs::IDButton id);
@@ -357,7 +363,7 @@ public slots:
     Z_GText* editedTextItem() const;
     // Ends the edit of the text still open, if any, as its focus-out would:
     // a changed text records its "Text change" step.
-    void endTextEdit();
+    void endTextEdit() override;
     void beginTextEditing(Z_GText* text) override;
     void textEditChanged(Z_GText* text) override;
     void endTextEditing(Z_GText* text) override;
@@ -395,7 +401,7 @@ private:
     void createActions();
     // The shared work of the four group-move callbacks.
     enum class GroupMove { LeftRedo, LeftUndo, RightRedo, RightUndo };
-    void regroupTabs(GroupMove move, int first, int target, Viewer* current);
+    void regroupTabs(GroupMove move, int first, int target, ChartView* current);
 
     // Construction and teardown steps of the repository tree and the colour
     // dialog, and whether the project holds a repository.

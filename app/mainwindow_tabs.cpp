@@ -56,6 +56,16 @@ Viewer* MainWindow::curViewer() const
     return qobject_cast<Viewer*>(curView());
 }
 
+ChartView* MainWindow::curChartView() const
+{
+    return curViewer();
+}
+
+RepositoryList* MainWindow::repositoryList() const
+{
+    return repozitories;
+}
+
 // Every chart refresh ends here: the current view is repainted even when it
 // shows another repository.
 void MainWindow::updateCurrentView()
@@ -258,7 +268,7 @@ void MainWindow::cmd_deleteTab_cmdRedo(int index, int newCurrent)
     showCurRepMode();
 }
 
-void MainWindow::cmd_deleteTab_cmdUndo(int index, int newCurrent, Viewer* view)
+void MainWindow::cmd_deleteTab_cmdUndo(int index, int newCurrent, ChartView* view)
 {
     Q_UNUSED(newCurrent)
     if (!view)
@@ -293,27 +303,27 @@ void MainWindow::cmd_rightGroupTabs()
     CmdBase::push(undoStack, command);
 }
 
-void MainWindow::cmd_leftGroupTabs_cmdRedo(int first, int target, Viewer* current)
+void MainWindow::cmd_leftGroupTabs_cmdRedo(int first, int target, ChartView* current)
 {
     regroupTabs(GroupMove::LeftRedo, first, target, current);
 }
 
-void MainWindow::cmd_leftGroupTabs_cmdUndo(int first, int target, Viewer* current)
+void MainWindow::cmd_leftGroupTabs_cmdUndo(int first, int target, ChartView* current)
 {
     regroupTabs(GroupMove::LeftUndo, first, target, current);
 }
 
-void MainWindow::cmd_rightGroupTabs_cmdRedo(int first, int lastOfNext, Viewer* current)
+void MainWindow::cmd_rightGroupTabs_cmdRedo(int first, int lastOfNext, ChartView* current)
 {
     regroupTabs(GroupMove::RightRedo, first, lastOfNext, current);
 }
 
-void MainWindow::cmd_rightGroupTabs_cmdUndo(int first, int lastOfNext, Viewer* current)
+void MainWindow::cmd_rightGroupTabs_cmdUndo(int first, int lastOfNext, ChartView* current)
 {
     regroupTabs(GroupMove::RightUndo, first, lastOfNext, current);
 }
 
-void MainWindow::regroupTabs(GroupMove move, int first, int target, Viewer* current)
+void MainWindow::regroupTabs(GroupMove move, int first, int target, ChartView* current)
 {
     QTabWidget* tabs = ui->projectTabs;
     // The group is that of the view current when the move was asked for;

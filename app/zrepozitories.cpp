@@ -213,17 +213,6 @@ void ZRepozitories::rename(const QString& oldName, const QString& newName)
         item->setText(0, newName);
 }
 
-void ZRepozitories::deleteChildren(QTreeWidgetItem* item)
-{
-    if (!item)
-        return;
-    const QList<QTreeWidgetItem*> children = item->takeChildren();
-    for (QTreeWidgetItem* child : children) {
-        deleteChildren(child);
-        delete child;
-    }
-}
-
 void ZRepozitories::resetGrabbers()
 {
     Viewer* view = mainWindow ? mainWindow->curViewer() : nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/repositorylist.h"
+
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -13,30 +15,25 @@ class QTreeWidgetItem;
 
 // The project's repositories, in the order they were added, and the tree of
 // repositories and their charts in the main window.
-class ZRepozitories : public QObject
+class ZRepozitories : public QObject, public RepositoryList
 {
     Q_OBJECT
 public:
     explicit ZRepozitories(MainWindow* mainWindow);
     ~ZRepozitories() override;
 
-    QList<GXRep*> reps() const { return listReps; }
+    QList<GXRep*> reps() const override { return listReps; }
     bool contains(GXRep* rep) const { return listReps.contains(rep); }
 
-    void append(GXRep* rep);
-    // Puts a repository taken out by take() back at its tree position.
-    void restore(GXRep* rep, int index, QTreeWidgetItem* item);
-    // Takes the repository off the list and its item out of the tree; the
-    // caller owns the returned item. Index -1 and no item when the tree does
-    // not hold exactly one item of its name.
-    QPair<int, QTreeWidgetItem*> take(GXRep* rep);
+    void append(GXRep* rep) override;
+    void restore(GXRep* rep, int index, QTreeWidgetItem* item) override;
+    QPair<int, QTreeWidgetItem*> take(GXRep* rep) override;
     void clear();
     void refresh();
-    void setCurrentRep(GXRep* rep);
-    void setCurRepFromCurView();
+    void setCurrentRep(GXRep* rep) override;
+    void setCurRepFromCurView() override;
     GXRep* currentRep() const;
     void rename(const QString& oldName, const QString& newName);
-    static void deleteChildren(QTreeWidgetItem* item);
     void resetGrabbers();
 
     // The tree's text of a chart.

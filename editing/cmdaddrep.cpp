@@ -1,13 +1,13 @@
 #include "editing/cmdaddrep.h"
 
-#include "app/mainwindow.h"
-#include "app/zrepozitories.h"
+#include "editing/commandshell.h"
+#include "editing/repositorylist.h"
 #include "model/gxrep.h"
 
 #include <QTreeWidgetItem>
 
-CmdAddRep::CmdAddRep(MainWindow* mainWindow, GXRep* rep, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), rep(rep)
+CmdAddRep::CmdAddRep(CommandShell* shell, GXRep* rep, QUndoCommand* parent)
+    : CmdBase(shell, parent), rep(rep)
 {
 }
 
@@ -24,7 +24,7 @@ void CmdAddRep::releaseItem()
 {
     if (!item)
         return;
-    ZRepozitories::deleteChildren(item);
+    RepositoryList::deleteChildren(item);
     delete item;
     item = nullptr;
     itemIndex = -1;
@@ -36,25 +36,25 @@ void CmdAddRep::redoCommand()
     // The tree builds a fresh item for the repository: an item kept by an
     // earlier undo is of no further use.
     releaseItem();
-    MainWindow* window = mainWindow();
-    if (!window || !rep || !window->zRepozitories())
+    CommandShell* window = mainWindow();
+    if (!window || !rep || !window->repositoryList())
         return;
-    window->zRepozitories()->append(rep);
+    window->repositoryList()->append(rep);
     // The rebuilt tree marks the repository of the current tab again.
-    window->zRepozitories()->setCurRepFromCurView();
+    window->repositoryList()->setCurRepFromCurView();
     window->checkButtons();
 }
 
 void CmdAddRep::undoCommand()
 {
     undone = true;
-    MainWindow* window = mainWindow();
-    if (!window || !rep || !window->zRepozitories())
+    CommandShell* window = mainWindow();
+    if (!window || !rep || !window->repositoryList())
         return;
-    const QPair<int, QTreeWidgetItem*> taken = window->zRepozitories()->take(rep);
+    const QPair<int, QTreeWidgetItem*> taken = window->repositoryList()->take(rep);
     releaseItem();
     itemIndex = taken.first;
     item = taken.second;
-    window->zRepozitories()->setCurRepFromCurView();
+    window->repositoryList()->setCurRepFromCurView();
     window->checkButtons();
 }

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class GXRep;
-class MainWindow;
+class CommandShell;
 class QTreeWidgetItem;
 
 // A new repository of the project. Undone, the command holds the repository
@@ -13,7 +13,7 @@ class QTreeWidgetItem;
 class CmdAddRep : public CmdBase
 {
 public:
-    CmdAddRep(MainWindow* mainWindow, GXRep* rep, QUndoCommand* parent = nullptr);
+    CmdAddRep(CommandShell* shell, GXRep* rep, QUndoCommand* parent = nullptr);
     ~CmdAddRep() override;
 
 protected:

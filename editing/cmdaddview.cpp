@@ -1,14 +1,14 @@
 #include "editing/cmdaddview.h"
 
-#include "app/mainwindow.h"
-#include "app/zrepozitories.h"
-#include "view/viewer.h"
+#include "editing/chartview.h"
+#include "editing/commandshell.h"
+#include "editing/repositorylist.h"
 
 #include <QTabWidget>
 
-CmdAddView::CmdAddView(MainWindow* mainWindow, int prev, int pos, Viewer* view,
+CmdAddView::CmdAddView(CommandShell* shell, int prev, int pos, ChartView* view,
                        QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), prev(prev), pos(pos), view(view)
+    : CmdBase(shell, parent), prev(prev), pos(pos), view(view)
 {
 }
 
@@ -21,14 +21,14 @@ CmdAddView::~CmdAddView()
 void CmdAddView::redoCommand()
 {
     undone = false;
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!window || !view)
         return;
     QTabWidget* tabs = window->projectTabs();
-    window->fixTabChanges = false;
+    window->setFixTabChanges(false);
     tabs->insertTab(pos, view, QStringLiteral("*-*"));
     window->renamingAllTabs();
-    window->fixTabChanges = true;
+    window->setFixTabChanges(true);
     window->setCurTab(tabs->indexOf(view));
     window->checkButtons();
 }
@@ -36,20 +36,20 @@ void CmdAddView::redoCommand()
 void CmdAddView::undoCommand()
 {
     undone = true;
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!window || !view)
         return;
     QTabWidget* tabs = window->projectTabs();
-    window->fixTabChanges = false;
+    window->setFixTabChanges(false);
     const int at = tabs->indexOf(view);
     if (at >= 0)
         tabs->removeTab(at);
     if (prev >= 0)
         tabs->setCurrentIndex(prev);
     window->renamingAllTabs();
-    window->fixTabChanges = true;
+    window->setFixTabChanges(true);
     // The tree marks the repository of the tab now current.
-    if (window->zRepozitories())
-        window->zRepozitories()->setCurRepFromCurView();
+    if (window->repositoryList())
+        window->repositoryList()->setCurRepFromCurView();
     window->showCurRepMode();
 }

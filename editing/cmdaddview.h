@@ -4,15 +4,15 @@
 
 #include <QPointer>
 
-class MainWindow;
-class Viewer;
+class CommandShell;
+class ChartView;
 
 // A new view in a new tab. Undone, the command holds the view.
 class CmdAddView : public CmdBase
 {
 public:
     // prev: the tab current before (-1 for none); pos: the new tab's index.
-    CmdAddView(MainWindow* mainWindow, int prev, int pos, Viewer* view,
+    CmdAddView(CommandShell* shell, int prev, int pos, ChartView* view,
                QUndoCommand* parent = nullptr);
     ~CmdAddView() override;
 
@@ -23,6 +23,6 @@ protected:
 private:
     int prev;
     int pos;
-    QPointer<Viewer> view;
+    QPointer<ChartView> view;
     bool undone = false;
 };

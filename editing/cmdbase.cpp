@@ -1,9 +1,9 @@
 #include "editing/cmdbase.h"
 
-#include "app/mainwindow.h"
-#include "app/zrepozitories.h"
 #include "editing/chainops.h"
 #include "editing/cmdchartops.h"
+#include "editing/commandshell.h"
+#include "editing/repositorylist.h"
 #include "elements/z_simpleloop.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
@@ -29,8 +29,8 @@ public:
 
 } // namespace
 
-CmdBase::CmdBase(MainWindow* mainWindow, QUndoCommand* parent)
-    : QUndoCommand(nullptr), m_mainWindow(mainWindow)
+CmdBase::CmdBase(CommandShell* shell, QUndoCommand* parent)
+    : QUndoCommand(nullptr), m_shell(shell)
 {
     Q_UNUSED(parent)
 }
@@ -83,7 +83,7 @@ QList<CmdBase::SupportLink> CmdBase::chosenSince(const QList<SupportLink>& prese
 QList<CmdBase::SupportLink> CmdBase::supportLinks() const
 {
     QList<SupportLink> links;
-    ZRepozitories* repozitories = m_mainWindow ? m_mainWindow->zRepozitories() : nullptr;
+    RepositoryList* repozitories = m_shell ? m_shell->repositoryList() : nullptr;
     if (!repozitories)
         return links;
     for (GXRep* rep : repozitories->reps()) {
@@ -157,7 +157,7 @@ bool CmdBase::push(QUndoStack* stack, CmdBase* command)
     // A text still open ends first, recording its own step: the command's
     // redo may take the focus away from it, and a text edit ending while
     // the redo runs could not be recorded.
-    if (MainWindow* window = command->mainWindow())
+    if (CommandShell* window = command->mainWindow())
         window->endTextEdit();
     stack->push(command);
     return true;
@@ -185,8 +185,8 @@ void CmdBase::releaseOwned()
 
 void CmdBase::hideDots(GXChart* chart) const
 {
-    if (m_mainWindow)
-        m_mainWindow->refreshCurRepCharts();
+    if (m_shell)
+        m_shell->refreshCurRepCharts();
     if (chart)
         chart->hideDots();
 }
@@ -201,8 +201,8 @@ bool CmdBase::removeChart(GXChart* chart, GXRep* rep) const
     if (!chart)
         return false;
     CmdChartOps::takeOut(chart, rep);
-    if (m_mainWindow)
-        m_mainWindow->setRepMode(Defs::rmActual, 0);
+    if (m_shell)
+        m_shell->setRepMode(Defs::rmActual, 0);
     return true;
 }
 

@@ -7,18 +7,18 @@
 class GXChart;
 class GXRep;
 class Grabber;
-class MainWindow;
+class CommandShell;
 class QUndoStack;
 class ZPrimaObject;
 class Z_DownCollector;
 class Z_Object;
 class Z_ObjectVertical;
 
-// The base of every undo command. It keeps the main window the command calls
-// back, knows whether some command's redo or undo is running (nothing may be
-// pushed then: a push would destroy the running command), merges commands of
-// one id that change the same object, and says which elements the command
-// owns in its present state.
+// The base of every undo command. It keeps the shell through which the
+// command calls back the main window, knows whether some command's redo or
+// undo is running (nothing may be pushed then: a push would destroy the
+// running command), merges commands of one id that change the same object,
+// and says which elements the command owns in its present state.
 class CmdBase : public QUndoCommand
 {
 public:
@@ -37,10 +37,10 @@ public:
         idDeleteBlockDown = 15
     };
 
-    // mainWindow: the main window whose undo stack gets the command (may be
-    // null in tests). parent: accepted and not used; every command is a
+    // shell: the main window whose undo stack gets the command (may be
+    // null in tests), reached through what commands ask of it. parent: accepted and not used; every command is a
     // top-level entry of the stack.
-    explicit CmdBase(MainWindow* mainWindow, QUndoCommand* parent = nullptr);
+    explicit CmdBase(CommandShell* shell, QUndoCommand* parent = nullptr);
     ~CmdBase() override;
 
     // Run redoCommand and undoCommand with the running mark set.
@@ -63,7 +63,8 @@ public:
     // child items go with them.
     virtual QList<ZPrimaObject*> ownedElements() const;
 
-    MainWindow* mainWindow() const { return m_mainWindow; }
+    // The main window the command calls back, or null.
+    CommandShell* mainWindow() const { return m_shell; }
 
 protected:
     virtual void redoCommand() = 0;
@@ -114,7 +115,7 @@ private:
                                           const QList<SupportLink>& recorded);
     static void restoreSupports(const QList<SupportLink>& links, const QList<SupportLink>& chosen);
 
-    MainWindow* m_mainWindow;
+    CommandShell* m_shell;
     bool m_redone = false;
     QList<SupportLink> m_supportsBefore;
     QList<SupportLink> m_supportsAfter;

@@ -1,26 +1,26 @@
 #include "editing/cmdchangecurtab.h"
 
-#include "app/mainwindow.h"
+#include "editing/commandshell.h"
 
-CmdChangeCurTab::CmdChangeCurTab(MainWindow* mainWindow, int from, int to, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), from(from), to(to)
+CmdChangeCurTab::CmdChangeCurTab(CommandShell* shell, int from, int to, QUndoCommand* parent)
+    : CmdBase(shell, parent), from(from), to(to)
 {
 }
 
 void CmdChangeCurTab::redoCommand()
 {
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!window)
         return;
     window->setCurTab(to);
-    window->lastCurTab = to;
+    window->setLastCurTab(to);
 }
 
 void CmdChangeCurTab::undoCommand()
 {
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!window)
         return;
     window->setCurTab(from);
-    window->lastCurTab = from;
+    window->setLastCurTab(from);
 }

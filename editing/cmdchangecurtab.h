@@ -4,14 +4,14 @@
 
 #include <QPointer>
 
-class MainWindow;
+class CommandShell;
 
 // The user's change of the current tab.
 class CmdChangeCurTab : public CmdBase
 {
 public:
     // from and to: the tab current before and after the change.
-    CmdChangeCurTab(MainWindow* mainWindow, int from, int to, QUndoCommand* parent = nullptr);
+    CmdChangeCurTab(CommandShell* shell, int from, int to, QUndoCommand* parent = nullptr);
 
 protected:
     void redoCommand() override;

@@ -1,7 +1,7 @@
 #include "editing/cmdcreatesilhouette.h"
 
-#include "app/mainwindow.h"
 #include "editing/chainops.h"
+#include "editing/commandshell.h"
 #include "model/gxchart.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
@@ -20,9 +20,9 @@ void link(Z_ObjectVertical* above, Z_ObjectVertical* below)
 
 } // namespace
 
-CmdCreateSilhouette::CmdCreateSilhouette(MainWindow* mainWindow, Z_VLine* start, TBlock head,
+CmdCreateSilhouette::CmdCreateSilhouette(CommandShell* shell, Z_VLine* start, TBlock head,
                                          TBlock foot, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent),
+    : CmdBase(shell, parent),
       start(start),
       head(head),
       foot(foot),
@@ -96,7 +96,7 @@ void CmdCreateSilhouette::showNewIcons(Z_ObjectVertical* secondName)
     // bring the new icons into view where they stand now, the second
     // branch's name, the first name and the return line's top, the last one
     // first when the view cannot hold them all.
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!window)
         return;
     Z_VLine* back = mainHead ? mainHead->leftline.data() : nullptr;

@@ -17,7 +17,7 @@ public:
     // name}, with the return line and the second branch hanging from the main
     // head; foot: {tbBlock, first address, first bottom node}. The new
     // elements are linked among themselves and not yet on the start line.
-    CmdCreateSilhouette(MainWindow* mainWindow, Z_VLine* start, TBlock head, TBlock foot,
+    CmdCreateSilhouette(CommandShell* shell, Z_VLine* start, TBlock head, TBlock foot,
                         QUndoCommand* parent = nullptr);
     ~CmdCreateSilhouette() override;
 

@@ -7,8 +7,8 @@
 #include "model/z_vline.h"
 #include "view/grabber.h"
 
-CmdDeleteBlockBranch::CmdDeleteBlockBranch(MainWindow* mainWindow, TBlock block)
-    : CmdBase(mainWindow), branch(qobject_cast<Z_VLine*>(block.first))
+CmdDeleteBlockBranch::CmdDeleteBlockBranch(CommandShell* shell, TBlock block)
+    : CmdBase(shell), branch(qobject_cast<Z_VLine*>(block.first))
 {
     if (!branch)
         return;

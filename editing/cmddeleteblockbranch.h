@@ -18,7 +18,7 @@ class CmdDeleteBlockBranch : public CmdBase
 public:
     // block: {tbBranch, the branch line, null}; the line hangs from the main
     // top node and its top node has a previous and a next one.
-    CmdDeleteBlockBranch(MainWindow* mainWindow, TBlock block);
+    CmdDeleteBlockBranch(CommandShell* shell, TBlock block);
     ~CmdDeleteBlockBranch() override;
 
     QList<ZPrimaObject*> ownedElements() const override;

@@ -8,8 +8,8 @@
 
 #include <QSet>
 
-CmdDeleteBlockBranchEnd_akaBlockDown::CmdDeleteBlockBranchEnd_akaBlockDown(MainWindow* mainWindow, TBlock block)
-    : CmdBase(mainWindow), first(qobject_cast<Z_ObjectVertical*>(block.first))
+CmdDeleteBlockBranchEnd_akaBlockDown::CmdDeleteBlockBranchEnd_akaBlockDown(CommandShell* shell, TBlock block)
+    : CmdBase(shell), first(qobject_cast<Z_ObjectVertical*>(block.first))
 {
     lastHead = first ? first->aboveObjV() : nullptr;
     QSet<Z_ObjectVertical*> seen;

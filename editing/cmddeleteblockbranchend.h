@@ -16,7 +16,7 @@ class CmdDeleteBlockBranchEnd_akaBlockDown : public CmdBase
 public:
     // block: {tbBlock, the last branch's name icon, any icon}; the run taken
     // out reaches from that name down to the icon above the End.
-    CmdDeleteBlockBranchEnd_akaBlockDown(MainWindow* mainWindow, TBlock block);
+    CmdDeleteBlockBranchEnd_akaBlockDown(CommandShell* shell, TBlock block);
     ~CmdDeleteBlockBranchEnd_akaBlockDown() override;
 
     QList<ZPrimaObject*> ownedElements() const override;

@@ -50,8 +50,8 @@ Z_ObjectVertical* firstDown(Z_ObjectVertical* icon, int id)
 
 } // namespace
 
-CmdDeleteBlockBranchMain_akaBlockDown::CmdDeleteBlockBranchMain_akaBlockDown(MainWindow* mainWindow, TBlock block)
-    : CmdBase(mainWindow),
+CmdDeleteBlockBranchMain_akaBlockDown::CmdDeleteBlockBranchMain_akaBlockDown(CommandShell* shell, TBlock block)
+    : CmdBase(shell),
       first(qobject_cast<Z_ObjectVertical*>(block.first)),
       last(qobject_cast<Z_ObjectVertical*>(block.last))
 {

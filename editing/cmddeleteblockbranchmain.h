@@ -20,7 +20,7 @@ class CmdDeleteBlockBranchMain_akaBlockDown : public CmdBase
 {
 public:
     // block: {tbBlock, the first branch's name icon, its address}.
-    CmdDeleteBlockBranchMain_akaBlockDown(MainWindow* mainWindow, TBlock block);
+    CmdDeleteBlockBranchMain_akaBlockDown(CommandShell* shell, TBlock block);
     ~CmdDeleteBlockBranchMain_akaBlockDown() override;
 
     QList<ZPrimaObject*> ownedElements() const override;

@@ -9,8 +9,8 @@
 #include "model/z_vline.h"
 #include "view/grabber.h"
 
-CmdDeleteBlockDown::CmdDeleteBlockDown(MainWindow* mainWindow, TBlock block, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent),
+CmdDeleteBlockDown::CmdDeleteBlockDown(CommandShell* shell, TBlock block, QUndoCommand* parent)
+    : CmdBase(shell, parent),
       first(qobject_cast<Z_ObjectVertical*>(block.first)),
       last(qobject_cast<Z_ObjectVertical*>(block.last)),
       block(block)

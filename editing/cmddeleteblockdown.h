@@ -17,7 +17,7 @@ class CmdDeleteBlockDown : public CmdBase
 public:
     // block: the run (type tbBlock) from its first icon, which is not the
     // first of its line, down to its last icon.
-    CmdDeleteBlockDown(MainWindow* mainWindow, TBlock block, QUndoCommand* parent = nullptr);
+    CmdDeleteBlockDown(CommandShell* shell, TBlock block, QUndoCommand* parent = nullptr);
     ~CmdDeleteBlockDown() override;
 
     int id() const override { return idDeleteBlockDown; }

@@ -7,5 +7,5 @@ class CmdDeleteBlockLeft : public CmdDeleteSideBlock
 {
 public:
     // block: the run, first nearest the host.
-    CmdDeleteBlockLeft(MainWindow* mainWindow, TBlock block) : CmdDeleteSideBlock(mainWindow, true, block) {}
+    CmdDeleteBlockLeft(CommandShell* shell, TBlock block) : CmdDeleteSideBlock(shell, true, block) {}
 };

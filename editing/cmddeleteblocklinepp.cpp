@@ -5,8 +5,8 @@
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 
-CmdDeleteBlockLinePP::CmdDeleteBlockLinePP(MainWindow* mainWindow, TBlock block, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent),
+CmdDeleteBlockLinePP::CmdDeleteBlockLinePP(CommandShell* shell, TBlock block, QUndoCommand* parent)
+    : CmdBase(shell, parent),
       block(block),
       line(qobject_cast<Z_VLine*>(block.first))
 {

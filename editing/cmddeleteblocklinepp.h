@@ -8,7 +8,7 @@ class CmdDeleteBlockLinePP : public CmdBase
 {
 public:
     // block: the process line (type tbLinePP, first the line).
-    CmdDeleteBlockLinePP(MainWindow* mainWindow, TBlock block, QUndoCommand* parent = nullptr);
+    CmdDeleteBlockLinePP(CommandShell* shell, TBlock block, QUndoCommand* parent = nullptr);
     ~CmdDeleteBlockLinePP() override;
 
     QList<ZPrimaObject*> ownedElements() const override;

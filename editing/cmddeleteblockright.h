@@ -7,5 +7,5 @@ class CmdDeleteBlockRight : public CmdDeleteSideBlock
 {
 public:
     // block: the run, first nearest the host.
-    CmdDeleteBlockRight(MainWindow* mainWindow, TBlock block) : CmdDeleteSideBlock(mainWindow, false, block) {}
+    CmdDeleteBlockRight(CommandShell* shell, TBlock block) : CmdDeleteSideBlock(shell, false, block) {}
 };

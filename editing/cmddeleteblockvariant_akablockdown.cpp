@@ -65,9 +65,9 @@ Z_VLine* CmdDeleteBlockVariant_akaBlockDown::columnThatGoes(Z_ObjectVertical* fi
     return hasDownNeighbour(own) || hasSideNeighbour(own) ? own : nullptr;
 }
 
-CmdDeleteBlockVariant_akaBlockDown::CmdDeleteBlockVariant_akaBlockDown(MainWindow* mainWindow, TBlock block,
+CmdDeleteBlockVariant_akaBlockDown::CmdDeleteBlockVariant_akaBlockDown(CommandShell* shell, TBlock block,
                                                                        QUndoCommand* parent)
-    : CmdBase(mainWindow, parent),
+    : CmdBase(shell, parent),
       first(qobject_cast<Z_ObjectVertical*>(block.first)),
       last(qobject_cast<Z_ObjectVertical*>(block.last)),
       block(block)

@@ -17,7 +17,7 @@ class CmdDeleteBlockVariant_akaBlockDown : public CmdBase
 public:
     // block: the whole case (type tbBlock), from its case icon down to the
     // last icon of its body, above a collector or its column's end node.
-    CmdDeleteBlockVariant_akaBlockDown(MainWindow* mainWindow, TBlock block, QUndoCommand* parent = nullptr);
+    CmdDeleteBlockVariant_akaBlockDown(CommandShell* shell, TBlock block, QUndoCommand* parent = nullptr);
     ~CmdDeleteBlockVariant_akaBlockDown() override;
 
     QList<ZPrimaObject*> ownedElements() const override;

@@ -1,14 +1,14 @@
 #include "editing/cmddeletechart.h"
 
-#include "app/mainwindow.h"
 #include "editing/cmdchartops.h"
+#include "editing/commandshell.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
 #include "view/grabber.h"
 
-CmdDeleteChart::CmdDeleteChart(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), chart(chart), rep(chart ? chart->rep() : nullptr)
+CmdDeleteChart::CmdDeleteChart(CommandShell* shell, GXChart* chart, QUndoCommand* parent)
+    : CmdBase(shell, parent), chart(chart), rep(chart ? chart->rep() : nullptr)
 {
     if (rep)
         selected = rep->grabber()->zObject();
@@ -23,7 +23,7 @@ void CmdDeleteChart::redoCommand()
 
 void CmdDeleteChart::undoCommand()
 {
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!chart || !rep)
         return;
     CmdChartOps::putIn(chart, rep, place);

@@ -6,7 +6,7 @@
 
 class GXChart;
 class GXRep;
-class MainWindow;
+class CommandShell;
 class Z_Object;
 
 // Takes a whole chart out of its repository. The chart stays a Qt child of
@@ -15,7 +15,7 @@ class CmdDeleteChart : public CmdBase
 {
 public:
     // The icon selected now is selected again by undo.
-    CmdDeleteChart(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent = nullptr);
+    CmdDeleteChart(CommandShell* shell, GXChart* chart, QUndoCommand* parent = nullptr);
 
 protected:
     void redoCommand() override;

@@ -1,21 +1,21 @@
 #include "editing/cmddeleterepconcret.h"
 
-#include "app/mainwindow.h"
-#include "app/zrepozitories.h"
+#include "editing/chartview.h"
+#include "editing/commandshell.h"
+#include "editing/repositorylist.h"
 #include "model/gxrep.h"
-#include "view/viewer.h"
 
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 
-CmdDeleteRepConcret::CmdDeleteRepConcret(MainWindow* mainWindow, GXRep* rep, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), rep(rep)
+CmdDeleteRepConcret::CmdDeleteRepConcret(CommandShell* shell, GXRep* rep, QUndoCommand* parent)
+    : CmdBase(shell, parent), rep(rep)
 {
-    if (!mainWindow)
+    if (!shell)
         return;
-    QTabWidget* tabs = mainWindow->projectTabs();
+    QTabWidget* tabs = shell->projectTabs();
     for (int i = 0; i < tabs->count(); ++i) {
-        auto* view = qobject_cast<Viewer*>(tabs->widget(i));
+        auto* view = qobject_cast<ChartView*>(tabs->widget(i));
         if (view && rep && view->rep() == rep) {
             tabIndexes.append(i);
             views.append(view);
@@ -30,10 +30,10 @@ CmdDeleteRepConcret::~CmdDeleteRepConcret()
     if (undone)
         return;
     if (item) {
-        ZRepozitories::deleteChildren(item);
+        RepositoryList::deleteChildren(item);
         delete item;
     }
-    for (const QPointer<Viewer>& view : qAsConst(views)) {
+    for (const QPointer<ChartView>& view : qAsConst(views)) {
         if (view)
             view->deleteLater();
     }
@@ -45,11 +45,11 @@ CmdDeleteRepConcret::~CmdDeleteRepConcret()
 void CmdDeleteRepConcret::redoCommand()
 {
     undone = false;
-    MainWindow* window = mainWindow();
-    if (!window || !rep || !window->zRepozitories())
+    CommandShell* window = mainWindow();
+    if (!window || !rep || !window->repositoryList())
         return;
     QTabWidget* tabs = window->projectTabs();
-    window->fixTabChanges = false;
+    window->setFixTabChanges(false);
     for (int k = views.size() - 1; k >= 0; --k) {
         const int at = views.at(k) ? tabs->indexOf(views.at(k)) : -1;
         if (at >= 0)
@@ -57,11 +57,11 @@ void CmdDeleteRepConcret::redoCommand()
     }
     if (indexAfter >= 0)
         tabs->setCurrentIndex(indexAfter);
-    window->fixTabChanges = true;
-    const QPair<int, QTreeWidgetItem*> taken = window->zRepozitories()->take(rep);
+    window->setFixTabChanges(true);
+    const QPair<int, QTreeWidgetItem*> taken = window->repositoryList()->take(rep);
     itemIndex = taken.first;
     item = taken.second;
-    window->zRepozitories()->setCurRepFromCurView();
+    window->repositoryList()->setCurRepFromCurView();
     // The status and the tools follow the repository now shown.
     window->showCurRepMode();
 }
@@ -69,22 +69,22 @@ void CmdDeleteRepConcret::redoCommand()
 void CmdDeleteRepConcret::undoCommand()
 {
     undone = true;
-    MainWindow* window = mainWindow();
-    if (!window || !rep || !window->zRepozitories())
+    CommandShell* window = mainWindow();
+    if (!window || !rep || !window->repositoryList())
         return;
-    window->zRepozitories()->restore(rep, itemIndex, item);
+    window->repositoryList()->restore(rep, itemIndex, item);
     item = nullptr;
     itemIndex = -1;
 
     QTabWidget* tabs = window->projectTabs();
-    window->fixTabChanges = false;
+    window->setFixTabChanges(false);
     for (int k = 0; k < views.size(); ++k) {
         if (views.at(k))
             tabs->insertTab(tabIndexes.at(k), views.at(k), QStringLiteral("*-*"));
     }
     window->renamingAllTabs();
     tabs->setCurrentIndex(curIndex);
-    window->fixTabChanges = true;
-    window->zRepozitories()->setCurrentRep(rep);
+    window->setFixTabChanges(true);
+    window->repositoryList()->setCurrentRep(rep);
     window->showCurRepMode();
 }

@@ -7,9 +7,9 @@
 #include <QString>
 
 class GXRep;
-class MainWindow;
+class CommandShell;
 class QTreeWidgetItem;
-class Viewer;
+class ChartView;
 
 // The removal of a repository with all its tabs. While it is in force the
 // command holds the repository, its tree item and its views.
@@ -17,7 +17,7 @@ class CmdDeleteRepConcret : public CmdBase
 {
 public:
     // Records the tabs that show rep and the current tab as they are now.
-    CmdDeleteRepConcret(MainWindow* mainWindow, GXRep* rep, QUndoCommand* parent = nullptr);
+    CmdDeleteRepConcret(CommandShell* shell, GXRep* rep, QUndoCommand* parent = nullptr);
     ~CmdDeleteRepConcret() override;
 
 protected:
@@ -28,7 +28,7 @@ private:
     bool undone = false;
     QPointer<GXRep> rep;
     QList<int> tabIndexes;
-    QList<QPointer<Viewer>> views;
+    QList<QPointer<ChartView>> views;
     int curIndex = -1;
     int indexAfter = -1;
     int itemIndex = -1;

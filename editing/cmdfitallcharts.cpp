@@ -1,12 +1,12 @@
 #include "editing/cmdfitallcharts.h"
 
+#include "editing/chartview.h"
 #include "editing/cmdfitchart.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
-#include "view/viewer.h"
 
-CmdFitAllCharts::CmdFitAllCharts(MainWindow* mainWindow, QUndoCommand* parent)
-    : CmdFitView(mainWindow, parent)
+CmdFitAllCharts::CmdFitAllCharts(CommandShell* shell, QUndoCommand* parent)
+    : CmdFitView(shell, parent)
 {
 }
 

@@ -6,7 +6,7 @@
 class CmdFitAllCharts : public CmdFitView
 {
 public:
-    explicit CmdFitAllCharts(MainWindow* mainWindow, QUndoCommand* parent = nullptr);
+    explicit CmdFitAllCharts(CommandShell* shell, QUndoCommand* parent = nullptr);
 
 protected:
     QRectF fitRect() const override;

@@ -5,8 +5,8 @@
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 
-CmdFitChart::CmdFitChart(MainWindow* mainWindow, Z_Object* obj, QUndoCommand* parent)
-    : CmdFitView(mainWindow, parent), obj(obj)
+CmdFitChart::CmdFitChart(CommandShell* shell, Z_Object* obj, QUndoCommand* parent)
+    : CmdFitView(shell, parent), obj(obj)
 {
 }
 

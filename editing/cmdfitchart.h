@@ -10,7 +10,7 @@ class CmdFitChart : public CmdFitView
 {
 public:
     // obj: any icon of the chart to fit.
-    CmdFitChart(MainWindow* mainWindow, Z_Object* obj, QUndoCommand* parent = nullptr);
+    CmdFitChart(CommandShell* shell, Z_Object* obj, QUndoCommand* parent = nullptr);
 
     // The scene rectangle of the whole chart as of its last layout.
     static QRectF chartBoundary(GXChart* chart);

@@ -1,10 +1,10 @@
 #include "editing/cmdfitview.h"
 
-#include "app/mainwindow.h"
-#include "view/viewer.h"
+#include "editing/chartview.h"
+#include "editing/commandshell.h"
 
-CmdFitView::CmdFitView(MainWindow* mainWindow, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), view(mainWindow ? mainWindow->curViewer() : nullptr)
+CmdFitView::CmdFitView(CommandShell* shell, QUndoCommand* parent)
+    : CmdBase(shell, parent), view(shell ? shell->curChartView() : nullptr)
 {
     if (!view)
         return;

@@ -7,15 +7,15 @@
 #include <QRectF>
 #include <QTransform>
 
-class MainWindow;
-class Viewer;
+class CommandShell;
+class ChartView;
 
 // Fits a scene rectangle into the current view. The fit is computed on the
 // first redo and replayed afterwards.
 class CmdFitView : public CmdBase
 {
 public:
-    explicit CmdFitView(MainWindow* mainWindow, QUndoCommand* parent = nullptr);
+    explicit CmdFitView(CommandShell* shell, QUndoCommand* parent = nullptr);
 
 protected:
     void redoCommand() override;
@@ -24,7 +24,7 @@ protected:
     // the view as it is.
     virtual QRectF fitRect() const = 0;
 
-    QPointer<Viewer> view;
+    QPointer<ChartView> view;
 
 private:
     bool fitPending = true;

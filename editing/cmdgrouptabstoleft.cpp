@@ -1,18 +1,18 @@
 #include "editing/cmdgrouptabstoleft.h"
 
-#include "app/mainwindow.h"
-#include "view/viewer.h"
+#include "editing/chartview.h"
+#include "editing/commandshell.h"
 
-CmdGroupTabsToLeft::CmdGroupTabsToLeft(MainWindow* mainWindow, int oldStart, int newStart,
-                                         Viewer* curView, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), _idxOldStart(oldStart),
+CmdGroupTabsToLeft::CmdGroupTabsToLeft(CommandShell* shell, int oldStart, int newStart,
+                                         ChartView* curView, QUndoCommand* parent)
+    : CmdBase(shell, parent), _idxOldStart(oldStart),
       _idxNewStart(newStart), _curView(curView)
 {
 }
 
 void CmdGroupTabsToLeft::redoCommand()
 {
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!window)
         return;
     window->cmd_leftGroupTabs_cmdRedo(_idxOldStart, _idxNewStart, _curView);
@@ -20,7 +20,7 @@ void CmdGroupTabsToLeft::redoCommand()
 
 void CmdGroupTabsToLeft::undoCommand()
 {
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!window)
         return;
     window->cmd_leftGroupTabs_cmdUndo(_idxOldStart, _idxNewStart, _curView);

@@ -1,18 +1,18 @@
 #include "editing/cmdgrouptabstoright.h"
 
-#include "app/mainwindow.h"
-#include "view/viewer.h"
+#include "editing/chartview.h"
+#include "editing/commandshell.h"
 
-CmdGroupTabsToRight::CmdGroupTabsToRight(MainWindow* mainWindow, int oldStart, int newStart,
-                                         Viewer* curView, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), _idxOldStart(oldStart),
+CmdGroupTabsToRight::CmdGroupTabsToRight(CommandShell* shell, int oldStart, int newStart,
+                                         ChartView* curView, QUndoCommand* parent)
+    : CmdBase(shell, parent), _idxOldStart(oldStart),
       _idxNewStart(newStart), _curView(curView)
 {
 }
 
 void CmdGroupTabsToRight::redoCommand()
 {
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!window)
         return;
     window->cmd_rightGroupTabs_cmdRedo(_idxOldStart, _idxNewStart, _curView);
@@ -20,7 +20,7 @@ void CmdGroupTabsToRight::redoCommand()
 
 void CmdGroupTabsToRight::undoCommand()
 {
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!window)
         return;
     window->cmd_rightGroupTabs_cmdUndo(_idxOldStart, _idxNewStart, _curView);

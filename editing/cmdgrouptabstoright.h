@@ -4,8 +4,8 @@
 
 #include <QPointer>
 
-class MainWindow;
-class Viewer;
+class CommandShell;
+class ChartView;
 
 // Moves the current repository's group of tabs one group to the right.
 class CmdGroupTabsToRight : public CmdBase
@@ -14,7 +14,7 @@ public:
     // The two indexes, as the main window's grouping slot computed them, and
     // the current tab's view, which stays current; they go back to its
     // callbacks unchanged.
-    CmdGroupTabsToRight(MainWindow* mainWindow, int oldStart, int newStart, Viewer* curView,
+    CmdGroupTabsToRight(CommandShell* shell, int oldStart, int newStart, ChartView* curView,
                        QUndoCommand* parent = nullptr);
 
 protected:
@@ -24,5 +24,5 @@ protected:
 private:
     int _idxOldStart;
     int _idxNewStart;
-    QPointer<Viewer> _curView;
+    QPointer<ChartView> _curView;
 };

@@ -19,8 +19,8 @@ Z_ObjectVertical* showEndBranch(Z_SilhouetteUp* head, bool shown)
     return head->sup_prev ? head->sup_prev->belowObjV() : nullptr;
 }
 
-CmdEndBranch::CmdEndBranch(MainWindow* mainWindow, Z_SilhouetteUp* head, bool hideOnRedo)
-    : CmdBase(mainWindow), head(head), hideOnRedo(hideOnRedo)
+CmdEndBranch::CmdEndBranch(CommandShell* shell, Z_SilhouetteUp* head, bool hideOnRedo)
+    : CmdBase(shell), head(head), hideOnRedo(hideOnRedo)
 {
 }
 

@@ -19,7 +19,7 @@ class CmdEndBranch : public CmdBase
 public:
     // head: the top node of the branch whose line ends with the End;
     // hideOnRedo: whether redo hides it (else redo shows it).
-    CmdEndBranch(MainWindow* mainWindow, Z_SilhouetteUp* head, bool hideOnRedo);
+    CmdEndBranch(CommandShell* shell, Z_SilhouetteUp* head, bool hideOnRedo);
 
 protected:
     void redoCommand() override;
@@ -36,5 +36,5 @@ private:
 class CmdHideEnd : public CmdEndBranch
 {
 public:
-    CmdHideEnd(MainWindow* mainWindow, Z_SilhouetteUp* head) : CmdEndBranch(mainWindow, head, true) {}
+    CmdHideEnd(CommandShell* shell, Z_SilhouetteUp* head) : CmdEndBranch(shell, head, true) {}
 };

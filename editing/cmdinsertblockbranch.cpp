@@ -7,9 +7,9 @@
 #include "model/report.h"
 #include "model/z_vline.h"
 
-CmdInsertBlockBranch::CmdInsertBlockBranch(MainWindow* mainWindow, Z_SilhouetteUp* anchor, TBlock block,
+CmdInsertBlockBranch::CmdInsertBlockBranch(CommandShell* shell, Z_SilhouetteUp* anchor, TBlock block,
                                            QUndoCommand* parent)
-    : CmdBase(mainWindow, parent),
+    : CmdBase(shell, parent),
       anchor(anchor),
       nextHead(anchor ? anchor->sup_next.data() : nullptr),
       branch(qobject_cast<Z_VLine*>(block.first))

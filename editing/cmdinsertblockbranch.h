@@ -17,7 +17,7 @@ public:
     // anchor: the top node whose right dot was used; it has a next top node.
     // block: {tbBranch, the new branch line, null}; a line ending with an End
     // (a pasted last branch) gets an address and a bottom node in its place.
-    CmdInsertBlockBranch(MainWindow* mainWindow, Z_SilhouetteUp* anchor, TBlock block,
+    CmdInsertBlockBranch(CommandShell* shell, Z_SilhouetteUp* anchor, TBlock block,
                          QUndoCommand* parent = nullptr);
     ~CmdInsertBlockBranch() override;
 

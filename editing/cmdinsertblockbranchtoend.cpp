@@ -65,9 +65,9 @@ Z_End* CmdInsertBlockBranchToEnd::endBelow(const Z_SilhouetteUp* lastHead)
     return nullptr;
 }
 
-CmdInsertBlockBranchToEnd::CmdInsertBlockBranchToEnd(MainWindow* mainWindow, TBlock block,
+CmdInsertBlockBranchToEnd::CmdInsertBlockBranchToEnd(CommandShell* shell, TBlock block,
                                                      Z_SilhouetteUp* lastHead, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent),
+    : CmdBase(shell, parent),
       lastHead(lastHead),
       prevHead(lastHead ? lastHead->sup_prev.data() : nullptr),
       branch(qobject_cast<Z_VLine*>(block.first)),

@@ -23,7 +23,7 @@ public:
     // name and a body ending with an address above a bottom node, or with an
     // End. lastHead: the top node of the silhouette's last branch, whose line
     // ends with the End. The caller has checked both shapes.
-    CmdInsertBlockBranchToEnd(MainWindow* mainWindow, TBlock block, Z_SilhouetteUp* lastHead,
+    CmdInsertBlockBranchToEnd(CommandShell* shell, TBlock block, Z_SilhouetteUp* lastHead,
                               QUndoCommand* parent = nullptr);
     ~CmdInsertBlockBranchToEnd() override;
 

@@ -8,9 +8,9 @@
 #include "model/z_vline.h"
 #include "view/grabber.h"
 
-CmdInsertBlockDown::CmdInsertBlockDown(MainWindow* mainWindow, Z_ObjectVertical* above,
+CmdInsertBlockDown::CmdInsertBlockDown(CommandShell* shell, Z_ObjectVertical* above,
                                        Z_ObjectVertical* below, TBlock block, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent),
+    : CmdBase(shell, parent),
       above(above),
       below(below),
       first(qobject_cast<Z_ObjectVertical*>(block.first)),

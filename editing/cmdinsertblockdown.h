@@ -18,7 +18,7 @@ class CmdInsertBlockDown : public CmdBase
 public:
     // above: the icon of the pressed dot; below: the icon under it now, or
     // null; block: the run (type tbBlock, its first and last icon).
-    CmdInsertBlockDown(MainWindow* mainWindow, Z_ObjectVertical* above, Z_ObjectVertical* below,
+    CmdInsertBlockDown(CommandShell* shell, Z_ObjectVertical* above, Z_ObjectVertical* below,
                        TBlock block, QUndoCommand* parent = nullptr);
     ~CmdInsertBlockDown() override;
 

@@ -7,8 +7,8 @@ class CmdInsertBlockLeft : public CmdInsertSideBlock
 {
 public:
     // host: the icon of the pressed dot; block: the left side icons to insert.
-    CmdInsertBlockLeft(MainWindow* mainWindow, Z_Object* host, TBlock block)
-        : CmdInsertSideBlock(mainWindow, true, host, block)
+    CmdInsertBlockLeft(CommandShell* shell, Z_Object* host, TBlock block)
+        : CmdInsertSideBlock(shell, true, host, block)
     {
     }
 };

@@ -7,8 +7,8 @@ class CmdInsertBlockRight : public CmdInsertSideBlock
 {
 public:
     // host: the icon of the pressed dot; block: the right side icons to insert.
-    CmdInsertBlockRight(MainWindow* mainWindow, Z_Object* host, TBlock block)
-        : CmdInsertSideBlock(mainWindow, false, host, block)
+    CmdInsertBlockRight(CommandShell* shell, Z_Object* host, TBlock block)
+        : CmdInsertSideBlock(shell, false, host, block)
     {
     }
 };

@@ -35,9 +35,9 @@ Z_ObjectVertical* lastOfCase(Z_ObjectVertical* caseIcon, Z_ObjectVertical* emitt
 
 } // namespace
 
-CmdInsertBlockVariant::CmdInsertBlockVariant(MainWindow* mainWindow, ZDot* dot, TBlock block,
+CmdInsertBlockVariant::CmdInsertBlockVariant(CommandShell* shell, ZDot* dot, TBlock block,
                                              QUndoCommand* parent)
-    : CmdBase(mainWindow, parent),
+    : CmdBase(shell, parent),
       column(qobject_cast<Z_VLine*>(block.first)),
       collector(qobject_cast<Z_ObjectVertical*>(block.last)),
       block(block)

@@ -20,7 +20,7 @@ public:
     // dot: the right dot pressed, of the emitter or of an icon on a column;
     // block: the new column (type tbVariant, first the free line, last its
     // free collector).
-    CmdInsertBlockVariant(MainWindow* mainWindow, ZDot* dot, TBlock block, QUndoCommand* parent = nullptr);
+    CmdInsertBlockVariant(CommandShell* shell, ZDot* dot, TBlock block, QUndoCommand* parent = nullptr);
     ~CmdInsertBlockVariant() override;
 
     QList<ZPrimaObject*> ownedElements() const override;

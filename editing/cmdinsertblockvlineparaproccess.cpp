@@ -7,9 +7,9 @@
 #include "view/grabber.h"
 #include "view/zdot.h"
 
-CmdInsertBlockVLineParaProccess::CmdInsertBlockVLineParaProccess(MainWindow* mainWindow, ZDot* dot, TBlock block,
+CmdInsertBlockVLineParaProccess::CmdInsertBlockVLineParaProccess(CommandShell* shell, ZDot* dot, TBlock block,
                                                                  QUndoCommand* parent)
-    : CmdBase(mainWindow, parent),
+    : CmdBase(shell, parent),
       line(qobject_cast<Z_VLine*>(block.first)),
       block(block)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/cmdbase.h"
 #include "editing/chainops.h"
+#include "editing/cmdbase.h"
 #include "editing/tblock.h"
 
 #include <QPointer>
@@ -35,7 +35,7 @@ class CmdInsertBlockVLineParaProccess : public CmdBase
 public:
     // dot: the right dot pressed, of the fork or of an icon on a process
     // line; block: the new line (type tbLinePP, first the free line).
-    CmdInsertBlockVLineParaProccess(MainWindow* mainWindow, ZDot* dot, TBlock block,
+    CmdInsertBlockVLineParaProccess(CommandShell* shell, ZDot* dot, TBlock block,
                                     QUndoCommand* parent = nullptr);
     ~CmdInsertBlockVLineParaProccess() override;
 

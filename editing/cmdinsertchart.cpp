@@ -1,15 +1,15 @@
 #include "editing/cmdinsertchart.h"
 
-#include "app/mainwindow.h"
 #include "editing/cmdchartops.h"
+#include "editing/commandshell.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "view/grabber.h"
 
-CmdInsertChart::CmdInsertChart(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), chart(chart), rep(chart ? chart->rep() : nullptr)
+CmdInsertChart::CmdInsertChart(CommandShell* shell, GXChart* chart, QUndoCommand* parent)
+    : CmdBase(shell, parent), chart(chart), rep(chart ? chart->rep() : nullptr)
 {
     if (chart && chart->startVLine())
         firstObj = chart->startVLine()->firstObjV();
@@ -28,7 +28,7 @@ CmdInsertChart::~CmdInsertChart()
 
 void CmdInsertChart::redoCommand()
 {
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!chart || !rep)
         return;
     CmdChartOps::putIn(chart, rep);

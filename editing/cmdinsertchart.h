@@ -6,7 +6,7 @@
 
 class GXChart;
 class GXRep;
-class MainWindow;
+class CommandShell;
 class Z_ObjectVertical;
 
 // A chart read from the clipboard, put into its repository. Undone, the
@@ -15,7 +15,7 @@ class CmdInsertChart : public CmdBase
 {
 public:
     // chart: read for its repository and placed, not yet listed there.
-    CmdInsertChart(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent = nullptr);
+    CmdInsertChart(CommandShell* shell, GXChart* chart, QUndoCommand* parent = nullptr);
     ~CmdInsertChart() override;
 
 protected:

@@ -4,10 +4,10 @@
 #include "model/gxchart.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromAddressUpToVertNormal::CmdLinkRouteFromAddressUpToVertNormal(MainWindow* mainWindow,
+CmdLinkRouteFromAddressUpToVertNormal::CmdLinkRouteFromAddressUpToVertNormal(CommandShell* shell,
                                                                              const TRouteLink& route,
                                                                              QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(shell, route, parent)
 {
     m_address = routeSource();
     m_line = m_address ? m_address->vLine() : nullptr;

@@ -10,7 +10,7 @@ class Z_LCollector;
 class CmdLinkRouteFromAddressUpToVertNormal : public CmdRouteLink
 {
 public:
-    CmdLinkRouteFromAddressUpToVertNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromAddressUpToVertNormal(CommandShell* shell, const TRouteLink& route,
                                           QUndoCommand* parent = nullptr);
 
 protected:

@@ -1,7 +1,7 @@
 #include "editing/cmdlinkroutefromarrowtoarrow.h"
 
-CmdLinkRouteFromArrowToArrow::CmdLinkRouteFromArrowToArrow(MainWindow* mainWindow, const TRouteLink& route,
+CmdLinkRouteFromArrowToArrow::CmdLinkRouteFromArrowToArrow(CommandShell* shell, const TRouteLink& route,
                                                            QUndoCommand* parent)
-    : CmdRouteLinkMoveNode(mainWindow, route, route.routeSource, parent)
+    : CmdRouteLinkMoveNode(shell, route, route.routeSource, parent)
 {
 }

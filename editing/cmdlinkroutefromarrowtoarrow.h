@@ -9,5 +9,5 @@ class CmdLinkRouteFromArrowToArrow : public CmdRouteLinkMoveNode
 public:
     // route: the loop head as source (right dot), the element it is to
     // stand below as target.
-    CmdLinkRouteFromArrowToArrow(MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent = nullptr);
+    CmdLinkRouteFromArrowToArrow(CommandShell* shell, const TRouteLink& route, QUndoCommand* parent = nullptr);
 };

@@ -4,9 +4,9 @@
 #include "elements/z_question.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromArrowToRCol::CmdLinkRouteFromArrowToRCol(MainWindow* mainWindow, const TRouteLink& route,
+CmdLinkRouteFromArrowToRCol::CmdLinkRouteFromArrowToRCol(CommandShell* shell, const TRouteLink& route,
                                                          QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent),
+    : CmdRouteLink(shell, route, parent),
       m_head(route.routeSource),
       m_target(route.routeTarget)
 {

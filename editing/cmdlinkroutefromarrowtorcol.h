@@ -14,7 +14,7 @@ public:
     // route: the loop head as source (right dot), the element the jump node
     // is to stand below as target. A loop that does not end at a loop
     // condition is left as it is.
-    CmdLinkRouteFromArrowToRCol(MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent = nullptr);
+    CmdLinkRouteFromArrowToRCol(CommandShell* shell, const TRouteLink& route, QUndoCommand* parent = nullptr);
 
 protected:
     void link() override;

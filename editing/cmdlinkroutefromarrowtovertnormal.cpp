@@ -5,10 +5,10 @@
 #include "elements/z_simpleloop.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromArrowToVertNormal::CmdLinkRouteFromArrowToVertNormal(MainWindow* mainWindow,
+CmdLinkRouteFromArrowToVertNormal::CmdLinkRouteFromArrowToVertNormal(CommandShell* shell,
                                                                      const TRouteLink& route,
                                                                      QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent),
+    : CmdRouteLink(shell, route, parent),
       m_head(route.routeSource),
       m_target(route.routeTarget)
 {

@@ -16,7 +16,7 @@ class CmdLinkRouteFromArrowToVertNormal : public CmdRouteLink
 public:
     // route: the loop head as source (right dot), the element the new
     // collector is to stand below as target.
-    CmdLinkRouteFromArrowToVertNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromArrowToVertNormal(CommandShell* shell, const TRouteLink& route,
                                       QUndoCommand* parent = nullptr);
 
 protected:

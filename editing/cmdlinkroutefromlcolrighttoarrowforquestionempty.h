@@ -17,7 +17,7 @@ class CmdLinkRouteFromLColRightToArrowForQuestionEmpty : public CmdRouteLink
 public:
     // route: the collector of the empty branch is its source, the icon the
     // loop head goes below its target.
-    CmdLinkRouteFromLColRightToArrowForQuestionEmpty(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromLColRightToArrowForQuestionEmpty(CommandShell* shell, const TRouteLink& route,
                                                      QUndoCommand* parent = nullptr);
     ~CmdLinkRouteFromLColRightToArrowForQuestionEmpty() override;
 

@@ -5,8 +5,8 @@
 #include "model/z_vline.h"
 
 CmdLinkRouteFromLColRightToArrowForQuestionFull::CmdLinkRouteFromLColRightToArrowForQuestionFull(
-    MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
+    CommandShell* shell, const TRouteLink& route, QUndoCommand* parent)
+    : CmdRouteLink(shell, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     if (!s)

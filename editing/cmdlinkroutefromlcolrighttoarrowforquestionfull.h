@@ -16,7 +16,7 @@ class CmdLinkRouteFromLColRightToArrowForQuestionFull : public CmdRouteLink
 public:
     // route: the collector is its source, the icon the loop head goes below
     // its target.
-    CmdLinkRouteFromLColRightToArrowForQuestionFull(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromLColRightToArrowForQuestionFull(CommandShell* shell, const TRouteLink& route,
                                                     QUndoCommand* parent = nullptr);
     ~CmdLinkRouteFromLColRightToArrowForQuestionFull() override;
 

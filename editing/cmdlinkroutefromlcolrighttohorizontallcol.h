@@ -13,7 +13,7 @@ class CmdLinkRouteFromLColRightToHorizontalLCol : public CmdRouteLink
 {
 public:
     // route: the collector is its source, the other collector its target.
-    CmdLinkRouteFromLColRightToHorizontalLCol(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromLColRightToHorizontalLCol(CommandShell* shell, const TRouteLink& route,
                                               QUndoCommand* parent = nullptr);
     ~CmdLinkRouteFromLColRightToHorizontalLCol() override;
 

@@ -3,10 +3,10 @@
 #include "elements/z_silhouette.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromLColRightToHorizontalVTerm::CmdLinkRouteFromLColRightToHorizontalVTerm(MainWindow* mainWindow,
+CmdLinkRouteFromLColRightToHorizontalVTerm::CmdLinkRouteFromLColRightToHorizontalVTerm(CommandShell* shell,
                                                                                        const TRouteLink& route,
                                                                                        QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
+    : CmdRouteLink(shell, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();

@@ -19,7 +19,7 @@ class CmdLinkRouteFromLColRightToHorizontalVTerm : public CmdRouteLink
 public:
     // route: the collector is its source, the end of a side line or the
     // bottom of a silhouette branch its target.
-    CmdLinkRouteFromLColRightToHorizontalVTerm(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromLColRightToHorizontalVTerm(CommandShell* shell, const TRouteLink& route,
                                                QUndoCommand* parent = nullptr);
     ~CmdLinkRouteFromLColRightToHorizontalVTerm() override;
 

@@ -6,8 +6,8 @@
 #include "model/z_vline.h"
 
 CmdLinkRouteFromLColRightToQuestionCycleRight::CmdLinkRouteFromLColRightToQuestionCycleRight(
-    MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
+    CommandShell* shell, const TRouteLink& route, QUndoCommand* parent)
+    : CmdRouteLink(shell, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     if (!s)

@@ -17,7 +17,7 @@ class CmdLinkRouteFromLColRightToQuestionCycleRight : public CmdRouteLink
 {
 public:
     // route: the collector is its source, the loop question its target.
-    CmdLinkRouteFromLColRightToQuestionCycleRight(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromLColRightToQuestionCycleRight(CommandShell* shell, const TRouteLink& route,
                                                   QUndoCommand* parent = nullptr);
     ~CmdLinkRouteFromLColRightToQuestionCycleRight() override;
 

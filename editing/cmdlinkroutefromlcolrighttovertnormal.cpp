@@ -5,10 +5,10 @@
 #include "model/defs.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromLColRightToVertNormal::CmdLinkRouteFromLColRightToVertNormal(MainWindow* mainWindow,
+CmdLinkRouteFromLColRightToVertNormal::CmdLinkRouteFromLColRightToVertNormal(CommandShell* shell,
                                                                              const TRouteLink& route,
                                                                              QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
+    : CmdRouteLink(shell, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     if (!s)

@@ -17,7 +17,7 @@ class CmdLinkRouteFromLColRightToVertNormal : public CmdRouteLink
 public:
     // route: the collector is its source, the icon to merge below its
     // target.
-    CmdLinkRouteFromLColRightToVertNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromLColRightToVertNormal(CommandShell* shell, const TRouteLink& route,
                                           QUndoCommand* parent = nullptr);
     ~CmdLinkRouteFromLColRightToVertNormal() override;
 

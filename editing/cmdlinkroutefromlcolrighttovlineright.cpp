@@ -2,10 +2,10 @@
 
 #include "model/z_vline.h"
 
-CmdLinkRouteFromLColRightToVLineRight::CmdLinkRouteFromLColRightToVLineRight(MainWindow* mainWindow,
+CmdLinkRouteFromLColRightToVLineRight::CmdLinkRouteFromLColRightToVLineRight(CommandShell* shell,
                                                                              const TRouteLink& route,
                                                                              QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
+    : CmdRouteLink(shell, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     Z_ObjectVertical* t = routeTarget();

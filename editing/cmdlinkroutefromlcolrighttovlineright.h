@@ -17,7 +17,7 @@ class CmdLinkRouteFromLColRightToVLineRight : public CmdRouteLink
 public:
     // route: the collector is its source, an icon on a side line to the
     // right its target.
-    CmdLinkRouteFromLColRightToVLineRight(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromLColRightToVLineRight(CommandShell* shell, const TRouteLink& route,
                                           QUndoCommand* parent = nullptr);
     ~CmdLinkRouteFromLColRightToVLineRight() override;
 

@@ -3,10 +3,10 @@
 #include "model/defs.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromLColUpToDownHorizontal::CmdLinkRouteFromLColUpToDownHorizontal(MainWindow* mainWindow,
+CmdLinkRouteFromLColUpToDownHorizontal::CmdLinkRouteFromLColUpToDownHorizontal(CommandShell* shell,
                                                                                const TRouteLink& route,
                                                                                QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(shell, route, parent)
 {
     m_source = routeSource();
     if (!m_source)

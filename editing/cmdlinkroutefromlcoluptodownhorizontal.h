@@ -10,7 +10,7 @@
 class CmdLinkRouteFromLColUpToDownHorizontal : public CmdRouteLink
 {
 public:
-    CmdLinkRouteFromLColUpToDownHorizontal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromLColUpToDownHorizontal(CommandShell* shell, const TRouteLink& route,
                                            QUndoCommand* parent = nullptr);
 
 protected:

@@ -5,10 +5,10 @@
 #include "model/defs.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromLColUpToLeftNormal::CmdLinkRouteFromLColUpToLeftNormal(MainWindow* mainWindow,
+CmdLinkRouteFromLColUpToLeftNormal::CmdLinkRouteFromLColUpToLeftNormal(CommandShell* shell,
                                                                        const TRouteLink& route,
                                                                        QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(shell, route, parent)
 {
     m_source = routeSource();
     m_target = routeTarget();

@@ -14,7 +14,7 @@ class Z_Question;
 class CmdLinkRouteFromLColUpToLeftNormal : public CmdRouteLink
 {
 public:
-    CmdLinkRouteFromLColUpToLeftNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromLColUpToLeftNormal(CommandShell* shell, const TRouteLink& route,
                                        QUndoCommand* parent = nullptr);
 
 protected:

@@ -2,10 +2,10 @@
 
 #include "model/z_vline.h"
 
-CmdLinkRouteFromLColUpToRightNormal::CmdLinkRouteFromLColUpToRightNormal(MainWindow* mainWindow,
+CmdLinkRouteFromLColUpToRightNormal::CmdLinkRouteFromLColUpToRightNormal(CommandShell* shell,
                                                                          const TRouteLink& route,
                                                                          QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(shell, route, parent)
 {
     m_source = routeSource();
     m_target = routeTarget();

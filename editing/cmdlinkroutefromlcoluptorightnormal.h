@@ -12,7 +12,7 @@
 class CmdLinkRouteFromLColUpToRightNormal : public CmdRouteLink
 {
 public:
-    CmdLinkRouteFromLColUpToRightNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromLColUpToRightNormal(CommandShell* shell, const TRouteLink& route,
                                         QUndoCommand* parent = nullptr);
 
 protected:

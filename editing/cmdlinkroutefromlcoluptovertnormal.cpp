@@ -3,10 +3,10 @@
 #include "elements/z_joins.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromLColUpToVertNormal::CmdLinkRouteFromLColUpToVertNormal(MainWindow* mainWindow,
+CmdLinkRouteFromLColUpToVertNormal::CmdLinkRouteFromLColUpToVertNormal(CommandShell* shell,
                                                                        const TRouteLink& route,
                                                                        QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(shell, route, parent)
 {
     m_source = routeSource();
     m_target = routeTarget();

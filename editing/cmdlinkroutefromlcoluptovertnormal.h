@@ -13,7 +13,7 @@ class Z_LCollector;
 class CmdLinkRouteFromLColUpToVertNormal : public CmdRouteLink
 {
 public:
-    CmdLinkRouteFromLColUpToVertNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromLColUpToVertNormal(CommandShell* shell, const TRouteLink& route,
                                        QUndoCommand* parent = nullptr);
 
 protected:

@@ -3,8 +3,8 @@
 #include "model/z_vline.h"
 
 CmdLinkRouteFromParaCollectorRightToHorizontal::CmdLinkRouteFromParaCollectorRightToHorizontal(
-    MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    CommandShell* shell, const TRouteLink& route, QUndoCommand* parent)
+    : CmdRouteLink(shell, route, parent)
 {
     m_collector = routeSource();
     m_above = m_collector ? m_collector->aboveObjV() : nullptr;

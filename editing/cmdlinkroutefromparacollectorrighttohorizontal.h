@@ -6,7 +6,7 @@
 class CmdLinkRouteFromParaCollectorRightToHorizontal : public CmdRouteLink
 {
 public:
-    CmdLinkRouteFromParaCollectorRightToHorizontal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromParaCollectorRightToHorizontal(CommandShell* shell, const TRouteLink& route,
                                                    QUndoCommand* parent = nullptr);
 
 protected:

@@ -2,10 +2,10 @@
 
 #include "model/z_vline.h"
 
-CmdLinkRouteFromParaCollectorRightToRight::CmdLinkRouteFromParaCollectorRightToRight(MainWindow* mainWindow,
+CmdLinkRouteFromParaCollectorRightToRight::CmdLinkRouteFromParaCollectorRightToRight(CommandShell* shell,
                                                                                      const TRouteLink& route,
                                                                                      QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(shell, route, parent)
 {
     m_collector = routeSource();
     if (m_collector) {

@@ -9,7 +9,7 @@
 class CmdLinkRouteFromParaCollectorRightToRight : public CmdRouteLink
 {
 public:
-    CmdLinkRouteFromParaCollectorRightToRight(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromParaCollectorRightToRight(CommandShell* shell, const TRouteLink& route,
                                               QUndoCommand* parent = nullptr);
 
 protected:

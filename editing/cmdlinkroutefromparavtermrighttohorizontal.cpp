@@ -1,8 +1,8 @@
 #include "editing/cmdlinkroutefromparavtermrighttohorizontal.h"
 
-CmdLinkRouteFromParaVTermRightToHorizontal::CmdLinkRouteFromParaVTermRightToHorizontal(MainWindow* mainWindow,
+CmdLinkRouteFromParaVTermRightToHorizontal::CmdLinkRouteFromParaVTermRightToHorizontal(CommandShell* shell,
                                                                                        const TRouteLink& route,
                                                                                        QUndoCommand* parent)
-    : CmdLinkRouteFromVTermRightToVertNormal(mainWindow, route, true, parent)
+    : CmdLinkRouteFromVTermRightToVertNormal(shell, route, true, parent)
 {
 }

@@ -7,6 +7,6 @@
 class CmdLinkRouteFromParaVTermRightToHorizontal : public CmdLinkRouteFromVTermRightToVertNormal
 {
 public:
-    CmdLinkRouteFromParaVTermRightToHorizontal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromParaVTermRightToHorizontal(CommandShell* shell, const TRouteLink& route,
                                                QUndoCommand* parent = nullptr);
 };

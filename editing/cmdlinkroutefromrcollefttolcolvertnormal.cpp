@@ -4,10 +4,10 @@
 #include "elements/z_question.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromRColLeftToLColVertNormal::CmdLinkRouteFromRColLeftToLColVertNormal(MainWindow* mainWindow,
+CmdLinkRouteFromRColLeftToLColVertNormal::CmdLinkRouteFromRColLeftToLColVertNormal(CommandShell* shell,
                                                                                    const TRouteLink& route,
                                                                                    QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent),
+    : CmdRouteLink(shell, route, parent),
       m_question(qobject_cast<Z_Question*>(route.routeSource.data())),
       m_jump(jumpOf(route.routeSource)),
       m_jumpPlace(m_jump),

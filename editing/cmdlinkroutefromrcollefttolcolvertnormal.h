@@ -15,7 +15,7 @@ class CmdLinkRouteFromRColLeftToLColVertNormal : public CmdRouteLink
 public:
     // route: the question with a jump as source (right dot), the element
     // the new collector is to stand below as target.
-    CmdLinkRouteFromRColLeftToLColVertNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromRColLeftToLColVertNormal(CommandShell* shell, const TRouteLink& route,
                                              QUndoCommand* parent = nullptr);
 
 protected:

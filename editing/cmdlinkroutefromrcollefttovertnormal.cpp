@@ -2,9 +2,9 @@
 
 #include "elements/z_joins.h"
 
-CmdLinkRouteFromRColLeftToVertNormal::CmdLinkRouteFromRColLeftToVertNormal(MainWindow* mainWindow,
+CmdLinkRouteFromRColLeftToVertNormal::CmdLinkRouteFromRColLeftToVertNormal(CommandShell* shell,
                                                                            const TRouteLink& route,
                                                                            QUndoCommand* parent)
-    : CmdRouteLinkMoveNode(mainWindow, route, jumpOf(route.routeSource), parent)
+    : CmdRouteLinkMoveNode(shell, route, jumpOf(route.routeSource), parent)
 {
 }

@@ -9,6 +9,6 @@ class CmdLinkRouteFromRColLeftToVertNormal : public CmdRouteLinkMoveNode
 public:
     // route: the question as source (right dot), the element the jump node
     // is to stand below as target.
-    CmdLinkRouteFromRColLeftToVertNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromRColLeftToVertNormal(CommandShell* shell, const TRouteLink& route,
                                          QUndoCommand* parent = nullptr);
 };

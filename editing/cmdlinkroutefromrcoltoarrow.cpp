@@ -5,9 +5,9 @@
 #include "elements/z_simpleloop.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromRColToArrow::CmdLinkRouteFromRColToArrow(MainWindow* mainWindow, const TRouteLink& route,
+CmdLinkRouteFromRColToArrow::CmdLinkRouteFromRColToArrow(CommandShell* shell, const TRouteLink& route,
                                                          QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent),
+    : CmdRouteLink(shell, route, parent),
       m_question(qobject_cast<Z_Question*>(route.routeSource.data())),
       m_jump(jumpOf(route.routeSource)),
       m_jumpPlace(m_jump),

@@ -14,7 +14,7 @@ class CmdLinkRouteFromRColToArrow : public CmdRouteLink
 public:
     // route: the question with a jump as source (right dot), the element
     // the loop head is to stand below as target.
-    CmdLinkRouteFromRColToArrow(MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent = nullptr);
+    CmdLinkRouteFromRColToArrow(CommandShell* shell, const TRouteLink& route, QUndoCommand* parent = nullptr);
 
 protected:
     void link() override;

@@ -5,10 +5,10 @@
 #include "elements/z_simpleloop.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromRColUpToVertNormal::CmdLinkRouteFromRColUpToVertNormal(MainWindow* mainWindow,
+CmdLinkRouteFromRColUpToVertNormal::CmdLinkRouteFromRColUpToVertNormal(CommandShell* shell,
                                                                        const TRouteLink& route,
                                                                        QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent),
+    : CmdRouteLink(shell, route, parent),
       m_jump(qobject_cast<Z_RCollector*>(route.routeSource.data())),
       m_jumpPlace(m_jump),
       m_target(route.routeTarget)

@@ -20,7 +20,7 @@ class CmdLinkRouteFromRColUpToVertNormal : public CmdRouteLink
 public:
     // route: the jump node as source (dot above), the element the new
     // collector is to stand below as target.
-    CmdLinkRouteFromRColUpToVertNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromRColUpToVertNormal(CommandShell* shell, const TRouteLink& route,
                                        QUndoCommand* parent = nullptr);
 
 protected:

@@ -3,8 +3,8 @@
 #include "model/z_vline.h"
 
 CmdLinkRouteFromVTermRightToHorizontalVTerm::CmdLinkRouteFromVTermRightToHorizontalVTerm(
-    MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    CommandShell* shell, const TRouteLink& route, QUndoCommand* parent)
+    : CmdRouteLink(shell, route, parent)
 {
     Z_ObjectVertical* source = routeSource();
     m_line = source ? source->vLine() : nullptr;

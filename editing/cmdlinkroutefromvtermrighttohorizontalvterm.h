@@ -8,7 +8,7 @@
 class CmdLinkRouteFromVTermRightToHorizontalVTerm : public CmdRouteLink
 {
 public:
-    CmdLinkRouteFromVTermRightToHorizontalVTerm(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromVTermRightToHorizontalVTerm(CommandShell* shell, const TRouteLink& route,
                                                 QUndoCommand* parent = nullptr);
 
 protected:

@@ -4,18 +4,18 @@
 #include "elements/z_parallel.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromVTermRightToVertNormal::CmdLinkRouteFromVTermRightToVertNormal(MainWindow* mainWindow,
+CmdLinkRouteFromVTermRightToVertNormal::CmdLinkRouteFromVTermRightToVertNormal(CommandShell* shell,
                                                                                const TRouteLink& route,
                                                                                QUndoCommand* parent)
-    : CmdLinkRouteFromVTermRightToVertNormal(mainWindow, route, false, parent)
+    : CmdLinkRouteFromVTermRightToVertNormal(shell, route, false, parent)
 {
 }
 
-CmdLinkRouteFromVTermRightToVertNormal::CmdLinkRouteFromVTermRightToVertNormal(MainWindow* mainWindow,
+CmdLinkRouteFromVTermRightToVertNormal::CmdLinkRouteFromVTermRightToVertNormal(CommandShell* shell,
                                                                                const TRouteLink& route,
                                                                                bool parallel,
                                                                                QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(shell, route, parent)
 {
     m_target = routeTarget();
     m_targetBelow = m_target ? m_target->belowObjV() : nullptr;

@@ -9,13 +9,13 @@ class Z_LCollector;
 class CmdLinkRouteFromVTermRightToVertNormal : public CmdRouteLink
 {
 public:
-    CmdLinkRouteFromVTermRightToVertNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromVTermRightToVertNormal(CommandShell* shell, const TRouteLink& route,
                                            QUndoCommand* parent = nullptr);
 
 protected:
     // For the lines of parallel processes: the new collector is a parallel
     // one.
-    CmdLinkRouteFromVTermRightToVertNormal(MainWindow* mainWindow, const TRouteLink& route, bool parallel,
+    CmdLinkRouteFromVTermRightToVertNormal(CommandShell* shell, const TRouteLink& route, bool parallel,
                                            QUndoCommand* parent);
 
     void link() override;

@@ -4,10 +4,10 @@
 #include "model/defs.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromVTermUpToRightNormal::CmdLinkRouteFromVTermUpToRightNormal(MainWindow* mainWindow,
+CmdLinkRouteFromVTermUpToRightNormal::CmdLinkRouteFromVTermUpToRightNormal(CommandShell* shell,
                                                                            const TRouteLink& route,
                                                                            QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(shell, route, parent)
 {
     m_end = routeSource();
     m_endAbove = m_end ? m_end->aboveObjV() : nullptr;

@@ -11,7 +11,7 @@ class Z_LCollector;
 class CmdLinkRouteFromVTermUpToRightNormal : public CmdRouteLink
 {
 public:
-    CmdLinkRouteFromVTermUpToRightNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromVTermUpToRightNormal(CommandShell* shell, const TRouteLink& route,
                                          QUndoCommand* parent = nullptr);
 
 protected:

@@ -3,10 +3,10 @@
 #include "elements/z_joins.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteFromVTermUpToVertNormal::CmdLinkRouteFromVTermUpToVertNormal(MainWindow* mainWindow,
+CmdLinkRouteFromVTermUpToVertNormal::CmdLinkRouteFromVTermUpToVertNormal(CommandShell* shell,
                                                                          const TRouteLink& route,
                                                                          QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent)
+    : CmdRouteLink(shell, route, parent)
 {
     Z_ObjectVertical* source = routeSource();
     m_line = source ? source->vLine() : nullptr;

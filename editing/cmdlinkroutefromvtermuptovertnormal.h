@@ -9,7 +9,7 @@ class Z_LCollector;
 class CmdLinkRouteFromVTermUpToVertNormal : public CmdRouteLink
 {
 public:
-    CmdLinkRouteFromVTermUpToVertNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteFromVTermUpToVertNormal(CommandShell* shell, const TRouteLink& route,
                                         QUndoCommand* parent = nullptr);
 
 protected:

@@ -3,10 +3,10 @@
 #include "elements/z_joins.h"
 #include "model/z_vline.h"
 
-CmdLinkRouteLColQuestionRightToRightNormal::CmdLinkRouteLColQuestionRightToRightNormal(MainWindow* mainWindow,
+CmdLinkRouteLColQuestionRightToRightNormal::CmdLinkRouteLColQuestionRightToRightNormal(CommandShell* shell,
                                                                                        const TRouteLink& route,
                                                                                        QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent), m_place(route.routeSource)
+    : CmdRouteLink(shell, route, parent), m_place(route.routeSource)
 {
     Z_ObjectVertical* s = routeSource();
     if (!s)

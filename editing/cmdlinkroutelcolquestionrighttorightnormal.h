@@ -15,7 +15,7 @@ class CmdLinkRouteLColQuestionRightToRightNormal : public CmdRouteLink
 public:
     // route: the collector of the empty branch is its source, the icon the
     // jump node goes below its target.
-    CmdLinkRouteLColQuestionRightToRightNormal(MainWindow* mainWindow, const TRouteLink& route,
+    CmdLinkRouteLColQuestionRightToRightNormal(CommandShell* shell, const TRouteLink& route,
                                                QUndoCommand* parent = nullptr);
     ~CmdLinkRouteLColQuestionRightToRightNormal() override;
 

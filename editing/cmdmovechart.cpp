@@ -3,8 +3,8 @@
 #include "model/gxchart.h"
 #include "model/z_vline.h"
 
-CmdMoveChart::CmdMoveChart(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), chart(chart)
+CmdMoveChart::CmdMoveChart(CommandShell* shell, GXChart* chart, QUndoCommand* parent)
+    : CmdBase(shell, parent), chart(chart)
 {
     if (!chart)
         return;

@@ -6,7 +6,7 @@
 #include <QPointer>
 
 class GXChart;
-class MainWindow;
+class CommandShell;
 
 // A move of a whole chart, made before the push: from the start position the
 // chart remembered to where its start line stands now. Moves of one chart in
@@ -14,7 +14,7 @@ class MainWindow;
 class CmdMoveChart : public CmdBase
 {
 public:
-    CmdMoveChart(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent = nullptr);
+    CmdMoveChart(CommandShell* shell, GXChart* chart, QUndoCommand* parent = nullptr);
 
     int id() const override { return idMoveChart; }
 

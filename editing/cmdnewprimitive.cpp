@@ -1,15 +1,15 @@
 #include "editing/cmdnewprimitive.h"
 
-#include "app/mainwindow.h"
 #include "editing/cmdchartops.h"
+#include "editing/commandshell.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "view/grabber.h"
 
-CmdNewPrimitive::CmdNewPrimitive(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), chart(chart), rep(chart ? chart->rep() : nullptr)
+CmdNewPrimitive::CmdNewPrimitive(CommandShell* shell, GXChart* chart, QUndoCommand* parent)
+    : CmdBase(shell, parent), chart(chart), rep(chart ? chart->rep() : nullptr)
 {
 }
 
@@ -21,7 +21,7 @@ CmdNewPrimitive::~CmdNewPrimitive()
 
 void CmdNewPrimitive::redoCommand()
 {
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     hideDots(nullptr);
     if (!chart || !rep)
         return;

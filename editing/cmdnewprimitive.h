@@ -6,14 +6,14 @@
 
 class GXChart;
 class GXRep;
-class MainWindow;
+class CommandShell;
 
 // A new minimal chart in its repository. Undone, the command owns the chart.
 class CmdNewPrimitive : public CmdBase
 {
 public:
     // chart: made for its repository, not yet listed there.
-    CmdNewPrimitive(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent = nullptr);
+    CmdNewPrimitive(CommandShell* shell, GXChart* chart, QUndoCommand* parent = nullptr);
     ~CmdNewPrimitive() override;
 
 protected:

@@ -2,8 +2,8 @@
 
 #include "model/gxchart.h"
 
-CmdParaOneLine::CmdParaOneLine(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent),
+CmdParaOneLine::CmdParaOneLine(CommandShell* shell, GXChart* chart, QUndoCommand* parent)
+    : CmdBase(shell, parent),
       chart(chart)
 {
 }

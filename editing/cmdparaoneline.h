@@ -11,7 +11,7 @@ class GXChart;
 class CmdParaOneLine : public CmdBase
 {
 public:
-    CmdParaOneLine(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent = nullptr);
+    CmdParaOneLine(CommandShell* shell, GXChart* chart, QUndoCommand* parent = nullptr);
     ~CmdParaOneLine() override;
 
 protected:

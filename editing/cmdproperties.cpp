@@ -1,6 +1,7 @@
 #include "editing/cmdproperties.h"
 
-#include "app/mainwindow.h"
+#include "editing/chartview.h"
+#include "editing/commandshell.h"
 #include "elements/z_question.h"
 #include "elements/z_silhouette.h"
 #include "model/gxchart.h"
@@ -9,7 +10,6 @@
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
 #include "view/grabber.h"
-#include "view/viewer.h"
 
 #include <algorithm>
 
@@ -22,20 +22,20 @@ void refreshChartOf(const Z_Object* icon)
 }
 
 // The handles go back onto the icon after a shift, and the view repaints.
-void reattach(MainWindow* mainWindow, Z_Object* icon)
+void reattach(CommandShell* shell, Z_Object* icon)
 {
     GXChart* chart = icon->masterChart();
     GXRep* rep = chart ? chart->rep() : nullptr;
     if (rep && rep->grabber())
         rep->grabber()->attachZObject(icon, true);
-    if (mainWindow && mainWindow->curViewer())
-        mainWindow->curViewer()->viewport()->update();
+    if (shell && shell->curChartView())
+        shell->curChartView()->viewport()->update();
 }
 
 } // namespace
 
-CmdWidthObj::CmdWidthObj(MainWindow* mainWindow, Z_Object* icon, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), icon(icon)
+CmdWidthObj::CmdWidthObj(CommandShell* shell, Z_Object* icon, QUndoCommand* parent)
+    : CmdBase(shell, parent), icon(icon)
 {
     if (!icon)
         return;
@@ -75,8 +75,8 @@ void CmdWidthObj::takeNewValues(const CmdBase* later)
     newBound = static_cast<const CmdWidthObj*>(later)->newBound;
 }
 
-CmdMinHeightObj::CmdMinHeightObj(MainWindow* mainWindow, Z_Object* icon, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), icon(icon)
+CmdMinHeightObj::CmdMinHeightObj(CommandShell* shell, Z_Object* icon, QUndoCommand* parent)
+    : CmdBase(shell, parent), icon(icon)
 {
     if (!icon)
         return;
@@ -116,8 +116,8 @@ void CmdMinHeightObj::takeNewValues(const CmdBase* later)
     newMinHeight = static_cast<const CmdMinHeightObj*>(later)->newMinHeight;
 }
 
-CmdTextEdit::CmdTextEdit(MainWindow* mainWindow, Z_GText* text, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), text(text)
+CmdTextEdit::CmdTextEdit(CommandShell* shell, Z_GText* text, QUndoCommand* parent)
+    : CmdBase(shell, parent), text(text)
 {
     if (!text)
         return;
@@ -202,9 +202,9 @@ void CmdTextEdit::takeNewValues(const CmdBase* later)
     }
 }
 
-CmdObjVerticalShift::CmdObjVerticalShift(MainWindow* mainWindow, Z_ObjectVertical* icon,
+CmdObjVerticalShift::CmdObjVerticalShift(CommandShell* shell, Z_ObjectVertical* icon,
                                          QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), icon(icon)
+    : CmdBase(shell, parent), icon(icon)
 {
     if (!icon)
         return;
@@ -250,9 +250,9 @@ void CmdObjVerticalShift::takeNewValues(const CmdBase* later)
     newBound = other->newBound;
 }
 
-CmdObjGorizontalShift::CmdObjGorizontalShift(MainWindow* mainWindow, Z_Object* icon,
+CmdObjGorizontalShift::CmdObjGorizontalShift(CommandShell* shell, Z_Object* icon,
                                              QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), icon(icon)
+    : CmdBase(shell, parent), icon(icon)
 {
     if (!icon)
         return;
@@ -324,11 +324,11 @@ void CmdChangeYesNo::takeNewValues(const CmdBase* later)
     swaps += static_cast<const CmdChangeYesNo*>(later)->swaps;
 }
 
-CmdChangeBrushColorSelectObject::CmdChangeBrushColorSelectObject(MainWindow* mainWindow,
+CmdChangeBrushColorSelectObject::CmdChangeBrushColorSelectObject(CommandShell* shell,
                                                                  Z_Object* icon,
                                                                  const QColor& colour,
                                                                  QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), icon(icon), newColour(colour)
+    : CmdBase(shell, parent), icon(icon), newColour(colour)
 {
     if (icon)
         oldColour = icon->getBrushColor();

@@ -8,7 +8,7 @@
 #include <QRectF>
 #include <QString>
 
-class MainWindow;
+class CommandShell;
 class Z_GText;
 class Z_Object;
 class Z_ObjectVertical;
@@ -22,7 +22,7 @@ class Z_Question;
 class CmdWidthObj : public CmdBase
 {
 public:
-    CmdWidthObj(MainWindow* mainWindow, Z_Object* icon, QUndoCommand* parent = nullptr);
+    CmdWidthObj(CommandShell* shell, Z_Object* icon, QUndoCommand* parent = nullptr);
 
     int id() const override { return idWidthObj; }
 
@@ -45,7 +45,7 @@ private:
 class CmdMinHeightObj : public CmdBase
 {
 public:
-    CmdMinHeightObj(MainWindow* mainWindow, Z_Object* icon, QUndoCommand* parent = nullptr);
+    CmdMinHeightObj(CommandShell* shell, Z_Object* icon, QUndoCommand* parent = nullptr);
 
     int id() const override { return idMinHeightObj; }
 
@@ -70,7 +70,7 @@ private:
 class CmdTextEdit : public CmdBase
 {
 public:
-    CmdTextEdit(MainWindow* mainWindow, Z_GText* text, QUndoCommand* parent = nullptr);
+    CmdTextEdit(CommandShell* shell, Z_GText* text, QUndoCommand* parent = nullptr);
 
     int id() const override { return idTextEdit; }
 
@@ -100,7 +100,7 @@ private:
 class CmdObjVerticalShift : public CmdBase
 {
 public:
-    CmdObjVerticalShift(MainWindow* mainWindow, Z_ObjectVertical* icon,
+    CmdObjVerticalShift(CommandShell* shell, Z_ObjectVertical* icon,
                         QUndoCommand* parent = nullptr);
 
     int id() const override { return idObjVerticalShift; }
@@ -126,7 +126,7 @@ private:
 class CmdObjGorizontalShift : public CmdBase
 {
 public:
-    CmdObjGorizontalShift(MainWindow* mainWindow, Z_Object* icon, QUndoCommand* parent = nullptr);
+    CmdObjGorizontalShift(CommandShell* shell, Z_Object* icon, QUndoCommand* parent = nullptr);
 
     int id() const override { return idObjGorizontalShift; }
 
@@ -172,7 +172,7 @@ private:
 class CmdChangeBrushColorSelectObject : public CmdBase
 {
 public:
-    CmdChangeBrushColorSelectObject(MainWindow* mainWindow, Z_Object* icon, const QColor& colour,
+    CmdChangeBrushColorSelectObject(CommandShell* shell, Z_Object* icon, const QColor& colour,
                                     QUndoCommand* parent = nullptr);
 
 protected:

@@ -1,11 +1,11 @@
 #include "editing/cmdrenamecurrepository.h"
 
-#include "app/mainwindow.h"
+#include "editing/commandshell.h"
 #include "model/gxrep.h"
 
-CmdRenameCurRepository::CmdRenameCurRepository(MainWindow* mainWindow, GXRep* rep,
+CmdRenameCurRepository::CmdRenameCurRepository(CommandShell* shell, GXRep* rep,
                                                const QString& newName, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), rep(rep), oldName(rep ? rep->name() : QString()),
+    : CmdBase(shell, parent), rep(rep), oldName(rep ? rep->name() : QString()),
       newName(newName)
 {
 }

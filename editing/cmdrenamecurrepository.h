@@ -6,14 +6,14 @@
 #include <QString>
 
 class GXRep;
-class MainWindow;
+class CommandShell;
 
 // A new name for a repository, its tabs and its tree item.
 class CmdRenameCurRepository : public CmdBase
 {
 public:
     // The repository's present name becomes the old name.
-    CmdRenameCurRepository(MainWindow* mainWindow, GXRep* rep, const QString& newName,
+    CmdRenameCurRepository(CommandShell* shell, GXRep* rep, const QString& newName,
                            QUndoCommand* parent = nullptr);
 
 protected:

@@ -6,8 +6,8 @@
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 
-CmdRouteLink::CmdRouteLink(MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent),
+CmdRouteLink::CmdRouteLink(CommandShell* shell, const TRouteLink& route, QUndoCommand* parent)
+    : CmdBase(shell, parent),
       m_routeKind(route.routeKind),
       m_targetRole(route.targetRole),
       m_routeSource(route.routeSource),

@@ -21,7 +21,7 @@ class Z_VLine;
 class CmdRouteLink : public CmdBase
 {
 public:
-    CmdRouteLink(MainWindow* mainWindow, const TRouteLink& route, QUndoCommand* parent = nullptr);
+    CmdRouteLink(CommandShell* shell, const TRouteLink& route, QUndoCommand* parent = nullptr);
     ~CmdRouteLink() override;
 
     // The elements this command owns now (see above).

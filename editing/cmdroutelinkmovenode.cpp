@@ -2,9 +2,9 @@
 
 #include "model/z_vline.h"
 
-CmdRouteLinkMoveNode::CmdRouteLinkMoveNode(MainWindow* mainWindow, const TRouteLink& route,
+CmdRouteLinkMoveNode::CmdRouteLinkMoveNode(CommandShell* shell, const TRouteLink& route,
                                            Z_ObjectVertical* node, QUndoCommand* parent)
-    : CmdRouteLink(mainWindow, route, parent),
+    : CmdRouteLink(shell, route, parent),
       m_node(node),
       m_target(route.routeTarget)
 {

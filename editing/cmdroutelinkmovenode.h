@@ -10,7 +10,7 @@ class CmdRouteLinkMoveNode : public CmdRouteLink
 public:
     // node: the element that moves (the source itself or the node it
     // leads to); the target is the route's.
-    CmdRouteLinkMoveNode(MainWindow* mainWindow, const TRouteLink& route, Z_ObjectVertical* node,
+    CmdRouteLinkMoveNode(CommandShell* shell, const TRouteLink& route, Z_ObjectVertical* node,
                          QUndoCommand* parent = nullptr);
 
 protected:

@@ -7,5 +7,5 @@ class CmdShowEnd : public CmdEndBranch
 {
 public:
     // head: the top node of the hidden branch whose line ends with the End.
-    CmdShowEnd(MainWindow* mainWindow, Z_SilhouetteUp* head) : CmdEndBranch(mainWindow, head, false) {}
+    CmdShowEnd(CommandShell* shell, Z_SilhouetteUp* head) : CmdEndBranch(shell, head, false) {}
 };

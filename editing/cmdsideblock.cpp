@@ -82,8 +82,8 @@ void hangRun(const QList<Z_Object*>& icons)
 
 } // namespace
 
-CmdInsertSideBlock::CmdInsertSideBlock(MainWindow* mainWindow, bool left, Z_Object* host, TBlock block)
-    : CmdBase(mainWindow),
+CmdInsertSideBlock::CmdInsertSideBlock(CommandShell* shell, bool left, Z_Object* host, TBlock block)
+    : CmdBase(shell),
       left(left),
       host(host),
       oldOuter(SideChain::outward(host, left)),
@@ -161,8 +161,8 @@ void CmdInsertSideBlock::undoCommand()
     refresh(chart);
 }
 
-CmdDeleteSideBlock::CmdDeleteSideBlock(MainWindow* mainWindow, bool left, TBlock block)
-    : CmdBase(mainWindow),
+CmdDeleteSideBlock::CmdDeleteSideBlock(CommandShell* shell, bool left, TBlock block)
+    : CmdBase(shell),
       left(left),
       first(qobject_cast<Z_Object*>(block.first)),
       last(qobject_cast<Z_Object*>(block.last)),

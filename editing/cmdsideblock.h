@@ -36,7 +36,7 @@ public:
     // host: the icon of the pressed dot (a vertical icon or a side icon of
     // the same side); block: the side icons, first nearest the host, last
     // reached from first through the outward links.
-    CmdInsertSideBlock(MainWindow* mainWindow, bool left, Z_Object* host, TBlock block);
+    CmdInsertSideBlock(CommandShell* shell, bool left, Z_Object* host, TBlock block);
     ~CmdInsertSideBlock() override;
 
     QList<ZPrimaObject*> ownedElements() const override;
@@ -63,7 +63,7 @@ class CmdDeleteSideBlock : public CmdBase
 public:
     // block: the side icons, first nearest the host, last reached from first
     // through the outward links.
-    CmdDeleteSideBlock(MainWindow* mainWindow, bool left, TBlock block);
+    CmdDeleteSideBlock(CommandShell* shell, bool left, TBlock block);
     ~CmdDeleteSideBlock() override;
 
     QList<ZPrimaObject*> ownedElements() const override;

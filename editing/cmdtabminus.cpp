@@ -1,11 +1,11 @@
 #include "editing/cmdtabminus.h"
 
-#include "app/mainwindow.h"
-#include "view/viewer.h"
+#include "editing/chartview.h"
+#include "editing/commandshell.h"
 
-CmdTabMinus::CmdTabMinus(MainWindow* mainWindow, int index, int newCurrent, Viewer* view,
+CmdTabMinus::CmdTabMinus(CommandShell* shell, int index, int newCurrent, ChartView* view,
                          QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), index(index), newCurrent(newCurrent),
+    : CmdBase(shell, parent), index(index), newCurrent(newCurrent),
       view(view)
 {
 }
@@ -18,7 +18,7 @@ CmdTabMinus::~CmdTabMinus()
 
 void CmdTabMinus::redoCommand()
 {
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!window)
         return;
     window->cmd_deleteTab_cmdRedo(index, newCurrent);
@@ -27,7 +27,7 @@ void CmdTabMinus::redoCommand()
 
 void CmdTabMinus::undoCommand()
 {
-    MainWindow* window = mainWindow();
+    CommandShell* window = mainWindow();
     if (!window)
         return;
     window->cmd_deleteTab_cmdUndo(index, newCurrent, view.data());

@@ -4,8 +4,8 @@
 
 #include <QPointer>
 
-class MainWindow;
-class Viewer;
+class CommandShell;
+class ChartView;
 
 // The removal of the current tab. While it is in force the command holds
 // the tab's view.
@@ -13,7 +13,7 @@ class CmdTabMinus : public CmdBase
 {
 public:
     // index: the removed tab; newCurrent: the tab to make current afterwards.
-    CmdTabMinus(MainWindow* mainWindow, int index, int newCurrent, Viewer* view,
+    CmdTabMinus(CommandShell* shell, int index, int newCurrent, ChartView* view,
                 QUndoCommand* parent = nullptr);
     ~CmdTabMinus() override;
 
@@ -24,6 +24,6 @@ protected:
 private:
     int index;
     int newCurrent;
-    QPointer<Viewer> view;
+    QPointer<ChartView> view;
     bool removed = false;
 };

@@ -161,8 +161,8 @@ private:
     QList<const CmdUpperLeftRight*> holders;
 };
 
-CmdUpperLeftRight::CmdUpperLeftRight(MainWindow* mainWindow, Z_LeftUpper* upper)
-    : CmdBase(mainWindow),
+CmdUpperLeftRight::CmdUpperLeftRight(CommandShell* shell, Z_LeftUpper* upper)
+    : CmdBase(shell),
       upper(upper)
 {
     if (!upper)

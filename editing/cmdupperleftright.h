@@ -24,7 +24,7 @@ class Z_VLine;
 class CmdUpperLeftRight : public CmdBase
 {
 public:
-    CmdUpperLeftRight(MainWindow* mainWindow, Z_LeftUpper* upper);
+    CmdUpperLeftRight(CommandShell* shell, Z_LeftUpper* upper);
     ~CmdUpperLeftRight() override;
 
     // The chains out of the chart, by their first icon; a chain shared with

@@ -1,9 +1,9 @@
 #include "editing/cmdviewtransform.h"
 
-#include "view/viewer.h"
+#include "editing/chartview.h"
 
-CmdViewTransform::CmdViewTransform(MainWindow* mainWindow, Viewer* view, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), view(view)
+CmdViewTransform::CmdViewTransform(CommandShell* shell, ChartView* view, QUndoCommand* parent)
+    : CmdBase(shell, parent), view(view)
 {
     if (!view)
         return;

@@ -6,15 +6,15 @@
 #include <QPointer>
 #include <QTransform>
 
-class MainWindow;
-class Viewer;
+class CommandShell;
+class ChartView;
 
 // A change of a view's scale made by the view itself before the push: the
 // old state is what the view saved, the new one what it shows now.
 class CmdViewTransform : public CmdBase
 {
 public:
-    CmdViewTransform(MainWindow* mainWindow, Viewer* view, QUndoCommand* parent = nullptr);
+    CmdViewTransform(CommandShell* shell, ChartView* view, QUndoCommand* parent = nullptr);
 
     int id() const override { return idViewTransform; }
 
@@ -26,7 +26,7 @@ protected:
 
 private:
     bool firstRedo = true;
-    QPointer<Viewer> view;
+    QPointer<ChartView> view;
     QTransform oldTransform;
     QTransform newTransform;
     QPointF oldCenter;

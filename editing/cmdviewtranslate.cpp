@@ -1,9 +1,9 @@
 #include "editing/cmdviewtranslate.h"
 
-#include "view/viewer.h"
+#include "editing/chartview.h"
 
-CmdViewTranslate::CmdViewTranslate(MainWindow* mainWindow, Viewer* view, QUndoCommand* parent)
-    : CmdBase(mainWindow, parent), view(view)
+CmdViewTranslate::CmdViewTranslate(CommandShell* shell, ChartView* view, QUndoCommand* parent)
+    : CmdBase(shell, parent), view(view)
 {
     if (!view)
         return;

@@ -5,15 +5,15 @@
 #include <QPointF>
 #include <QPointer>
 
-class MainWindow;
-class Viewer;
+class CommandShell;
+class ChartView;
 
 // A move of a view made by the view itself before the push: from the centre
 // the view saved to the one it shows now.
 class CmdViewTranslate : public CmdBase
 {
 public:
-    CmdViewTranslate(MainWindow* mainWindow, Viewer* view, QUndoCommand* parent = nullptr);
+    CmdViewTranslate(CommandShell* shell, ChartView* view, QUndoCommand* parent = nullptr);
 
     int id() const override { return idViewTranslate; }
 
@@ -25,7 +25,7 @@ protected:
 
 private:
     bool firstRedo = true;
-    QPointer<Viewer> view;
+    QPointer<ChartView> view;
     QPointF oldCenter;
     QPointF newCenter;
 };

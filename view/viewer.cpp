@@ -12,7 +12,7 @@
 #include <QtMath>
 
 Viewer::Viewer(const QString& title, MainWindow* mainWindow, QWidget* parent)
-    : QGraphicsView(parent), m_mainWindow(mainWindow)
+    : ChartView(parent), m_mainWindow(mainWindow)
 {
     Q_UNUSED(title)
     horizontalScrollBar()->setStyleSheet(QStringLiteral(
@@ -64,11 +64,6 @@ GXRep* Viewer::rep() const
 MainWindow* Viewer::mainWindow() const
 {
     return m_mainWindow.data();
-}
-
-QPointF Viewer::viewCenterInScene() const
-{
-    return mapToScene(QPoint(viewport()->width() / 2, viewport()->height() / 2));
 }
 
 bool Viewer::zoomStep(double factor)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/chartview.h"
+
 #include <QGraphicsView>
 #include <QList>
 #include <QPoint>
@@ -18,7 +20,7 @@ class Z_Object;
 
 // A view of one repository inside a tab of the main window. Several views
 // may show one repository, each with its own zoom and position.
-class Viewer : public QGraphicsView
+class Viewer : public ChartView
 {
     Q_OBJECT
 public:
@@ -27,18 +29,8 @@ public:
     ~Viewer() override;
 
     void setRep(GXRep* rep);
-    GXRep* rep() const;
+    GXRep* rep() const override;
     MainWindow* mainWindow() const;
-
-    // The scene point under the middle pixel of the viewport.
-    QPointF viewCenterInScene() const;
-
-    // The state before the last undoable view change, read by the view
-    // commands as their old state.
-    QTransform savedTransform() const { return m_savedTransform; }
-    QPointF savedCenter() const { return m_savedCenter; }
-    void setSavedTransform(const QTransform& transform) { m_savedTransform = transform; }
-    void setSavedCenter(const QPointF& center) { m_savedCenter = center; }
 
     // One zoom step; refused when the scale already lies beyond the limit
     // in the step's direction.
@@ -242,8 +234,6 @@ private:
     void zoomKey(double factor);
     void selectNearest(int direction);
 
-    QTransform m_savedTransform;
-    QPointF m_savedCenter;
     QPointer<GXRep> m_rep;
     QPointer<MainWindow> m_mainWindow;
 };

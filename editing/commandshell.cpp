@@ -1,0 +1,3 @@
+#include "editing/commandshell.h"
+
+CommandShell::~CommandShell() = default;
