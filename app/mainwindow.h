@@ -7,6 +7,7 @@
 #include "model/defs.h"
 #include "model/modelshell.h"
 #include "model/troutelink.h"
+#include "view/viewshell.h"
 
 #include <QFile>
 #include <QLabel>
@@ -52,7 +53,7 @@ class Z_ObjectVertical;
 class Z_SilhouetteUp;
 
 // The one main window of the program and the mediator of every edit.
-class MainWindow : public QMainWindow, public ModelShell, public CommandShell
+class MainWindow : public QMainWindow, public ModelShell, public CommandShell, public ViewShell
 {
     Q_OBJECT
 public:
@@ -110,6 +111,7 @@ public:
     RouteLinkChoice chooseRouteLink() const;
 
     QUndoStack* undoStack = nullptr;
+    QUndoStack* history() const override { return undoStack; }
 
     QAction* undoAction() const { return m_undoAction; }
     QAction* redoAction() const { return m_redoAction; }
@@ -117,16 +119,16 @@ public:
     QAction* redoTextAction() const { return m_redoTextAction; }
 
     int curIdButton() const override { return m_curIdButton; }
-    void setCurIdButton(Defs::IDButton id) { m_curIdButton = id; }
+    void setCurIdButton(Defs::IDButton id) override { m_curIdButton = id; }
 
     QString name() const { return projectName; }
     QString projectFileName() const { return projectFile.fileName(); }
 
     // True when the clipboard holds one of the sixteen chart-fragment types.
-    bool isClipboardChartFragment() const;
+    bool isClipboardChartFragment() const override;
     // The text, as it is, becomes a new paragraph at the end of the notepad
     // pane while that pane is shown.
-    void appendToNotepad(const QString& text);
+    void appendToNotepad(const QString& text) override;
 
     // What the chart model asks of the shell.
     void enableButtonsForDot(ZDot* dot) override;
@@ -137,7 +139,7 @@ public:
     // The cursor picture of the current repository's mode: accept is non-zero
     // over a place that takes the pending action, dot is the dot under the
     // mouse. Results of 6 characters or fewer name no picture.
-    QString modeCursorIcon(int accept, ZDot* dot) const;
+    QString modeCursorIcon(int accept, ZDot* dot) const override;
 
     // Tool enabling.
     void updateTabActions();
@@ -147,11 +149,13 @@ public:
     QString curTabText() const;
     // The palette's tool button at a position in keyboard order.
     QToolButton* paletteButton(int position) const;
+    bool isToolEnabled(Tool tool) const override;
+    bool isPaletteKeyEnabled(int position) const override;
 
     // Selection and scrolling.
     void scrollToObject(Z_Object* obj) override;
-    void scrollToDot(ZDot* dot);
-    void selectNearlyObject(Viewer* view, const QPointF& point);
+    void scrollToDot(ZDot* dot) override;
+    void selectNearlyObject(Viewer* view, const QPointF& point) override;
     void enableAllCharts();
 
     // Repositories, tabs and views.
@@ -160,9 +164,9 @@ public:
     QTabWidget* projectTabs() const override;
     // The current tab's page when it is a chart view, else null.
     QWidget* curView() const;
-    Viewer* curViewer() const;
+    Viewer* curViewer() const override;
     ChartView* curChartView() const override;
-    GXRep* curRep() const;
+    GXRep* curRep() const override;
     // Whether a listed repository bears the name, in any letter case; the
     // empty name counts as used.
     bool isRepNameUsed(const QString& name) const;
@@ -183,7 +187,7 @@ signals:
     void routeLinkChosen(const QString& slot);
 
 public slots:
-    QLabel* stRepMode() { return repModeLabel; }
+    QLabel* stRepMode() override { return repModeLabel; }
     QProgressBar* stProgress() override { return progressBar; }
 
     void setName(const QString& name);
@@ -229,21 +233,21 @@ public slots:
     void setLastModifyDateTimeAkaCur();
 
     // Whole charts.
-    void cmd_createNewPrimitive(const QPointF& pos);
-    void cmd_deleteCurrentChart();
-    void cmd_insertChartFromClipboard(const QPointF& pos);
-    void cmd_movedChart(GXChart* chart);
+    void cmd_createNewPrimitive(const QPointF& pos) override;
+    void cmd_deleteCurrentChart() override;
+    void cmd_insertChartFromClipboard(const QPointF& pos) override;
+    void cmd_movedChart(GXChart* chart) override;
 
     // Silhouettes: the conversion of the selected icon's chart, and a branch
     // right of a top node's branch or, pasted at the last one, put last.
     void cmd_createSilhouette();
-    void cmd_insertBranch(TBlock block, Z_SilhouetteUp* head);
-    void cmd_insertBranchToEnd(TBlock block, Z_SilhouetteUp* head);
+    void cmd_insertBranch(TBlock block, Z_SilhouetteUp* head) override;
+    void cmd_insertBranchToEnd(TBlock block, Z_SilhouetteUp* head) override;
     // The cuts of a branch (between others, the first, the last) and the
     // End branch hidden or shown again from a top node's right dot.
-    void deleteBlockBranch(ZDot* dot);
-    void deleteBlockBranchMain(ZDot* dot);
-    void deleteBlockBranchEnd(ZDot* dot);
+    void deleteBlockBranch(ZDot* dot) override;
+    void deleteBlockBranchMain(ZDot* dot) override;
+    void deleteBlockBranchEnd(ZDot* dot) override;
     void cmd_deleteBlockBranch(TBlock block);
     void cmd_deleteBlockBranchMain_akaBlockDown(TBlock block);
     void cmd_deleteBlockBranchEnd_akaBlockDown(TBlock block);
@@ -281,17 +285,17 @@ public slots:
     void cmd_linkRouteFromRColToArrow();
 
     // Undoable view changes.
-    void cmd_commandViewTransform(Viewer* view);
-    void cmd_commandViewTranslate(Viewer* view);
-    void cmd_FitChart(Z_Object* obj);
-    void cmd_FitAllCharts();
+    void cmd_commandViewTransform(Viewer* view) override;
+    void cmd_commandViewTranslate(Viewer* view) override;
+    void cmd_FitChart(Z_Object* obj) override;
+    void cmd_FitAllCharts() override;
 
     // Interaction mode.
     void setRepMode(Defs::RepMode mode, int = 0) override;
     void checkButtons() override;
 
     // The palette: each slot passes its own button.
-    void reactClickedDlgBlocks(Defs::IDButton id);
+    void reactClickedDlgBlocks(Defs::IDButton id) override;
     void clickedCreateDiagram();
     void clickedConvertToSilhouette();
     void clickedInsertBranch();
@@ -342,19 +346,19 @@ public slots:
 
     // The chart of the selected icon as a picture, into a PNG file or onto
     // the clipboard.
-    void saveToFilePNG();
-    void saveToClipboard();
+    void saveToFilePNG() override;
+    void saveToClipboard() override;
 
     // Icon properties: each pushes one undo command.
-    void cmd_setWidthObj(double _deltaX, int _sideFactor);
-    void cmd_setMinHeightObj(double _deltaY);
+    void cmd_setWidthObj(double _deltaX, int _sideFactor) override;
+    void cmd_setMinHeightObj(double _deltaY) override;
     void cmd_setCmdZ_GText(Z_GText* text);
     void cmd_changeYesNo(Z_ObjectVertical* question) override;
     void updateCurrentView() override;
-    void cmd_setCmdObjectVerticalShift(Z_ObjectVertical* icon);
-    void cmd_setCmdObjectHorizontalShift(Z_Object* icon);
+    void cmd_setCmdObjectVerticalShift(Z_ObjectVertical* icon) override;
+    void cmd_setCmdObjectHorizontalShift(Z_Object* icon) override;
     void cmd_changeBrushColorSelectObject(Z_Object* icon, const QColor& colour);
-    void cmd_UpperLeftRight(Z_LeftUpper* upper);
+    void cmd_UpperLeftRight(Z_LeftUpper* upper) override;
 
     // Editing of an icon text: the text being edited, the steps the icon
     // asks for when an edit begins, changes and ends, and the text that lost

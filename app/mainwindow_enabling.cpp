@@ -90,6 +90,46 @@ QToolButton* MainWindow::paletteButton(int position) const
     return buttons[position];
 }
 
+bool MainWindow::isToolEnabled(Tool tool) const
+{
+    const QToolButton* button = nullptr;
+    switch (tool) {
+    case Tool::ZoomIn:
+        button = ui->tbZoomPlus;
+        break;
+    case Tool::ZoomOut:
+        button = ui->tbZoomMinus;
+        break;
+    case Tool::YesNo:
+        button = ui->tbYesNo;
+        break;
+    case Tool::RearrangeStrictDeadline:
+        button = ui->tbRearrangeStrictDeadline;
+        break;
+    case Tool::CreateChart:
+        button = ui->tb_CreateChart;
+        break;
+    case Tool::ConvertToSilhouette:
+        button = ui->tb_ConvertToSilhouette;
+        break;
+    case Tool::PictureToClipboard:
+        button = ui->tbClipboardPNG;
+        break;
+    case Tool::PictureToFile:
+        button = ui->tbSaveFilePNG;
+        break;
+    case Tool::EndHideShow:
+        button = ui->tbEndHideShow;
+        break;
+    }
+    return button && button->isEnabled();
+}
+
+bool MainWindow::isPaletteKeyEnabled(int position) const
+{
+    return position >= 0 && position < paletteSize && keyLabels[position].isEnabled();
+}
+
 QString MainWindow::curTabText() const
 {
     return ui->projectTabs->tabText(ui->projectTabs->currentIndex());

@@ -56,7 +56,7 @@ void Crosser::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
     painter->drawLine(0, y + h, 0, y + h - 15);
 }
 
-GXRep::GXRep(MainWindow* mainWindow, QObject* parent)
+GXRep::GXRep(QWidget* mainWindow, QObject* parent)
     : QGraphicsScene(parent), m_mainWindow(mainWindow)
 {
     // A scene index makes every insert or removal cost in proportion to all

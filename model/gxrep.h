@@ -14,8 +14,8 @@
 
 class GXChart;
 class Grabber;
-class MainWindow;
 class QGraphicsRectItem;
+class QWidget;
 class ZDot;
 
 // A chart that could not be shown, kept as its file stored it: its document
@@ -59,12 +59,13 @@ class GXRep : public QGraphicsScene
 {
     Q_OBJECT
 public:
-    GXRep(MainWindow* mainWindow, QObject* parent = nullptr);
+    // mainWindow: the window the repository is shown in, null in tests.
+    GXRep(QWidget* mainWindow, QObject* parent = nullptr);
     ~GXRep() override;
 
     QString name() const { return header.name; }
     Grabber* grabber() const { return m_grabber; }
-    MainWindow* mainWindow() const { return m_mainWindow; }
+    QWidget* mainWindow() const { return m_mainWindow; }
     Crosser* crosser() const { return m_crosser; }
     QGraphicsRectItem* selectionFrame() const { return m_selectionFrame; }
 
@@ -112,7 +113,7 @@ private:
     Crosser* m_crosser = nullptr;
     QList<QPointer<GXChart>> m_charts;
     Grabber* m_grabber = nullptr;
-    MainWindow* m_mainWindow = nullptr;
+    QWidget* m_mainWindow = nullptr;
     int m_mode = Defs::rmNotSelected;
     QPointer<ZDot> m_selectedDot;
 };

@@ -1,6 +1,5 @@
 #include "view/control.h"
 
-#include "app/mainwindow.h"
 #include "elements/z_deadlines.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
@@ -9,6 +8,7 @@
 #include "model/z_vline.h"
 #include "view/grabber.h"
 #include "view/propertykeys.h"
+#include "view/viewshell.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -130,12 +130,12 @@ QColor Control::handleColor() const
     return rep && rep->mode() == Defs::rmInsert ? QColor(Qt::darkGreen) : QColor(Qt::green);
 }
 
-MainWindow* Control::mainWindow() const
+ViewShell* Control::mainWindow() const
 {
     GXRep* rep = repOf(zObject());
     if (!rep && m_grabber)
         rep = m_grabber->rep();
-    return rep ? rep->mainWindow() : nullptr;
+    return rep ? ViewShell::of(rep->mainWindow()) : nullptr;
 }
 
 Z_Object* Control::grabbedObject() const
@@ -185,7 +185,7 @@ void ControlDown::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     if (!leftButtonAlone(event) || !grabber() || !grabber()->zObject())
         return;
     QPointer<Z_Object> icon = grabber()->zObject();
-    if (MainWindow* window = mainWindow())
+    if (ViewShell* window = mainWindow())
         window->cmd_setMinHeightObj(stepOf(event).y());
     if (icon && icon->masterChart())
         icon->masterChart()->doRefresh(true);
@@ -231,7 +231,7 @@ void ControlLeft::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!leftButtonAlone(event))
         return;
-    MainWindow* window = mainWindow();
+    ViewShell* window = mainWindow();
     if (!window)
         return;
     const double dx = stepOf(event).x();
@@ -284,7 +284,7 @@ void ControlRight::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!leftButtonAlone(event))
         return;
-    if (MainWindow* window = mainWindow())
+    if (ViewShell* window = mainWindow())
         window->cmd_setWidthObj(stepOf(event).x(), 1);
 }
 
@@ -353,7 +353,7 @@ void ControlMove::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     m_chartSaved = false;
     Z_Object* icon = zObject();
     GXChart* chart = icon ? icon->masterChart() : nullptr;
-    MainWindow* window = mainWindow();
+    ViewShell* window = mainWindow();
     if (chart && window)
         window->cmd_movedChart(chart);
 }
@@ -404,7 +404,7 @@ void ControlBody::mousePressEvent(QGraphicsSceneMouseEvent* event)
         vertical->oldManual = vertical->manual;
     // A press on a strict deadline's start flips it to the other side, one
     // on a join of parallel processes switches the chart's look.
-    MainWindow* window = mainWindow();
+    ViewShell* window = mainWindow();
     if (!window)
         return;
     if (auto* upper = qobject_cast<Z_LeftUpper*>(icon))
@@ -416,7 +416,7 @@ void ControlBody::mousePressEvent(QGraphicsSceneMouseEvent* event)
 void ControlBody::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     Z_Object* icon = zObject();
-    MainWindow* window = mainWindow();
+    ViewShell* window = mainWindow();
     if (!icon || !window)
         return;
     const QPointF step = stepOf(event);
@@ -440,7 +440,7 @@ void ControlBody::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 void ControlBody::shiftVertical(double dx, double dy)
 {
     auto* icon = qobject_cast<Z_ObjectVertical*>(zObject());
-    MainWindow* window = mainWindow();
+    ViewShell* window = mainWindow();
     if (!icon || !window)
         return;
     const QPointF p = icon->pos();

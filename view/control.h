@@ -7,7 +7,7 @@
 #include <QRectF>
 
 class Grabber;
-class MainWindow;
+class ViewShell;
 class Z_Object;
 
 // A selection handle: a child item of the selected icon, drawn half
@@ -42,7 +42,7 @@ protected:
     // The outline the handle is filled in, within m_rect.
     virtual QPolygonF handleShape() const;
     // The main window of the icon's repository, or null.
-    MainWindow* mainWindow() const;
+    ViewShell* mainWindow() const;
     // The icon the grabber holds, else the handle's own.
     Z_Object* grabbedObject() const;
     void setHandleRect(const QRectF& rect);

@@ -1,11 +1,11 @@
 #include "view/dotinsertion.h"
 
-#include "app/mainwindow.h"
+#include "view/viewshell.h"
 #include "view/zdot.h"
 
 namespace DotInsertion {
 
-void insert(MainWindow* window, Kind kind, ZDot* dot)
+void insert(ViewShell* window, Kind kind, ZDot* dot)
 {
     if (!window || !dot)
         return;
@@ -34,7 +34,7 @@ void insert(MainWindow* window, Kind kind, ZDot* dot)
     }
 }
 
-void insertRightOfLoopQuestion(MainWindow* window, ZDot* dot)
+void insertRightOfLoopQuestion(ViewShell* window, ZDot* dot)
 {
     if (!window || !dot)
         return;

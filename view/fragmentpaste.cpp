@@ -1,6 +1,5 @@
 #include "view/fragmentpaste.h"
 
-#include "app/mainwindow.h"
 #include "editing/blockbuilders.h"
 #include "editing/wholerun.h"
 #include "elements/z_joins.h"
@@ -12,6 +11,7 @@
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
+#include "view/viewshell.h"
 #include "view/zdot.h"
 
 #include <QClipboard>
@@ -195,7 +195,7 @@ bool insertFragment(const QString& xml, ZDot* dot, bool* parsed)
     Z_Object* icon = dot ? dot->master() : nullptr;
     GXChart* chart = icon ? icon->masterChart() : nullptr;
     GXRep* rep = chart ? chart->rep() : nullptr;
-    MainWindow* window = rep ? rep->mainWindow() : nullptr;
+    ViewShell* window = rep ? ViewShell::of(rep->mainWindow()) : nullptr;
     if (!window)
         return false;
 
@@ -295,7 +295,7 @@ bool insertFragment(const QString& xml, ZDot* dot, bool* parsed)
     const QList<ZPrimaObject*> strays = reader.takeElements();
     bool pushed = false;
     QObject guard;
-    QObject::connect(window->undoStack, &QUndoStack::indexChanged, &guard, [&pushed] { pushed = true; });
+    QObject::connect(window->history(), &QUndoStack::indexChanged, &guard, [&pushed] { pushed = true; });
     if (ready && whole && pressed && block.first) {
         switch (block.type) {
         case Defs::tbBlock:
@@ -358,7 +358,7 @@ void pasteAt(ZDot* dot, int mode)
     Z_Object* icon = dot ? dot->master() : nullptr;
     GXChart* chart = icon ? icon->masterChart() : nullptr;
     GXRep* rep = chart ? chart->rep() : nullptr;
-    MainWindow* window = rep ? rep->mainWindow() : nullptr;
+    ViewShell* window = rep ? ViewShell::of(rep->mainWindow()) : nullptr;
     if (!window)
         return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);

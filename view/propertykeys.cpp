@@ -1,6 +1,5 @@
 #include "view/propertykeys.h"
 
-#include "app/mainwindow.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
@@ -8,6 +7,7 @@
 #include "model/z_vline.h"
 #include "view/control.h"
 #include "view/grabber.h"
+#include "view/viewshell.h"
 
 #include <cmath>
 
@@ -30,7 +30,7 @@ bool keepsBoundX(int id)
 
 } // namespace
 
-void PropertyKeys::changeWidth(MainWindow* window, Z_Object* icon, bool right)
+void PropertyKeys::changeWidth(ViewShell* window, Z_Object* icon, bool right)
 {
     if (!window || !icon)
         return;
@@ -54,14 +54,14 @@ void PropertyKeys::changeWidth(MainWindow* window, Z_Object* icon, bool right)
     }
 }
 
-void PropertyKeys::changeMinHeight(MainWindow* window, Z_Object* icon, bool down)
+void PropertyKeys::changeMinHeight(ViewShell* window, Z_Object* icon, bool down)
 {
     if (!window || !icon)
         return;
     window->cmd_setMinHeightObj(down ? 10 : -10);
 }
 
-void PropertyKeys::shiftHorizontally(MainWindow* window, Z_Object* icon, bool right)
+void PropertyKeys::shiftHorizontally(ViewShell* window, Z_Object* icon, bool right)
 {
     if (!window || !icon)
         return;
@@ -117,7 +117,7 @@ void PropertyKeys::shiftHorizontally(MainWindow* window, Z_Object* icon, bool ri
         shifted->masterChart()->doRefresh(true);
 }
 
-void PropertyKeys::snapToLine(MainWindow* window, Z_ObjectVertical* icon)
+void PropertyKeys::snapToLine(ViewShell* window, Z_ObjectVertical* icon)
 {
     const QRectF before = icon->boundingRect();
     icon->snapToCentre();
@@ -126,7 +126,7 @@ void PropertyKeys::snapToLine(MainWindow* window, Z_ObjectVertical* icon)
         window->cmd_setCmdObjectVerticalShift(icon);
 }
 
-void PropertyKeys::shiftVertically(MainWindow* window, Z_Object* icon, bool down)
+void PropertyKeys::shiftVertically(ViewShell* window, Z_Object* icon, bool down)
 {
     auto* vertical = qobject_cast<Z_ObjectVertical*>(icon);
     if (!window || !vertical || vertical->kindObject() != 1 || !vertical->vLine())
@@ -144,7 +144,7 @@ void PropertyKeys::shiftVertically(MainWindow* window, Z_Object* icon, bool down
     window->cmd_setCmdObjectVerticalShift(vertical);
 }
 
-void PropertyKeys::moveChart(MainWindow* window, Z_Object* icon, const QPointF& step)
+void PropertyKeys::moveChart(ViewShell* window, Z_Object* icon, const QPointF& step)
 {
     GXChart* chart = icon ? icon->masterChart() : nullptr;
     if (!window || !chart || !chart->startVLine())

@@ -2,7 +2,7 @@
 
 #include <QPointF>
 
-class MainWindow;
+class ViewShell;
 class Z_Object;
 class Z_ObjectVertical;
 
@@ -14,17 +14,17 @@ class PropertyKeys
 {
 public:
     // Shift+Alt+Right (wider) and Shift+Alt+Left.
-    static void changeWidth(MainWindow* window, Z_Object* icon, bool right);
+    static void changeWidth(ViewShell* window, Z_Object* icon, bool right);
     // Shift+Alt+Down (taller) and Shift+Alt+Up.
-    static void changeMinHeight(MainWindow* window, Z_Object* icon, bool down);
+    static void changeMinHeight(ViewShell* window, Z_Object* icon, bool down);
     // Shift+Ctrl+Right and Shift+Ctrl+Left.
-    static void shiftHorizontally(MainWindow* window, Z_Object* icon, bool right);
+    static void shiftHorizontally(ViewShell* window, Z_Object* icon, bool right);
     // Shift+Ctrl+Down and Shift+Ctrl+Up.
-    static void shiftVertically(MainWindow* window, Z_Object* icon, bool down);
+    static void shiftVertically(ViewShell* window, Z_Object* icon, bool down);
     // Shift+Ctrl+Alt with an arrow: the chart moves by the step.
-    static void moveChart(MainWindow* window, Z_Object* icon, const QPointF& step);
+    static void moveChart(ViewShell* window, Z_Object* icon, const QPointF& step);
     // Puts an icon that was just shifted back onto its line when it is only a
     // little off; the shift's step then ends there, so that its redo gives
     // the icon back where the user saw it.
-    static void snapToLine(MainWindow* window, Z_ObjectVertical* icon);
+    static void snapToLine(ViewShell* window, Z_ObjectVertical* icon);
 };

@@ -1,9 +1,9 @@
 #include "view/viewer.h"
 
-#include "app/mainwindow.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
 #include "view/grabber.h"
+#include "view/viewshell.h"
 #include "view/zdot.h"
 
 #include <QLabel>
@@ -11,7 +11,7 @@
 #include <QShortcut>
 #include <QtMath>
 
-Viewer::Viewer(const QString& title, MainWindow* mainWindow, QWidget* parent)
+Viewer::Viewer(const QString& title, QWidget* mainWindow, QWidget* parent)
     : ChartView(parent), m_mainWindow(mainWindow)
 {
     Q_UNUSED(title)
@@ -61,9 +61,9 @@ GXRep* Viewer::rep() const
     return m_rep.data();
 }
 
-MainWindow* Viewer::mainWindow() const
+ViewShell* Viewer::mainWindow() const
 {
-    return m_mainWindow.data();
+    return ViewShell::of(m_mainWindow.data());
 }
 
 bool Viewer::zoomStep(double factor)
@@ -99,8 +99,8 @@ void Viewer::zoomAboutItem(bool resetScale, double factor, Z_Object* item)
 
     const QPointF q = mapToScene(v);
     centerOn(QPointF(c.x() + p.x() - q.x(), c.y() + p.y() - q.y()));
-    if (m_mainWindow)
-        m_mainWindow->cmd_commandViewTransform(this);
+    if (mainWindow())
+        mainWindow()->cmd_commandViewTransform(this);
 }
 
 void Viewer::enterInsertMode()
@@ -115,8 +115,8 @@ void Viewer::enterInsertMode()
     if (!icon)
         return;
 
-    if (m_mainWindow)
-        m_mainWindow->setRepMode(Defs::rmInsert, 0);
+    if (mainWindow())
+        mainWindow()->setRepMode(Defs::rmInsert, 0);
     grabber->attachZObject(icon, false);
 
     for (ZDot* dot : {icon->dotIfMade(Z_Object::DotDown), icon->dotIfMade(Z_Object::DotLeft), icon->dotIfMade(Z_Object::DotRight)}) {

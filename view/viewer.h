@@ -11,7 +11,7 @@
 
 class GXChart;
 class GXRep;
-class MainWindow;
+class ViewShell;
 class QLabel;
 class QShortcut;
 class ZDot;
@@ -25,12 +25,14 @@ class Viewer : public ChartView
     Q_OBJECT
 public:
     // The title is not kept: the tab's label is the main window's business.
-    Viewer(const QString& title, MainWindow* mainWindow, QWidget* parent = nullptr);
+    // mainWindow: the window whose shell the view calls, null in tests.
+    Viewer(const QString& title, QWidget* mainWindow, QWidget* parent = nullptr);
     ~Viewer() override;
 
     void setRep(GXRep* rep);
     GXRep* rep() const override;
-    MainWindow* mainWindow() const;
+    // The shell of the view's window; null without one.
+    ViewShell* mainWindow() const;
 
     // One zoom step; refused when the scale already lies beyond the limit
     // in the step's direction.
@@ -235,5 +237,5 @@ private:
     void selectNearest(int direction);
 
     QPointer<GXRep> m_rep;
-    QPointer<MainWindow> m_mainWindow;
+    QPointer<QWidget> m_mainWindow;
 };

@@ -3,13 +3,14 @@
 // the paste of a whole chart.
 #include "view/viewer.h"
 
-#include "app/mainwindow.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_object.h"
+#include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "view/grabber.h"
+#include "view/viewshell.h"
 #include "view/zdot.h"
 
 #include <QClipboard>
@@ -71,7 +72,7 @@ void Viewer::doKey_Ctrl_V()
 {
     if (inTrace())
         return;
-    MainWindow* window = m_mainWindow.data();
+    ViewShell* window = mainWindow();
     QPointer<GXRep> rep = m_rep.data();
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
@@ -84,7 +85,7 @@ void Viewer::doKey_Ctrl_V()
 
 void Viewer::pasteChartAt(const QPointF& scenePos)
 {
-    MainWindow* window = m_mainWindow.data();
+    ViewShell* window = mainWindow();
     QPointer<GXRep> rep = m_rep.data();
     if (!window || !rep)
         return;

@@ -2,7 +2,6 @@
 // keys, the palette and text keys and the view keys.
 #include "view/viewer.h"
 
-#include "app/mainwindow.h"
 #include "elements/z_deadlines.h"
 #include "elements/z_silhouette.h"
 #include "elements/z_switch.h"
@@ -16,6 +15,7 @@
 #include "ui_mainwindow.h"
 #include "view/dotinsertion.h"
 #include "view/grabber.h"
+#include "view/viewshell.h"
 #include "view/zdot.h"
 
 #include <QApplication>
@@ -216,7 +216,7 @@ const PaletteRule* paletteRule(int button)
 
 // Inserts the current palette block at the selected dot when the key serves
 // that dot of the icon.
-void insertForRule(MainWindow* window, const PaletteRule& rule, Z_Object* icon, ZDot* dot)
+void insertForRule(ViewShell* window, const PaletteRule& rule, Z_Object* icon, ZDot* dot)
 {
     using DotInsertion::Kind;
     if (dot == icon->dotIfMade(Z_Object::DotDown)) {
@@ -352,7 +352,7 @@ void Viewer::doKey_Escape()
         return;
     GXRep* rep = m_rep.data();
     Grabber* grabber = rep->grabber();
-    MainWindow* window = m_mainWindow.data();
+    ViewShell* window = mainWindow();
     const bool wasInsert = rep->mode() == Defs::rmInsert;
     if (window && window->isClipboardChartFragment())
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
@@ -645,8 +645,8 @@ void Viewer::doKey_Enter()
         icon->editMainText();
         return;
     }
-    if (m_mainWindow)
-        m_mainWindow->selectNearlyObject(this, viewCenterInScene());
+    if (mainWindow())
+        mainWindow()->selectNearlyObject(this, viewCenterInScene());
 }
 
 void Viewer::textKey(const char* name)
@@ -675,18 +675,18 @@ void Viewer::doKey_Alt_F() { textKey("text_br"); }
 
 void Viewer::zoomKey(double factor)
 {
-    if (!m_rep || !m_mainWindow)
+    if (!m_rep || !mainWindow())
         return;
     if (!inTrace()) {
-        QToolButton* gate = factor > 1 ? m_mainWindow->ui->tbZoomPlus : m_mainWindow->ui->tbZoomMinus;
-        if (!gate->isEnabled())
+        const ViewShell::Tool gate = factor > 1 ? ViewShell::Tool::ZoomIn : ViewShell::Tool::ZoomOut;
+        if (!mainWindow()->isToolEnabled(gate))
             return;
     }
     if (Z_Object* icon = selectedIcon()) {
         zoomAboutItem(false, factor, icon);
         return;
     }
-    GXRep* current = m_mainWindow->curRep();
+    GXRep* current = mainWindow()->curRep();
     Z_Object* previous = m_rep->grabber()->prevZObject();
     if (current && current->mode() == Defs::rmText && previous) {
         zoomAboutItem(false, factor, previous);
@@ -697,7 +697,7 @@ void Viewer::zoomKey(double factor)
     zoomStep(factor);
     centerOn(m_savedCenter);
     // Also a refused step is recorded, as a step that changes nothing.
-    m_mainWindow->cmd_commandViewTransform(this);
+    mainWindow()->cmd_commandViewTransform(this);
 }
 
 void Viewer::doKey_Alt_Shift_Z() { zoomKey(0.84); }
@@ -705,29 +705,29 @@ void Viewer::doKey_Alt_Z() { zoomKey(1.19); }
 
 void Viewer::doKey_Alt_X()
 {
-    if (inTrace() || !m_mainWindow)
+    if (inTrace() || !mainWindow())
         return;
     m_savedTransform = transform();
     m_savedCenter = viewCenterInScene();
     resetTransform();
     centerOn(QPointF(0, 0));
-    m_mainWindow->cmd_commandViewTransform(this);
+    mainWindow()->cmd_commandViewTransform(this);
 }
 
 void Viewer::doKey_Alt_C()
 {
-    if (inTrace() || !m_mainWindow)
+    if (inTrace() || !mainWindow())
         return;
     if (!m_rep->charts().isEmpty())
-        m_mainWindow->cmd_FitAllCharts();
+        mainWindow()->cmd_FitAllCharts();
 }
 
 void Viewer::doKey_Alt_V()
 {
-    if (!m_mainWindow)
+    if (!mainWindow())
         return;
     if (Z_Object* icon = selectedIcon()) {
-        m_mainWindow->cmd_FitChart(icon);
+        mainWindow()->cmd_FitChart(icon);
         return;
     }
     report(tr("Tarvix"), tr("NO selected object"), ReportKind::Information, QMessageBox::Ok,
@@ -736,19 +736,19 @@ void Viewer::doKey_Alt_V()
 
 void Viewer::doKey_Alt_Ctrl_V()
 {
-    if (inTrace() || !m_mainWindow || !m_mainWindow->ui->tbYesNo->isEnabled())
+    if (inTrace() || !mainWindow() || !mainWindow()->isToolEnabled(ViewShell::Tool::YesNo))
         return;
     Z_Object* icon = selectedIcon();
     if (icon && (icon->id() == Defs::idQuestion || icon->id() == Defs::idQuestionCycle))
-        m_mainWindow->cmd_changeYesNo(qobject_cast<Z_ObjectVertical*>(icon));
+        mainWindow()->cmd_changeYesNo(qobject_cast<Z_ObjectVertical*>(icon));
 }
 
 void Viewer::doKey_Alt_Ctrl_X()
 {
-    if (inTrace() || !m_mainWindow || !m_mainWindow->ui->tbRearrangeStrictDeadline->isEnabled())
+    if (inTrace() || !mainWindow() || !mainWindow()->isToolEnabled(ViewShell::Tool::RearrangeStrictDeadline))
         return;
     if (auto* upper = qobject_cast<Z_LeftUpper*>(selectedIcon()))
-        m_mainWindow->cmd_UpperLeftRight(upper);
+        mainWindow()->cmd_UpperLeftRight(upper);
 }
 
 void Viewer::pointAtDot(ZDot* dot)
@@ -760,10 +760,10 @@ void Viewer::pointAtDot(ZDot* dot)
 
 void Viewer::bringDotIntoView(ZDot* dot)
 {
-    if (!dot || !m_mainWindow)
+    if (!dot || !mainWindow())
         return;
     const QPointF before = viewCenterInScene();
-    m_mainWindow->scrollToDot(dot);
+    mainWindow()->scrollToDot(dot);
     const QPointF after = viewCenterInScene();
     if (qAbs(before.x() - after.x()) > 1e-12 || qAbs(before.y() - after.y()) > 1e-12) {
         m_rep->selectionFrame()->show();
@@ -911,9 +911,9 @@ void Viewer::doKey_Shift_RightArrow()
 
 void Viewer::paletteKey(int button, int position)
 {
-    if (inTrace() || !m_mainWindow)
+    if (inTrace() || !mainWindow())
         return;
-    if (!m_mainWindow->keyLabels[position].isEnabled())
+    if (!mainWindow()->isPaletteKeyEnabled(position))
         return;
     Z_Object* icon = selectedIcon();
     ZDot* dot = m_rep->selectedDot();
@@ -922,8 +922,8 @@ void Viewer::paletteKey(int button, int position)
     const PaletteRule* rule = paletteRule(button);
     if (!rule)
         return;
-    m_mainWindow->setCurIdButton(Defs::IDButton(button));
-    insertForRule(m_mainWindow.data(), *rule, icon, dot);
+    mainWindow()->setCurIdButton(Defs::IDButton(button));
+    insertForRule(mainWindow(), *rule, icon, dot);
     enterInsertMode();
 }
 
@@ -970,9 +970,9 @@ void Viewer::doKey_I()
 
 void Viewer::doKey_J()
 {
-    if (inTrace() || !m_mainWindow)
+    if (inTrace() || !mainWindow())
         return;
-    if (!m_mainWindow->keyLabels[32].isEnabled())
+    if (!mainWindow()->isPaletteKeyEnabled(32))
         return;
     Z_Object* icon = selectedIcon();
     if (!icon)
@@ -992,21 +992,21 @@ void Viewer::doKey_J()
 
 void Viewer::doKey_1()
 {
-    if (inTrace() || !m_mainWindow)
+    if (inTrace() || !mainWindow())
         return;
-    if (!m_mainWindow->ui->tb_CreateChart->isEnabled())
+    if (!mainWindow()->isToolEnabled(ViewShell::Tool::CreateChart))
         return;
-    m_mainWindow->setRepMode(Defs::rmCreateNewChart, 0);
-    m_mainWindow->reactClickedDlgBlocks(Defs::ibCreateDiagram);
+    mainWindow()->setRepMode(Defs::rmCreateNewChart, 0);
+    mainWindow()->reactClickedDlgBlocks(Defs::ibCreateDiagram);
 }
 
 void Viewer::doKey_2()
 {
-    if (inTrace() || !m_mainWindow)
+    if (inTrace() || !mainWindow())
         return;
-    if (!m_mainWindow->ui->tb_ConvertToSilhouette->isEnabled())
+    if (!mainWindow()->isToolEnabled(ViewShell::Tool::ConvertToSilhouette))
         return;
-    m_mainWindow->reactClickedDlgBlocks(Defs::ibConvertToSilhouette);
+    mainWindow()->reactClickedDlgBlocks(Defs::ibConvertToSilhouette);
 }
 
 void Viewer::doKey_Alt_Ctrl_Enter()
@@ -1021,8 +1021,8 @@ void Viewer::doKey_Alt_Ctrl_Enter()
         enterInsertMode();
         return;
     }
-    if (m_mainWindow)
-        m_mainWindow->setRepMode(Defs::rmBlock, 0);
+    if (mainWindow())
+        mainWindow()->setRepMode(Defs::rmBlock, 0);
     m_rep->grabber()->attachZObject(icon, true);
 }
 
@@ -1052,12 +1052,12 @@ void Viewer::doKey_Alt_Ctrl_Up()
 
 void Viewer::doKey_Alt_Ctrl_S()
 {
-    if (!inTrace() && m_mainWindow && m_mainWindow->ui->tbClipboardPNG->isEnabled())
-        m_mainWindow->saveToClipboard();
+    if (!inTrace() && mainWindow() && mainWindow()->isToolEnabled(ViewShell::Tool::PictureToClipboard))
+        mainWindow()->saveToClipboard();
 }
 
 void Viewer::doKey_Alt_Shift_S()
 {
-    if (!inTrace() && m_mainWindow && m_mainWindow->ui->tbSaveFilePNG->isEnabled())
-        m_mainWindow->saveToFilePNG();
+    if (!inTrace() && mainWindow() && mainWindow()->isToolEnabled(ViewShell::Tool::PictureToFile))
+        mainWindow()->saveToFilePNG();
 }

@@ -4,18 +4,18 @@
 // clicks into empty space.
 #include "view/viewer.h"
 
-#include "app/mainwindow.h"
 #include "elements/z_silhouette.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/paintsegment.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_object.h"
 #include "model/z_textbox.h"
 #include "model/z_txtupper.h"
-#include "model/paintsegment.h"
 #include "model/z_vline.h"
 #include "view/grabber.h"
+#include "view/viewshell.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -90,8 +90,8 @@ void Viewer::findBranchPress(QMouseEvent* event)
     }
     // Through the main window, so that the status text and the cursor
     // follow the mode it derives.
-    if (m_mainWindow)
-        m_mainWindow->setRepMode(Defs::rmActual, 0);
+    if (mainWindow())
+        mainWindow()->setRepMode(Defs::rmActual, 0);
     if (address && address->masterChart())
         address->masterChart()->doRefresh(true);
     event->accept();
@@ -113,15 +113,15 @@ void Viewer::panStep(const QPoint& pos)
     const QPointF c = viewCenterInScene();
     m_savedCenter = c;
     centerOn(QPointF(c.x() - (b.x() - a.x()), c.y() - (b.y() - a.y())));
-    if (m_mainWindow)
-        m_mainWindow->cmd_commandViewTranslate(this);
+    if (mainWindow())
+        mainWindow()->cmd_commandViewTranslate(this);
     panLastPos = panCurPos;
 }
 
 void Viewer::mousePressEvent(QMouseEvent* event)
 {
     GXRep* rep = m_rep.data();
-    if (!rep || !m_mainWindow) {
+    if (!rep || !mainWindow()) {
         QGraphicsView::mousePressEvent(event);
         return;
     }
@@ -168,7 +168,7 @@ QGraphicsItem* Viewer::itemUnder(const QPoint& pos) const
 void Viewer::pressAtPlace(QMouseEvent* event)
 {
     GXRep* rep = m_rep.data();
-    MainWindow* window = m_mainWindow.data();
+    ViewShell* window = mainWindow();
     if (rep->mode() == Defs::rmFindBranch) {
         findBranchPress(event);
         return;
@@ -225,8 +225,8 @@ void Viewer::mouseMoveEvent(QMouseEvent* event)
         } else {
             report(QStringLiteral("Viewer::mouseMoveEvent"), QStringLiteral("NO address 1"),
                    ReportKind::Critical);
-            if (m_mainWindow)
-                m_mainWindow->setRepMode(Defs::rmActual, 0);
+            if (mainWindow())
+                mainWindow()->setRepMode(Defs::rmActual, 0);
         }
         event->accept();
         return;
@@ -238,8 +238,8 @@ void Viewer::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     // Over an item the label keeps what the item's hover put there.
-    if (m_mainWindow && !itemUnder(event->pos())) {
-        const QString path = m_mainWindow->modeCursorIcon(0, nullptr);
+    if (mainWindow() && !itemUnder(event->pos())) {
+        const QString path = mainWindow()->modeCursorIcon(0, nullptr);
         if (path.size() > 6)
             cursorLabel->setPixmap(QPixmap(path));
         else
@@ -256,8 +256,8 @@ void Viewer::mouseReleaseEvent(QMouseEvent* event)
     if (panning) {
         panning = false;
         // Only a pan that moved the view leaves an undo entry.
-        if (m_mainWindow && m_savedCenter != viewCenterInScene())
-            m_mainWindow->cmd_commandViewTranslate(this);
+        if (mainWindow() && m_savedCenter != viewCenterInScene())
+            mainWindow()->cmd_commandViewTranslate(this);
     }
     if (m_rep && m_rep->mode() == Defs::rmTrace) {
         event->accept();
@@ -270,8 +270,8 @@ void Viewer::mouseReleaseEvent(QMouseEvent* event)
     // A release on the pixel of the last find-branch press ends the choice.
     branchReleasePos = event->pos();
     if (branchReleasePos == branchPressPos) {
-        if (m_mainWindow)
-            m_mainWindow->setRepMode(Defs::rmActual, 0);
+        if (mainWindow())
+            mainWindow()->setRepMode(Defs::rmActual, 0);
         Z_Object* icon = selectedIcon();
         if (icon && icon->masterChart())
             icon->masterChart()->doRefresh(true);
@@ -312,8 +312,8 @@ void Viewer::wheelEvent(QWheelEvent* event)
     const QPointF s2 = mapToScene(pos);
     centerOn(QPointF(c.x() + s1.x() - s2.x(), c.y() + s1.y() - s2.y()));
     // Also a step refused at the limits is recorded, as one that changes nothing.
-    if (m_mainWindow)
-        m_mainWindow->cmd_commandViewTransform(this);
+    if (mainWindow())
+        mainWindow()->cmd_commandViewTransform(this);
     event->accept();
 }
 
@@ -331,10 +331,10 @@ void Viewer::keyPressEvent(QKeyEvent* event)
 void Viewer::enterEvent(QEvent* event)
 {
     // A fragment waiting on the clipboard: offer its dots at once.
-    if (m_mainWindow && m_rep && m_mainWindow->isClipboardChartFragment()) {
-        m_mainWindow->refreshCurRepCharts();
+    if (mainWindow() && m_rep && mainWindow()->isClipboardChartFragment()) {
+        mainWindow()->refreshCurRepCharts();
         m_rep->grabber()->detachZObject(false);
-        m_mainWindow->setRepMode(Defs::rmActual, 0);
+        mainWindow()->setRepMode(Defs::rmActual, 0);
     }
     QGraphicsView::enterEvent(event);
 }
@@ -342,9 +342,9 @@ void Viewer::enterEvent(QEvent* event)
 void Viewer::leaveEvent(QEvent* event)
 {
     // The route break is chosen inside the view only.
-    if (m_mainWindow && m_rep && m_rep->mode() == Defs::rmRouteBreak) {
-        m_mainWindow->refreshCurRepCharts();
-        m_mainWindow->setRepMode(Defs::rmActual, 0);
+    if (mainWindow() && m_rep && m_rep->mode() == Defs::rmRouteBreak) {
+        mainWindow()->refreshCurRepCharts();
+        mainWindow()->setRepMode(Defs::rmActual, 0);
     }
     QGraphicsView::leaveEvent(event);
 }

@@ -2,7 +2,6 @@
 // and an address taking the name of the branch right or left of it.
 #include "view/viewer.h"
 
-#include "app/mainwindow.h"
 #include "elements/z_begin.h"
 #include "elements/z_silhouette.h"
 #include "model/gxchart.h"
@@ -12,6 +11,7 @@
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
 #include "ui_mainwindow.h"
+#include "view/viewshell.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ Z_ObjectVertical* rememberedBranch(GXChart* chart)
 
 void Viewer::doKey_Alt_Ctrl_C()
 {
-    if (inTrace() || !m_mainWindow || !m_mainWindow->ui->tbEndHideShow->isEnabled())
+    if (inTrace() || !mainWindow() || !mainWindow()->isToolEnabled(ViewShell::Tool::EndHideShow))
         return;
     Z_Object* icon = selectedIcon();
     GXChart* chart = icon ? icon->masterChart() : nullptr;
@@ -41,15 +41,15 @@ void Viewer::doKey_Alt_Ctrl_C()
     auto* end = qobject_cast<Z_End*>(finish);
     if (end && end->isHidden()) {
         if (node->sup_prev)
-            m_mainWindow->cmd_showEnd(node->sup_prev->dotRight());
+            mainWindow()->cmd_showEnd(node->sup_prev->dotRight());
     } else {
-        m_mainWindow->cmd_hideEnd(node->dotRight());
+        mainWindow()->cmd_hideEnd(node->dotRight());
     }
 }
 
 void Viewer::takeBranchName(bool right)
 {
-    if (inTrace() || !m_mainWindow)
+    if (inTrace() || !mainWindow())
         return;
     auto* address = qobject_cast<Z_Address*>(selectedIcon());
     GXChart* chart = address ? address->masterChart() : nullptr;
@@ -73,7 +73,7 @@ void Viewer::takeBranchName(bool right)
     } else {
         report(tr("Tarvix"),
                right ? tr("The branch on the right is missing.") : tr("The branch on the left is missing."),
-               ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, m_mainWindow);
+               ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, m_mainWindow.data());
     }
     address->refreshBrushColor();
 }

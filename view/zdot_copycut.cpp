@@ -3,7 +3,7 @@
 // a cut then takes it out of the chart as one undo step.
 #include "view/zdot.h"
 
-#include "app/mainwindow.h"
+#include "editing/tblock.h"
 #include "editing/wholerun.h"
 #include "elements/z_silhouette.h"
 #include "model/gxchart.h"
@@ -14,6 +14,7 @@
 #include "model/z_vline.h"
 #include "view/blockcut.h"
 #include "view/grabber.h"
+#include "view/viewshell.h"
 
 #include <QGraphicsRectItem>
 
@@ -90,7 +91,7 @@ QString fragmentType(Z_Object* attached, Z_Object* owner, bool& noKind)
 }
 
 // The cut of a branch, by where it stands among the silhouette's branches.
-void cutBranch(MainWindow* window, ZDot* dot, Z_ObjectVertical* owner)
+void cutBranch(ViewShell* window, ZDot* dot, Z_ObjectVertical* owner)
 {
     const BlockCut::BranchPlace place = BlockCut::branchPlace(owner);
     if (!place.line || !place.head)
@@ -143,7 +144,7 @@ bool cutsRun(Z_Object* attached, Z_Object* owner)
 
 // Takes the fragment out of the chart as the cut of its kind asks; some
 // fragments stay where they are.
-void cutFragment(MainWindow* window, GXChart* chart, ZDot* dot, Z_Object* attached, Z_Object* owner)
+void cutFragment(ViewShell* window, GXChart* chart, ZDot* dot, Z_Object* attached, Z_Object* owner)
 {
     const int attachedId = attached->id();
     auto* vertical = qobject_cast<Z_ObjectVertical*>(owner);
@@ -200,7 +201,7 @@ void ZDot::copyOrCut(bool copy, bool clipWholeChart)
         return;
     chart->setNumbers(false);
     QPointer<GXRep> repGuard(rep);
-    MainWindow* window = rep->mainWindow();
+    ViewShell* window = ViewShell::of(rep->mainWindow());
     Grabber* grabber = rep->grabber();
     // Block mode without a selected icon has no fragment to speak of.
     QPointer<Z_Object> attached = grabber ? grabber->zObject() : nullptr;

@@ -2,7 +2,6 @@
 // the mouse over a dot shows what a press or a block would take.
 #include "view/zdot.h"
 
-#include "app/mainwindow.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
@@ -14,6 +13,7 @@
 #include "view/fragmentpaste.h"
 #include "view/grabber.h"
 #include "view/viewer.h"
+#include "view/viewshell.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneHoverEvent>
@@ -33,7 +33,7 @@ GXRep* repOf(const ZDot* dot)
 
 QLabel* cursorLabelOf(GXRep* rep)
 {
-    MainWindow* window = rep ? rep->mainWindow() : nullptr;
+    ViewShell* window = rep ? ViewShell::of(rep->mainWindow()) : nullptr;
     Viewer* view = window ? window->curViewer() : nullptr;
     return view ? view->cursorLabel : nullptr;
 }
@@ -75,7 +75,7 @@ QString blockCopyIcon(int role)
 }
 
 // Inserts the current palette block at the dot, by the dot's side.
-void insertCurrentBlock(MainWindow* window, ZDot* dot)
+void insertCurrentBlock(ViewShell* window, ZDot* dot)
 {
     using DotInsertion::Kind;
     Z_Object* icon = dot->master();
@@ -132,7 +132,7 @@ void ZDot::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (!(event->buttons() & Qt::LeftButton))
         return;
     m_pressed = true;
-    MainWindow* window = rep->mainWindow();
+    ViewShell* window = ViewShell::of(rep->mainWindow());
 
     switch (mode) {
     case Defs::rmSelectionDot:
@@ -180,7 +180,7 @@ void ZDot::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
         event->accept();
         return;
     }
-    MainWindow* window = rep->mainWindow();
+    ViewShell* window = ViewShell::of(rep->mainWindow());
     QLabel* label = cursorLabelOf(rep);
     const int mode = rep->mode();
 
@@ -264,7 +264,7 @@ void ZDot::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
         rep->selectionFrame()->hide();
         if (label)
             label->clear();
-    } else if (MainWindow* window = rep->mainWindow()) {
+    } else if (ViewShell* window = ViewShell::of(rep->mainWindow())) {
         const QString path = window->modeCursorIcon(0, nullptr);
         if (label) {
             if (path.size() > 6)
