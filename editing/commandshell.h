@@ -28,7 +28,7 @@ public:
 
     // Tab changes are recorded as undo steps only while this is set.
     virtual void setFixTabChanges(bool fix) = 0;
-    // The tab the window takes for current when the next change is recorded.
+    // The tab the next recorded tab change starts from.
     virtual void setLastCurTab(int index) = 0;
     virtual void setCurTab(int index) = 0;
     // Every tab takes the name of its repository again.
@@ -38,7 +38,7 @@ public:
     virtual void checkButtons() = 0;
     // The current repository's interaction mode; rmActual derives it anew.
     virtual void setRepMode(Defs::RepMode mode, int unused = 0) = 0;
-    // Hides the dots of the current repository's charts.
+    // Hides every dot of every chart of the current repository.
     virtual void refreshCurRepCharts() = 0;
     // Ends the edit of the text still open, if any, recording its step.
     virtual void endTextEdit() = 0;
