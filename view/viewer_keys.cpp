@@ -7,6 +7,7 @@
 #include "elements/z_switch.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/layoutstamp.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_object.h"
@@ -986,6 +987,7 @@ void Viewer::doKey_J()
         return;
     // The function form is a display property: changed at once, not undone.
     choice->func = !choice->func;
+    LayoutStamp::bump();
     if (GXChart* chart = choice->masterChart())
         chart->doRefresh(true);
 }
