@@ -1,8 +1,8 @@
 #pragma once
 
 #include "files/projectdescription.h"
-#include "files/xmlwriter.h"
-#include "editing/tblock.h"
+#include "model/xmlwriter.h"
+#include "model/tblock.h"
 #include "model/defs.h"
 #include "model/modelshell.h"
 #include "model/troutelink.h"
@@ -119,7 +119,7 @@ public:
     QString projectFileName() const { return projectFile.fileName(); }
 
     // True when the clipboard holds one of the sixteen chart-fragment types.
-    bool isClipboardChartFragment() const;
+    bool isClipboardChartFragment() const override;
     // The text, as it is, becomes a new paragraph at the end of the notepad
     // pane while that pane is shown.
     void appendToNotepad(const QString& text);
@@ -129,6 +129,10 @@ public:
     void disableBlockButtons() override;
     void refreshRepozitories() override;
     QTransform curViewTransform() const override;
+    void storeHiddenText() override;
+    void selectionAttached(Z_Object* icon) override;
+    void selectionReleased(Z_Object* icon) override;
+    void hideCurRepDots(GXRep* rep) override;
 
     // The cursor picture of the current repository's mode: accept is non-zero
     // over a place that takes the pending action, dot is the dot under the
@@ -145,7 +149,7 @@ public:
     QToolButton* paletteButton(int position) const;
 
     // Selection and scrolling.
-    void scrollToObject(Z_Object* obj);
+    void scrollToObject(Z_Object* obj) override;
     void scrollToDot(ZDot* dot);
     void selectNearlyObject(Viewer* view, const QPointF& point);
     void enableAllCharts();

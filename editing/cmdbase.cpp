@@ -5,11 +5,11 @@
 #include "editing/chainops.h"
 #include "editing/cmdchartops.h"
 #include "elements/z_simpleloop.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QUndoStack>
 

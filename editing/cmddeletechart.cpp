@@ -2,10 +2,10 @@
 
 #include "app/mainwindow.h"
 #include "editing/cmdchartops.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
-#include "view/grabber.h"
 
 CmdDeleteChart::CmdDeleteChart(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent)
     : CmdBase(mainWindow, parent), chart(chart), rep(chart ? chart->rep() : nullptr)

@@ -2,11 +2,11 @@
 
 #include "app/mainwindow.h"
 #include "editing/cmdchartops.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 CmdInsertChart::CmdInsertChart(MainWindow* mainWindow, GXChart* chart, QUndoCommand* parent)
     : CmdBase(mainWindow, parent), chart(chart), rep(chart ? chart->rep() : nullptr)

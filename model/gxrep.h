@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/projectarchive.h"
-#include "files/xmlwriter.h"
+#include "model/xmlwriter.h"
 #include "model/defs.h"
 
 #include <QGraphicsItem>

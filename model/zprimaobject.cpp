@@ -1,7 +1,7 @@
 #include "model/zprimaobject.h"
 
-#include "files/xmlwriter.h"
 #include "model/gxchart.h"
+#include "model/xmlwriter.h"
 
 #include <QUuid>
 

@@ -1,7 +1,7 @@
 #include "view/dotinsertion.h"
 
 #include "app/mainwindow.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 namespace DotInsertion {
 

@@ -6,6 +6,7 @@
 #include "elements/z_deadlines.h"
 #include "elements/z_silhouette.h"
 #include "elements/z_switch.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
@@ -13,10 +14,9 @@
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
+#include "model/zdot.h"
 #include "ui_mainwindow.h"
 #include "view/dotinsertion.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -15,7 +15,7 @@
 #include "model/z_txtupper.h"
 #include "model/paintsegment.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
+#include "model/grabber.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,9 @@
 // A press on a dot says "here" in the way the repository's mode asks for;
 // the mouse over a dot shows what a press or a block would take.
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include "app/mainwindow.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
@@ -12,7 +13,6 @@
 #include "view/blockcut.h"
 #include "view/dotinsertion.h"
 #include "view/fragmentpaste.h"
-#include "view/grabber.h"
 #include "view/viewer.h"
 
 #include <QGraphicsRectItem>
