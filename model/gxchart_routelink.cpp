@@ -314,14 +314,91 @@ void dropTargetsOffBranchOfStartLine(TRouteLink* route, Z_ObjectVertical* collec
     }
 }
 
+// The lines from `line` up: the line, the line its fork stands on, and so on.
+QList<Z_VLine*> linesUpFrom(Z_VLine* line)
+{
+    QList<Z_VLine*> lines;
+    for (; line && !lines.contains(line) && lines.size() < maxRouteDepth; line = lineOf(hangsFrom(line) ? hangsFrom(line)->vLine() : nullptr))
+        lines << line;
+    return lines;
+}
+
+// x stands on its line within the switch of `emitter` (the emitter on that
+// line too): a case of the switch merges back into the line below x.
+bool withinSwitch(Z_ObjectVertical* x, Z_ObjectVertical* emitter)
+{
+    Z_VLine* column = emitter->vLine();
+    int steps = 0;
+    for (Z_VLine* branch = lineOf(emitter->rightline); branch && steps < maxRouteDepth;
+         branch = branch->rightVLine(), ++steps) {
+        Z_ObjectVertical* join = branch->belowObjV();
+        for (int on = 0; join && join->vLine() != column && on < maxRouteDepth; ++on)
+            join = leadsInto(join->vLine());
+        if (join && strictlyAbove(x, join, {}))
+            return true;
+    }
+    return false;
+}
+
+// A line `merging` made to flow into the line `into` (by a merge below an
+// icon of it or a jump into it) enters a switch from outside: on the way up
+// from `into` to the line the two share, it passes a case of a switch that
+// `merging` leaves above, or a fork inside a case of the switch `merging`
+// is a case of, or, on the shared line, a fork standing within a switch
+// below where `merging` leaves it.
+// Cases of one switch may merge into each other's lines, and any line into
+// the line it leaves; but the layout finds a switch's and a loop's body by
+// its cases, and a flow that enters one of them past its head breaks it.
+bool entersSwitchFromOutside(Z_VLine* merging, Z_VLine* into)
+{
+    const QList<Z_VLine*> from = linesUpFrom(merging);
+    const QList<Z_VLine*> to = linesUpFrom(into);
+    int k = 0;
+    while (k < to.size() && !from.contains(to.at(k)))
+        ++k;
+    if (k == 0 || k == to.size())
+        return false;
+    Z_VLine* shared = to.at(k);
+    const int j = from.indexOf(shared);
+    if (j == 0)
+        return false;
+    Z_ObjectVertical* leaves = hangsFrom(from.at(j - 1));
+    Z_ObjectVertical* enters = hangsFrom(to.at(k - 1));
+    for (int i = 0; i < k; ++i) {
+        Z_ObjectVertical* head = hangsFrom(to.at(i));
+        if (kindOf(head) == Defs::idChoiceEmitter
+            && (head == leaves ? i > 0 : strictlyAbove(leaves, head, {})))
+            return true;
+    }
+    if (!leaves || !enters || !strictlyAbove(leaves, enters, {}))
+        return false;
+    int steps = 0;
+    for (Z_ObjectVertical* at = leaves; at && at != enters && steps < maxRouteDepth; at = below(at), ++steps) {
+        if (kindOf(at) == Defs::idChoiceEmitter && withinSwitch(enters, at))
+            return true;
+    }
+    return false;
+}
+
+// Where x leaves the line of `on`: x itself when it stands on it, else the
+// element its line, or a line that one hangs from, hangs from there.
+Z_ObjectVertical* onLineOf(Z_ObjectVertical* x, Z_ObjectVertical* on)
+{
+    for (int up = 0; x && x->vLine() != on->vLine() && up < maxRouteDepth; ++up)
+        x = x->aboveObjV() ? x->aboveObjV() : hangsFrom(x->vLine());
+    return x;
+}
+
 // A route from a collector's upper entry down its own line (role 8) moves
 // the icons between the collector and the target into the collector's
 // branch. A collector among them whose merging line leaves the collector's
 // line below the fork of that branch and above the source (itself or through
 // the lines it hangs from) would then take that line into the branch from
-// its left, a branch it is not nested in: no target at or below that
-// collector is offered. Lines leaving below the source move with the icons,
-// and lines leaving above the fork lie right of the branch already.
+// its left, a branch it is not nested in, and one whose line would so enter
+// a switch from outside (see entersSwitchFromOutside) is no better: no target
+// at or below that collector is offered. Lines leaving below the source move
+// with the icons, and lines leaving above the fork lie right of the branch
+// already.
 void dropTargetsPastForeignMerges(TRouteLink* route, Z_ObjectVertical* collector)
 {
     Z_ObjectVertical* fork = hangsFrom(collector->rightline);
@@ -338,6 +415,8 @@ void dropTargetsPastForeignMerges(TRouteLink* route, Z_ObjectVertical* collector
                 from = from->aboveObjV() ? from->aboveObjV() : hangsFrom(from->vLine());
             if (fork && from && strictlyAbove(fork, from, {}) && !strictlyAbove(collector, from, {}))
                 stop = y;
+            if (line == merging && entersSwitchFromOutside(merging, lineOf(collector->rightline)))
+                stop = y;
         }
     }
     if (!stop)
@@ -349,15 +428,6 @@ void dropTargetsPastForeignMerges(TRouteLink* route, Z_ObjectVertical* collector
             route->routeDots.removeAll(dot);
         }
     }
-}
-
-// Where x leaves the line of `on`: x itself when it stands on it, else the
-// element its line, or a line that one hangs from, hangs from there.
-Z_ObjectVertical* onLineOf(Z_ObjectVertical* x, Z_ObjectVertical* on)
-{
-    for (int up = 0; x && x->vLine() != on->vLine() && up < maxRouteDepth; ++up)
-        x = x->aboveObjV() ? x->aboveObjV() : hangsFrom(x->vLine());
-    return x;
 }
 
 // The same route moves a jump node with the icons between the collector and
@@ -434,6 +504,23 @@ void dropTargetsLosingLoops(TRouteLink* route, Z_ObjectVertical* collector, cons
             return !loopClimbPasses(loop.first, loop.second, upOf);
         });
         if (losing) {
+            dot->setDotVisible(false);
+            route->routeDots.removeAll(dot);
+        }
+    }
+}
+
+// A collector's right exit sent to merge below a target (role 8) or jump
+// into its line (role 9) makes the collector's branch flow into that line:
+// not into a switch from outside. Such targets are not offered.
+void dropTargetsEnteringSwitches(TRouteLink* route, Z_VLine* branch)
+{
+    for (const QPointer<ZDot>& dot : QList<QPointer<ZDot>>(route->routeDots)) {
+        auto* target = dot ? qobject_cast<Z_ObjectVertical*>(dot->master()) : nullptr;
+        if (!target || (dot->role() != 8 && dot->role() != 9))
+            continue;
+        Z_VLine* into = dot->locAtMaster() == ZDot::SideRight ? lineOf(target->rightline) : target->vLine();
+        if (into && into != branch && entersSwitchFromOutside(branch, into)) {
             dot->setDotVisible(false);
             route->routeDots.removeAll(dot);
         }
@@ -658,8 +745,10 @@ void GXChart::searchRouteLink()
         searchRL_AscentLeft(s, s, s->vLine(), false, false);
     dropTargetsAboveMergingLines(m_route, chainFrom(right));
     dropTargetsAboveMergingLines(m_route, chainFrom(right), 9);
-    if (kindOf(s) == Defs::idLCollector)
+    if (kindOf(s) == Defs::idLCollector) {
         dropLoopTargetsOffTheWay(m_route, hangsFrom(right));
+        dropTargetsEnteringSwitches(m_route, right);
+    }
     m_route = nullptr;
 }
 

@@ -823,6 +823,8 @@ private slots:
     void loopsKeepTheirBody();
     void collectorUpperEntryKeepsTheFlowDown_data();
     void collectorUpperEntryKeepsTheFlowDown();
+    void noEntryIntoASwitchFromOutside_data();
+    void noEntryIntoASwitchFromOutside();
 };
 
 void TstRouteSweep::everyOfferedRouteLinks_data()
@@ -1150,6 +1152,69 @@ void TstRouteSweep::collectorUpperEntryKeepsTheFlowDown()
     f.stack->undo();
     QCOMPARE(recorder.count(), 0);
     QCOMPARE(f.document(), before);
+}
+
+// A line that leaves its column above a switch may merge below it, but not
+// into one of its cases, nor into a fork inside one: the layout finds the
+// switch's body, and the loop a case returns to, by its cases, and a flow
+// entering past the switch's head broke it. In the chart the top fork's
+// collector stands between the cases' collectors, below the switch; the
+// first case's column returns to a loop head below the top fork.
+void TstRouteSweep::noEntryIntoASwitchFromOutside_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("sourceSide");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<int>("targetSide");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("offered");
+
+    // The second case's collector's upper entry sent below the third's
+    // would take the top fork's collector into the second case.
+    QTest::newRow("the top fork's branch into a case") << 26 << int(ZDot::SideAbove) << 28
+                                                       << int(ZDot::SideBelow) << 8 << false;
+    // The first case's fork collector so sent takes it into that fork.
+    QTest::newRow("into a fork inside a case") << 25 << int(ZDot::SideAbove) << 28 << int(ZDot::SideBelow) << 8
+                                               << false;
+    QTest::newRow("only the next case into that fork") << 25 << int(ZDot::SideAbove) << 26
+                                                       << int(ZDot::SideBelow) << 8 << false;
+    // The top fork's branch sent to jump into the third case.
+    QTest::newRow("a jump into a case from above") << 27 << int(ZDot::SideRight) << 28 << int(ZDot::SideRight) << 9
+                                                   << false;
+    // Within its own case a collector's flow may go on into a fork there.
+    QTest::newRow("a case's flow into its own fork") << 26 << int(ZDot::SideAbove) << 16 << int(ZDot::SideBelow)
+                                                     << 9 << true;
+}
+
+void TstRouteSweep::noEntryIntoASwitchFromOutside()
+{
+    QFETCH(int, source);
+    QFETCH(int, sourceSide);
+    QFETCH(int, target);
+    QFETCH(int, targetSide);
+    QFETCH(int, role);
+    QFETCH(bool, offered);
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    ReportRecorder recorder;
+    Builder builder{f, {}};
+    caseMergingBelowTheFork(builder);
+    builder.route(5, ZDot::SideRight, 11, ZDot::SideBelow, 7);
+    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
+    QCOMPARE(recorder.count(), 0);
+
+    Z_ObjectVertical* from = f.icon(source);
+    Z_ObjectVertical* to = f.icon(target);
+    QVERIFY(from && to);
+    QCOMPARE(int(from->id()), int(Defs::idLCollector));
+    f.chart->hideDots();
+    f.hover(f.begin());
+    ZDot* press = Builder::dotAt(from, sourceSide);
+    QVERIFY(press->isVisible());
+    f.clickDot(press);
+    ZDot* candidate = Builder::dotAt(to, targetSide);
+    QCOMPARE(candidate->isVisible() && candidate->role() == role, offered);
 }
 
 TARVIX_TEST(TstRouteSweep)
