@@ -61,8 +61,9 @@ public:
     // pane, whichever repository selects. storeHiddenText puts the pane's
     // text back into the icon it was filled from; selectionAttached fills
     // the pane from the newly selected icon and shows the selection's tools;
-    // selectionReleased hides them and, when the pane holds the released
-    // icon (null: none was selected), puts the text back and empties it.
+    // selectionReleased hides them and, for an icon released (null: none
+    // was selected), clears the view's cursor picture and, when the pane
+    // holds that icon, puts the text back and empties the pane.
     virtual void storeHiddenText() {}
     virtual void selectionAttached(Z_Object* icon) { Q_UNUSED(icon) }
     virtual void selectionReleased(Z_Object* icon) { Q_UNUSED(icon) }
