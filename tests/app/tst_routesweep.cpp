@@ -807,6 +807,67 @@ public:
     int pairs = 0;
 };
 
+// A chart built by keys and links for the tests of one rule of the search:
+// a press on a collector's dot, the candidates it then offers, and the link
+// to one of them.
+struct RouteCase {
+    KeyFixture f;
+
+    // A new chart built by `build`; what went wrong on the way.
+    QString build(const std::function<void(Builder&)>& chart)
+    {
+        f.newChart();
+        ReportRecorder recorder;
+        Builder builder{f, {}};
+        chart(builder);
+        QStringList failures = builder.failures;
+        if (recorder.count() != 0)
+            failures << QStringLiteral("%1 boxes while building").arg(recorder.count());
+        return failures.join(QLatin1Char('\n'));
+    }
+
+    // After a hover, a press on the dot on `side` of the collector #`source`;
+    // what went wrong.
+    QString press(int source, int side)
+    {
+        Z_ObjectVertical* collector = f.icon(source);
+        if (!collector || collector->id() != Defs::idLCollector)
+            return QStringLiteral("#%1 is no collector").arg(source);
+        f.chart->hideDots();
+        f.hover(f.begin());
+        ZDot* dot = Builder::dotAt(collector, side);
+        if (!dot->isVisible())
+            return QStringLiteral("the source dot is not shown");
+        f.clickDot(dot);
+        return {};
+    }
+
+    // The dot on `side` of icon #`target` is offered with `role`.
+    bool offers(int target, int side, int role) const
+    {
+        Z_ObjectVertical* icon = f.icon(target);
+        ZDot* dot = icon ? Builder::dotAt(icon, side) : nullptr;
+        return dot && dot->isVisible() && dot->role() == role;
+    }
+
+    // The link to that offered dot: no box, a sound chart, and its undo
+    // gives the chart back; what went wrong.
+    QString linkAndUndo(int target, int side)
+    {
+        ReportRecorder recorder;
+        const QString before = f.document();
+        f.clickDot(Builder::dotAt(f.icon(target), side));
+        QStringList found = checkChart(f.chart, f.stack);
+        f.stack->undo();
+        if (recorder.count() != 0)
+            found << QStringLiteral("%1 boxes").arg(recorder.count());
+        if (f.document() != before)
+            found << QStringLiteral("the undo gave another chart");
+        return found.join(QStringLiteral("; "));
+    }
+};
+
+
 } // namespace
 
 class TstRouteSweep : public QObject
@@ -889,25 +950,14 @@ void TstRouteSweep::upperEntryDownItsLine()
     // A fork in the main line of another; the switch with its links.
     const std::function<void(Builder&)> charts[] = {
         [](Builder& b) { b.down(b.down(b.f.begin(), Qt::Key_Y), Qt::Key_Y); }, caseMergingBelowTheFork};
-    KeyFixture f;
-    QVERIFY(f.active);
-    f.newChart();
-    ReportRecorder recorder;
-    Builder builder{f, {}};
-    charts[chart](builder);
-    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
-    QCOMPARE(recorder.count(), 0);
-
-    Z_ObjectVertical* collector = f.icon(source);
-    Z_ObjectVertical* below = f.icon(target);
-    QVERIFY(collector && below);
-    QCOMPARE(int(collector->id()), int(Defs::idLCollector));
-    QCOMPARE(below->aboveObjV(), collector);
-    f.chart->hideDots();
-    f.hover(f.begin());
-    QVERIFY(collector->dotUp()->isVisible());
-    f.clickDot(collector->dotUp());
-    QCOMPARE(below->dotDown()->isVisible() && below->dotDown()->role() == 8, offered);
+    RouteCase c;
+    QVERIFY(c.f.active);
+    const QString built = c.build(charts[chart]);
+    QVERIFY2(built.isEmpty(), qPrintable(built));
+    QCOMPARE(c.f.icon(target)->aboveObjV(), c.f.icon(source));
+    const QString pressed = c.press(source, ZDot::SideAbove);
+    QVERIFY2(pressed.isEmpty(), qPrintable(pressed));
+    QCOMPARE(c.offers(target, ZDot::SideBelow, 8), offered);
 }
 
 // A collector's right exit may send its merging line on below an icon up
@@ -944,46 +994,34 @@ void TstRouteSweep::noMergeIntoABranchAbove()
     QFETCH(int, target);
     QFETCH(int, role);
     QFETCH(bool, offered);
-    KeyFixture f;
-    QVERIFY(f.active);
-    f.newChart();
-    ReportRecorder recorder;
-    Builder builder{f, {}};
-    switchBelowAFork(builder);
-    // The third case's collector sent to the first case, then the first
-    // case's column made a loop back to above the switch.
-    builder.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
-    builder.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
-    if (chart == 1) {
-        // The third case's last fork sent to jump into the second case;
-        // the top fork's collector then sent below the first case's head,
-        // and the first case's last collector set below the question there,
-        // which jumps into the second case.
-        builder.route(30, ZDot::SideRight, 15, ZDot::SideBelow, 9);
-        builder.route(5, ZDot::SideRight, 17, ZDot::SideBelow, 8);
-        builder.route(23, ZDot::SideAbove, 18, ZDot::SideBelow, 10);
-    }
-    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
-    QCOMPARE(recorder.count(), 0);
-
-    Z_ObjectVertical* collector = f.icon(source);
-    Z_ObjectVertical* icon = f.icon(target);
-    QVERIFY(collector && icon);
-    QCOMPARE(int(collector->id()), int(Defs::idLCollector));
-    f.chart->hideDots();
-    f.hover(f.begin());
-    QVERIFY(collector->dotRight()->isVisible());
-    f.clickDot(collector->dotRight());
-    QCOMPARE(icon->dotDown()->isVisible() && icon->dotDown()->role() == role, offered);
+    RouteCase c;
+    QVERIFY(c.f.active);
+    const QString built = c.build([chart](Builder& b) {
+        switchBelowAFork(b);
+        // The third case's collector sent to the first case, then the first
+        // case's column made a loop back to above the switch.
+        b.route(27, ZDot::SideRight, 9, ZDot::SideBelow, 9);
+        b.route(28, ZDot::SideRight, 5, ZDot::SideBelow, 7);
+        if (chart == 1) {
+            // The third case's last fork sent to jump into the second case;
+            // the top fork's collector then sent below the first case's head,
+            // and the first case's last collector set below the question there,
+            // which jumps into the second case.
+            b.route(30, ZDot::SideRight, 15, ZDot::SideBelow, 9);
+            b.route(5, ZDot::SideRight, 17, ZDot::SideBelow, 8);
+            b.route(23, ZDot::SideAbove, 18, ZDot::SideBelow, 10);
+        }
+    });
+    QVERIFY2(built.isEmpty(), qPrintable(built));
+    const QString pressed = c.press(source, ZDot::SideRight);
+    QVERIFY2(pressed.isEmpty(), qPrintable(pressed));
+    QCOMPARE(c.offers(target, ZDot::SideBelow, role), offered);
     if (!offered)
         return;
-    // The link the search keeps makes a sound chart.
-    const QString before = f.document();
-    f.clickDot(icon->dotDown());
-    QCOMPARE(recorder.count(), 0);
-    QVERIFY_CHART(f.chart, f.stack);
-    f.stack->undo();
-    QCOMPARE(f.document(), before);
+    // The link the search keeps makes a sound chart, and its undo gives the
+    // chart back.
+    const QString linked = c.linkAndUndo(target, ZDot::SideBelow);
+    QVERIFY2(linked.isEmpty(), qPrintable(linked));
 }
 
 // The layout finds a loop's body by climbing from the loop's end to its
@@ -1054,34 +1092,19 @@ void TstRouteSweep::loopsKeepTheirBody()
             b.down(endOf(loop)->aboveObjV(), Qt::Key_6);
         },
     };
-    KeyFixture f;
-    QVERIFY(f.active);
-    f.newChart();
-    ReportRecorder recorder;
-    Builder builder{f, {}};
-    charts[chart](builder);
-    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
-    QCOMPARE(recorder.count(), 0);
-
-    Z_ObjectVertical* from = f.icon(source);
-    Z_ObjectVertical* icon = f.icon(target);
-    QVERIFY(from && icon);
-    QCOMPARE(int(from->id()), int(Defs::idLCollector));
-    f.chart->hideDots();
-    f.hover(f.begin());
-    ZDot* dot = Builder::dotAt(from, side);
-    QVERIFY(dot->isVisible());
-    f.clickDot(dot);
-    QCOMPARE(icon->dotDown()->isVisible() && icon->dotDown()->role() == role, offered);
+    RouteCase c;
+    QVERIFY(c.f.active);
+    const QString built = c.build(charts[chart]);
+    QVERIFY2(built.isEmpty(), qPrintable(built));
+    const QString pressed = c.press(source, side);
+    QVERIFY2(pressed.isEmpty(), qPrintable(pressed));
+    QCOMPARE(c.offers(target, ZDot::SideBelow, role), offered);
     if (!offered)
         return;
-    const QString before = f.document();
-    f.clickDot(icon->dotDown());
-    QCOMPARE(recorder.count(), 0);
-    QVERIFY_CHART(f.chart, f.stack);
-    f.stack->undo();
-    QCOMPARE(recorder.count(), 0);
-    QCOMPARE(f.document(), before);
+    // The link the search keeps makes a sound chart, and its undo gives the
+    // chart back.
+    const QString linked = c.linkAndUndo(target, ZDot::SideBelow);
+    QVERIFY2(linked.isEmpty(), qPrintable(linked));
 }
 
 // From a collector's upper entry, a link to another line gives the
@@ -1121,37 +1144,24 @@ void TstRouteSweep::collectorUpperEntryKeepsTheFlowDown()
     QFETCH(int, target);
     QFETCH(int, role);
     QFETCH(bool, offered);
-    KeyFixture f;
-    QVERIFY(f.active);
-    f.newChart();
-    ReportRecorder recorder;
-    Builder builder{f, {}};
-    caseSentDownThenALoop(builder);
-    for (int i = 0; i + 4 < links.size(); i += 5)
-        builder.route(links[i], links[i + 1], links[i + 2], links[i + 3], links[i + 4]);
-    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
-    QCOMPARE(recorder.count(), 0);
-    QVERIFY_CHART(f.chart, f.stack);
-
-    Z_ObjectVertical* collector = f.icon(source);
-    Z_ObjectVertical* icon = f.icon(target);
-    QVERIFY(collector && icon);
-    QCOMPARE(int(collector->id()), int(Defs::idLCollector));
-    f.chart->hideDots();
-    f.hover(f.begin());
-    QVERIFY(collector->dotUp()->isVisible());
-    f.clickDot(collector->dotUp());
-    QCOMPARE(icon->dotDown()->isVisible() && icon->dotDown()->role() == role, offered);
+    RouteCase c;
+    QVERIFY(c.f.active);
+    const QString built = c.build([&links](Builder& b) {
+        caseSentDownThenALoop(b);
+        for (int i = 0; i + 4 < links.size(); i += 5)
+            b.route(links[i], links[i + 1], links[i + 2], links[i + 3], links[i + 4]);
+    });
+    QVERIFY2(built.isEmpty(), qPrintable(built));
+    QVERIFY_CHART(c.f.chart, c.f.stack);
+    const QString pressed = c.press(source, ZDot::SideAbove);
+    QVERIFY2(pressed.isEmpty(), qPrintable(pressed));
+    QCOMPARE(c.offers(target, ZDot::SideBelow, role), offered);
     if (!offered)
         return;
-    // The link the search keeps makes a sound chart.
-    const QString before = f.document();
-    f.clickDot(icon->dotDown());
-    QCOMPARE(recorder.count(), 0);
-    QVERIFY_CHART(f.chart, f.stack);
-    f.stack->undo();
-    QCOMPARE(recorder.count(), 0);
-    QCOMPARE(f.document(), before);
+    // The link the search keeps makes a sound chart, and its undo gives the
+    // chart back.
+    const QString linked = c.linkAndUndo(target, ZDot::SideBelow);
+    QVERIFY2(linked.isEmpty(), qPrintable(linked));
 }
 
 // A line that leaves its column above a switch may merge below it, but not
@@ -1194,27 +1204,16 @@ void TstRouteSweep::noEntryIntoASwitchFromOutside()
     QFETCH(int, targetSide);
     QFETCH(int, role);
     QFETCH(bool, offered);
-    KeyFixture f;
-    QVERIFY(f.active);
-    f.newChart();
-    ReportRecorder recorder;
-    Builder builder{f, {}};
-    caseMergingBelowTheFork(builder);
-    builder.route(5, ZDot::SideRight, 11, ZDot::SideBelow, 7);
-    QVERIFY2(builder.failures.isEmpty(), qPrintable(builder.failures.join(QLatin1Char('\n'))));
-    QCOMPARE(recorder.count(), 0);
-
-    Z_ObjectVertical* from = f.icon(source);
-    Z_ObjectVertical* to = f.icon(target);
-    QVERIFY(from && to);
-    QCOMPARE(int(from->id()), int(Defs::idLCollector));
-    f.chart->hideDots();
-    f.hover(f.begin());
-    ZDot* press = Builder::dotAt(from, sourceSide);
-    QVERIFY(press->isVisible());
-    f.clickDot(press);
-    ZDot* candidate = Builder::dotAt(to, targetSide);
-    QCOMPARE(candidate->isVisible() && candidate->role() == role, offered);
+    RouteCase c;
+    QVERIFY(c.f.active);
+    const QString built = c.build([](Builder& b) {
+        caseMergingBelowTheFork(b);
+        b.route(5, ZDot::SideRight, 11, ZDot::SideBelow, 7);
+    });
+    QVERIFY2(built.isEmpty(), qPrintable(built));
+    const QString pressed = c.press(source, sourceSide);
+    QVERIFY2(pressed.isEmpty(), qPrintable(pressed));
+    QCOMPARE(c.offers(target, targetSide, role), offered);
 }
 
 TARVIX_TEST(TstRouteSweep)
