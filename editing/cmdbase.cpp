@@ -8,6 +8,7 @@
 #include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/layoutstamp.h"
 #include "model/z_object.h"
 #include "model/zdot.h"
 
@@ -17,11 +18,17 @@ namespace {
 
 int runningDepth = 0;
 
-// Marks a command's redo or undo as running while it lives.
+// Marks a command's redo or undo as running while it lives. A command may
+// change links the layout reads without going through their setters: the
+// charts it refreshes lay out again in full.
 class RunningMark
 {
 public:
-    RunningMark() { ++runningDepth; }
+    RunningMark()
+    {
+        ++runningDepth;
+        LayoutStamp::bump();
+    }
     ~RunningMark() { --runningDepth; }
     RunningMark(const RunningMark&) = delete;
     RunningMark& operator=(const RunningMark&) = delete;
@@ -122,6 +129,7 @@ void CmdBase::restoreSupports(const QList<SupportLink>& links, const QList<Suppo
         collector->support = support;
         if (!support->dc.contains(collector))
             support->dc.append(collector);
+        LayoutStamp::bump();
         if (!changed.contains(collector->masterChart()))
             changed.append(collector->masterChart());
     }

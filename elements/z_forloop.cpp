@@ -221,3 +221,18 @@ void Z_Forend::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
                                     QPointF(x + w - kCut, y + h), QPointF(x + kCut, y + h),
                                     QPointF(x, y + h - kCut), QPointF(x, y)}));
 }
+
+void Z_Forstart::addLayoutInputs(LayoutDigest& digest) const
+{
+    Z_ObjectVertical::addLayoutInputs(digest);
+    digest.addPointer(loopLine.data());
+    digest.addPointer(loopVPrimary.data());
+    digest.addPointer(loopVTerminator.data());
+    digest.addPointer(partner.data());
+}
+
+void Z_Forend::addLayoutInputs(LayoutDigest& digest) const
+{
+    Z_ObjectVertical::addLayoutInputs(digest);
+    digest.addPointer(partner.data());
+}

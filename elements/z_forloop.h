@@ -36,6 +36,7 @@ public:
     QString title() override;
     void placeLinkLine() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void addLayoutInputs(LayoutDigest& digest) const override;
 
     // The end's object name as a chart document gives it.
     QString partnerName;
@@ -64,6 +65,7 @@ public:
     QString title() override;
     void placeLinkLine() override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    void addLayoutInputs(LayoutDigest& digest) const override;
 
     // The start's object name as a chart document gives it.
     QString partnerName;

@@ -479,3 +479,9 @@ void Z_RCollector::generateLins()
 {
     joinLins(true);
 }
+
+void Z_RCollector::addLayoutInputs(LayoutDigest& digest) const
+{
+    Z_ObjectVertical::addLayoutInputs(digest);
+    digest.addPointer(questionLeft.data());
+}

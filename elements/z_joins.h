@@ -119,6 +119,7 @@ public:
     double outlineLeftX() const override;
     QString title() override;
     void showDotsForRouteLink() override;
+    void addLayoutInputs(LayoutDigest& digest) const override;
 
     // The question's object name as a chart document gives it.
     QString questionName;

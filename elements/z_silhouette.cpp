@@ -589,3 +589,17 @@ void Z_SilhouetteDown::placeLinkLine()
     link->setLine(0, 0, reach - from.x(), 0);
     link->setPos(from.x(), from.y() + h / 2);
 }
+
+void Z_SilhouetteUp::addLayoutInputs(LayoutDigest& digest) const
+{
+    Z_ObjectVertical::addLayoutInputs(digest);
+    digest.addPointer(sup_next.data());
+    digest.addPointer(sup_prev.data());
+}
+
+void Z_SilhouetteDown::addLayoutInputs(LayoutDigest& digest) const
+{
+    Z_ObjectVertical::addLayoutInputs(digest);
+    digest.addPointer(sdn_next.data());
+    digest.addPointer(sdn_prev.data());
+}

@@ -138,6 +138,7 @@ public:
     void layoutAttachments() override;
     QPointF naturalPos() override;
     void placeLinkLine() override;
+    void addLayoutInputs(LayoutDigest& digest) const override;
 
     // The object names of the neighbouring top nodes as a document gives them.
     QString supPrevName;
@@ -170,6 +171,7 @@ public:
     void showDotsForRouteLink() override;
     QPointF naturalPos() override;
     void placeLinkLine() override;
+    void addLayoutInputs(LayoutDigest& digest) const override;
 
     // The object names of the neighbouring bottom nodes as a document gives them.
     QString sdnPrevName;

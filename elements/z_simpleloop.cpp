@@ -292,3 +292,9 @@ void Z_DownCollector::mousePressEvent(QGraphicsSceneMouseEvent* event)
     if (GXChart* chart = masterChart())
         chart->doRefresh(true);
 }
+
+void Z_DownCollector::addLayoutInputs(LayoutDigest& digest) const
+{
+    Z_ObjectVertical::addLayoutInputs(digest);
+    digest.addPointer(support.data());
+}

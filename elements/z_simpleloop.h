@@ -52,6 +52,7 @@ public:
     QString title() override;
     Z_ObjectVertical* traceNext() override;
     void showDotsForRouteLink() override;
+    void addLayoutInputs(LayoutDigest& digest) const override;
 
     // A press selects the collector and offers the icons it may return to;
     // a press on one of their dots makes it the support.

@@ -306,3 +306,9 @@ QList<Z_VLine*> Z_ChoiceEmitter::columns() const
     }
     return result;
 }
+
+void Z_Choice::addLayoutInputs(LayoutDigest& digest) const
+{
+    Z_ObjectVertical::addLayoutInputs(digest);
+    digest.addWord(func);
+}

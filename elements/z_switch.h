@@ -27,6 +27,7 @@ public:
     // first, the head of the matching column for the others. The step is
     // abandoned without an answer.
     Z_ObjectVertical* traceNext() override;
+    void addLayoutInputs(LayoutDigest& digest) const override;
 
     // Drawn and laid out as a function header.
     bool func = false;

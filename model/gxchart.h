@@ -70,7 +70,11 @@ public:
     QPointF savedStartPos() const { return m_savedStartPos; }
     void saveViewTransform();
     QTransform savedViewTransform() const { return m_savedViewTransform; }
-    void switchLineBorders() { lineBorders = !lineBorders; }
+    void switchLineBorders()
+    {
+        lineBorders = !lineBorders;
+        m_laidOutAt = 0;
+    }
 
     // The layout passes of a refresh, in the order doRefresh runs them.
     void layoutVLine(ZPrimaObject* from);
@@ -103,6 +107,12 @@ public:
     // they release it.
     void holdRefresh();
     void releaseRefresh();
+    // Whether nothing the layout reads changed since the chart's last
+    // refresh, which reported nothing: a refresh now would put everything
+    // where it stands.
+    bool isLaidOut() const;
+    // The next refresh lays the whole chart out whatever changed.
+    void forgetLayout() { m_laidOutAt = 0; }
 
     // Dot offers: each asks every icon on a line, in list order, to offer
     // its dots for the pending insertion or paste.
@@ -247,6 +257,9 @@ private:
     explicit GXChart(GXRep* rep);
     // One run of every layout pass.
     void refreshPasses();
+    // The selection's handles follow its icon.
+    void followSelection();
+    quint64 layoutInputs() const;
     void walkVLine(ZPrimaObject* from);
     void closeLoop(Z_ObjectVertical* end, Z_VLine* line, QList<Z_VLine*>& openLoopLines,
                    bool loopEntered);
@@ -274,6 +287,12 @@ private:
     int m_stampsDeferred = 0;
     bool m_stampOwed = false;
     bool m_refreshPending = false;
+    // The count of layout changes when the chart was last laid out in
+    // full; 0 for never.
+    quint64 m_laidOutAt = 0;
+    // The hash of the members the layout reads without a setter, as that
+    // layout left them.
+    quint64 m_laidOutInputs = 0;
 
     // The dots hideDots puts back to rest.
     QList<QPointer<ZDot>> m_unrestedDots;

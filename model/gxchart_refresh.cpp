@@ -3,6 +3,7 @@
 #include "elements/z_silhouette.h"
 #include "model/grabber.h"
 #include "model/gxrep.h"
+#include "model/layoutstamp.h"
 #include "model/modelshell.h"
 #include "model/paintsegment.h"
 #include "model/report.h"
@@ -26,12 +27,63 @@ void GXChart::doRefresh(bool interactive)
     // may undo or delete icons that the passes hold.
     ReportBatch reports;
     m_refreshing = true;
+    if (isLaidOut()) {
+        // Nothing the layout reads changed: every item stays where it is,
+        // and only the selection and the view are brought up to date.
+        followSelection();
+        if (ModelShell* shell = ModelShell::instance())
+            shell->updateCurrentView();
+        m_refreshing = false;
+        return;
+    }
+    const quint64 reportsBefore = reportsMade();
+    const quint64 stampBefore = LayoutStamp::now();
     // A pass that keeps asking for a refresh is not followed for ever.
     for (int run = 0; run < 3 && (run == 0 || (m_refreshPending && m_refreshHeld == 0)); ++run) {
         m_refreshPending = false;
         refreshPasses();
     }
+    // The layout stands still once a whole layout moved nothing and left
+    // what it reads as the layout before it left it: laid out again it would
+    // do the same. Until then, as after every change, the next refresh lays
+    // it out in full. A chart whose layout reported a fault is laid out again
+    // each time, so that the fault is reported again.
+    const quint64 inputs = layoutInputs();
+    const bool settled = reportsMade() == reportsBefore && !m_refreshPending
+        && LayoutStamp::now() == stampBefore && inputs == m_laidOutInputs;
+    m_laidOutAt = settled ? LayoutStamp::now() : 0;
+    m_laidOutInputs = inputs;
     m_refreshing = false;
+}
+
+quint64 GXChart::layoutInputs() const
+{
+    LayoutDigest digest;
+    digest.addWord(paraOneLine);
+    digest.addWord(showNumbers);
+    digest.addWord(lineBorders);
+    for (const Z_Object* item : listObj)
+        item->addLayoutInputs(digest);
+    for (const Z_VLine* line : listVLines)
+        digest.addWord(line->loopLine);
+    return digest.value();
+}
+
+bool GXChart::isLaidOut() const
+{
+    // The lists are read only while nothing changed: an element deleted
+    // since counts as a change.
+    return m_laidOutAt != 0 && m_laidOutAt == LayoutStamp::now() && !m_refreshPending
+        && layoutInputs() == m_laidOutInputs;
+}
+
+void GXChart::followSelection()
+{
+    GXRep* owner = rep();
+    if (owner && owner->grabber() && owner->grabber()->zObject()) {
+        owner->grabber()->updateRects();
+        owner->grabber()->updatePositions();
+    }
 }
 
 void GXChart::refreshPasses()
@@ -52,7 +104,18 @@ void GXChart::refreshPasses()
     listLoopMembers.clear();
 
     layoutVLine(startVLine());
+    // A collector below its support joins the support's list after the walk
+    // passed the support: the icons holding collectors up are taken as the
+    // walk leaves them, as the next walk would find them.
+    listSupportObjV.clear();
+    for (Z_ObjectVertical* icon : qAsConst(listObjV)) {
+        if (!icon->dc.isEmpty())
+            listSupportObjV.append(icon);
+    }
     pruneDcLists();
+    listSupportObjV.erase(std::remove_if(listSupportObjV.begin(), listSupportObjV.end(),
+                                         [](Z_ObjectVertical* icon) { return icon->dc.isEmpty(); }),
+                          listSupportObjV.end());
     levelJoinLines();
     levelAddresses();
     numberConnectors();
@@ -64,11 +127,7 @@ void GXChart::refreshPasses()
     spreadSilhouetteBranches();
     placeLinkLines();
 
-    GXRep* owner = rep();
-    if (owner && owner->grabber() && owner->grabber()->zObject()) {
-        owner->grabber()->updateRects();
-        owner->grabber()->updatePositions();
-    }
+    followSelection();
     linkAddresses();
     if (lineBorders)
         drawLineBorders();

@@ -1,5 +1,7 @@
 #include "model/lineitem.h"
 
+#include "model/layoutstamp.h"
+
 QRectF LineItem::boundingRect() const
 {
     const QLineF current = line();
@@ -11,4 +13,11 @@ QRectF LineItem::boundingRect() const
         m_boundKnown = true;
     }
     return m_bound;
+}
+
+QVariant LineItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (changesLayout(change))
+        LayoutStamp::bump();
+    return QGraphicsLineItem::itemChange(change, value);
 }

@@ -19,6 +19,11 @@ public:
 
     QRectF boundingRect() const override;
 
+protected:
+    // Shown or hidden from outside the layout, it makes every chart lay out
+    // again.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
     // The line and pen the rectangle was worked out for; a pen copied from
     // the item's own shares its data, so the comparison is mostly a pointer's.

@@ -74,10 +74,20 @@ static QMessageBox::StandardButton firstButton(QMessageBox::StandardButtons butt
     return QMessageBox::NoButton;
 }
 
+namespace {
+quint64 s_reportsMade = 0;
+} // namespace
+
+quint64 reportsMade()
+{
+    return s_reportsMade;
+}
+
 int report(const QString& title, const QString& text, ReportKind kind,
            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton,
            QWidget* parent, const ReportButtonTexts& buttonTexts)
 {
+    ++s_reportsMade;
     if (currentBatch && kind != ReportKind::Question) {
         const ReportRecord record{title, text, kind, buttons, buttonTexts};
         bool known = false;

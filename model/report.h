@@ -21,6 +21,9 @@ int report(const QString& title, const QString& text,
            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
            QWidget* parent = nullptr, const ReportButtonTexts& buttonTexts = {});
 
+// How many times report() was called since the program started.
+quint64 reportsMade();
+
 struct ReportRecord {
     QString title;
     QString text;

@@ -3,6 +3,7 @@
 #include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/layoutstamp.h"
 #include "model/modelshell.h"
 #include "model/z_object.h"
 #include "model/z_textbox.h"
@@ -30,6 +31,14 @@ Z_GText::Z_GText(QGraphicsItem* parent)
     setFlag(QGraphicsItem::ItemIsFocusable, false);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setAcceptHoverEvents(true);
+    setFlag(ItemSendsGeometryChanges, true);
+}
+
+QVariant Z_GText::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (changesLayout(change))
+        LayoutStamp::bump();
+    return QGraphicsTextItem::itemChange(change, value);
 }
 
 Z_GText::~Z_GText() = default;
@@ -319,6 +328,7 @@ void Z_GText::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
 void Z_GText::reactOnChanged()
 {
     m_blank = toPlainText().trimmed().isEmpty();
+    LayoutStamp::bump();
     emit onChangedText(this);
 }
 
@@ -382,6 +392,8 @@ Grabber* grabberOf(const Z_GText* text)
 
 void Z_GText::focusInEvent(QFocusEvent* event)
 {
+    // A focused text keeps its place in its block even when blank.
+    LayoutStamp::bump();
     // The icon's own texts are edited with the icon released; its outer
     // texts are edited while it stays selected. The focus coming back to a
     // text still open (after its menu, or to the window) keeps Text mode.
@@ -394,6 +406,7 @@ void Z_GText::focusInEvent(QFocusEvent* event)
 
 void Z_GText::focusOutEvent(QFocusEvent* event)
 {
+    LayoutStamp::bump();
     if (ModelShell* shell = ModelShell::instance())
         shell->setLastFocusedText(this, textCursor());
     QGraphicsTextItem::focusOutEvent(event);

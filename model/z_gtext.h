@@ -66,6 +66,8 @@ public slots:
     void reactOnActionRedo();
 
 protected:
+    // A change from outside the layout makes every chart lay out again.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -217,6 +217,13 @@ void Z_Object::placeOuterBlock(Block which, const QPointF& pos)
 void Z_Object::swapBlocks(Block a, Block b)
 {
     std::swap(m_blocks[a], m_blocks[b]);
+    LayoutStamp::bump();
+}
+
+void Z_Object::addLayoutInputs(LayoutDigest& digest) const
+{
+    digest.addReal(minWidth);
+    digest.addWord(markFlag);
 }
 
 QList<Z_Textbox*> Z_Object::outerBlocks() const
@@ -406,18 +413,45 @@ void Z_Object::geometry()
     settleMainTexts(0.75, 0);
 }
 
-void Z_Object::settleMainTexts(double insetShare, double margin)
+QVector<double> Z_Object::mainTextsPlace() const
 {
     const QRectF r = boundingRect();
+    QVector<double> place = {r.x(), r.y(), r.width(), r.height(), splitY1, splitY2};
+    for (Block which : {BlockIcon, BlockIcon2, BlockIcon3}) {
+        const Z_Textbox* block = m_blocks[which];
+        place << (block ? 1.0 : 0.0);
+        if (!block)
+            continue;
+        const QRectF b = block->boundingRect();
+        place << block->x() << block->y() << b.x() << b.y() << b.width() << b.height();
+        for (const Z_GText* text : {block->upTextIfMade(), block->baseTextIfMade()}) {
+            place << (text ? 1.0 : 0.0);
+            if (text)
+                place << text->x() << text->y() << text->textWidth();
+        }
+    }
+    return place;
+}
+
+void Z_Object::settleMainTexts(double insetShare, double margin)
+{
+    // The passes go through heights they leave again: when the icon and its
+    // texts end where they began, no change is counted.
+    const quint64 count = LayoutStamp::now();
+    const QVector<double> before = mainTextsPlace();
+    const QRectF r = boundingRect();
     double height = minHeight();
-    for (int pass = 0; pass < 8; ++pass) {
+    bool settled = false;
+    for (int pass = 0; pass < 8 && !settled; ++pass) {
         setBound(QRectF(r.x(), r.y(), r.width(), height));
         const double next = std::max(minHeight(), layoutMainTexts(insetShare, margin));
-        if (next == height)
-            return;
+        settled = next == height;
         height = next;
     }
-    setBound(QRectF(r.x(), r.y(), r.width(), height));
+    if (!settled)
+        setBound(QRectF(r.x(), r.y(), r.width(), height));
+    if (LayoutStamp::now() != count && mainTextsPlace() == before)
+        LayoutStamp::rewind(count);
 }
 
 double Z_Object::layoutMainTexts(double insetShare, double margin)
@@ -552,6 +586,8 @@ Z_Object* Z_Object::leftObjL() const
 
 void Z_Object::setLeftObjL(Z_Object* obj)
 {
+    if (m_leftObjL != obj)
+        LayoutStamp::bump();
     m_leftObjL = obj;
 }
 
@@ -562,6 +598,8 @@ Z_Object* Z_Object::rightObjR() const
 
 void Z_Object::setRightObjR(Z_Object* obj)
 {
+    if (m_rightObjR != obj)
+        LayoutStamp::bump();
     m_rightObjR = obj;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/layoutstamp.h"
 #include "model/zprimaobject.h"
 
 #include <QBrush>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QSizeF>
+#include <QVector>
 
 class QGraphicsLineItem;
 class QGraphicsSceneHoverEvent;
@@ -79,11 +81,26 @@ public:
     void setLinsLeft(const QSet<int>& buttons) { m_linsLeft = buttons; }
     void setLinsRight(const QSet<int>& buttons) { m_linsRight = buttons; }
 
-    void setGap(double value) { m_gap = value; }
+    void setGap(double value)
+    {
+        if (m_gap != value)
+            LayoutStamp::bump();
+        m_gap = value;
+    }
     double gap() const { return m_gap; }
-    void setMinGap(double value) { m_minGap = value; }
+    void setMinGap(double value)
+    {
+        if (m_minGap != value)
+            LayoutStamp::bump();
+        m_minGap = value;
+    }
     double minGap() const { return m_minGap; }
-    void setMinHeight(double value) { m_minHeight = value; }
+    void setMinHeight(double value)
+    {
+        if (m_minHeight != value)
+            LayoutStamp::bump();
+        m_minHeight = value;
+    }
     double minHeight() const { return m_minHeight; }
     void setOldMinHeight(double value) { m_oldMinHeight = value; }
     double oldMinHeight() const { return m_oldMinHeight; }
@@ -91,9 +108,19 @@ public:
     double oldGap() const { return m_oldGap; }
     void setOldBound(const QRectF& rect) { m_oldBound = rect; }
     QRectF oldBound() const { return m_oldBound; }
-    void setHasInset(bool on) { m_hasInset = on; }
+    void setHasInset(bool on)
+    {
+        if (m_hasInset != on)
+            LayoutStamp::bump();
+        m_hasInset = on;
+    }
     bool hasInset() const { return m_hasInset; }
-    void setKindObject(int kind) { m_kindObject = kind; }
+    void setKindObject(int kind)
+    {
+        if (m_kindObject != kind)
+            LayoutStamp::bump();
+        m_kindObject = kind;
+    }
     int kindObject() const { return m_kindObject; }
     bool isEditing() const { return m_editing; }
     QGraphicsLineItem* lineItem() const { return m_lineItem; }
@@ -113,6 +140,9 @@ public:
     void endEditTexts();
     // The bound grown by the outer texts that are not empty, and a margin.
     QRectF rectWithTexts() const;
+    // Adds the members of its own that the layout reads and that are
+    // written directly.
+    virtual void addLayoutInputs(LayoutDigest& digest) const;
 
     void writeXml(QString& out, int level, bool asItem) override;
     bool isOwnTag(const QString& tag) override;
@@ -222,6 +252,8 @@ protected:
     // the icon taller still: the height is sought from the least one up, so
     // that it follows from the texts and not from the height the icon had.
     void settleMainTexts(double insetShare, double margin);
+    // The bound, and the places and widths of the main blocks and texts.
+    QVector<double> mainTextsPlace() const;
 
 private:
     Z_Textbox* makeBlock(Block which);

@@ -4,6 +4,7 @@
 #include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/layoutstamp.h"
 #include "model/lineitem.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
@@ -36,11 +37,26 @@ Z_ObjectVertical::~Z_ObjectVertical()
 }
 
 Z_VLine* Z_ObjectVertical::vLine() const { return m_vLine.data(); }
-void Z_ObjectVertical::setVLine(Z_VLine* line) { m_vLine = line; }
+void Z_ObjectVertical::setVLine(Z_VLine* line)
+{
+    if (m_vLine != line)
+        LayoutStamp::bump();
+    m_vLine = line;
+}
 Z_ObjectVertical* Z_ObjectVertical::aboveObjV() const { return m_aboveObjV.data(); }
-void Z_ObjectVertical::setAboveObjV(Z_ObjectVertical* obj) { m_aboveObjV = obj; }
+void Z_ObjectVertical::setAboveObjV(Z_ObjectVertical* obj)
+{
+    if (m_aboveObjV != obj)
+        LayoutStamp::bump();
+    m_aboveObjV = obj;
+}
 Z_ObjectVertical* Z_ObjectVertical::belowObjV() const { return m_belowObjV.data(); }
-void Z_ObjectVertical::setBelowObjV(Z_ObjectVertical* obj) { m_belowObjV = obj; }
+void Z_ObjectVertical::setBelowObjV(Z_ObjectVertical* obj)
+{
+    if (m_belowObjV != obj)
+        LayoutStamp::bump();
+    m_belowObjV = obj;
+}
 
 ZPrimaObject* Z_ObjectVertical::rightmostVLine() const
 {
@@ -79,6 +95,20 @@ Z_VLine* Z_ObjectVertical::lastDownRightVLine() const
         line = next;
     }
     return line;
+}
+
+void Z_ObjectVertical::addLayoutInputs(LayoutDigest& digest) const
+{
+    Z_Object::addLayoutInputs(digest);
+    digest.addReal(manual.x());
+    digest.addReal(manual.y());
+    digest.addReal(natural.x());
+    digest.addReal(natural.y());
+    digest.addPointer(leftline.data());
+    digest.addPointer(rightline.data());
+    digest.addWord(quint64(dc.size()));
+    for (const QPointer<Z_ObjectVertical>& collector : dc)
+        digest.addPointer(collector.data());
 }
 
 void Z_ObjectVertical::setConnectorTo(const QPointF& scenePoint)

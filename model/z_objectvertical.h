@@ -69,6 +69,7 @@ public:
     virtual void layoutAttachments();
     virtual void placeLinkLine();
     virtual QPointF naturalPos();
+    void addLayoutInputs(LayoutDigest& digest) const override;
 
     QString vLineName;
     QString aboveObjVName;

@@ -1,5 +1,6 @@
 #include "model/z_textbox.h"
 
+#include "model/layoutstamp.h"
 #include "model/lineitem.h"
 #include "model/z_gtext.h"
 #include "model/z_object.h"
@@ -58,6 +59,14 @@ Z_Textbox::Z_Textbox(QGraphicsItem* parent)
     // then passes over it without preparing a paint, and over an empty one
     // at once. An icon has a dozen blocks, most of them empty.
     setFlag(ItemHasNoContents, true);
+    setFlag(ItemSendsGeometryChanges, true);
+}
+
+QVariant Z_Textbox::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (changesLayout(change))
+        LayoutStamp::bump();
+    return QGraphicsObject::itemChange(change, value);
 }
 
 Z_Textbox::~Z_Textbox() = default;
@@ -123,6 +132,8 @@ QString Z_Textbox::basePlainText() const
 
 void Z_Textbox::setUpVisible(bool on)
 {
+    if (m_upPlace.visible != on)
+        LayoutStamp::bump();
     m_upPlace.visible = on;
     if (m_up)
         m_up->setVisible(on);
@@ -139,6 +150,8 @@ bool Z_Textbox::isUpVisible() const
 
 void Z_Textbox::setBaseVisible(bool on)
 {
+    if (m_basePlace.visible != on)
+        LayoutStamp::bump();
     m_basePlace.visible = on;
     if (m_base)
         m_base->setVisible(on);
@@ -218,6 +231,8 @@ bool Z_Textbox::isEmpty() const
 
 void Z_Textbox::setTextWidth(Z_GText* text, TextPlace& place, double w)
 {
+    if (place.width != w)
+        LayoutStamp::bump();
     place.width = w;
     // Qt lays a text out again on every call, even at the same width.
     if (text && text->textWidth() != w)
@@ -294,6 +309,8 @@ void Z_Textbox::fitLayout()
 
 void Z_Textbox::setUpperOff(bool off)
 {
+    if (m_upperOff != off)
+        LayoutStamp::bump();
     m_upperOff = off;
     // A handle is made only when it is to be seen.
     if (m_upperHandle)
@@ -353,4 +370,5 @@ void Z_Textbox::setRect(const QRectF& rect)
         return;
     prepareGeometryChange();
     m_rect = rect;
+    LayoutStamp::bump();
 }

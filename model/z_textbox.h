@@ -74,6 +74,8 @@ public:
     QRectF boundingRect() const override;
 
 protected:
+    // A change from outside the layout makes every chart lay out again.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "model/z_txtupper.h"
 
 #include "model/gxchart.h"
+#include "model/layoutstamp.h"
 #include "model/z_gtext.h"
 #include "model/z_object.h"
 #include "model/z_textbox.h"
@@ -16,6 +17,14 @@ Z_TxtUpper::Z_TxtUpper(QGraphicsItem* parent)
 {
     setPos(0, -4);
     setAcceptHoverEvents(true);
+    setFlag(ItemSendsGeometryChanges, true);
+}
+
+QVariant Z_TxtUpper::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (changesLayout(change))
+        LayoutStamp::bump();
+    return QGraphicsObject::itemChange(change, value);
 }
 
 void Z_TxtUpper::setBlock(Z_Textbox* block)

@@ -1,5 +1,6 @@
 #include "model/z_vline.h"
 
+#include "model/layoutstamp.h"
 #include "model/report.h"
 #include "model/xmlwriter.h"
 #include "model/z_objectvertical.h"
@@ -26,13 +27,48 @@ Z_VLine* Z_VLine::rightVLine() const { return m_rightVLine.data(); }
 Z_VLine* Z_VLine::downLeftVLine() const { return m_downLeftVLine.data(); }
 Z_VLine* Z_VLine::downRightVLine() const { return m_downRightVLine.data(); }
 
-void Z_VLine::setFirstObjV(Z_ObjectVertical* obj) { m_firstObjV = obj; }
-void Z_VLine::setAboveObjV(Z_ObjectVertical* obj) { m_aboveObjV = obj; }
-void Z_VLine::setBelowObjV(Z_ObjectVertical* obj) { m_belowObjV = obj; }
-void Z_VLine::setLeftVLine(Z_VLine* line) { m_leftVLine = line; }
-void Z_VLine::setRightVLine(Z_VLine* line) { m_rightVLine = line; }
-void Z_VLine::setDownLeftVLine(Z_VLine* line) { m_downLeftVLine = line; }
-void Z_VLine::setDownRightVLine(Z_VLine* line) { m_downRightVLine = line; }
+void Z_VLine::setFirstObjV(Z_ObjectVertical* obj)
+{
+    if (m_firstObjV != obj)
+        LayoutStamp::bump();
+    m_firstObjV = obj;
+}
+void Z_VLine::setAboveObjV(Z_ObjectVertical* obj)
+{
+    if (m_aboveObjV != obj)
+        LayoutStamp::bump();
+    m_aboveObjV = obj;
+}
+void Z_VLine::setBelowObjV(Z_ObjectVertical* obj)
+{
+    if (m_belowObjV != obj)
+        LayoutStamp::bump();
+    m_belowObjV = obj;
+}
+void Z_VLine::setLeftVLine(Z_VLine* line)
+{
+    if (m_leftVLine != line)
+        LayoutStamp::bump();
+    m_leftVLine = line;
+}
+void Z_VLine::setRightVLine(Z_VLine* line)
+{
+    if (m_rightVLine != line)
+        LayoutStamp::bump();
+    m_rightVLine = line;
+}
+void Z_VLine::setDownLeftVLine(Z_VLine* line)
+{
+    if (m_downLeftVLine != line)
+        LayoutStamp::bump();
+    m_downLeftVLine = line;
+}
+void Z_VLine::setDownRightVLine(Z_VLine* line)
+{
+    if (m_downRightVLine != line)
+        LayoutStamp::bump();
+    m_downRightVLine = line;
+}
 
 Z_ObjectVertical* Z_VLine::lastObjV() const
 {

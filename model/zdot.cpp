@@ -1,6 +1,7 @@
 #include "model/zdot.h"
 
 #include "model/gxchart.h"
+#include "model/layoutstamp.h"
 #include "model/z_object.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -35,6 +36,14 @@ ZDot::ZDot(Z_Object* master)
     setFlag(QGraphicsItem::ItemIsSelectable, true);
     setAcceptHoverEvents(true);
     setZValue(1000);
+    setFlag(ItemSendsGeometryChanges, true);
+}
+
+QVariant ZDot::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (changesLayout(change))
+        LayoutStamp::bump();
+    return QGraphicsObject::itemChange(change, value);
 }
 
 Z_Object* ZDot::master() const
@@ -99,6 +108,7 @@ void ZDot::setRect(const QRectF& rect)
 {
     prepareGeometryChange();
     m_rect = rect;
+    LayoutStamp::bump();
 }
 
 QPen ZDot::pen() const

@@ -58,6 +58,8 @@ public:
     void copyOrCut(bool copy, bool clipWholeChart);
 
 protected:
+    // A change from outside the layout makes every chart lay out again.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;

@@ -1,6 +1,7 @@
 #include "model/zprimaobject.h"
 
 #include "model/gxchart.h"
+#include "model/layoutstamp.h"
 #include "model/xmlwriter.h"
 
 #include <QUuid>
@@ -9,9 +10,21 @@ ZPrimaObject::ZPrimaObject(QGraphicsItem* parent)
     : QGraphicsObject(parent)
 {
     setObjectName(QStringLiteral("obj") + QUuid::createUuid().toString());
+    setFlag(ItemSendsGeometryChanges, true);
 }
 
-ZPrimaObject::~ZPrimaObject() = default;
+QVariant ZPrimaObject::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (changesLayout(change))
+        LayoutStamp::bump();
+    return QGraphicsObject::itemChange(change, value);
+}
+
+ZPrimaObject::~ZPrimaObject()
+{
+    // The charts' lists may hold it until their next layout.
+    LayoutStamp::bump();
+}
 
 GXChart* ZPrimaObject::masterChart() const
 {
@@ -41,6 +54,8 @@ void ZPrimaObject::setBound(const QRectF& rect)
     // The scene indexes items by their bounding rectangle: it must hear of
     // the change before it happens.
     prepareGeometryChange();
+    if (m_bound != rect)
+        LayoutStamp::bump();
     m_bound = rect;
 }
 
@@ -61,6 +76,8 @@ double ZPrimaObject::rightExtent() const
 
 void ZPrimaObject::setMasterChart(GXChart* chart)
 {
+    if (m_masterChart != chart)
+        LayoutStamp::bump();
     m_masterChart = chart;
     if (chart)
         chart->setLastModifyDateTime();

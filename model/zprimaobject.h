@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/defs.h"
+#include "model/layoutstamp.h"
 
 #include <QGraphicsObject>
 #include <QPointer>
@@ -43,9 +44,24 @@ public:
 
     QString name;
 
+protected:
+    // A place, parent, visibility or child changed from outside the layout
+    // makes every chart lay out again at its next refresh.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 public slots:
-    void setID(Defs::DRIdents id) { m_id = id; }
-    void setAkaIcon() { m_akaIcon = true; }
+    void setID(Defs::DRIdents id)
+    {
+        if (m_id != id)
+            LayoutStamp::bump();
+        m_id = id;
+    }
+    void setAkaIcon()
+    {
+        if (!m_akaIcon)
+            LayoutStamp::bump();
+        m_akaIcon = true;
+    }
     virtual void setMasterChart(GXChart* chart);
     virtual void generateLins() {}
 

@@ -9,6 +9,7 @@
 #include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/layoutstamp.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_object.h"
@@ -986,6 +987,7 @@ void Viewer::doKey_J()
         return;
     // The function form is a display property: changed at once, not undone.
     choice->func = !choice->func;
+    LayoutStamp::bump();
     if (GXChart* chart = choice->masterChart())
         chart->doRefresh(true);
 }

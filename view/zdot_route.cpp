@@ -6,6 +6,7 @@
 #include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
+#include "model/layoutstamp.h"
 #include "model/modelshell.h"
 #include "model/report.h"
 #include "model/troutelink.h"
@@ -144,6 +145,7 @@ void ZDot::pressSupport()
             collector->support->dc.removeAll(QPointer<Z_ObjectVertical>(collector));
         collector->support = support;
         support->dc.append(collector);
+        LayoutStamp::bump();
     }
     if (chart)
         chart->hideDots();

@@ -106,12 +106,13 @@ struct PasteFixture : CopyFixture {
     }
 
     // After a paste: one undo step with the text, a sound chart that
-    // changed, the document as before after undo and as after the paste
-    // after redo.
+    // changed and that a refresh leaves as laying it out anew would, the
+    // document as before after undo and as after the paste after redo.
     void checkOneStep(const QString& undoText, const QString& before)
     {
         QCOMPARE(undoTexts(), QStringList{undoText});
         QVERIFY_CHART(chart, stack);
+        QVERIFY_LAYOUT(chart);
         QVERIFY(document() != before);
         checkUndoAll(before);
     }

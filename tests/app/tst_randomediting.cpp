@@ -32,7 +32,8 @@
 // redo of everything), so that a failing list replays exactly. The steps
 // reach every palette construct at the dots the window offers it, texts,
 // widths and colours, copy, cut and paste, undo and redo. After every step
-// each chart passes the consistency check; a step that pushes no command
+// each chart passes the consistency check, and refreshing it leaves every
+// item where laying it out anew puts it (so does reading it back); a step that pushes no command
 // changes no chart document; after undo and redo the documents are those
 // seen at that point of the stack; now and then every document is read back
 // and must write itself out unchanged; at the end undo of everything gives
@@ -168,6 +169,9 @@ public:
             const QStringList faults = checkChart(c, window.stack);
             if (!faults.isEmpty())
                 return QStringLiteral("chart check: ") + faults.join(QStringLiteral("; "));
+            const QStringList drift = layoutDrift(c);
+            if (!drift.isEmpty())
+                return QStringLiteral("layout drift: ") + drift.join(QStringLiteral("; "));
         }
         const bool stackStep = line.startsWith(QLatin1String("undo")) || line.startsWith(QLatin1String("redo"))
             || ((line == QLatin1String("key Ctrl+Z") || line == QLatin1String("key Ctrl+Shift+Z"))
@@ -207,6 +211,9 @@ public:
             auto* read = new GXChart(&scratch, 0, 0, 0, xml);
             scratch.addChart(read);
             read->doRefresh(false);
+            const QStringList drift = layoutDrift(read);
+            if (!drift.isEmpty())
+                return QStringLiteral("layout drift after reading: ") + drift.join(QStringLiteral("; "));
             QString again;
             if (Z_VLine* line = read->startVLine())
                 read->structBlockToXml(line->firstObjV(), line->firstObjV(), again);
@@ -691,6 +698,8 @@ class TstRandomEditing : public QObject
 private slots:
     void foundLists_data();
     void foundLists();
+    void refreshAfterEachEdit_data();
+    void refreshAfterEachEdit();
     void shortRun_data();
     void shortRun();
     void longRun();
@@ -728,6 +737,44 @@ void TstRandomEditing::foundLists()
     QVERIFY2(result.first < 0, qPrintable(QStringLiteral("step %1 (%2): %3")
                                               .arg(result.first + 1)
                                               .arg(list.value(result.first), result.second)));
+}
+
+// Each kind of edit, followed by a refresh that finds nothing changed since:
+// every item stays where laying the chart out anew puts it.
+void TstRandomEditing::refreshAfterEachEdit_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("times");
+    QTest::newRow("insert by key") << "key I;key 6" << "Insert block down" << 1;
+    QTest::newRow("text") << "key I;key 6;click icon 1;click icon 1;type long text of a few words;click icon 0"
+                          << "Text change" << 1;
+    QTest::newRow("width") << "key I;key 6;key Shift+Alt+Right;key Shift+Alt+Right"
+                           << "New object's width" << 1;
+    QTest::newRow("height") << "key I;key 6;key Shift+Alt+Down" << "New object's minimal height" << 1;
+    QTest::newRow("shift") << "key I;key 6;key Shift+Ctrl+Down;key Shift+Ctrl+Down"
+                           << "Object vertical shift" << 1;
+    QTest::newRow("undo and redo") << "key I;key 6;key I;key 6;undo;undo;redo" << "Insert block down" << 2;
+    QTest::newRow("delete") << "key I;key 6;key I;key 6;click icon 1;keys Shift+Down Del"
+                            << "Delete block down" << 1;
+}
+
+void TstRandomEditing::refreshAfterEachEdit()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, command);
+    QFETCH(int, times);
+    Session session;
+    QObject::connect(session.window.stack, &QUndoStack::indexChanged, [&session] { ++session.pushes; });
+    for (const QString& step : steps.split(QLatin1Char(';'))) {
+        const QString fault = session.run(step);
+        QVERIFY2(fault.isEmpty(), qPrintable(step + QStringLiteral(": ") + fault));
+    }
+    QStringList made;
+    for (auto it = session.commands.cbegin(); it != session.commands.cend(); ++it)
+        made << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+    QVERIFY2(session.commands.value(command) >= times, qPrintable(made.join(QStringLiteral(", "))));
+    QCOMPARE(session.readBack(), QString());
 }
 
 void TstRandomEditing::shortRun_data()

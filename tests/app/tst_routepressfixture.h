@@ -14,7 +14,7 @@ namespace RoutePresses {
 
 // Presses the source in mode 19 and the target in mode 20: the slot the
 // choice names, one undo step of the text, back in mode 3 with no dot shown
-// and a sound chart.
+// and a sound chart, which a refresh leaves as laying it out anew would.
 inline void link(KeyFixture& f, ZDot* source, int kind, ZDot* target, int role, const QString& slot,
                  const QString& text)
 {
@@ -35,6 +35,7 @@ inline void link(KeyFixture& f, ZDot* source, int kind, ZDot* target, int role, 
     QCOMPARE(f.rep->mode(), int(Defs::rmNotSelected));
     QVERIFY(f.shownDots().isEmpty());
     QVERIFY_CHART(f.chart, f.stack);
+    QVERIFY_LAYOUT(f.chart);
 }
 
 // The step undone gives back the links before it, redone the links it made.
@@ -43,9 +44,11 @@ inline void undoRedo(KeyFixture& f, const QString& before)
     const QString after = chartLinks(f.chart);
     f.stack->undo();
     QVERIFY_CHART(f.chart, f.stack);
+    QVERIFY_LAYOUT(f.chart);
     QCOMPARE_LINKS(chartLinks(f.chart), before);
     f.stack->redo();
     QVERIFY_CHART(f.chart, f.stack);
+    QVERIFY_LAYOUT(f.chart);
     QCOMPARE_LINKS(chartLinks(f.chart), after);
 }
 

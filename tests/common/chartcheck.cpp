@@ -16,6 +16,9 @@
 #include "model/z_vline.h"
 #include "model/zdot.h"
 
+#include <QGraphicsLineItem>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsTextItem>
 #include <QSet>
 #include <QUndoStack>
 
@@ -508,4 +511,167 @@ QString chartLinks(GXChart* chart)
     QSet<const QObject*> done;
     describeLine(chart ? chart->startVLine() : nullptr, out, done);
     return out.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+// One item of a chart as the layout leaves it, with its own shape where a
+// stock item carries one.
+struct LaidOut {
+    const QGraphicsItem* item = nullptr;
+    const QGraphicsItem* parent = nullptr;
+    QPointF pos;
+    QRectF bound;
+    double z = 0.0;
+    bool visible = false;
+    QString shape;
+
+    bool operator==(const LaidOut& o) const
+    {
+        return item == o.item && parent == o.parent && pos == o.pos && bound == o.bound && z == o.z
+            && visible == o.visible && shape == o.shape;
+    }
+};
+
+QString shapeOf(const QGraphicsItem* item)
+{
+    if (const auto* element = dynamic_cast<const ZPrimaObject*>(item)) {
+        QString out = QStringLiteral("extents %1 %2").arg(element->leftExtent()).arg(element->rightExtent());
+        if (const auto* line = qobject_cast<const Z_VLine*>(element)) {
+            for (const LineSegment& s : line->profile)
+                out += QStringLiteral(" [%1 %2 %3 %4 %5]")
+                           .arg(s.top)
+                           .arg(s.bottom)
+                           .arg(s.leftWidth)
+                           .arg(s.rightWidth)
+                           .arg(label(s.branchVLine));
+        }
+        return out;
+    }
+    if (const auto* line = dynamic_cast<const QGraphicsLineItem*>(item)) {
+        const QLineF l = line->line();
+        return QStringLiteral("line %1 %2 %3 %4").arg(l.x1()).arg(l.y1()).arg(l.x2()).arg(l.y2());
+    }
+    if (const auto* polygon = dynamic_cast<const QGraphicsPolygonItem*>(item)) {
+        QString out = QStringLiteral("polygon");
+        for (const QPointF& p : polygon->polygon())
+            out += QStringLiteral(" %1,%2").arg(p.x()).arg(p.y());
+        return out;
+    }
+    if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+        return QStringLiteral("text width %1").arg(text->textWidth());
+    return QString();
+}
+
+void collectLaidOut(const QGraphicsItem* item, QVector<LaidOut>& out)
+{
+    out.append({item, item->parentItem(), item->pos(), item->boundingRect(), item->zValue(), item->isVisible(),
+                shapeOf(item)});
+    for (const QGraphicsItem* child : item->childItems())
+        collectLaidOut(child, out);
+}
+
+QString describe(const LaidOut& l)
+{
+    const QGraphicsObject* object = const_cast<QGraphicsItem*>(l.item)->toGraphicsObject();
+    QString name = object ? label(object) : QStringLiteral("item type %1").arg(l.item->type());
+    if (!object || !qobject_cast<const ZPrimaObject*>(object)) {
+        for (const QGraphicsItem* up = l.item->parentItem(); up; up = up->parentItem()) {
+            QGraphicsObject* owner = const_cast<QGraphicsItem*>(up)->toGraphicsObject();
+            if (qobject_cast<ZPrimaObject*>(owner)) {
+                name += QStringLiteral(" of ") + label(owner);
+                break;
+            }
+        }
+    }
+    QGraphicsObject* parent = l.parent ? const_cast<QGraphicsItem*>(l.parent)->toGraphicsObject() : nullptr;
+    const QString parentName = !l.parent ? QStringLiteral("none")
+        : parent                          ? label(parent)
+                                          : QStringLiteral("item type %1").arg(l.parent->type());
+    return QStringLiteral("%1: parent %2, at %3,%4, bound %5,%6 %7x%8, z %9, %10, %11")
+        .arg(name)
+        .arg(parentName)
+        .arg(l.pos.x())
+        .arg(l.pos.y())
+        .arg(l.bound.x())
+        .arg(l.bound.y())
+        .arg(l.bound.width())
+        .arg(l.bound.height())
+        .arg(l.z)
+        .arg(l.visible ? QStringLiteral("shown") : QStringLiteral("hidden"))
+        .arg(l.shape);
+}
+
+struct ChartLayout {
+    QVector<LaidOut> items;
+    // The chart's lists one after the other, and the name of the list each
+    // entry belongs to.
+    QList<const void*> lists;
+    QStringList listNames;
+};
+
+ChartLayout chartLayout(GXChart* chart)
+{
+    ChartLayout layout;
+    if (chart->startVLine())
+        collectLaidOut(chart->startVLine(), layout.items);
+    auto add = [&layout](const auto& list, const char* name) {
+        layout.lists.append(nullptr);
+        layout.listNames.append(QString::fromLatin1(name));
+        for (const auto* each : list) {
+            layout.lists.append(each);
+            layout.listNames.append(QString::fromLatin1(name));
+        }
+    };
+    add(chart->listObjV, "icons");
+    add(chart->listObj, "items");
+    add(chart->listVLines, "lines");
+    add(chart->listOrderVLines, "ordered lines");
+    add(chart->listJoinObjV, "joins");
+    add(chart->listAddresses, "addresses");
+    add(chart->listSupportObjV, "supports");
+    add(chart->listDownCollectors, "collectors");
+    add(chart->listAnchorVLines, "anchor lines");
+    add(chart->listNewVLines, "new lines");
+    return layout;
+}
+
+} // namespace
+
+QStringList layoutDrift(GXChart* chart)
+{
+    QStringList drift;
+    if (!chart)
+        return drift;
+    // The first refresh lays out what changed; once a layout moved nothing
+    // the second keeps everything where it stands.
+    chart->doRefresh(true);
+    chart->doRefresh(true);
+    const ChartLayout refreshed = chartLayout(chart);
+    chart->forgetLayout();
+    chart->doRefresh(true);
+    const ChartLayout whole = chartLayout(chart);
+    // A chart that the whole layout keeps moving (a few loop shapes grow
+    // at each layout) has no layout to agree with.
+    chart->forgetLayout();
+    chart->doRefresh(true);
+    const ChartLayout again = chartLayout(chart);
+    if (!(again.items == whole.items) || again.lists != whole.lists)
+        return drift;
+    const int count = qMax(refreshed.items.size(), whole.items.size());
+    for (int i = 0; i < count && drift.size() < 12; ++i) {
+        const LaidOut* a = i < refreshed.items.size() ? &refreshed.items.at(i) : nullptr;
+        const LaidOut* b = i < whole.items.size() ? &whole.items.at(i) : nullptr;
+        if (a && b && *a == *b)
+            continue;
+        drift << QStringLiteral("refreshed %1 / laid out again %2")
+                     .arg(a ? describe(*a) : QStringLiteral("nothing"), b ? describe(*b) : QStringLiteral("nothing"));
+    }
+    for (int i = 0; i < whole.lists.size(); ++i) {
+        if (refreshed.lists.value(i) != whole.lists.at(i)) {
+            drift << QStringLiteral("the chart's lists of %1 differ").arg(whole.listNames.at(i));
+            break;
+        }
+    }
+    return drift;
 }

@@ -27,6 +27,14 @@ QStringList checkChart(GXChart* chart, const QUndoStack* stack = nullptr);
 // The same with the owned elements given directly, one list per owner.
 QStringList checkChart(GXChart* chart, const QList<QList<ZPrimaObject*>>& owned);
 
+// What refreshing the chart leaves that laying the whole chart out again
+// does not, one line per item that differs: its parent, place, bound,
+// stacking, visibility, extents or shape, a line's profile, or the chart's
+// lists of icons and lines. Empty when they agree, and for a chart that the
+// whole layout keeps moving. The chart is refreshed twice, the second time
+// with nothing changed since the first, then laid out in full twice.
+QStringList layoutDrift(GXChart* chart);
+
 // Every link of the chart by object names, in the order of the walk: equal
 // texts mean equal structures of the same elements.
 QString chartLinks(GXChart* chart);
@@ -40,6 +48,12 @@ QString chartLinks(GXChart* chart);
         for (int i_ = 0; i_ < qMin(actual_.size(), expected_.size()); ++i_)           \
             QCOMPARE(actual_.at(i_), expected_.at(i_));                               \
         QCOMPARE(actual_.size(), expected_.size());                                   \
+    } while (false)
+
+#define QVERIFY_LAYOUT(chart)                                                         \
+    do {                                                                              \
+        const QStringList layoutDrift_ = layoutDrift(chart);                          \
+        QVERIFY2(layoutDrift_.isEmpty(), qPrintable(layoutDrift_.join(QLatin1Char('\n')))); \
     } while (false)
 
 #define QVERIFY_CHART(chart, stack)                                                   \
