@@ -1,12 +1,12 @@
 #pragma once
 
-#include "files/projectdescription.h"
-#include "files/xmlwriter.h"
 #include "editing/commandshell.h"
-#include "editing/tblock.h"
+#include "files/projectdescription.h"
 #include "model/defs.h"
 #include "model/modelshell.h"
+#include "model/tblock.h"
 #include "model/troutelink.h"
+#include "model/xmlwriter.h"
 #include "view/viewshell.h"
 
 #include <QFile>
@@ -135,6 +135,10 @@ public:
     void disableBlockButtons() override;
     void refreshRepozitories() override;
     QTransform curViewTransform() const override;
+    void storeHiddenText() override;
+    void selectionAttached(Z_Object* icon) override;
+    void selectionReleased(Z_Object* icon) override;
+    void hideCurRepDots(GXRep* rep) override;
 
     // The cursor picture of the current repository's mode: accept is non-zero
     // over a place that takes the pending action, dot is the dot under the

@@ -10,12 +10,12 @@
 #include "editing/cmdshowend.h"
 #include "elements/z_begin.h"
 #include "elements/z_silhouette.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QSet>
 #include <QUndoStack>

@@ -5,12 +5,12 @@
 #include "editing/cmdinsertchart.h"
 #include "editing/cmdmovechart.h"
 #include "editing/cmdnewprimitive.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_object.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 #include "view/viewer.h"
 
 #include <QApplication>

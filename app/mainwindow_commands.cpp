@@ -17,7 +17,7 @@
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QUndoStack>
 

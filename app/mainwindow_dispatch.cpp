@@ -13,9 +13,9 @@
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
+#include "model/grabber.h"
 #include "view/viewer.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QPointer>
 

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "app/zrepozitories.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
@@ -11,10 +12,9 @@
 #include "model/z_objectvertical.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
+#include "model/zdot.h"
 #include "ui_mainwindow.h"
-#include "view/grabber.h"
 #include "view/viewer.h"
-#include "view/zdot.h"
 
 #include <QAction>
 #include <QTabWidget>

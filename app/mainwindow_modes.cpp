@@ -3,11 +3,11 @@
 // picture beside the mouse.
 #include "app/mainwindow.h"
 
+#include "model/grabber.h"
 #include "model/gxrep.h"
 #include "model/report.h"
-#include "view/grabber.h"
+#include "model/zdot.h"
 #include "view/viewer.h"
-#include "view/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

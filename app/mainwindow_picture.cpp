@@ -3,13 +3,13 @@
 #include "app/mainwindow.h"
 
 #include "app/filedialogs.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -4,11 +4,11 @@
 #include "editing/cmdproperties.h"
 #include "editing/cmdupperleftright.h"
 #include "elements/z_question.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
-#include "view/grabber.h"
 
 #include <QColor>
 #include <QUndoStack>

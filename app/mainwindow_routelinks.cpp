@@ -33,7 +33,7 @@
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QUndoStack>
 

@@ -3,14 +3,14 @@
 #include "app/mainwindow.h"
 
 #include "app/zrepozitories.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_object.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
+#include "model/zdot.h"
 #include "view/viewer.h"
-#include "view/zdot.h"
 
 #include <QLineF>
 #include <QPolygonF>

@@ -7,12 +7,12 @@
 #include "editing/cmddeleteblockright.h"
 #include "editing/cmdinsertblockleft.h"
 #include "editing/cmdinsertblockright.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QUndoStack>
 

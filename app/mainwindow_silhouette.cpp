@@ -7,11 +7,11 @@
 #include "editing/cmdinsertblockbranch.h"
 #include "editing/cmdinsertblockbranchtoend.h"
 #include "elements/z_silhouette.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 #include <QUndoStack>
 

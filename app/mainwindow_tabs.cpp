@@ -11,9 +11,9 @@
 #include "editing/cmdtabminus.h"
 #include "model/gxrep.h"
 #include "model/report.h"
+#include "model/zdot.h"
 #include "ui_mainwindow.h"
 #include "view/viewer.h"
-#include "view/zdot.h"
 
 #include <QUndoStack>
 

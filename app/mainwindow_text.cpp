@@ -4,12 +4,12 @@
 #include "app/zcolordialog.h"
 #include "app/zcombosize.h"
 #include "app/zfontcombobox.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_gtext.h"
 #include "model/z_object.h"
 #include "ui_mainwindow.h"
-#include "view/grabber.h"
 
 #include <QAction>
 #include <QFontInfo>

@@ -4,13 +4,13 @@
 #include "app/dlgtracequestion.h"
 #include "app/dlgtracestart.h"
 #include "app/zcolordialog.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "ui_mainwindow.h"
-#include "view/grabber.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

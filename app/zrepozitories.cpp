@@ -1,6 +1,7 @@
 #include "app/zrepozitories.h"
 
 #include "app/mainwindow.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
@@ -9,7 +10,6 @@
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
 #include "ui_mainwindow.h"
-#include "view/grabber.h"
 #include "view/viewer.h"
 
 #include <QTabWidget>

@@ -22,7 +22,7 @@
 #include "model/z_objectright.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <initializer_list>
 

@@ -5,12 +5,12 @@
 #include "editing/commandshell.h"
 #include "editing/repositorylist.h"
 #include "elements/z_simpleloop.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/layoutstamp.h"
 #include "model/z_object.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QUndoStack>
 

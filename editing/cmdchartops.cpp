@@ -3,7 +3,7 @@
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 namespace CmdChartOps {
 

@@ -2,10 +2,10 @@
 
 #include "editing/chainops.h"
 #include "elements/z_silhouette.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/report.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 CmdDeleteBlockBranch::CmdDeleteBlockBranch(CommandShell* shell, TBlock block)
     : CmdBase(shell), branch(qobject_cast<Z_VLine*>(block.first))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editing/cmdbase.h"
-#include "editing/tblock.h"
+#include "model/tblock.h"
 
 #include <QPointer>
 

@@ -2,12 +2,12 @@
 
 #include "editing/chainops.h"
 #include "elements/z_question.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 CmdDeleteBlockDown::CmdDeleteBlockDown(CommandShell* shell, TBlock block, QUndoCommand* parent)
     : CmdBase(shell, parent),

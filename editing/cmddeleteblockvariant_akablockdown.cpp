@@ -1,11 +1,11 @@
 #include "editing/cmddeleteblockvariant_akablockdown.h"
 
 #include "editing/chainops.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 namespace {
 

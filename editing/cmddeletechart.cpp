@@ -2,10 +2,10 @@
 
 #include "editing/cmdchartops.h"
 #include "editing/commandshell.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
-#include "view/grabber.h"
 
 CmdDeleteChart::CmdDeleteChart(CommandShell* shell, GXChart* chart, QUndoCommand* parent)
     : CmdBase(shell, parent), chart(chart), rep(chart ? chart->rep() : nullptr)

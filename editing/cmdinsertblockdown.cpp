@@ -2,11 +2,11 @@
 
 #include "editing/chainops.h"
 #include "elements/z_question.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 CmdInsertBlockDown::CmdInsertBlockDown(CommandShell* shell, Z_ObjectVertical* above,
                                        Z_ObjectVertical* below, TBlock block, QUndoCommand* parent)

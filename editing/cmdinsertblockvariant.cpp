@@ -1,12 +1,12 @@
 #include "editing/cmdinsertblockvariant.h"
 
 #include "editing/chainops.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QSet>
 

@@ -1,11 +1,11 @@
 #include "editing/cmdinsertblockvlineparaproccess.h"
 
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 CmdInsertBlockVLineParaProccess::CmdInsertBlockVLineParaProccess(CommandShell* shell, ZDot* dot, TBlock block,
                                                                  QUndoCommand* parent)

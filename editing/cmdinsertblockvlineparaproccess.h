@@ -2,7 +2,7 @@
 
 #include "editing/chainops.h"
 #include "editing/cmdbase.h"
-#include "editing/tblock.h"
+#include "model/tblock.h"
 
 #include <QPointer>
 

@@ -2,11 +2,11 @@
 
 #include "editing/cmdchartops.h"
 #include "editing/commandshell.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 CmdInsertChart::CmdInsertChart(CommandShell* shell, GXChart* chart, QUndoCommand* parent)
     : CmdBase(shell, parent), chart(chart), rep(chart ? chart->rep() : nullptr)

@@ -4,12 +4,12 @@
 #include "editing/commandshell.h"
 #include "elements/z_question.h"
 #include "elements/z_silhouette.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_gtext.h"
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
-#include "view/grabber.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "editing/cmdsideblock.h"
 
 #include "editing/chainops.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/report.h"
 #include "model/z_objectleft.h"
 #include "model/z_objectright.h"
-#include "view/grabber.h"
 
 #include <QSet>
 

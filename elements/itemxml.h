@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/xmlwriter.h"
+#include "model/xmlwriter.h"
 
 #include <QObject>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "model/gxchart.h"
 #include "model/z_textbox.h"
 #include "model/z_txtupper.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsLineItem>
 #include <QPainter>

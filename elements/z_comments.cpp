@@ -4,7 +4,7 @@
 #include "elements/z_deadlines.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

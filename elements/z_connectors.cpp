@@ -1,7 +1,7 @@
 #include "elements/z_connectors.h"
 
 #include "elements/itemxml.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>

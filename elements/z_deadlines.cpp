@@ -3,7 +3,7 @@
 #include "elements/itemxml.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

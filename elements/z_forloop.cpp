@@ -2,8 +2,8 @@
 
 #include "elements/itemxml.h"
 #include "elements/z_joins.h"
-#include "files/xmlwriter.h"
 #include "model/report.h"
+#include "model/xmlwriter.h"
 #include "model/z_vline.h"
 
 #include <QBrush>

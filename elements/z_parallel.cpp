@@ -5,7 +5,7 @@
 #include "model/lineitem.h"
 #include "model/modelshell.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QBrush>
 #include <QGraphicsLineItem>

@@ -3,7 +3,7 @@
 #include "elements/itemxml.h"
 #include "elements/z_deadlines.h"
 #include "model/z_textbox.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -6,7 +6,7 @@
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QPainter>
 #include <QPointer>

@@ -2,6 +2,7 @@
 
 #include "elements/itemxml.h"
 #include "elements/pointedbox.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/lineitem.h"
@@ -10,8 +11,7 @@
 #include "model/z_textbox.h"
 #include "model/z_txtupper.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QBrush>
 #include <QClipboard>

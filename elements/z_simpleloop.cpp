@@ -1,12 +1,12 @@
 #include "elements/z_simpleloop.h"
 
 #include "elements/itemxml.h"
-#include "files/xmlwriter.h"
 #include "model/gxchart.h"
 #include "model/modelshell.h"
 #include "model/report.h"
+#include "model/xmlwriter.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QBrush>
 #include <QClipboard>

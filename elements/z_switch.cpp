@@ -7,7 +7,7 @@
 #include "model/modelshell.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsLineItem>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "files/projectdescription.h"
 
-#include "files/xmlwriter.h"
+#include "model/xmlwriter.h"
 
 #include <QHash>
 #include <QSet>

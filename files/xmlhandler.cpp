@@ -1,5 +1,6 @@
 #include "files/xmlhandler.h"
 
+#include "elements/elementfactory.h"
 #include "elements/z_begin.h"
 #include "elements/z_forloop.h"
 #include "elements/z_joins.h"
@@ -7,7 +8,6 @@
 #include "elements/z_silhouette.h"
 #include "elements/z_simpleloop.h"
 #include "elements/z_switch.h"
-#include "files/elementfactory.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/modelshell.h"
@@ -19,7 +19,7 @@
 #include "model/z_textbox.h"
 #include "model/z_txtupper.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editing/tblock.h"
 #include "files/readingbudget.h"
 #include "model/defs.h"
+#include "model/tblock.h"
 
 #include <QHash>
 #include <QList>

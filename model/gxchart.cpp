@@ -1,7 +1,7 @@
 #include "model/gxchart.h"
 
 #include "elements/z_begin.h"
-#include "files/xmlhandler.h"
+#include "model/chartdocumentreader.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/modelshell.h"
@@ -76,11 +76,11 @@ GXChart::Reading GXChart::buildFromDocument(const QString& xml, QString* failure
             }
         }
     } stampOnce(this);
-    XMLHandler handler(m_rep, nullptr, &header, this);
-    const bool read = handler.parse(xml);
+    const std::unique_ptr<ChartDocumentReader> handler = ChartDocumentReader::make(m_rep, &header, this);
+    const bool read = handler->parse(xml);
     if (!read && failure)
-        *failure = handler.failureText();
-    Z_VLine* line = handler.takeStartVLine();
+        *failure = handler->failureText();
+    Z_VLine* line = handler->takeStartVLine();
     if (!line)
         return read ? Empty : Unreadable;
     line->setMasterChart(this);

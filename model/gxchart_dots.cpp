@@ -2,13 +2,13 @@
 // walk that marks where a block starting at the selected icon may end.
 #include "model/gxchart.h"
 
-#include "editing/tblock.h"
 #include "model/report.h"
+#include "model/tblock.h"
 #include "model/z_objectleft.h"
 #include "model/z_objectright.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 // Hiding every dot of a chart ends all offers at once.
 #include "model/gxchart.h"
 
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 void GXChart::trackDot(ZDot* dot)
 {

@@ -1,6 +1,7 @@
 #include "model/gxchart.h"
 
 #include "elements/z_silhouette.h"
+#include "model/grabber.h"
 #include "model/gxrep.h"
 #include "model/layoutstamp.h"
 #include "model/modelshell.h"
@@ -9,7 +10,6 @@
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 #include <QSet>
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "model/troutelink.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QScopedValueRollback>
 #include <QSet>

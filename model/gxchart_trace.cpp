@@ -1,10 +1,10 @@
 #include "model/gxchart.h"
 
+#include "model/grabber.h"
 #include "model/gxrep.h"
 #include "model/modelshell.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
-#include "view/grabber.h"
 
 #include <QPointer>
 

@@ -1,18 +1,18 @@
 #include "model/gxchart.h"
 
-#include "editing/tblock.h"
 #include "elements/z_joins.h"
 #include "elements/z_question.h"
 #include "elements/z_silhouette.h"
 #include "elements/z_switch.h"
-#include "files/xmlwriter.h"
 #include "model/modelshell.h"
 #include "model/report.h"
+#include "model/tblock.h"
+#include "model/xmlwriter.h"
 #include "model/z_objectleft.h"
 #include "model/z_objectright.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsScene>
 #include <QSet>

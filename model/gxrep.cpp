@@ -1,10 +1,10 @@
 #include "model/gxrep.h"
 
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/modelshell.h"
 #include "model/z_object.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "files/projectarchive.h"
-#include "files/xmlwriter.h"
 #include "model/defs.h"
+#include "model/storedentry.h"
+#include "model/xmlwriter.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>

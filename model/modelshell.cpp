@@ -1,6 +1,7 @@
 #include "model/modelshell.h"
 
-#include "editing/tblock.h"
+#include "model/gxrep.h"
+#include "model/tblock.h"
 
 #include <QtGlobal>
 
@@ -22,6 +23,12 @@ ModelShell* ModelShell::instance()
 void ModelShell::setInstance(ModelShell* shell)
 {
     installedShell = shell;
+}
+
+void ModelShell::hideCurRepDots(GXRep* rep)
+{
+    if (rep)
+        rep->hideChartDots();
 }
 
 TBlock ModelShell::createBlockFork(Z_VLine* line)

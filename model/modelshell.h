@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTransform>
 
+class GXRep;
 class QColor;
 class QProgressBar;
 class QTextCursor;
@@ -13,6 +14,7 @@ struct TBlock;
 struct TRouteLink;
 class ZDot;
 class Z_GText;
+class Z_Object;
 class Z_ObjectVertical;
 
 // What the chart model asks of the main window. The model never includes the
@@ -54,6 +56,25 @@ public:
     virtual QTransform curViewTransform() const = 0;
     // The current palette button, -1 for none.
     virtual int curIdButton() const { return -1; }
+
+    // The selection's share of the window. The window has one hidden-text
+    // pane, whichever repository selects. storeHiddenText puts the pane's
+    // text back into the icon it was filled from; selectionAttached fills
+    // the pane from the newly selected icon and shows the selection's tools;
+    // selectionReleased hides them and, for an icon released (null: none
+    // was selected), clears the view's cursor picture and, when the pane
+    // holds that icon, puts the text back and empties the pane.
+    virtual void storeHiddenText() {}
+    virtual void selectionAttached(Z_Object* icon) { Q_UNUSED(icon) }
+    virtual void selectionReleased(Z_Object* icon) { Q_UNUSED(icon) }
+    // Whether the clipboard holds a chart fragment: while it does, nothing
+    // is selected.
+    virtual bool isClipboardChartFragment() const { return false; }
+    // Hides and unmarks the dots of the current repository's charts; the
+    // repository at hand's without a window.
+    virtual void hideCurRepDots(GXRep* rep);
+    // Scrolls the current view until the icon is in sight.
+    virtual void scrollToObject(Z_Object* obj) { Q_UNUSED(obj) }
 
     // The trace: appends an entry to the trace pane as a paragraph of its
     // own, and asks which way a trace goes at a question, showing the trace

@@ -1,6 +1,6 @@
 #include "model/sidelayout.h"
 
-#include "files/xmlwriter.h"
+#include "model/xmlwriter.h"
 #include "model/z_gtext.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
@@ -8,7 +8,7 @@
 #include "model/z_objectleft.h"
 #include "model/z_objectright.h"
 #include "model/z_textbox.h"
-#include "view/grabber.h"
+#include "model/grabber.h"
 
 #include <QTextDocument>
 #include <algorithm>

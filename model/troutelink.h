@@ -4,7 +4,7 @@
 #include <QPointer>
 
 #include "model/z_objectvertical.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 
 // What the main window remembers between the press that starts a route link

@@ -1,12 +1,12 @@
 #include "model/z_gtext.h"
 
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/layoutstamp.h"
 #include "model/modelshell.h"
 #include "model/z_object.h"
 #include "model/z_textbox.h"
-#include "view/grabber.h"
 
 #include <QFocusEvent>
 #include <QFont>

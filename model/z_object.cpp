@@ -1,13 +1,13 @@
 #include "model/z_object.h"
 
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/lineitem.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsSceneMouseEvent>

@@ -7,7 +7,7 @@
 #include "model/z_objectleft.h"
 #include "model/z_objectright.h"
 #include "model/z_objectvertical.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QClipboard>
 #include <QGraphicsSceneHoverEvent>

@@ -2,12 +2,12 @@
 // while one of its texts is open, and the demonstration texts.
 #include "model/z_object.h"
 
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/modelshell.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
-#include "view/grabber.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "model/z_object.h"
 
-#include "files/xmlwriter.h"
 #include "model/gxchart.h"
+#include "model/xmlwriter.h"
 #include "model/z_gtext.h"
 #include "model/z_objectvertical.h"
 #include "model/z_textbox.h"

@@ -1,12 +1,12 @@
 #include "model/z_objectright.h"
 
-#include "files/xmlwriter.h"
 #include "model/gxchart.h"
 #include "model/report.h"
 #include "model/sidelayout.h"
+#include "model/xmlwriter.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsLineItem>
 

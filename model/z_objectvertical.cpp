@@ -1,6 +1,7 @@
 #include "model/z_objectvertical.h"
 
-#include "files/elementfactory.h"
+#include "elements/elementfactory.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/layoutstamp.h"
@@ -11,8 +12,7 @@
 #include "model/z_objectright.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>

@@ -1,8 +1,8 @@
 #include "model/z_vline.h"
 
-#include "files/xmlwriter.h"
 #include "model/layoutstamp.h"
 #include "model/report.h"
+#include "model/xmlwriter.h"
 #include "model/z_objectvertical.h"
 
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "model/zprimaobject.h"
 
-#include "files/xmlwriter.h"
 #include "model/gxchart.h"
 #include "model/layoutstamp.h"
+#include "model/xmlwriter.h"
 
 #include <QUuid>
 

@@ -6,7 +6,7 @@
 #include "model/gxchart.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 namespace BlockCut {
 

@@ -1,7 +1,7 @@
 #include "view/dotinsertion.h"
 
+#include "model/zdot.h"
 #include "view/viewshell.h"
-#include "view/zdot.h"
 
 namespace DotInsertion {
 

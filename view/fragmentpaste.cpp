@@ -11,8 +11,8 @@
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
+#include "model/zdot.h"
 #include "view/viewshell.h"
-#include "view/zdot.h"
 
 #include <QClipboard>
 #include <QDebug>

@@ -1,12 +1,12 @@
 #include "view/propertykeys.h"
 
+#include "model/control.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/control.h"
-#include "view/grabber.h"
 #include "view/viewshell.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "view/viewer.h"
 
+#include "model/grabber.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
-#include "view/grabber.h"
+#include "model/zdot.h"
 #include "view/viewshell.h"
-#include "view/zdot.h"
 
 #include <QLabel>
 #include <QScrollBar>

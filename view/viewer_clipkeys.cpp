@@ -3,15 +3,15 @@
 // the paste of a whole chart.
 #include "view/viewer.h"
 
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
+#include "model/zdot.h"
 #include "view/viewshell.h"
-#include "view/zdot.h"
 
 #include <QClipboard>
 #include <QCursor>

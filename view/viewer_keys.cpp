@@ -5,6 +5,7 @@
 #include "elements/z_deadlines.h"
 #include "elements/z_silhouette.h"
 #include "elements/z_switch.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/layoutstamp.h"
@@ -13,11 +14,10 @@
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
+#include "model/zdot.h"
 #include "ui_mainwindow.h"
 #include "view/dotinsertion.h"
-#include "view/grabber.h"
 #include "view/viewshell.h"
-#include "view/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,6 +5,7 @@
 #include "view/viewer.h"
 
 #include "elements/z_silhouette.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/paintsegment.h"
@@ -14,7 +15,6 @@
 #include "model/z_textbox.h"
 #include "model/z_txtupper.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 #include "view/viewshell.h"
 
 #include <QApplication>

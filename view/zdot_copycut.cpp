@@ -1,19 +1,19 @@
 // Copy and cut of the fragment that starts at the selected icon and ends at
 // a dot: the fragment goes to the clipboard under the type of its kind, and
 // a cut then takes it out of the chart as one undo step.
-#include "view/zdot.h"
+#include "model/zdot.h"
 
-#include "editing/tblock.h"
 #include "editing/wholerun.h"
 #include "elements/z_silhouette.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
+#include "model/tblock.h"
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "view/blockcut.h"
-#include "view/grabber.h"
 #include "view/viewshell.h"
 
 #include <QGraphicsRectItem>

@@ -1,7 +1,8 @@
 // A press on a dot says "here" in the way the repository's mode asks for;
 // the mouse over a dot shows what a press or a block would take.
-#include "view/zdot.h"
+#include "model/zdot.h"
 
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
@@ -11,7 +12,6 @@
 #include "view/blockcut.h"
 #include "view/dotinsertion.h"
 #include "view/fragmentpaste.h"
-#include "view/grabber.h"
 #include "view/viewer.h"
 #include "view/viewshell.h"
 

@@ -1,8 +1,9 @@
 // Presses on a dot that point at an icon: the node a route link leaves, the
 // place it arrives at, and the icon a go-to-beginning collector returns to.
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include "elements/z_simpleloop.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/layoutstamp.h"
@@ -11,7 +12,6 @@
 #include "model/troutelink.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 #include <QPointer>
 

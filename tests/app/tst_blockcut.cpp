@@ -4,7 +4,7 @@
 #include "tests/common/chartcheck.h"
 
 #include "model/report.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QKeySequence>
 #include <QRegularExpression>

@@ -7,8 +7,8 @@
 #include "elements/z_begin.h"
 #include "model/gxrep.h"
 #include "model/report.h"
+#include "model/zdot.h"
 #include "ui_mainwindow.h"
-#include "view/zdot.h"
 
 #include <QTest>
 

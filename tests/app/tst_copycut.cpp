@@ -5,7 +5,7 @@
 #include "tests/common/imagecompare.h"
 
 #include "model/report.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QClipboard>
 #include <QGraphicsSceneMouseEvent>

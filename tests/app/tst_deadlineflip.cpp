@@ -10,7 +10,7 @@
 #include "model/gxrep.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QPointer>
 #include <QTest>

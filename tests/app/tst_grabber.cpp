@@ -5,7 +5,7 @@
 #include "editing/cmdbase.h"
 #include "model/report.h"
 #include "ui_mainwindow.h"
-#include "view/control.h"
+#include "model/control.h"
 #include "app/zrepozitories.h"
 
 #include <QGraphicsSceneMouseEvent>

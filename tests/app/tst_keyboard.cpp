@@ -5,14 +5,14 @@
 
 #include "elements/z_switch.h"
 #include "files/xmlhandler.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/z_gtext.h"
 #include "model/z_objectvertical.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
+#include "model/zdot.h"
 #include "ui_mainwindow.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

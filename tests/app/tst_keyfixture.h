@@ -2,12 +2,12 @@
 
 #include "tests/app/tst_tabs_fixture.h"
 
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
+#include "model/zdot.h"
 #include "ui_mainwindow.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

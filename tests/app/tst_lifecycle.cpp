@@ -17,7 +17,7 @@
 #include "tests/common/craftedzip.h"
 #include "tests/common/failingdisk.h"
 #include "ui_mainwindow.h"
-#include "view/grabber.h"
+#include "model/grabber.h"
 
 #include <QLibraryInfo>
 #include <QAction>

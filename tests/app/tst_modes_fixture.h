@@ -3,10 +3,10 @@
 #include "tests/app/tst_tabs_fixture.h"
 
 #include "elements/z_action.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,15 +6,15 @@
 #include "elements/z_silhouette.h"
 #include "model/report.h"
 
+#include "model/control.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/z_gtext.h"
 #include "model/z_objectvertical.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
+#include "model/zdot.h"
 #include "ui_mainwindow.h"
-#include "view/control.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -6,8 +6,8 @@
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
+#include "model/zdot.h"
 #include "view/fragmentpaste.h"
-#include "view/zdot.h"
 
 #include <QClipboard>
 #include <QCursor>

@@ -4,7 +4,7 @@
 #include "tests/common/chartcheck.h"
 
 #include "model/gxrep.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QTest>
 

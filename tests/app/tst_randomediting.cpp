@@ -5,12 +5,12 @@
 #include "tests/files/chartdocfixtures.h"
 
 #include "app/zcolordialog.h"
+#include "model/control.h"
+#include "model/grabber.h"
 #include "model/gxrep.h"
 #include "model/report.h"
 #include "model/z_object.h"
-#include "view/control.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsSceneHoverEvent>
 

@@ -2,13 +2,13 @@
 #include "tests/common/testregistry.h"
 
 #include "app/dlgrenamerep.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_objectvertical.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 #include <QApplication>
 #include <QClipboard>

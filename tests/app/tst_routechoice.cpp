@@ -1,11 +1,11 @@
 #include "tests/app/tst_tabs_fixture.h"
 #include "tests/common/testregistry.h"
 
+#include "elements/elementfactory.h"
 #include "elements/z_question.h"
-#include "files/elementfactory.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "model/report.h"
 #include "model/z_objectleft.h"
 #include "model/z_objectright.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QTest>
 

@@ -16,7 +16,7 @@
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
 #include "view/viewer.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>

@@ -1,11 +1,11 @@
 #include "tests/app/tst_tabs_fixture.h"
 #include "tests/common/testregistry.h"
 
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 #include <QKeySequence>
 #include <QLabel>

@@ -4,11 +4,11 @@
 
 #include "elements/z_action.h"
 #include "elements/z_sideicons.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 
 #include <QApplication>
 #include <QSet>

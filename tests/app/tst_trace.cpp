@@ -7,13 +7,13 @@
 #include "app/zcolordialog.h"
 #include "elements/z_question.h"
 #include "elements/z_sideicons.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
+#include "model/zdot.h"
 #include "ui_mainwindow.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
 
 #include <QClipboard>
 #include <QComboBox>

@@ -6,6 +6,7 @@
 #include "elements/z_joins.h"
 #include "elements/z_silhouette.h"
 #include "elements/z_simpleloop.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/paintsegment.h"
@@ -13,8 +14,7 @@
 #include "model/z_objectright.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>

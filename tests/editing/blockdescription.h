@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/tblock.h"
+#include "model/tblock.h"
 
 #include <QList>
 #include <QPointer>

@@ -5,11 +5,11 @@
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
+#include "model/zdot.h"
 #include "tests/common/chartcheck.h"
 #include "tests/common/testregistry.h"
 #include "tests/editing/blockdescription.h"
 #include "tests/editing/editfixture.h"
-#include "view/zdot.h"
 
 #include <QMap>
 #include <QTest>

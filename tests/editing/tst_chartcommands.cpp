@@ -1,12 +1,12 @@
 #include "tests/app/tst_tabs_fixture.h"
 #include "tests/common/testregistry.h"
 
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/report.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 #include "app/mainwindow.h"
+#include "model/grabber.h"
 #include "model/report.h"
+#include "model/zdot.h"
 #include "tests/common/chartcheck.h"
 #include "tests/common/testregistry.h"
 #include "tests/editing/editfixture.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
 
 #include <QTest>
 #include <QUndoStack>

@@ -1,14 +1,14 @@
 #include "editing/blockbuilders.h"
 #include "elements/z_parallel.h"
+#include "model/control.h"
+#include "model/grabber.h"
 #include "model/report.h"
+#include "model/zdot.h"
 #include "tests/common/chartcheck.h"
 #include "tests/common/testregistry.h"
 #include "tests/editing/editfixture.h"
 #include "tests/files/chartdocfixtures.h"
-#include "view/control.h"
 #include "view/dotinsertion.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QTest>

@@ -1,15 +1,15 @@
 #include "editing/blockbuilders.h"
 #include "elements/z_action.h"
 #include "elements/z_switch.h"
+#include "model/grabber.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
+#include "model/zdot.h"
 #include "tests/common/chartcheck.h"
 #include "tests/common/testregistry.h"
 #include "tests/editing/editfixture.h"
 #include "tests/files/chartdocfixtures.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
 
 #include <QTest>
 #include <QUndoStack>

@@ -2,7 +2,7 @@
 
 #include "tests/elements/elementfixtures.h"
 
-#include "files/elementfactory.h"
+#include "elements/elementfactory.h"
 #include "model/z_objectleft.h"
 #include "model/z_objectright.h"
 

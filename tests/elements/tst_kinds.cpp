@@ -1,7 +1,7 @@
 #include "tests/common/testregistry.h"
 #include "tests/elements/elementfixtures.h"
 
-#include "files/elementfactory.h"
+#include "elements/elementfactory.h"
 #include "model/defs.h"
 #include "model/report.h"
 #include "model/z_object.h"

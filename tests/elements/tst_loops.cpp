@@ -1,6 +1,7 @@
 #include "tests/common/testregistry.h"
 #include "tests/elements/tst_loopschart.h"
 
+#include "elements/elementfactory.h"
 #include "elements/z_action.h"
 #include "elements/z_begin.h"
 #include "elements/z_forloop.h"
@@ -10,9 +11,8 @@
 #include "elements/z_sideicons.h"
 #include "elements/z_simpleloop.h"
 #include "elements/z_switch.h"
-#include "files/elementfactory.h"
 #include "model/report.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -3,14 +3,14 @@
 #include "tests/elements/elementfixtures.h"
 #include "tests/elements/renderprobe.h"
 
+#include "elements/elementfactory.h"
 #include "elements/z_begin.h"
 #include "elements/z_comments.h"
 #include "elements/z_deadlines.h"
 #include "elements/z_multitext.h"
-#include "files/elementfactory.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "tests/common/testregistry.h"
 
+#include "elements/elementfactory.h"
 #include "elements/z_switch.h"
-#include "files/elementfactory.h"
 #include "model/z_gtext.h"
 #include "model/z_object.h"
 #include "model/z_textbox.h"

@@ -8,7 +8,7 @@
 #include "elements/z_parallel.h"
 #include "elements/z_ppdivergent.h"
 #include "model/report.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsLineItem>
 #include <QGraphicsPolygonItem>

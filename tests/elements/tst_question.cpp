@@ -4,7 +4,7 @@
 
 #include "elements/z_simpleloop.h"
 #include "model/defs.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QImage>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "editing/chainops.h"
 #include "elements/z_switch.h"
 #include "model/report.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsLineItem>
 #include <QTest>

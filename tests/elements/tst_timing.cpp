@@ -5,15 +5,15 @@
 
 #include "editing/blockbuilders.h"
 #include "editing/chainops.h"
-#include "editing/tblock.h"
 #include "elements/z_action.h"
 #include "elements/z_deadlines.h"
 #include "elements/z_pause.h"
 #include "elements/z_sideicons.h"
 #include "model/report.h"
+#include "model/tblock.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QClipboard>
 #include <QGraphicsLineItem>

@@ -5,11 +5,11 @@
 #include "elements/z_joins.h"
 #include "elements/z_pause.h"
 #include "elements/z_sideicons.h"
+#include "model/grabber.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
-#include "view/grabber.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsLineItem>
 #include <QTest>

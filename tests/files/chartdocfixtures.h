@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editing/blockbuilders.h"
-#include "editing/tblock.h"
+#include "model/tblock.h"
 #include "elements/z_action.h"
 #include "elements/z_begin.h"
 #include "elements/z_connectors.h"

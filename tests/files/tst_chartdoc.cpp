@@ -13,7 +13,7 @@
 #include "elements/z_simpleloop.h"
 #include "elements/z_switch.h"
 #include "elements/z_joins.h"
-#include "files/elementfactory.h"
+#include "elements/elementfactory.h"
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_objectleft.h"

@@ -7,7 +7,7 @@
 #include "elements/z_simpleloop.h"
 #include "elements/z_switch.h"
 #include "model/report.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "tests/common/testregistry.h"
 
-#include "files/elementfactory.h"
+#include "elements/elementfactory.h"
 #include "model/report.h"
 #include "model/zprimaobject.h"
 

@@ -1,6 +1,6 @@
 #include "tests/common/testregistry.h"
 
-#include "files/xmlwriter.h"
+#include "model/xmlwriter.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 #include "elements/z_pause.h"
 #include "elements/z_sideicons.h"
 #include "model/report.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QApplication>
 #include <QClipboard>

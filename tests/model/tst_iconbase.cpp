@@ -4,7 +4,7 @@
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QApplication>
 #include <QGraphicsLineItem>

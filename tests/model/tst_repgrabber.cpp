@@ -1,8 +1,8 @@
 #include "tests/common/testregistry.h"
 
 #include "elements/z_action.h"
+#include "model/grabber.h"
 #include "model/gxrep.h"
-#include "view/grabber.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 #include "tests/common/testregistry.h"
 #include "tests/model/tst_layoutfixture.h"
 
-#include "view/grabber.h"
+#include "model/grabber.h"
 
 #include <QApplication>
 #include <QGraphicsSceneMouseEvent>

@@ -6,8 +6,8 @@
 #include "editing/chainops.h"
 #include "elements/z_sideicons.h"
 #include "elements/z_switch.h"
+#include "model/grabber.h"
 #include "model/report.h"
-#include "view/grabber.h"
 
 #include <QTest>
 

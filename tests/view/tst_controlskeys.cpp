@@ -1,7 +1,7 @@
 #include "tests/app/tst_textformat_fixture.h"
 #include "tests/common/testregistry.h"
 
-#include "view/control.h"
+#include "model/control.h"
 #include "view/propertykeys.h"
 
 class TstControlsKeys : public QObject

@@ -5,7 +5,7 @@
 #include "tests/common/testregistry.h"
 #include "tests/files/chartdocfixtures.h"
 
-#include "view/grabber.h"
+#include "model/grabber.h"
 #include "view/viewer.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "tests/common/testregistry.h"
 
 #include "model/z_object.h"
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>

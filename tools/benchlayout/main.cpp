@@ -22,7 +22,7 @@
 #include "editing/blockbuilders.h"
 #include "editing/chainops.h"
 #include "editing/cmdinsertblockdown.h"
-#include "files/elementfactory.h"
+#include "elements/elementfactory.h"
 #include "files/readingbudget.h"
 #include "files/xmlhandler.h"
 #include "elements/z_action.h"
@@ -39,7 +39,7 @@
 #include "app/mainwindow.h"
 #include "model/defs.h"
 #include "model/report.h"
-#include "view/grabber.h"
+#include "model/grabber.h"
 #include "tests/common/documentnames.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "view/zdot.h"
+#include "model/zdot.h"
 
 #include "model/gxchart.h"
 #include "model/layoutstamp.h"

@@ -7,7 +7,6 @@
 #include <QRectF>
 
 class Grabber;
-class ViewShell;
 class Z_Object;
 
 // A selection handle: a child item of the selected icon, drawn half
@@ -41,8 +40,6 @@ protected:
     QColor handleColor() const;
     // The outline the handle is filled in, within m_rect.
     virtual QPolygonF handleShape() const;
-    // The main window of the icon's repository, or null.
-    ViewShell* mainWindow() const;
     // The icon the grabber holds, else the handle's own.
     Z_Object* grabbedObject() const;
     void setHandleRect(const QRectF& rect);

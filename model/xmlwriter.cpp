@@ -1,4 +1,4 @@
-#include "files/xmlwriter.h"
+#include "model/xmlwriter.h"
 
 XmlTextBuffer::XmlTextBuffer()
     : m_stream(&m_text)

@@ -1,20 +1,14 @@
-#include "view/grabber.h"
+#include "model/grabber.h"
 
-#include "app/mainwindow.h"
+#include "model/control.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/modelshell.h"
 #include "model/report.h"
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
-#include "ui_mainwindow.h"
-#include "view/control.h"
-#include "view/viewer.h"
 
 #include <QGraphicsRectItem>
-#include <QLabel>
-#include <QTextEdit>
-#include <QToolBar>
 
 namespace {
 
@@ -79,24 +73,10 @@ GXRep* Grabber::rep() const
     return m_rep.data();
 }
 
-MainWindow* Grabber::window()
-{
-    return dynamic_cast<MainWindow*>(ModelShell::instance());
-}
-
-// The pane goes back into the icon it was filled from, whichever
-// repository that icon is in, and into no other.
-void Grabber::writeBackHiddenText()
-{
-    MainWindow* mw = window();
-    if (Z_Object* owner = mw ? mw->hiddenTextIcon.data() : nullptr)
-        owner->hiddenText = mw->ui->text_hidden->toPlainText();
-}
-
 void Grabber::hideCurRepDots()
 {
-    if (MainWindow* mw = window())
-        mw->refreshCurRepCharts();
+    if (ModelShell* shell = ModelShell::instance())
+        shell->hideCurRepDots(m_rep);
     else if (m_rep)
         m_rep->hideChartDots();
 }
@@ -107,10 +87,11 @@ void Grabber::attachZObject(Z_Object* obj, bool detachFirst)
         detachZObject(false);
     // The pane belongs to the icon attached so far: a re-attach must not
     // lose what was typed into it.
-    writeBackHiddenText();
+    ModelShell* shell = ModelShell::instance();
+    if (shell)
+        shell->storeHiddenText();
 
-    MainWindow* mw = window();
-    if (mw && mw->isClipboardChartFragment()) {
+    if (shell && shell->isClipboardChartFragment()) {
         m_zObject = nullptr;
         detachHandles();
         return;
@@ -121,12 +102,8 @@ void Grabber::attachZObject(Z_Object* obj, bool detachFirst)
         return;
     }
 
-    if (mw) {
-        mw->ui->text_hidden->setPlainText(obj->hiddenText);
-        mw->hiddenTextIcon = obj;
-        mw->ui->toolColor->setVisible(true);
-        mw->ui->toolTrace->setVisible(true);
-    }
+    if (shell)
+        shell->selectionAttached(obj);
     obj->setEditing(true);
 
     const QList<Control*> five = handles();
@@ -137,7 +114,6 @@ void Grabber::attachZObject(Z_Object* obj, bool detachFirst)
         five.at(i)->setZObject(permitted[i] ? obj : nullptr);
 
     GXRep* rep = m_rep.data();
-    ModelShell* shell = ModelShell::instance();
     if (rep && shell) {
         const int mode = rep->mode();
         if (mode != Defs::rmFindBranch && mode != Defs::rmInsert && mode != Defs::rmTrace)
@@ -183,28 +159,15 @@ void Grabber::attachZObject(Z_Object* obj, bool detachFirst)
         break;
     }
 
-    if (mw)
-        mw->scrollToObject(obj);
+    if (shell)
+        shell->scrollToObject(obj);
 }
 
 void Grabber::detachZObject(bool keepMode)
 {
-    MainWindow* mw = window();
-    if (mw) {
-        mw->ui->toolColor->hide();
-        mw->ui->toolTrace->hide();
-    }
+    if (ModelShell* shell = ModelShell::instance())
+        shell->selectionReleased(m_zObject.data());
     if (Z_Object* obj = m_zObject.data()) {
-        if (mw) {
-            // The pane may hold the icon of another repository by now.
-            if (mw->hiddenTextIcon == obj) {
-                obj->hiddenText = mw->ui->text_hidden->toPlainText();
-                mw->ui->text_hidden->clear();
-                mw->hiddenTextIcon = nullptr;
-            }
-            if (Viewer* view = mw->curViewer())
-                view->cursorLabel->clear();
-        }
         GXChart* chart = obj->masterChart();
         if (GXRep* owner = chart ? chart->rep() : nullptr)
             owner->selectionFrame()->hide();

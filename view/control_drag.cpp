@@ -1,19 +1,19 @@
-#include "view/control.h"
+// The drags on the selection handles: each changes the selected icon (its
+// width, minimum height or place) or moves its chart, and goes to the main
+// window as an undoable step.
+#include "model/control.h"
 
 #include "elements/z_deadlines.h"
+#include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
-#include "view/grabber.h"
 #include "view/propertykeys.h"
 #include "view/viewshell.h"
 
-#include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
-#include <QPainter>
-#include <QPolygonF>
 #include <QtMath>
 
 namespace {
@@ -24,6 +24,16 @@ GXRep* repOf(const Z_Object* icon)
     return chart ? chart->rep() : nullptr;
 }
 
+// The shell of the main window of the handle's icon's repository (of the
+// grabber's repository for a handle on no icon), or null.
+ViewShell* mainWindowOf(const Control* handle)
+{
+    GXRep* rep = repOf(handle->zObject());
+    if (!rep && handle->grabber())
+        rep = handle->grabber()->rep();
+    return rep ? ViewShell::of(rep->mainWindow()) : nullptr;
+}
+
 QPointF stepOf(const QGraphicsSceneMouseEvent* event)
 {
     return event->pos() - event->lastPos();
@@ -32,13 +42,6 @@ QPointF stepOf(const QGraphicsSceneMouseEvent* event)
 bool leftButtonAlone(const QGraphicsSceneMouseEvent* event)
 {
     return event->buttons() == Qt::LeftButton;
-}
-
-void fillPolygon(QPainter* painter, const QColor& colour, const QPolygonF& polygon)
-{
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QBrush(colour, Qt::SolidPattern));
-    painter->drawConvexPolygon(polygon);
 }
 
 // Icons that stand where their line puts them, whatever the drag.
@@ -57,119 +60,6 @@ bool keepsBoundX(int id)
 
 } // namespace
 
-Control::Control(QGraphicsItem* parent)
-    : QGraphicsObject(nullptr)
-{
-    setZObject(dynamic_cast<Z_Object*>(parent));
-    if (!parent)
-        setVisible(false);
-    setOpacity(0.7);
-    setZValue(100);
-}
-
-Control::~Control() = default;
-
-void Control::setZObject(Z_Object* obj)
-{
-    const bool changed = obj != m_zObject.data();
-    if (changed) {
-        // The place it leaves is painted over by its scene rectangle: a
-        // window painted at once (a tool button repaints itself right after
-        // its action ran) records the new place as the last painted one
-        // before the scene gets round to the old.
-        if (QGraphicsScene* owner = scene(); owner && isVisible())
-            owner->update(sceneBoundingRect().adjusted(-1, -1, 1, 1));
-        m_zObject = obj;
-        setParentItem(obj);
-    }
-    if (obj) {
-        updateRect();
-        updatePos();
-        setEnabled(true);
-    } else {
-        setEnabled(false);
-    }
-    if (changed)
-        setVisible(obj && obj->isEnabled());
-}
-
-void Control::setHandleRect(const QRectF& rect)
-{
-    if (rect != m_rect) {
-        prepareGeometryChange();
-        m_rect = rect;
-    }
-    update();
-}
-
-void Control::updateRect()
-{
-    if (!zObject())
-        return;
-    const QRectF r = zObject()->boundingRect();
-    setHandleRect(QRectF(r.x() + 10, r.y(), r.width() - 20, 7));
-}
-
-void Control::updatePos()
-{
-    if (!zObject())
-        return;
-    setPos(x(), zObject()->boundingRect().height() + 1);
-}
-
-QRectF Control::boundingRect() const
-{
-    return m_rect;
-}
-
-QColor Control::handleColor() const
-{
-    GXRep* rep = repOf(zObject());
-    if (!rep && m_grabber)
-        rep = m_grabber->rep();
-    return rep && rep->mode() == Defs::rmInsert ? QColor(Qt::darkGreen) : QColor(Qt::green);
-}
-
-ViewShell* Control::mainWindow() const
-{
-    GXRep* rep = repOf(zObject());
-    if (!rep && m_grabber)
-        rep = m_grabber->rep();
-    return rep ? ViewShell::of(rep->mainWindow()) : nullptr;
-}
-
-Z_Object* Control::grabbedObject() const
-{
-    if (m_grabber && m_grabber->zObject())
-        return m_grabber->zObject();
-    return zObject();
-}
-
-void Control::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
-{
-    Q_UNUSED(option)
-    Q_UNUSED(widget)
-    if (!zObject())
-        return;
-    fillPolygon(painter, handleColor(), handleShape());
-}
-
-QPolygonF Control::handleShape() const
-{
-    const double x = m_rect.x();
-    const double y = m_rect.y();
-    const double w = m_rect.width();
-    const double h = m_rect.height();
-    return QPolygonF({QPointF(x, y), QPointF(x + w, y), QPointF(x + w, y + 2),
-                      QPointF(x + w / 2, y + h), QPointF(x, y + 2), QPointF(x, y)});
-}
-
-ControlDown::ControlDown(QGraphicsItem* parent)
-    : Control(parent)
-{
-    setZValue(100);
-}
-
 void ControlDown::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     Q_UNUSED(event)
@@ -185,41 +75,10 @@ void ControlDown::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     if (!leftButtonAlone(event) || !grabber() || !grabber()->zObject())
         return;
     QPointer<Z_Object> icon = grabber()->zObject();
-    if (ViewShell* window = mainWindow())
+    if (ViewShell* window = mainWindowOf(this))
         window->cmd_setMinHeightObj(stepOf(event).y());
     if (icon && icon->masterChart())
         icon->masterChart()->doRefresh(true);
-}
-
-ControlLeft::ControlLeft(QGraphicsItem* parent)
-    : Control(parent)
-{
-    updateRect();
-    updatePos();
-}
-
-void ControlLeft::updateRect()
-{
-    if (!zObject())
-        return;
-    setHandleRect(QRectF(0, 5, 7, zObject()->boundingRect().height() - 10));
-}
-
-void ControlLeft::updatePos()
-{
-    if (!zObject())
-        return;
-    setPos(zObject()->boundingRect().x() - m_rect.width() - 1, 0);
-}
-
-QPolygonF ControlLeft::handleShape() const
-{
-    const double x = m_rect.x();
-    const double y = m_rect.y();
-    const double w = m_rect.width();
-    const double h = m_rect.height();
-    return QPolygonF({QPointF(x + w, y), QPointF(x + w, y + h), QPointF(x + w - 2, y + h),
-                      QPointF(x, y + h / 2), QPointF(x + w - 2, y), QPointF(x + w, y)});
 }
 
 void ControlLeft::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -231,7 +90,7 @@ void ControlLeft::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!leftButtonAlone(event))
         return;
-    ViewShell* window = mainWindow();
+    ViewShell* window = mainWindowOf(this);
     if (!window)
         return;
     const double dx = stepOf(event).x();
@@ -243,38 +102,6 @@ void ControlLeft::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         window->cmd_setWidthObj(dx, -1);
 }
 
-ControlRight::ControlRight(QGraphicsItem* parent)
-    : Control(parent)
-{
-    updateRect();
-    updatePos();
-}
-
-void ControlRight::updateRect()
-{
-    if (!zObject())
-        return;
-    setHandleRect(QRectF(0, 5, 7, zObject()->boundingRect().height() - 10));
-}
-
-void ControlRight::updatePos()
-{
-    if (!zObject())
-        return;
-    const QRectF r = zObject()->boundingRect();
-    setPos(r.x() + r.width() + 1, 0);
-}
-
-QPolygonF ControlRight::handleShape() const
-{
-    const double x = m_rect.x();
-    const double y = m_rect.y();
-    const double w = m_rect.width();
-    const double h = m_rect.height();
-    return QPolygonF({QPointF(x, y + h), QPointF(x, y), QPointF(x + 2, y),
-                      QPointF(x + w, y + h / 2), QPointF(x + 2, y + h), QPointF(x, y + h)});
-}
-
 void ControlRight::mousePressEvent(QGraphicsSceneMouseEvent* event)
 {
     Q_UNUSED(event)
@@ -284,39 +111,8 @@ void ControlRight::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     if (!leftButtonAlone(event))
         return;
-    if (ViewShell* window = mainWindow())
+    if (ViewShell* window = mainWindowOf(this))
         window->cmd_setWidthObj(stepOf(event).x(), 1);
-}
-
-ControlMove::ControlMove(QGraphicsItem* parent)
-    : Control(parent)
-{
-    updateRect();
-    updatePos();
-}
-
-void ControlMove::updateRect()
-{
-    if (!zObject())
-        return;
-    setHandleRect(QRectF(-5, -10, 10, 10));
-}
-
-void ControlMove::updatePos()
-{
-    setPos(0, 0);
-}
-
-void ControlMove::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-                        QWidget* widget)
-{
-    Q_UNUSED(option)
-    Q_UNUSED(widget)
-    if (!zObject())
-        return;
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QBrush(handleColor(), Qt::SolidPattern));
-    painter->drawRect(m_rect);
 }
 
 void ControlMove::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -353,41 +149,9 @@ void ControlMove::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     m_chartSaved = false;
     Z_Object* icon = zObject();
     GXChart* chart = icon ? icon->masterChart() : nullptr;
-    ViewShell* window = mainWindow();
+    ViewShell* window = mainWindowOf(this);
     if (chart && window)
         window->cmd_movedChart(chart);
-}
-
-ControlBody::ControlBody(QGraphicsItem* parent)
-    : Control(parent)
-{
-    setAcceptHoverEvents(true);
-    updateRect();
-    updatePos();
-}
-
-void ControlBody::updateRect()
-{
-    if (!zObject())
-        return;
-    setHandleRect(zObject()->boundingRect());
-}
-
-void ControlBody::updatePos()
-{
-    setPos(0, 0);
-}
-
-void ControlBody::paint(QPainter* painter, const QStyleOptionGraphicsItem* option,
-                        QWidget* widget)
-{
-    Q_UNUSED(option)
-    Q_UNUSED(widget)
-    if (!zObject())
-        return;
-    painter->setPen(QPen(handleColor()));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(m_rect);
 }
 
 void ControlBody::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -404,7 +168,7 @@ void ControlBody::mousePressEvent(QGraphicsSceneMouseEvent* event)
         vertical->oldManual = vertical->manual;
     // A press on a strict deadline's start flips it to the other side, one
     // on a join of parallel processes switches the chart's look.
-    ViewShell* window = mainWindow();
+    ViewShell* window = mainWindowOf(this);
     if (!window)
         return;
     if (auto* upper = qobject_cast<Z_LeftUpper*>(icon))
@@ -416,7 +180,7 @@ void ControlBody::mousePressEvent(QGraphicsSceneMouseEvent* event)
 void ControlBody::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 {
     Z_Object* icon = zObject();
-    ViewShell* window = mainWindow();
+    ViewShell* window = mainWindowOf(this);
     if (!icon || !window)
         return;
     const QPointF step = stepOf(event);
@@ -440,7 +204,7 @@ void ControlBody::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 void ControlBody::shiftVertical(double dx, double dy)
 {
     auto* icon = qobject_cast<Z_ObjectVertical*>(zObject());
-    ViewShell* window = mainWindow();
+    ViewShell* window = mainWindowOf(this);
     if (!icon || !window)
         return;
     const QPointF p = icon->pos();
@@ -490,7 +254,7 @@ void ControlBody::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
     auto* vertical = qobject_cast<Z_ObjectVertical*>(icon.data());
     if (!vertical || vertical->kindObject() != 1)
         return;
-    PropertyKeys::snapToLine(mainWindow(), vertical);
+    PropertyKeys::snapToLine(mainWindowOf(this), vertical);
     if (!icon)
         return;
     if (vertical->masterChart())

@@ -1,4 +1,4 @@
-#include "files/elementfactory.h"
+#include "elements/elementfactory.h"
 
 #include "elements/z_action.h"
 #include "elements/z_begin.h"

@@ -10,13 +10,13 @@ class ControlLeft;
 class ControlMove;
 class ControlRight;
 class GXRep;
-class MainWindow;
 class Z_Object;
 
 // The selection of a repository: the icon its handles are attached to and
 // the icon attached before the last release. While an icon is attached the
 // main window's hidden-text pane holds its hidden text, which goes back into
-// the icon whenever the selection leaves it.
+// the icon whenever the selection leaves it; the grabber reaches the window
+// through the model shell.
 class Grabber
 {
 public:
@@ -52,12 +52,8 @@ public:
     void updatePositions();
 
 private:
-    // The main window while it is the installed shell, else null.
-    static MainWindow* window();
-    // Stores the pane's text in the attached icon.
-    void writeBackHiddenText();
     // Hides and unmarks the dots of every chart of the current repository
-    // (of its own without a main window).
+    // (of its own without a shell).
     void hideCurRepDots();
     // The five handles in the order left, right, down, move, body.
     QList<Control*> handles();

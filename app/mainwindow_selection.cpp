@@ -1,0 +1,51 @@
+// The window's share of a repository's selection: the one hidden-text pane,
+// the colour and trace tools, and the view's cursor picture.
+#include "app/mainwindow.h"
+
+#include "model/gxrep.h"
+#include "model/z_object.h"
+#include "ui_mainwindow.h"
+#include "view/viewer.h"
+
+#include <QLabel>
+#include <QTextEdit>
+#include <QToolBar>
+
+// The pane goes back into the icon it was filled from, whichever
+// repository that icon is in, and into no other.
+void MainWindow::storeHiddenText()
+{
+    if (Z_Object* owner = hiddenTextIcon.data())
+        owner->hiddenText = ui->text_hidden->toPlainText();
+}
+
+void MainWindow::selectionAttached(Z_Object* icon)
+{
+    ui->text_hidden->setPlainText(icon->hiddenText);
+    hiddenTextIcon = icon;
+    ui->toolColor->setVisible(true);
+    ui->toolTrace->setVisible(true);
+}
+
+void MainWindow::selectionReleased(Z_Object* icon)
+{
+    ui->toolColor->hide();
+    ui->toolTrace->hide();
+    if (!icon)
+        return;
+    // The pane may hold the icon of another repository by now.
+    if (hiddenTextIcon == icon) {
+        icon->hiddenText = ui->text_hidden->toPlainText();
+        ui->text_hidden->clear();
+        hiddenTextIcon = nullptr;
+    }
+    if (Viewer* view = curViewer())
+        view->cursorLabel->clear();
+}
+
+// The window's current repository, whichever repository selects.
+void MainWindow::hideCurRepDots(GXRep* rep)
+{
+    Q_UNUSED(rep)
+    refreshCurRepCharts();
+}
