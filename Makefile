@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 # qttranslations5-l10n holds Qt's own texts (qtbase_ru.qm): the Russian interface's
 # standard dialogs and buttons read Russian only with it.
-DEPS = cmake make g++ qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools \
+DEPS = cmake make g++ python3 qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools \
        qttranslations5-l10n fonts-dejavu-core xvfb xauth zlib1g-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
