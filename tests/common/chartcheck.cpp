@@ -675,3 +675,11 @@ QStringList layoutDrift(GXChart* chart)
     }
     return drift;
 }
+
+QList<QGraphicsItem*> hanging(QGraphicsItem* item)
+{
+    QList<QGraphicsItem*> all;
+    for (QGraphicsItem* child : item->childItems())
+        all << child << hanging(child);
+    return all;
+}

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class GXChart;
+class QGraphicsItem;
 class QUndoStack;
 class ZPrimaObject;
 
@@ -38,6 +39,9 @@ QStringList layoutDrift(GXChart* chart);
 // Every link of the chart by object names, in the order of the walk: equal
 // texts mean equal structures of the same elements.
 QString chartLinks(GXChart* chart);
+
+// Every item below `item` in the scene's tree, each before its own children.
+QList<QGraphicsItem*> hanging(QGraphicsItem* item);
 
 // Compares two chartLinks texts line by line, so that a failure shows the
 // first line that differs.

@@ -2,6 +2,7 @@
 // passes over a chart out of sight at once: the area must hold everything
 // hanging below the line, and it must not take a click or count as an item
 // under the pointer.
+#include "tests/common/chartcheck.h"
 #include "tests/common/testregistry.h"
 #include "tests/files/chartdocfixtures.h"
 
@@ -10,14 +11,6 @@
 #include <QTest>
 
 namespace {
-
-QList<QGraphicsItem*> hanging(QGraphicsItem* item)
-{
-    QList<QGraphicsItem*> all;
-    for (QGraphicsItem* child : item->childItems())
-        all << child << hanging(child);
-    return all;
-}
 
 // Names the first item of the chart the line's area leaves out, if any.
 QString outside(GXChart* chart)

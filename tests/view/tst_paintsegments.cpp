@@ -2,6 +2,7 @@
 // that a view of a long chart visits only the runs in sight. A run must hold
 // everything its icons paint, follow inserts and removals, give its icons
 // back when the line gets short, and never be the item under the pointer.
+#include "tests/common/chartcheck.h"
 #include "tests/common/testregistry.h"
 #include "tests/files/chartdocfixtures.h"
 
@@ -27,14 +28,6 @@ public:
     }
     mutable int asked = 0;
 };
-
-QList<QGraphicsItem*> hanging(QGraphicsItem* item)
-{
-    QList<QGraphicsItem*> all;
-    for (QGraphicsItem* child : item->childItems())
-        all << child << hanging(child);
-    return all;
-}
 
 // The first item below a run that the run's area leaves out, or of an icon
 // the line does not reach through a run or itself; empty when all is well.
