@@ -113,6 +113,12 @@ public:
     bool isLaidOut() const;
     // The next refresh lays the whole chart out whatever changed.
     void forgetLayout() { m_laidOutAt = 0; }
+    // Whether the walk of the running layout has placed the icon: the
+    // place of one it has not met yet is the last layout's.
+    bool isPlacedInLayout(const Z_ObjectVertical* icon) const
+    {
+        return m_walkedIcons.contains(const_cast<Z_ObjectVertical*>(icon));
+    }
 
     // Dot offers: each asks every icon on a line, in list order, to offer
     // its dots for the pending insertion or paste.

@@ -191,8 +191,12 @@ void GXChart::walkVLine(ZPrimaObject* from)
             break;
         }
 
+        // A question levels with the node its exit jumps to when the walk
+        // has placed that node; one that hangs below the question is placed
+        // later, and where the last layout left it says nothing of this one.
         if (kind == Defs::idQuestion && icon->rightline && icon->rightline->id() == Defs::idRCollector) {
-            if (auto* target = qobject_cast<Z_ObjectVertical*>(icon->rightline.data())) {
+            auto* target = qobject_cast<Z_ObjectVertical*>(icon->rightline.data());
+            if (target && isPlacedInLayout(target)) {
                 const double mX = middle(icon);
                 const double mR = middle(target);
                 if (mX < mR) {
@@ -233,7 +237,10 @@ void GXChart::walkVLine(ZPrimaObject* from)
         if (isBranchingKind(kind)) {
             ZPrimaObject* side = icon->rightmostVLine();
             if (side && side->id() == Defs::idRCollector) {
-                walkVLine(side);
+                // What follows the node is walked from whichever of the two
+                // the walk meets second, so that it goes below both.
+                if (isPlacedInLayout(static_cast<Z_ObjectVertical*>(side)))
+                    walkVLine(side);
             } else {
                 QSet<Z_VLine*> seen;
                 for (auto* sub = qobject_cast<Z_VLine*>(side); sub; sub = sub->leftVLine()) {
@@ -258,8 +265,12 @@ void GXChart::walkVLine(ZPrimaObject* from)
                 line->setRightExtent(icon->rightExtent());
         }
 
-        if (kind == Defs::idRCollector)
-            break;
+        if (kind == Defs::idRCollector) {
+            auto* jump = qobject_cast<Z_RCollector*>(icon);
+            Z_ObjectVertical* question = jump ? jump->questionLeft.data() : nullptr;
+            if (!question || question->rightline != icon || !isPlacedInLayout(question))
+                break;
+        }
     }
 }
 

@@ -464,8 +464,11 @@ QPointF Z_ObjectVertical::naturalPos()
         y = above->pos().y() + a.y() + a.height() - t;
     }
     QGraphicsItem* lineItem = vLine();
+    // A collector that returns here from below this icon is placed after
+    // it: where it stood before says nothing of this layout.
+    const GXChart* chart = masterChart();
     for (const QPointer<Z_ObjectVertical>& collector : qAsConst(dc)) {
-        if (!collector || !collector->isVisible())
+        if (!collector || !collector->isVisible() || (chart && !chart->isPlacedInLayout(collector)))
             continue;
         const QRectF b = collector->mapRectToItem(lineItem, collector->rectWithAttachments());
         if (b.y() + b.height() > t + y)

@@ -636,6 +636,30 @@ ChartLayout chartLayout(GXChart* chart)
     return layout;
 }
 
+// Up to `room` lines, one per item or list where the two layouts differ.
+void compareLayouts(const ChartLayout& first, const ChartLayout& second, const QString& firstName,
+                    const QString& secondName, int room, QStringList& out)
+{
+    const int limit = out.size() + room;
+    const int count = qMax(first.items.size(), second.items.size());
+    for (int i = 0; i < count && out.size() < limit; ++i) {
+        const LaidOut* a = i < first.items.size() ? &first.items.at(i) : nullptr;
+        const LaidOut* b = i < second.items.size() ? &second.items.at(i) : nullptr;
+        if (a && b && *a == *b)
+            continue;
+        out << QStringLiteral("%1 %2 / %3 %4")
+                   .arg(firstName, a ? describe(*a) : QStringLiteral("nothing"), secondName,
+                        b ? describe(*b) : QStringLiteral("nothing"));
+    }
+    for (int i = 0; i < qMax(first.lists.size(), second.lists.size()); ++i) {
+        if (first.lists.value(i) != second.lists.value(i)) {
+            out << QStringLiteral("the chart's lists of %1 differ")
+                       .arg(i < second.lists.size() ? second.listNames.at(i) : first.listNames.at(i));
+            break;
+        }
+    }
+}
+
 } // namespace
 
 QStringList layoutDrift(GXChart* chart)
@@ -651,28 +675,12 @@ QStringList layoutDrift(GXChart* chart)
     chart->forgetLayout();
     chart->doRefresh(true);
     const ChartLayout whole = chartLayout(chart);
-    // A chart that the whole layout keeps moving (a few loop shapes grow
-    // at each layout) has no layout to agree with.
+    // A whole layout of a chart that stands still moves nothing.
     chart->forgetLayout();
     chart->doRefresh(true);
     const ChartLayout again = chartLayout(chart);
-    if (!(again.items == whole.items) || again.lists != whole.lists)
-        return drift;
-    const int count = qMax(refreshed.items.size(), whole.items.size());
-    for (int i = 0; i < count && drift.size() < 12; ++i) {
-        const LaidOut* a = i < refreshed.items.size() ? &refreshed.items.at(i) : nullptr;
-        const LaidOut* b = i < whole.items.size() ? &whole.items.at(i) : nullptr;
-        if (a && b && *a == *b)
-            continue;
-        drift << QStringLiteral("refreshed %1 / laid out again %2")
-                     .arg(a ? describe(*a) : QStringLiteral("nothing"), b ? describe(*b) : QStringLiteral("nothing"));
-    }
-    for (int i = 0; i < whole.lists.size(); ++i) {
-        if (refreshed.lists.value(i) != whole.lists.at(i)) {
-            drift << QStringLiteral("the chart's lists of %1 differ").arg(whole.listNames.at(i));
-            break;
-        }
-    }
+    compareLayouts(whole, again, QStringLiteral("laid out"), QStringLiteral("laid out again"), 6, drift);
+    compareLayouts(refreshed, whole, QStringLiteral("refreshed"), QStringLiteral("laid out again"), 12, drift);
     return drift;
 }
 

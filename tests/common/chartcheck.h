@@ -31,9 +31,10 @@ QStringList checkChart(GXChart* chart, const QList<QList<ZPrimaObject*>>& owned)
 // What refreshing the chart leaves that laying the whole chart out again
 // does not, one line per item that differs: its parent, place, bound,
 // stacking, visibility, extents or shape, a line's profile, or the chart's
-// lists of icons and lines. Empty when they agree, and for a chart that the
-// whole layout keeps moving. The chart is refreshed twice, the second time
-// with nothing changed since the first, then laid out in full twice.
+// lists of icons and lines; and what a second whole layout moves that the
+// first put in place, as a chart has one layout. Empty when they agree. The
+// chart is refreshed twice, the second time with nothing changed since the
+// first, then laid out in full twice.
 QStringList layoutDrift(GXChart* chart);
 
 // Every link of the chart by object names, in the order of the walk: equal

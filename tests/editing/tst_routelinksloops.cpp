@@ -353,6 +353,7 @@ void TstRouteLinksLoops::linkAndUndo()
     ChartFixture fixture(mw);
     build(chart, fixture);
     QVERIFY_CHART(fixture.chart, stack);
+    QVERIFY_LAYOUT(fixture.chart);
     QCOMPARE(shape(fixture.chart), before);
     const QString links = chartLinks(fixture.chart);
     const QList<QPointer<ZPrimaObject>> placed = placedElements(fixture.chart);
@@ -365,12 +366,14 @@ void TstRouteLinksLoops::linkAndUndo()
     // A route the chart does not fit changes nothing and leaves no step.
     QCOMPARE(stack->count(), before == after ? 0 : 1);
     QVERIFY_CHART(fixture.chart, stack);
+    QVERIFY_LAYOUT(fixture.chart);
     QCOMPARE(shape(fixture.chart), after);
     const QString linked = chartLinks(fixture.chart);
     const QList<QPointer<ZPrimaObject>> placedLinked = placedElements(fixture.chart);
 
     stack->undo();
     QVERIFY_CHART(fixture.chart, stack);
+    QVERIFY_LAYOUT(fixture.chart);
     QCOMPARE_LINKS(chartLinks(fixture.chart), links);
     stack->redo();
     QVERIFY_CHART(fixture.chart, stack);
