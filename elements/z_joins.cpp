@@ -215,11 +215,13 @@ QPointF Z_LCollector::naturalPos()
     if (!own || !last)
         return natural;
     const double t = rectWithAttachments().top();
+    // A line that merges here from below is placed after this node.
+    const GXChart* chart = masterChart();
     QSet<Z_VLine*> seen;
     for (Z_VLine* side = last; side && !seen.contains(side); side = side->downLeftVLine()) {
         seen.insert(side);
         Z_ObjectVertical* end = side->lastObjV();
-        if (!end)
+        if (!end || (chart && !chart->isPlacedInLayout(end)))
             continue;
         const double y = own->mapFromItem(end, QPointF(0, 0)).y();
         if (y > t + offset)

@@ -176,6 +176,12 @@ public:
         const bool stackStep = line.startsWith(QLatin1String("undo")) || line.startsWith(QLatin1String("redo"))
             || ((line == QLatin1String("key Ctrl+Z") || line == QLatin1String("key Ctrl+Shift+Z"))
                 && !editingBefore);
+        // Back at a place of the history, each chart lies as its document does.
+        for (GXChart* c : window.rep->charts()) {
+            const QStringList differ = stackStep && !editing() ? layoutAgainstDocument(c) : QStringList();
+            if (!differ.isEmpty())
+                return QStringLiteral("layout after undo or redo: ") + differ.join(QStringLiteral("; "));
+        }
         const int at = window.stack->index();
         const bool pushed = !stackStep && (pushes > 0 || at != index);
         // A step may push more than one command, or merge one into the

@@ -21,6 +21,7 @@
 #include <QGraphicsTextItem>
 #include <QSet>
 #include <QUndoStack>
+#include <functional>
 
 namespace {
 
@@ -427,50 +428,73 @@ QString name(const QObject* object)
     return object ? object->objectName() : QStringLiteral("-");
 }
 
-void describeLine(Z_VLine* line, QStringList& out, QSet<const QObject*>& done);
+// What a walk of the chart says of each element it meets, by the part the
+// element plays there.
+enum class Role { Line, Icon, Left, Right };
+using Say = std::function<QString(ZPrimaObject*, Role)>;
+
+// An element's links by object names.
+QString linksOf(ZPrimaObject* element, Role role)
+{
+    switch (role) {
+    case Role::Line: {
+        auto* line = static_cast<Z_VLine*>(element);
+        return QStringLiteral("line %1 parent=%2 first=%3 above=%4 below=%5 left=%6 right=%7 downleft=%8 downright=%9 loop=%10")
+            .arg(name(line), name(asElement(line->parentItem())), name(line->firstObjV()),
+                 name(line->aboveObjV()), name(line->belowObjV()), name(line->leftVLine()),
+                 name(line->rightVLine()), name(line->downLeftVLine()), name(line->downRightVLine()))
+            .arg(line->loopLine ? 1 : 0);
+    }
+    case Role::Icon: {
+        auto* icon = static_cast<Z_ObjectVertical*>(element);
+        return QStringLiteral("icon %1 id=%2 line=%3 parent=%4 above=%5 below=%6 leftline=%7 rightline=%8 visible=%9")
+            .arg(name(icon))
+            .arg(icon->id())
+            .arg(name(icon->vLine()), name(asElement(icon->parentItem())), name(icon->aboveObjV()),
+                 name(icon->belowObjV()), name(icon->leftline.data()), name(icon->rightline.data()))
+            .arg(icon->isVisible() ? 1 : 0);
+    }
+    case Role::Left:
+    case Role::Right: {
+        auto* side = static_cast<Z_Object*>(element);
+        const bool left = role == Role::Left;
+        return QStringLiteral("%1 %2 id=%3 kind=%4 parent=%5 out=%6")
+            .arg(left ? QStringLiteral("left") : QStringLiteral("right"), name(side))
+            .arg(side->id())
+            .arg(side->kindObject())
+            .arg(name(asElement(side->parentItem())), name(left ? side->leftObjL() : side->rightObjR()));
+    }
+    }
+    return QString();
+}
+
+void describeLine(Z_VLine* line, QStringList& out, QSet<const QObject*>& done, const Say& say);
 
 // Each side icon is asked only for its outward link: a side icon refuses
 // the link of the other side.
-void describeSides(Z_Object* host, QStringList& out, QSet<const QObject*>& done)
+void describeSides(Z_Object* host, QStringList& out, QSet<const QObject*>& done, const Say& say)
 {
     for (Z_Object* side = host->leftObjL(); side && !done.contains(side); side = side->leftObjL()) {
         done.insert(side);
-        out << QStringLiteral("left %1 id=%2 kind=%3 parent=%4 out=%5")
-                   .arg(name(side))
-                   .arg(side->id())
-                   .arg(side->kindObject())
-                   .arg(name(asElement(side->parentItem())), name(side->leftObjL()));
+        out << say(side, Role::Left);
     }
     for (Z_Object* side = host->rightObjR(); side && !done.contains(side); side = side->rightObjR()) {
         done.insert(side);
-        out << QStringLiteral("right %1 id=%2 kind=%3 parent=%4 out=%5")
-                   .arg(name(side))
-                   .arg(side->id())
-                   .arg(side->kindObject())
-                   .arg(name(asElement(side->parentItem())), name(side->rightObjR()));
+        out << say(side, Role::Right);
     }
 }
 
-void describeLine(Z_VLine* line, QStringList& out, QSet<const QObject*>& done)
+void describeLine(Z_VLine* line, QStringList& out, QSet<const QObject*>& done, const Say& say)
 {
     if (!line || done.contains(line))
         return;
     done.insert(line);
-    out << QStringLiteral("line %1 parent=%2 first=%3 above=%4 below=%5 left=%6 right=%7 downleft=%8 downright=%9 loop=%10")
-               .arg(name(line), name(asElement(line->parentItem())), name(line->firstObjV()),
-                    name(line->aboveObjV()), name(line->belowObjV()), name(line->leftVLine()),
-                    name(line->rightVLine()), name(line->downLeftVLine()), name(line->downRightVLine()))
-               .arg(line->loopLine ? 1 : 0);
+    out << say(line, Role::Line);
     QList<Z_VLine*> next;
     for (Z_ObjectVertical* icon = line->firstObjV(); icon && !done.contains(icon); icon = icon->belowObjV()) {
         done.insert(icon);
-        out << QStringLiteral("icon %1 id=%2 line=%3 parent=%4 above=%5 below=%6 leftline=%7 rightline=%8 visible=%9")
-                   .arg(name(icon))
-                   .arg(icon->id())
-                   .arg(name(icon->vLine()), name(asElement(icon->parentItem())), name(icon->aboveObjV()),
-                        name(icon->belowObjV()), name(icon->leftline.data()), name(icon->rightline.data()))
-                   .arg(icon->isVisible() ? 1 : 0);
-        describeSides(icon, out, done);
+        out << say(icon, Role::Icon);
+        describeSides(icon, out, done, say);
         if (icon->leftline && icon->leftline->aboveObjV() == icon)
             next << icon->leftline.data();
         if (auto* right = qobject_cast<Z_VLine*>(icon->rightline.data())) {
@@ -479,7 +503,38 @@ void describeLine(Z_VLine* line, QStringList& out, QSet<const QObject*>& done)
         }
     }
     for (Z_VLine* sub : qAsConst(next))
-        describeLine(sub, out, done);
+        describeLine(sub, out, done, say);
+}
+
+// Where the layout put every element of the chart, in the order of the walk,
+// measured from the chart's start line. A hidden element is not laid out,
+// and a line's bound is left out: the start line's is the area to repaint,
+// which takes in hidden items too.
+QStringList placesOf(GXChart* chart)
+{
+    QStringList out;
+    Z_VLine* start = chart ? chart->startVLine() : nullptr;
+    if (!start)
+        return out;
+    const QPointF origin = start->scenePos();
+    QSet<const QObject*> done;
+    describeLine(start, out, done, [origin](ZPrimaObject* element, Role role) {
+        if (!element->isVisible())
+            return label(element).section(QLatin1Char('<'), 0, 0) + QStringLiteral(" hidden");
+        const QPointF at = element->scenePos() - origin;
+        const QRectF bound = role == Role::Line ? QRectF() : element->boundingRect();
+        return QStringLiteral("%1 at %2,%3, bound %4,%5 %6x%7, extents %8 %9")
+            .arg(label(element).section(QLatin1Char('<'), 0, 0))
+            .arg(at.x())
+            .arg(at.y())
+            .arg(bound.x())
+            .arg(bound.y())
+            .arg(bound.width())
+            .arg(bound.height())
+            .arg(element->leftExtent())
+            .arg(element->rightExtent());
+    });
+    return out;
 }
 
 QList<QList<ZPrimaObject*>> ownedByStack(const QUndoStack* stack)
@@ -509,7 +564,7 @@ QString chartLinks(GXChart* chart)
 {
     QStringList out;
     QSet<const QObject*> done;
-    describeLine(chart ? chart->startVLine() : nullptr, out, done);
+    describeLine(chart ? chart->startVLine() : nullptr, out, done, linksOf);
     return out.join(QLatin1Char('\n'));
 }
 
@@ -682,6 +737,28 @@ QStringList layoutDrift(GXChart* chart)
     compareLayouts(whole, again, QStringLiteral("laid out"), QStringLiteral("laid out again"), 6, drift);
     compareLayouts(refreshed, whole, QStringLiteral("refreshed"), QStringLiteral("laid out again"), 12, drift);
     return drift;
+}
+
+QStringList layoutAgainstDocument(GXChart* chart)
+{
+    QStringList differ;
+    Z_VLine* start = chart ? chart->startVLine() : nullptr;
+    if (!start || !start->firstObjV())
+        return differ;
+    chart->doRefresh(true);
+    QString document;
+    chart->structBlockToXml(start->firstObjV(), start->firstObjV(), document);
+    GXRep scratch(chart->rep() ? chart->rep()->mainWindow() : nullptr);
+    auto* read = new GXChart(&scratch, start->scenePos().x(), start->scenePos().y(), 0, document);
+    scratch.addChart(read);
+    read->doRefresh(true);
+    const QStringList kept = placesOf(chart);
+    const QStringList fresh = placesOf(read);
+    for (int i = 0; i < qMax(kept.size(), fresh.size()) && differ.size() < 12; ++i) {
+        if (kept.value(i) != fresh.value(i))
+            differ << QStringLiteral("laid out %1 / read from its document %2").arg(kept.value(i), fresh.value(i));
+    }
+    return differ;
 }
 
 QList<QGraphicsItem*> hanging(QGraphicsItem* item)

@@ -37,6 +37,14 @@ QStringList checkChart(GXChart* chart, const QList<QList<ZPrimaObject*>>& owned)
 // first, then laid out in full twice.
 QStringList layoutDrift(GXChart* chart);
 
+// What the chart's own document, read into a new chart and laid out, puts
+// elsewhere: one line per shown element, in the order of the walk, whose
+// place from the start line, bound or extents differ, or that one of the
+// two hides. A chart's layout
+// follows from the chart, not from the edits that made it: empty when they
+// agree.
+QStringList layoutAgainstDocument(GXChart* chart);
+
 // Every link of the chart by object names, in the order of the walk: equal
 // texts mean equal structures of the same elements.
 QString chartLinks(GXChart* chart);
@@ -59,6 +67,12 @@ QList<QGraphicsItem*> hanging(QGraphicsItem* item);
     do {                                                                              \
         const QStringList layoutDrift_ = layoutDrift(chart);                          \
         QVERIFY2(layoutDrift_.isEmpty(), qPrintable(layoutDrift_.join(QLatin1Char('\n')))); \
+    } while (false)
+
+#define QVERIFY_LAYOUT_OF_DOCUMENT(chart)                                             \
+    do {                                                                              \
+        const QStringList layoutDiffers_ = layoutAgainstDocument(chart);              \
+        QVERIFY2(layoutDiffers_.isEmpty(), qPrintable(layoutDiffers_.join(QLatin1Char('\n')))); \
     } while (false)
 
 #define QVERIFY_CHART(chart, stack)                                                   \

@@ -112,6 +112,7 @@ inline void roundTrip(GXChart* chart, QUndoStack* stack, const QString& before, 
     QCOMPARE_LINKS(chartLinks(chart), done);
     undoRedoTwice(chart, stack);
     QCOMPARE_LINKS(chartLinks(chart), done);
+    QVERIFY_LAYOUT_OF_DOCUMENT(chart);
     if (endUndone) {
         stack->undo();
         QVERIFY_CHART(chart, stack);

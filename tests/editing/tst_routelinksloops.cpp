@@ -380,6 +380,7 @@ void TstRouteLinksLoops::linkAndUndo()
     QCOMPARE_LINKS(chartLinks(fixture.chart), linked);
     undoRedoTwice(fixture.chart, stack);
     QCOMPARE_LINKS(chartLinks(fixture.chart), linked);
+    QVERIFY_LAYOUT_OF_DOCUMENT(fixture.chart);
 
     // The stack dropped while linked releases what the link took out and
     // keeps what it put in; dropped while undone, the reverse.
