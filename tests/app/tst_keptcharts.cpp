@@ -437,9 +437,14 @@ void TstKeptCharts::sevenCharts_data()
     // The four large documents are 63 units, the three small ones 5; the
     // entry bound, when set, is 64 units.
     const qint64 unit = 64 * 1024;
-    QTest::newRow("all within an entry bound of 64 units") << 64 * unit << qint64(0) << qint64(0) << false << 7;
+    QTest::newRow("an entry bound of 64 units, none for the open beside the budget")
+        << 64 * unit << qint64(0) << qint64(0) << false << 7;
+    // Limits in megabytes: a large one is held three times over, as bytes
+    // and as text, 12 MB.
     QTest::newRow("together past the share: asked, opened anyway")
         << qint64(0) << qint64(16) << qint64(64) << true << 7;
+    QTest::newRow("each large one past the share: asked, opened anyway")
+        << qint64(0) << qint64(8) << qint64(64) << true << 7;
     QTest::newRow("large ones past the ceiling: kept, not shown")
         << qint64(0) << qint64(4) << qint64(8) << false << 3;
 }
