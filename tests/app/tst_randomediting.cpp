@@ -101,8 +101,8 @@ const QStringList typedTexts = {QStringLiteral("x"), QStringLiteral("10 19"), QS
 // they were.
 const QStringList userRefusals = {QStringLiteral("WRONG type of block"), QStringLiteral("NO selected object"),
                                   QStringLiteral("Need selected block."),
-                                  // A press on a dot still shown while a text is edited.
-                                  QStringLiteral("UNKNOW mode"),
+                                  // Presses on a dot still shown while a text is edited.
+                                  QStringLiteral("UNKNOW mode"), QStringLiteral("UNKNOW master id"),
                                   // The cut of a first branch that a connector follows.
                                   QStringLiteral("main branch connector up")};
 
@@ -338,6 +338,11 @@ private:
         } else if (line.startsWith(QLatin1String("click item "))) {
             if (Z_Object* item = items().value(rest.section(QLatin1Char(' '), 1).toInt()))
                 window.clickIcon(item);
+        } else if (line.startsWith(QLatin1String("click kind "))) {
+            // "click kind TAG n": the n-th icon of that kind.
+            const QStringList parts = rest.split(QLatin1Char(' '));
+            if (Z_Object* item = ofKind(parts.value(1)).value(parts.value(2).toInt()))
+                window.clickIcon(item);
         } else if (line.startsWith(QLatin1String("drag "))) {
             // A drag of one of the selected icon's handles (left, right,
             // down, move, body) by the offset, in two moves.
@@ -420,6 +425,34 @@ private:
         return nullptr;
     }
 
+    // Every icon of the kind, side icons too, in the charts' order.
+    QList<Z_Object*> ofKind(const QString& tag) const
+    {
+        QList<Z_Object*> found;
+        for (Z_Object* item : items()) {
+            if (Defs::tagName(item->id()) == tag)
+                found << item;
+        }
+        return found;
+    }
+
+    // A click on an icon of a kind drawn from those the charts hold, each
+    // kind as likely as another: the few loop ends, comments and side icons
+    // of a chart get selected, and copied from, as often as its actions.
+    QString clickKindStep(QRandomGenerator& random) const
+    {
+        QStringList kinds;
+        for (Z_Object* item : items()) {
+            const QString tag = Defs::tagName(item->id());
+            if (!kinds.contains(tag))
+                kinds << tag;
+        }
+        if (kinds.isEmpty())
+            return QString();
+        const QString tag = kinds.at(random.bounded(kinds.size()));
+        return QStringLiteral("click kind %1 %2").arg(tag).arg(random.bounded(ofKind(tag).size()));
+    }
+
     // A step the window's state invites, or empty: a palette key the
     // selected dot offers, a dot of a search or a paste, a copy or cut.
     QString invitedStep(QRandomGenerator& random, int roll)
@@ -493,6 +526,8 @@ private:
                     .arg(random.bounded(5))
                     .arg(random.bounded(-40, 41))
                     .arg(random.bounded(-40, 41));
+            if (roll < 90)
+                return clickKindStep(random);
             return QString();
         }
         case Defs::rmNotSelected:
@@ -504,6 +539,8 @@ private:
             // a route starts from.
             if (roll < 85 && itemCount > 0)
                 return QStringLiteral("hover item %1").arg(random.bounded(itemCount));
+            if (roll < 105)
+                return clickKindStep(random);
             return QString();
         case Defs::rmRouteBreak:
         case Defs::rmRouteLink:
