@@ -123,6 +123,12 @@ void setText(Z_Object* icon, const QString& text)
     icon->text_icon()->baseText()->setPlainText(text);
 }
 
+// The icon's dot below, left or right, by ZDot's side.
+ZDot* sideDot(Z_Object* icon, int side)
+{
+    return side == ZDot::SideBelow ? icon->dotDown() : side == ZDot::SideLeft ? icon->dotLeft() : icon->dotRight();
+}
+
 QString textOf(Z_Object* icon)
 {
     return icon ? icon->text_icon()->baseText()->toPlainText() : QString();
@@ -491,7 +497,7 @@ void TstPaste::commentsChangeSides()
     f.chart->doRefresh(true);
     f.clip(comment, comment, type);
     const QString before = f.document();
-    ZDot* dot = side == ZDot::SideBelow ? host->dotDown() : side == ZDot::SideLeft ? host->dotLeft() : host->dotRight();
+    ZDot* dot = sideDot(host, side);
 
     ReportRecorder recorder;
     f.press(dot);
@@ -540,7 +546,7 @@ void TstPaste::commentWithTextBetweenCornersStaysOnTheLine()
     f.copy(QStringLiteral("2"), QStringLiteral("2"));
     QCOMPARE(PasteFixture::clipboardTypes(), QStringList{QStringLiteral("text/gx-vcomment")});
     const QString before = f.document();
-    ZDot* dot = side == ZDot::SideBelow ? host->dotDown() : side == ZDot::SideLeft ? host->dotLeft() : host->dotRight();
+    ZDot* dot = sideDot(host, side);
 
     ReportRecorder recorder;
     f.press(dot);
