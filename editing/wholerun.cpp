@@ -145,7 +145,11 @@ bool isWholeFragment(Z_ObjectVertical* first, Z_ObjectVertical* last,
         }
     }
     RunContents contents;
-    for (Z_ObjectVertical* icon : run)
+    for (Z_ObjectVertical* icon : run) {
+        // The foot of a case's column, copied alone, is its line's own.
+        if (keptByLine(icon->id()))
+            return false;
         contents.addIcon(icon);
+    }
     return contents.closed(first, last);
 }

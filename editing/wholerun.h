@@ -13,8 +13,9 @@ class Z_ObjectVertical;
 bool isWholeRun(Z_ObjectVertical* first, Z_ObjectVertical* last);
 
 // Whether the run first..last, read for a paste and in no chart yet, is a
-// whole construct: nothing in it links to an element outside it, and every
-// FOR start and FOR end in it has its partner in it. outside holds, by
+// whole construct: it holds none of the icons a line keeps for itself,
+// nothing in it links to an element outside it, and every FOR start and
+// FOR end in it has its partner in it. outside holds, by
 // element, the links the reading found naming an element the fragment did
 // not hold: only the run's own line and the icons above and below the run
 // may be such.

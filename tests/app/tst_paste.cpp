@@ -779,12 +779,13 @@ void TstPaste::runLinkedToWhatStayedIsRefused_data()
     QTest::addColumn<int>("icons");
     QTest::newRow("strict deadline's lower icon alone") << "I 8 6" << "#57" << 1;
     QTest::newRow("strict deadline's lower icon and the action below it") << "I 8 6" << "#57" << 2;
+    QTest::newRow("foot of a switch case's column") << "I 4 6" << "#39" << 1;
 }
 
 // A run copied as the user copies it, from an icon that closes a construct
 // whose start stayed in the chart: the fragment names what it does not
-// hold, and its paste is refused with the cut's message before the chart
-// changes.
+// hold, or holds what belongs to a line, and its paste is refused with the
+// cut's message before the chart changes.
 void TstPaste::runLinkedToWhatStayedIsRefused()
 {
     QFETCH(QString, steps);
