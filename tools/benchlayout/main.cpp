@@ -549,13 +549,23 @@ Project writeKeystrokeProject(const QString& path, int charts)
     return writeChartsProject(path, places, {20}, charts / 2);
 }
 
+// Medians of the clock from the key to the last repaint, and of the
+// program's processor time meanwhile.
+struct KeyFigures {
+    double insert = 0;
+    double undo = 0;
+    double insertCpu = 0;
+    double undoCpu = 0;
+};
+
 // The program started on the project and its icon clicked, once; then, in
 // each repeat, Insert mode entered ("I") untimed, the key "6" inserting an
 // action below the icon and Ctrl+Z undoing it, each timed from the key sent
-// to the window's last repaint. Medians of the repeats. The first insert must
+// to the window's last repaint, and the processor time the program used
+// meanwhile. Medians of the repeats. The first insert must
 // put a new action in the place of the icon below, and its undo bring that
 // icon back.
-std::pair<double, double> measureKeystroke(XProbe& probe, const Project& project, int repeats)
+KeyFigures measureKeystroke(XProbe& probe, const Project& project, int repeats)
 {
     const double quiet = 500;
     RealProgram program;
@@ -563,16 +573,23 @@ std::pair<double, double> measureKeystroke(XProbe& probe, const Project& project
     probe.click(started.window, project.click, quiet);
     std::vector<double> inserts;
     std::vector<double> undos;
+    std::vector<double> insertCpu;
+    std::vector<double> undoCpu;
+    const auto cpu = [&started]() { return XProbe::processorMs(started.pid); };
     for (int i = 0; i < repeats; ++i) {
         // Without an icon selected the key changes nothing.
         if (probe.key(started.window, QStringLiteral("i"), quiet).events == 0)
             qFatal("no icon is selected: the key I changed nothing");
-        const QImage before = i == 0 ? probe.grab(started.window).copy(project.next) : QImage();
+        const QImage below = i == 0 ? probe.grab(started.window).copy(project.next) : QImage();
+        double before = cpu();
         const XProbe::Repaint insert = probe.key(started.window, QStringLiteral("6"), quiet);
-        if (i == 0 && probe.grab(started.window).copy(project.next) == before)
+        insertCpu.push_back(cpu() - before);
+        if (i == 0 && probe.grab(started.window).copy(project.next) == below)
             qFatal("the key 6 inserted no action");
+        before = cpu();
         const XProbe::Repaint undo = probe.key(started.window, QStringLiteral("ctrl+z"), quiet);
-        if (i == 0 && probe.grab(started.window).copy(project.next) != before)
+        undoCpu.push_back(cpu() - before);
+        if (i == 0 && probe.grab(started.window).copy(project.next) != below)
             qFatal("the undo took no action out");
         if (insert.events == 0 || undo.events == 0)
             qFatal("a key changed nothing in the window");
@@ -580,7 +597,7 @@ std::pair<double, double> measureKeystroke(XProbe& probe, const Project& project
         undos.push_back(undo.lastMs);
     }
     XProbe::stop(started.pid);
-    return {median(inserts), median(undos)};
+    return {median(inserts), median(undos), median(insertCpu), median(undoCpu)};
 }
 
 // A row the X server is needed for, when there is none to use.
@@ -600,22 +617,22 @@ void keystrokeRows(int repeats, const QString& only)
         return;
     QTemporaryDir files;
     const auto runs = [&only](const char* name) { return only.isEmpty() || only == QLatin1String(name); };
-    const auto pair = [](const std::pair<double, double>& p) {
-        return QString::asprintf("%.1f / %.1f ms", p.first, p.second);
+    const auto pair = [](const KeyFigures& p) {
+        return QString::asprintf("%.1f / %.1f ms (cpu %.1f / %.1f)", p.insert, p.undo, p.insertCpu, p.undoCpu);
     };
     if (runs("beside")) {
         const Project project = writeKeystrokeProject(files.filePath(QStringLiteral("beside.gxpro")), 0);
         const auto p = measureKeystroke(probe, project, repeats);
         row(QStringLiteral("insert / undo by key, 1,000 actions beside 5,000"), pair(p), QStringLiteral("<= 20 ms each"),
-            p.first <= 20 && p.second <= 20);
+            p.insert <= 20 && p.undo <= 20);
     }
     if (runs("alone")) {
         const Project project = writeKeystrokeProject(files.filePath(QStringLiteral("alone.gxpro")), 1);
         const auto p = measureKeystroke(probe, project, repeats);
         row(QStringLiteral("insert / undo by key, 1,000 actions alone"), pair(p), QStringLiteral("<= 12 ms each"),
-            p.first <= 12 && p.second <= 12);
+            p.insert <= 12 && p.undo <= 12);
     }
-    std::pair<double, double> few;
+    KeyFigures few;
     for (int charts : {30, 300}) {
         if (!runs("many"))
             break;
@@ -629,7 +646,7 @@ void keystrokeRows(int repeats, const QString& only)
         } else {
             row(QStringLiteral("insert / undo by key, 300 charts of 20 icons"), pair(p),
                 QStringLiteral("<= 20 ms, no growth"),
-                p.first <= 20 && p.second <= 20 && p.first < few.first * 1.2 + 2 && p.second < few.second * 1.2 + 2);
+                p.insert <= 20 && p.undo <= 20 && p.insert < few.insert * 1.2 + 2 && p.undo < few.undo * 1.2 + 2);
         }
     }
 }
@@ -674,6 +691,7 @@ void openRows(const QList<int>& sizes, int opens)
     RealProgram program;
     const bool haveDot = XProbe::runToEnd(QStringLiteral("dot"), {QStringLiteral("-V")}) >= 0;
     QStringList figures;
+    QStringList processor;
     QStringList peers;
     QStringList empties;
     bool meets = true;
@@ -684,19 +702,24 @@ void openRows(const QList<int>& sizes, int opens)
         const QString chain = writeChain(files.filePath(QStringLiteral("chain%1.dot").arg(icons)), icons);
         std::vector<double> empty;
         std::vector<double> opened;
+        std::vector<double> emptyCpu;
+        std::vector<double> openedCpu;
         std::vector<double> dot;
         for (int k = 0; k < opens; ++k) {
             XProbe::Started s = program.start(probe, QString());
             empty.push_back(s.drawnMs);
+            emptyCpu.push_back(s.processorMs);
             XProbe::stop(s.pid);
             s = program.start(probe, project.path);
             opened.push_back(s.drawnMs);
+            openedCpu.push_back(s.processorMs);
             XProbe::stop(s.pid);
             if (haveDot)
                 dot.push_back(XProbe::runToEnd(QStringLiteral("dot"), {QStringLiteral("-Tplain"), chain}));
         }
         const double open = median(opened) - median(empty);
         figures << QString::number(open, 'f', 0);
+        processor << QString::number(median(openedCpu) - median(emptyCpu), 'f', 0);
         empties << QString::number(median(empty), 'f', 0);
         if (haveDot) {
             peers << QString::number(median(dot), 'f', 0);
@@ -711,6 +734,8 @@ void openRows(const QList<int>& sizes, int opens)
     row(QStringLiteral("open %1 actions, a text each").arg(named.join(QStringLiteral(" / "))),
         figures.join(QStringLiteral(" / ")) + " ms", QStringLiteral("10k <= 1,500 ms, below dot"),
         tenThousand >= 0 && tenThousand <= 1500 && meets);
+    row(QStringLiteral("  the program's processor time for it"), processor.join(QStringLiteral(" / ")) + " ms",
+        QStringLiteral("(figure)"), true);
     row(QStringLiteral("  dot -Tplain on a chain of as many nodes"),
         haveDot ? peers.join(QStringLiteral(" / ")) + " ms" : QStringLiteral("no dot on PATH"), QStringLiteral("(peer)"),
         haveDot);

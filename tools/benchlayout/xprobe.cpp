@@ -1,6 +1,7 @@
 #include "xprobe.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 
 #include <X11/Xatom.h>
@@ -21,6 +22,10 @@
 #include <vector>
 
 namespace {
+
+// How long a key or a click may take to bring its first repaint: on a loaded
+// machine it can come later than a quiet period after the key.
+const double firstWithin = 5000;
 
 double nowMs()
 {
@@ -196,7 +201,7 @@ void XProbe::drain()
     }
 }
 
-XProbe::Repaint XProbe::waitQuiet(double started, double quietMs, double capMs, double quietFrom)
+XProbe::Repaint XProbe::waitQuiet(double started, double quietMs, double firstWithinMs, double capMs)
 {
     Display* d = display(m_display);
     Repaint r;
@@ -213,7 +218,7 @@ XProbe::Repaint XProbe::waitQuiet(double started, double quietMs, double capMs, 
             ++r.events;
         }
         const double elapsed = nowMs() - started;
-        const double left = (r.lastMs >= 0 ? r.lastMs : quietFrom) + quietMs - elapsed;
+        const double left = (r.lastMs >= 0 ? r.lastMs + quietMs : firstWithinMs) - elapsed;
         if (left <= 0 || elapsed > capMs)
             return r;
         pollfd p{ConnectionNumber(d), POLLIN, 0};
@@ -254,9 +259,10 @@ XProbe::Started XProbe::start(const QString& program, const QStringList& argumen
     XSelectInput(d, DefaultRootWindow(d), NoEventMask);
     watchRepaints(window);
     XSync(d, False);
-    const Repaint drawn = waitQuiet(started, quietMs, 120000, s.shownMs);
+    const Repaint drawn = waitQuiet(started, quietMs, s.shownMs + quietMs, 120000);
     s.drawnMs = drawn.lastMs >= 0 ? drawn.lastMs : s.shownMs;
     s.residentMb = residentMb(pid);
+    s.processorMs = processorMs(pid);
     s.pid = pid;
     s.window = window;
     return s;
@@ -294,7 +300,7 @@ XProbe::Repaint XProbe::key(unsigned long window, const QString& spec, double qu
     for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it)
         XTestFakeKeyEvent(d, *it, False, CurrentTime);
     XFlush(d);
-    return waitQuiet(started, quietMs, 20000);
+    return waitQuiet(started, quietMs, firstWithin, 20000);
 }
 
 XProbe::Repaint XProbe::click(unsigned long window, QPoint at, double quietMs)
@@ -312,7 +318,7 @@ XProbe::Repaint XProbe::click(unsigned long window, QPoint at, double quietMs)
     XTestFakeButtonEvent(d, 1, True, CurrentTime);
     XTestFakeButtonEvent(d, 1, False, CurrentTime);
     XFlush(d);
-    return waitQuiet(started, quietMs, 20000);
+    return waitQuiet(started, quietMs, firstWithin, 20000);
 }
 
 QImage XProbe::grab(unsigned long window)
@@ -345,6 +351,18 @@ double XProbe::runToEnd(const QString& program, const QStringList& arguments)
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
     return nowMs() - started;
+}
+
+double XProbe::processorMs(pid_t pid)
+{
+    double sum = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + QStringLiteral("/schedstat")));
+        if (stat.open(QIODevice::ReadOnly))
+            sum += stat.readAll().split(' ').value(0).toDouble() / 1e6;
+    }
+    return sum;
 }
 
 double XProbe::residentMb(pid_t pid)

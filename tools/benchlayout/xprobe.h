@@ -29,6 +29,7 @@ public:
         double shownMs = -1;   // from the start to the main window mapped
         double drawnMs = -1;   // to its last repaint before the quiet period
         double residentMb = 0; // resident memory then
+        double processorMs = 0; // processor time used by then
     };
     // Runs `program` with `arguments` in `folder` and waits for its top-level
     // window whose title starts with `titlePrefix`, then for its repaints to
@@ -45,8 +46,8 @@ public:
         int events = 0;
     };
     // Presses and releases the key (a key name such as "6" or "z", after
-    // modifiers such as "ctrl+"), then waits until the window has had no
-    // repaint for `quietMs`.
+    // modifiers such as "ctrl+"), then waits for the window's first repaint
+    // and until it has had none for `quietMs`.
     Repaint key(unsigned long window, const QString& spec, double quietMs);
     // A left click at `at`, in the window's coordinates.
     Repaint click(unsigned long window, QPoint at, double quietMs);
@@ -58,6 +59,10 @@ public:
     // output thrown away; -1 when it could not be run or failed.
     static double runToEnd(const QString& program, const QStringList& arguments);
 
+    // The processor time all threads of a process have used, in
+    // milliseconds: on a loaded machine it varies much less than the clock.
+    static double processorMs(pid_t pid);
+
     // The resident memory of a process, in megabytes.
     static double residentMb(pid_t pid);
 
@@ -67,7 +72,9 @@ private:
     void watchTree(unsigned long window);
     // Takes what is waiting, so that only what follows counts.
     void drain();
-    Repaint waitQuiet(double started, double quietMs, double capMs, double quietFrom = 0);
+    // Until `quietMs` after the last repaint, or `firstWithinMs` after the
+    // start when none comes; never beyond `capMs`.
+    Repaint waitQuiet(double started, double quietMs, double firstWithinMs, double capMs);
 
     void* m_display = nullptr; // Display*
     int m_damageEvent = 0;
