@@ -257,6 +257,9 @@ XProbe::Started XProbe::start(const QString& program, const QStringList& argumen
     }
     s.shownMs = nowMs() - started;
     XSelectInput(d, DefaultRootWindow(d), NoEventMask);
+    // The server hands out the ids of a program that ended again: the window
+    // may have the id of one watched before, whose watch went with it.
+    m_watched = 0;
     watchRepaints(window);
     XSync(d, False);
     const Repaint drawn = waitQuiet(started, quietMs, s.shownMs + quietMs, 120000);
