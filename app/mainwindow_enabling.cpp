@@ -213,10 +213,12 @@ void MainWindow::updateTabActions()
         const bool textFocused = obj->focusedText() != nullptr;
         toolStates.setShown(ui->toolColor, !textFocused);
         toolStates.setShown(ui->toolTrace, !textFocused);
-        // Only Block mode offers to hide the End, and finding it walks the
-        // chart's main line.
+        // Only Block mode offers to hide the End, and only a silhouette's:
+        // finding the End walks a whole line.
         GXChart* chart = mode == Defs::rmBlock ? obj->masterChart() : nullptr;
-        endCandidate = chart ? chart->finish() : nullptr;
+        Z_VLine* start = chart ? chart->startVLine() : nullptr;
+        Z_ObjectVertical* head = start && start->firstObjV() ? start->firstObjV()->belowObjV() : nullptr;
+        endCandidate = head && head->id() == Defs::idSilhouetteUp ? chart->finish() : nullptr;
         // A visible End may be hidden only where it closes a silhouette
         // branch whose name is still empty.
         if (endCandidate && endCandidate->isVisible()) {
