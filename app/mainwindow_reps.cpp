@@ -126,7 +126,7 @@ void MainWindow::setNameRep(GXRep* rep, const QString& newName)
     rep->setName(newName);
     renamingTabs(newName, oldName);
     if (repozitories)
-        repozitories->rename(oldName, newName);
+        repozitories->rename(rep);
     setLastModifyDateTimeAkaCur();
 }
 
