@@ -440,7 +440,7 @@ private:
     void setDefaultProjectFile();
     ProjectDescription describeProject();
     void applyWindowLayout(const ProjectDescription& description);
-    // The last two boxes of an open whose description cannot be read.
+    // The one box of an open whose project description cannot be read.
     void reportUnreadDescription(const QString& error);
     // Moves the view so that the rectangle, in scene coordinates, lies inside
     // it, as one undoable view step.

@@ -406,8 +406,6 @@ bool MainWindow::openProject(const QString& fileName)
             : projectRead == ProjectArchiveReader::TooLarge
                 ? tr("The project description is too large to be read: ") + path
                 : tr("The project description is damaged in the file.");
-        report(QStringLiteral("XMLHandler::fatalError"), error, ReportKind::Critical, QMessageBox::Ok,
-               QMessageBox::NoButton, this);
         reportUnreadDescription(error);
         return false;
     }
@@ -415,7 +413,7 @@ bool MainWindow::openProject(const QString& fileName)
     ProjectDescription d;
     QString error;
     if (!parseProjectXml(projectXml, &d, &error)) {
-        reportUnreadDescription(error);
+        reportUnreadDescription(tr("The project description cannot be read: %1").arg(error));
         return false;
     }
 
@@ -672,10 +670,7 @@ bool MainWindow::openProject(const QString& fileName)
 
 void MainWindow::reportUnreadDescription(const QString& error)
 {
-    report(QStringLiteral("reader.parse"), QStringLiteral("Error: ") + error, ReportKind::Information,
-           QMessageBox::Ok, QMessageBox::NoButton, this);
-    report(QStringLiteral("open"), QStringLiteral("Error read file."), ReportKind::Information,
-           QMessageBox::Ok, QMessageBox::NoButton, this);
+    report(tr("Open TARVIX project"), error, ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
 }
 
 void MainWindow::applyWindowLayout(const ProjectDescription& d)

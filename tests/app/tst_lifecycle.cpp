@@ -539,23 +539,24 @@ void TstLifecycle::failedOpen()
         QCOMPARE(boxes[0].title, QStringLiteral("open"));
         QCOMPARE(boxes[0].text, error);
     } else {
-        QCOMPARE(boxes.size(), 3);
-        QCOMPARE(boxes[0].title, QStringLiteral("XMLHandler::fatalError"));
+        // One box says what is wrong with the description: the parser's
+        // message with its place, the reader's own reason, or the archive's.
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Open TARVIX project"));
         QCOMPARE(boxes[0].kind, ReportKind::Critical);
-        QCOMPARE(boxes[1].title, QStringLiteral("reader.parse"));
+        const QString unread = QStringLiteral("The project description cannot be read: ");
         if (error == QLatin1String("*parser")) {
-            QVERIFY(!boxes[0].text.isEmpty());
-            QVERIFY2(QRegularExpression(QStringLiteral("^Error: ") + QRegularExpression::escape(boxes[0].text)
-                                        + QStringLiteral(" \\(line \\d+, column \\d+\\)$"))
-                         .match(boxes[1].text)
-                         .hasMatch(),
-                     qPrintable(boxes[1].text));
-        } else {
+            // Both texts end before they close: the parser stops on their last line.
+            const QRegularExpressionMatch place =
+                QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(unread)
+                                   + QStringLiteral("\\S.* \\(line (\\d+), column \\d+\\)$"))
+                    .match(boxes[0].text);
+            QVERIFY2(place.hasMatch(), qPrintable(boxes[0].text));
+            QCOMPARE(place.captured(1).toInt(), description.count('\n') + 1);
+        } else if (error.startsWith(QLatin1String("The project description")))
             QCOMPARE(boxes[0].text, error);
-            QCOMPARE(boxes[1].text, QStringLiteral("Error: ") + error);
-        }
-        QCOMPARE(boxes[2].title, QStringLiteral("open"));
-        QCOMPARE(boxes[2].text, QStringLiteral("Error read file."));
+        else
+            QCOMPARE(boxes[0].text, unread + error);
     }
 
     // The open project is exactly as it was.
@@ -666,7 +667,7 @@ void TstLifecycle::craftedOpen()
     if (inDescription) {
         QCOMPARE(f.window->zRepozitories()->reps(), reps);
         QCOMPARE(f.rep(0)->charts().size(), 1);
-        QCOMPARE(recorder.records.last().title, QStringLiteral("open"));
+        QCOMPARE(recorder.records.last().title, QStringLiteral("Open TARVIX project"));
     } else {
         QCOMPARE(f.treeTexts(), QStringList{QStringLiteral("R")});
         QCOMPARE(f.rep(0)->charts().size(), 0);
