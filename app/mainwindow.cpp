@@ -86,6 +86,7 @@ MainWindow::MainWindow(const QStringList& commandLine, QWidget* parent)
                             + QStringLiteral(".gxpro"));
 
     undoStack = new QUndoStack(this);
+    connect(undoStack, &QUndoStack::indexChanged, this, [this] { projectModified = true; });
     projectHeader.versionFormat = QStringLiteral("0.1");
 
     createActions();

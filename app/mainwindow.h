@@ -440,6 +440,10 @@ private:
     void setDefaultProjectFile();
     ProjectDescription describeProject();
     void applyWindowLayout(const ProjectDescription& description);
+    // The repository's changes stamp the project and mark it modified.
+    void watchRep(GXRep* rep);
+    // The hidden-text pane's text becomes the icon's hidden text.
+    void putHiddenText(Z_Object* icon);
     // The one box of an open whose project description cannot be read.
     void reportUnreadDescription(const QString& error);
     // Moves the view so that the rectangle, in scene coordinates, lies inside
@@ -470,6 +474,9 @@ private:
     // the interface language.
     bool defaultProjectName = false;
     bool wantToSave = true;
+    // Whether the project changed since it was made, opened or saved: every
+    // undo step and every change in a repository's charts marks it.
+    bool projectModified = false;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QAction* m_undoTextAction = nullptr;

@@ -141,6 +141,9 @@ void MainWindow::dropProject()
 // Enter keeps the project: Cancel is the default answer.
 bool MainWindow::promtedToSave()
 {
+    // What is typed but not yet in the chart is a change as well.
+    endTextEdit();
+    storeHiddenText();
     if (!checkWantToSave())
         return true;
     const int answer = report(tr("Tarvix"), QFileInfo(projectFile.fileName()).completeBaseName(),
@@ -163,6 +166,7 @@ void MainWindow::closePrj()
     setName(tr("noname"));
     // A later save must not write the empty window over the closed project.
     setDefaultProjectFile();
+    projectModified = false;
 }
 
 void MainWindow::createNewProject(const QString& name)
@@ -183,6 +187,7 @@ void MainWindow::createNewProject(const QString& name)
     cmd_addRepNewWithView();
     checkButtons();
     undoStack->clear();
+    projectModified = false;
 }
 
 void MainWindow::setCreationDateTimeAkaCur()
@@ -281,8 +286,7 @@ bool MainWindow::saveProject(const QString& fileName)
     endTextEdit();
     // Hidden text typed for the selected icon reaches the icon only when it
     // is released; the file must hold it all the same.
-    if (hiddenTextIcon)
-        hiddenTextIcon->hiddenText = ui->text_hidden->toPlainText();
+    storeHiddenText();
 
     ProjectArchiveWriter archive;
     archive.setTopPermissions(true);
@@ -325,6 +329,7 @@ bool MainWindow::saveProject(const QString& fileName)
         return false;
     }
     knownProjectFile = absolute(target);
+    projectModified = false;
     if (implicit)
         report(tr("Tarvix"), tr("Project saved."), ReportKind::Information, QMessageBox::Ok,
                QMessageBox::NoButton, this);
@@ -665,6 +670,11 @@ bool MainWindow::openProject(const QString& fileName)
         repModeLabel->setText(tr(" No data "));
     undoStack->clear();
     repozitories->refresh();
+    // Reading the charts stamped them; only what is done after the open
+    // changes the project.
+    for (const RepRecord& record : qAsConst(d.reps))
+        watchRep(record.rep);
+    projectModified = false;
     return true;
 }
 

@@ -60,7 +60,7 @@ GXRep* MainWindow::cmd_addRep(GXRep* rep)
             candidate = base + QString::number(k);
         rep->setName(candidate);
     }
-    connect(rep, SIGNAL(changedRep()), this, SLOT(setLastModifyDateTimeAkaCur()));
+    watchRep(rep);
     auto* command = new CmdAddRep(this, rep);
     command->setText(tr("Add repository ") + rep->name());
     if (!CmdBase::push(undoStack, command)) {
@@ -130,12 +130,21 @@ void MainWindow::setNameRep(GXRep* rep, const QString& newName)
     setLastModifyDateTimeAkaCur();
 }
 
+void MainWindow::watchRep(GXRep* rep)
+{
+    connect(rep, &GXRep::changedRep, this,
+            [this] {
+                setLastModifyDateTimeAkaCur();
+                projectModified = true;
+            });
+}
+
 bool MainWindow::checkWantToSave()
 {
     wantToSave = false;
-    // Whatever the description says of editing, charts that would be
-    // dropped unsaved are asked about.
-    if (repozitories) {
+    // Whatever the description says of editing, changed charts that would
+    // be dropped unsaved are asked about.
+    if (repozitories && projectModified) {
         for (GXRep* rep : repozitories->reps()) {
             if (!rep->charts().isEmpty()) {
                 wantToSave = true;

@@ -84,6 +84,7 @@ private slots:
     void saveQuestion_data();
     void saveQuestion();
     void closeAndNew();
+    void openedProjectAsksOnlyAfterAnEdit();
     void foreignFileAsks();
     void saveKeepsTypedHiddenText();
     void windowSizeBoundedByDesktop();
@@ -823,11 +824,10 @@ void TstLifecycle::largeChartOpens()
     const qint64 perIcon = ReadingBudget::documentCost(document) / icons;
     QVERIFY2(perIcon * 10000 < ReadingBudget::limits().unasked, qPrintable(QString::number(perIcon)));
 
+    // Just saved, the project is not asked about.
     recorder.clear();
-    recorder.queueAnswer(QMessageBox::Discard);
     f.window->open(path);
-    QCOMPARE(recorder.count(), 1);
-    QCOMPARE(recorder.records.first().kind, ReportKind::Question);
+    QCOMPARE(recorder.count(), 0);
     QCOMPARE(f.repCount(), 1);
     QCOMPARE(f.rep(0)->charts().size(), 1);
     QCOMPARE(f.rep(0)->charts().first()->listObjV.size(), icons + 2);
@@ -905,12 +905,12 @@ void TstLifecycle::grownProjectReopens()
     const TestLimits limits(qint64(need * unasked), 4 * need);
     const QList<GXRep*> reps = f.window->zRepozitories()->reps();
 
+    // Just saved, the project is not asked about: the only question is the memory's.
     ReportRecorder recorder;
-    recorder.queueAnswer(QMessageBox::Discard);
     if (answer)
         recorder.queueAnswer(QMessageBox::StandardButton(answer));
     f.window->open(path);
-    QStringList expected{QStringLiteral("Tarvix")};
+    QStringList expected;
     if (answer)
         expected << QStringLiteral("Open TARVIX project");
     QCOMPARE(recorder.titles(), expected);
@@ -1046,6 +1046,68 @@ void TstLifecycle::closeAndNew()
     QCOMPARE(f.window->header().creationTime, f.window->header().lastModifyTime);
 }
 
+// An open, even one that had to leave a chart out, changes nothing the user
+// made: New asks nothing until an edit, and nothing after a save again.
+void TstLifecycle::openedProjectAsksOnlyAfterAnEdit()
+{
+    ProjectFixture f;
+    ReportRecorder recorder;
+    const QString path = f.cwd.filePath(QStringLiteral("gap.gxpro"));
+    addChart(f.rep(0), 0);
+    const QString missing = addChart(f.rep(0), 500)->startVLine()->objectName();
+    f.window->save(path);
+    QList<Entry> entries;
+    {
+        QZipReader zip(path);
+        for (const auto& info : zip.fileInfoList()) {
+            if (!info.filePath.endsWith(missing + QStringLiteral(".xml")))
+                entries << Entry{info.filePath, zip.fileData(info.filePath), bool(info.isDir)};
+        }
+    }
+    QCOMPARE(entries.size(), entryNames(path).size() - 1);
+    writeZip(path, entries);
+    // A save writes the project as shown; each open starts from the gap.
+    const QByteArray gap = readFile(path);
+
+    const auto newAsks = [&f, &recorder] {
+        recorder.clear();
+        recorder.queueAnswer(QMessageBox::Cancel);
+        f.window->createNewProject(QString());
+        const bool asked = !recorder.records.isEmpty() && recorder.records.first().kind == ReportKind::Question;
+        recorder.answers.clear();
+        return asked;
+    };
+    const auto open = [&] {
+        writeFile(path, gap);
+        recorder.queueAnswer(QMessageBox::Discard);
+        f.window->open(path);
+        QCOMPARE(f.rep(0)->charts().size(), 1);
+        QVERIFY2(recorder.texts().last().contains(missing), qPrintable(recorder.texts().join('\n')));
+    };
+
+    // Every kind of edit marks it: hidden text typed into the pane, a change
+    // of a chart made outside the history, an undoable edit.
+    open();
+    QVERIFY(!f.window->checkWantToSave());
+    GXChart* chart = f.rep(0)->charts().first();
+    f.rep(0)->grabber()->attachZObject(chart->startVLine()->firstObjV(), true);
+    f.window->ui->text_hidden->setPlainText(QStringLiteral("notes"));
+    QVERIFY(newAsks());
+    open();
+    QVERIFY(!f.window->checkWantToSave());
+    addAction(f.rep(0)->charts().first());
+    QVERIFY(newAsks());
+    f.window->save();
+    QVERIFY(!f.window->checkWantToSave());
+    f.window->cmd_createNewPrimitive(f.window->newChartPos());
+    QVERIFY(newAsks());
+
+    open();
+    QVERIFY(!newAsks());
+    QCOMPARE(f.repCount(), 1);
+    QVERIFY(f.rep(0)->charts().isEmpty());
+}
+
 void TstLifecycle::foreignFileAsks()
 {
     ProjectFixture f;
@@ -1091,10 +1153,10 @@ void TstLifecycle::saveKeepsTypedHiddenText()
     QCOMPARE(rep->grabber()->zObject(), action);
     QCOMPARE(pane->toPlainText(), typed);
 
+    // The save took the typed text: the project is not asked about.
     ReportRecorder recorder;
-    recorder.queueAnswer(QMessageBox::Discard);
     f.window->open(path);
-    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("Tarvix")});
+    QCOMPARE(recorder.titles(), QStringList());
     QCOMPARE(f.repCount(), 1);
     QCOMPARE(f.rep(0)->charts().size(), 1);
     Z_ObjectVertical* read = f.rep(0)->charts().first()->startVLine()->firstObjV()->belowObjV();
