@@ -166,7 +166,7 @@ void MainWindow::closePrj()
     setName(tr("noname"));
     // A later save must not write the empty window over the closed project.
     setDefaultProjectFile();
-    projectModified = false;
+    markUnmodified();
 }
 
 void MainWindow::createNewProject(const QString& name)
@@ -187,7 +187,7 @@ void MainWindow::createNewProject(const QString& name)
     cmd_addRepNewWithView();
     checkButtons();
     undoStack->clear();
-    projectModified = false;
+    markUnmodified();
 }
 
 void MainWindow::setCreationDateTimeAkaCur()
@@ -329,7 +329,7 @@ bool MainWindow::saveProject(const QString& fileName)
         return false;
     }
     knownProjectFile = absolute(target);
-    projectModified = false;
+    markUnmodified();
     if (implicit)
         report(tr("Tarvix"), tr("Project saved."), ReportKind::Information, QMessageBox::Ok,
                QMessageBox::NoButton, this);
@@ -674,7 +674,7 @@ bool MainWindow::openProject(const QString& fileName)
     // changes the project.
     for (const RepRecord& record : qAsConst(d.reps))
         watchRep(record.rep);
-    projectModified = false;
+    markUnmodified();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/dlgrenamerep.h"
 #include "app/zrepozitories.h"
 #include "editing/cmdaddrep.h"
+#include "editing/cmdbase.h"
 #include "editing/cmddeleterepconcret.h"
 #include "editing/cmdrenamecurrepository.h"
 #include "model/gxrep.h"
@@ -137,6 +138,27 @@ void MainWindow::watchRep(GXRep* rep)
                 setLastModifyDateTimeAkaCur();
                 projectModified = true;
             });
+}
+
+// The steps done or undone since the index was last seen, or the one a push
+// merged into, modify the project unless they only change how it is shown.
+void MainWindow::undoIndexChanged(int index)
+{
+    const int from = index == undoIndexSeen ? index - 1 : qMin(index, undoIndexSeen);
+    const int to = index == undoIndexSeen ? index : qMax(index, undoIndexSeen);
+    for (int i = qMax(0, from); i < to; ++i) {
+        const QUndoCommand* step = undoStack->command(i);
+        const auto* command = dynamic_cast<const CmdBase*>(step);
+        if (step && !(command && command->isViewStep()))
+            projectModified = true;
+    }
+    undoIndexSeen = index;
+}
+
+void MainWindow::markUnmodified()
+{
+    projectModified = false;
+    undoIndexSeen = undoStack->index();
 }
 
 bool MainWindow::checkWantToSave()

@@ -1095,6 +1095,12 @@ void TstLifecycle::openedProjectAsksOnlyAfterAnEdit()
     QVERIFY(newAsks());
     open();
     QVERIFY(!f.window->checkWantToSave());
+    // Steps that only change how the project is shown change nothing in it.
+    f.window->cmd_FitAllCharts();
+    f.window->cmd_addTab();
+    f.stack->undo();
+    QCOMPARE(f.stack->count(), 2);
+    QVERIFY(!f.window->checkWantToSave());
     addAction(f.rep(0)->charts().first());
     QVERIFY(newAsks());
     f.window->save();
