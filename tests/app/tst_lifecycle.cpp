@@ -611,7 +611,7 @@ void TstLifecycle::notAProjectFile()
     QCOMPARE(QFileInfo(path).size(), qint64(bytes.size()));
 
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(TARVIX_QM_PATH)));
+    QVERIFY(translator.load(QStringLiteral(":/translations/tarvix_ru.qm")));
     for (const QString& reason : {english, russian}) {
         if (reason == russian)
             QVERIFY(QCoreApplication::installTranslator(&translator));
