@@ -791,8 +791,7 @@ void TstChartDoc::namedLinksStayInside()
     Z_Forstart outsideStart;
     Z_Forend outsideEnd;
     Z_VLine* line = chart.startVLine();
-    chart.collectItems(line, line->lastObjV());
-    const QList<ZPrimaObject*> items = chart.listCollectItems;
+    const QList<ZPrimaObject*> items = GXChart::collectItems(line, line->lastObjV()).items;
     int changed = 0;
     for (ZPrimaObject* item : items) {
         if (auto* collector = qobject_cast<Z_DownCollector*>(item)) {
