@@ -86,6 +86,7 @@ MainWindow::MainWindow(const QStringList& commandLine, QWidget* parent)
                             + QStringLiteral(".gxpro"));
 
     undoStack = new QUndoStack(this);
+    connect(undoStack, &QUndoStack::indexChanged, this, &MainWindow::undoIndexChanged);
     projectHeader.versionFormat = QStringLiteral("0.1");
 
     createActions();

@@ -440,7 +440,14 @@ private:
     void setDefaultProjectFile();
     ProjectDescription describeProject();
     void applyWindowLayout(const ProjectDescription& description);
-    // The last two boxes of an open whose description cannot be read.
+    // The repository's changes stamp the project and mark it modified.
+    void watchRep(GXRep* rep);
+    void undoIndexChanged(int index);
+    // The project as it is now is the one made, opened or saved.
+    void markUnmodified();
+    // The hidden-text pane's text becomes the icon's hidden text.
+    void putHiddenText(Z_Object* icon);
+    // The one box of an open whose project description cannot be read.
     void reportUnreadDescription(const QString& error);
     // Moves the view so that the rectangle, in scene coordinates, lies inside
     // it, as one undoable view step.
@@ -470,6 +477,12 @@ private:
     // the interface language.
     bool defaultProjectName = false;
     bool wantToSave = true;
+    // Whether the project changed since it was made, opened or saved: every
+    // undo step but the view's and every change in a repository's charts
+    // marks it.
+    bool projectModified = false;
+    // The undo stack's index when last seen.
+    int undoIndexSeen = 0;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QAction* m_undoTextAction = nullptr;
