@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/toolstates.h"
 #include "editing/commandshell.h"
 #include "files/projectdescription.h"
 #include "model/defs.h"
@@ -77,6 +78,11 @@ public:
 
     // One key label per palette position, placed on the position's button.
     QLabel keyLabels[paletteSize];
+    // Every enabling and showing of the tools above goes through here, so
+    // that a user's action changes each tool at most once. Reading a tool's
+    // state settles them first, hence mutable.
+    mutable ToolStates toolStates;
+    void holdToolStates(bool hold) override;
 
     // The icon whose hidden text the hidden-text pane holds: every repository
     // selects through its own grabber, but the window has one pane.
@@ -126,6 +132,9 @@ public:
 
     // True when the clipboard holds one of the sixteen chart-fragment types.
     bool isClipboardChartFragment() const override;
+    // The formats on the clipboard, as its last change left them: asking the
+    // clipboard costs a round trip to the X server for every format.
+    const QStringList& clipboardFormats() const { return m_clipboardFormats; }
     // The text, as it is, becomes a new paragraph at the end of the notepad
     // pane while that pane is shown.
     void appendToNotepad(const QString& text) override;
@@ -488,6 +497,8 @@ private:
     QAction* m_undoTextAction = nullptr;
     QAction* m_redoTextAction = nullptr;
     bool firstShow = true;
+    QStringList m_clipboardFormats;
+    void takeClipboardFormats();
     QPointer<Z_GText> editedText;
     // The shell installed before this window, back in place when it goes.
     ModelShell* previousShell = nullptr;

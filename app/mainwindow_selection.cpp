@@ -36,14 +36,14 @@ void MainWindow::selectionAttached(Z_Object* icon)
 {
     ui->text_hidden->setPlainText(icon->hiddenText);
     hiddenTextIcon = icon;
-    ui->toolColor->setVisible(true);
-    ui->toolTrace->setVisible(true);
+    toolStates.setShown(ui->toolColor, true);
+    toolStates.setShown(ui->toolTrace, true);
 }
 
 void MainWindow::selectionReleased(Z_Object* icon)
 {
-    ui->toolColor->hide();
-    ui->toolTrace->hide();
+    toolStates.setShown(ui->toolColor, false);
+    toolStates.setShown(ui->toolTrace, false);
     if (!icon)
         return;
     // The pane may hold the icon of another repository by now.
