@@ -1,9 +1,10 @@
 // Charts of every construct, with texts in every block, formatted texts and
 // side attachments, compared with the documents and pictures recorded from
-// them: a change meant to make charts cheaper must not change what is
-// written, read back or drawn. After a change that is meant to alter them,
+// them, and read as a machine of another font writes them: a change meant to
+// make charts cheaper must not change what is written, read back or drawn. After a change that is meant to alter them,
 // record again by running this class with TARVIX_RECORD_CHARTS=1 and
 // commit tests/data/charts.
+#include "tests/common/otherfont.h"
 #include "tests/common/testregistry.h"
 #include "tests/files/chartdocfixtures.h"
 
@@ -110,6 +111,8 @@ class TstRecordedCharts : public QObject
 private slots:
     void sameDocumentAndPicture_data();
     void sameDocumentAndPicture();
+    void otherFontReadsAsRecorded_data();
+    void otherFontReadsAsRecorded();
     void init() { rep = new GXRep(nullptr); }
     void cleanup()
     {
@@ -207,6 +210,58 @@ void TstRecordedCharts::sameDocumentAndPicture()
             image.save(QFileInfo(file).completeBaseName() + "-drawn.png");
         QVERIFY2(difference.isEmpty(), qPrintable(file + ": " + difference));
     }
+    QCOMPARE(recorder.count(), 0);
+}
+
+void TstRecordedCharts::otherFontReadsAsRecorded_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : sampleNames().mid(0, 10))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// The charts with every text, as a machine of another default font writes
+// them, read here, written and drawn; their texts take the other font, and
+// one saved again reads back as it was saved.
+void TstRecordedCharts::otherFontReadsAsRecorded()
+{
+    QFETCH(QString, name);
+    ReportRecorder recorder;
+    const QString base = recordedDir + QLatin1Char('/') + name + QStringLiteral("-other-font");
+    const QString own = readFile(recordedDir + QLatin1Char('/') + name + QStringLiteral("-every-text.xml"));
+    QVERIFY(!own.isEmpty());
+    const QString document = withOtherFont(own);
+    QVERIFY(document != own);
+
+    auto* read = new GXChart(rep, 3000, -12.5, 0, document);
+    rep->addChart(read);
+    read->doRefresh(false);
+    const QString rewritten = normalizedNames(chartDocument(read));
+    const QImage drawn = picture(read);
+    rep->removeChart(read);
+    delete read;
+
+    auto* again = new GXChart(rep, 3000, -12.5, 0, rewritten);
+    rep->addChart(again);
+    again->doRefresh(false);
+    QCOMPARE(normalizedNames(chartDocument(again)), rewritten);
+    QVERIFY(pictureDifference(picture(again), drawn).isEmpty());
+
+    if (recording()) {
+        QFile file(base + "-read.xml");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(rewritten.toUtf8());
+        file.close();
+        QVERIFY(drawn.save(base + "-read.png"));
+        QSKIP("recorded");
+    }
+    QCOMPARE(rewritten, readFile(base + "-read.xml"));
+    const QImage expected = QImage(base + "-read.png").convertToFormat(QImage::Format_Grayscale8);
+    QVERIFY2(!expected.isNull(), qPrintable(base + "-read.png is missing"));
+    const QString difference = pictureDifference(drawn, expected);
+    if (!difference.isEmpty())
+        drawn.save(QFileInfo(base).completeBaseName() + "-read-drawn.png");
+    QVERIFY2(difference.isEmpty(), qPrintable(base + "-read.png: " + difference));
     QCOMPARE(recorder.count(), 0);
 }
 
