@@ -167,13 +167,15 @@ bool guessPieces(const QString& html, QString& head, QString& between, QString& 
 } // namespace
 
 // Every form made, kept for the life of the program: a text holds its form.
-// Files may name any number of fonts; past a few dozen forms, or heads no
-// form could be learned from, more html goes to the html reader as it comes.
+// Files may name any number of fonts; past a few dozen forms learned, html
+// in yet another goes to the html reader as it comes.
 struct TextForms {
     std::vector<std::unique_ptr<TextForm>> forms;
+    // The pieces of the last html whose probe failed.
     std::vector<std::pair<QString, QString>> refused;
     const TextForm* last = nullptr;
     int learned = 0;
+    static constexpr int maxForms = 64;
 
     static TextForms& instance()
     {
@@ -212,7 +214,10 @@ struct TextForms {
         QString head;
         QString between;
         QString tail;
-        if (learned >= 32 || !guessPieces(html, head, between, tail))
+        QString plain;
+        // Html that is not plain paragraphs between the pieces costs no probe.
+        if (learned >= maxForms || !guessPieces(html, head, between, tail)
+            || !plainBetween(html, head, between, tail, false, plain))
             return nullptr;
         for (const auto& known : refused) {
             if (known.first == head && known.second == tail)
@@ -226,10 +231,9 @@ struct TextForms {
         form->m_tail = tail;
         form->m_formatted = true;
         if (!check(*form)) {
-            if (refused.size() < 32)
-                refused.emplace_back(head, tail);
-            else
-                learned = 32;
+            if (refused.size() >= maxForms)
+                refused.erase(refused.begin());
+            refused.emplace_back(head, tail);
             return nullptr;
         }
         ++learned;
@@ -309,25 +313,43 @@ void TextForm::load(QTextDocument* document, const QString& plain) const
 {
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);
-    document->setPlainText(plain);
-    format(document);
+    if (!m_formatted) {
+        document->setPlainText(plain);
+    } else {
+        // Typed in with its formats: formatting the typed text afterwards
+        // costs as much again.
+        document->clear();
+        QTextCursor cursor(document);
+        cursor.beginEditBlock();
+        cursor.setBlockFormat(m_block);
+        cursor.setBlockCharFormat(m_blockChar);
+        for (int from = 0;;) {
+            const int next = plain.indexOf(QLatin1Char('\n'), from);
+            cursor.insertText(plain.mid(from, next < 0 ? -1 : next - from), m_char);
+            if (next < 0)
+                break;
+            cursor.insertBlock(m_block, m_blockChar);
+            from = next + 1;
+        }
+        cursor.endEditBlock();
+    }
     document->setUndoRedoEnabled(undo);
     document->setModified(false);
 }
 
-void TextForm::format(QTextDocument* document) const
+QString TextForm::readHtml(const QString& plain) const
 {
-    if (!m_formatted)
-        return;
-    const bool undo = document->isUndoRedoEnabled();
-    document->setUndoRedoEnabled(false);
-    QTextCursor cursor(document);
-    cursor.select(QTextCursor::Document);
-    cursor.setBlockFormat(m_block);
-    cursor.setCharFormat(m_char);
-    cursor.setBlockCharFormat(m_blockChar);
-    document->setUndoRedoEnabled(undo);
-    document->setModified(false);
+    QString out = m_head;
+    int from = 0;
+    for (;;) {
+        const int next = plain.indexOf(QLatin1Char('\n'), from);
+        out += plain.mid(from, next < 0 ? -1 : next - from).toHtmlEscaped();
+        if (next < 0)
+            break;
+        out += m_between;
+        from = next + 1;
+    }
+    return out + m_tail;
 }
 
 QString TextForm::html(const QString& plain) const

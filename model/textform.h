@@ -37,8 +37,8 @@ public:
     // Fills the document with the plain text, formatted as the html reader
     // formats it in this form.
     void load(QTextDocument* document, const QString& plain) const;
-    // Gives the document's text, typed in, the formats of this form.
-    void format(QTextDocument* document) const;
+    // Html in this form that the html reader reads as the plain text.
+    QString readHtml(const QString& plain) const;
 
     // The html the document filled with the plain text writes; a null
     // string when only that document can tell (an empty paragraph).

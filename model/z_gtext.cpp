@@ -67,7 +67,6 @@ Z_GText::Z_GText(QGraphicsItem* parent)
     setFlag(QGraphicsItem::ItemIsFocusable, false);
     setAcceptHoverEvents(true);
     setFlag(ItemSendsGeometryChanges, true);
-    measure();
 }
 
 QVariant Z_GText::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -151,11 +150,13 @@ QTextDocument* Z_GText::doc() const
     document->setDocumentMargin(m_margin);
     if (m_width >= 0)
         self->QGraphicsTextItem::setTextWidth(m_width);
-    // Typed in as the reader's plain text was, then given the form's formats.
-    if (!m_plain.isEmpty())
-        self->QGraphicsTextItem::setPlainText(m_plain);
+    // As a text read was made before it was kept: typed in, or read by the
+    // html reader from html in its form.
     if (m_form)
-        m_form->format(document);
+        self->QGraphicsTextItem::setHtml(m_form->readHtml(m_plain));
+    else if (!m_plain.isEmpty())
+        self->QGraphicsTextItem::setPlainText(m_plain);
+    measure();
     if (self->QGraphicsTextItem::boundingRect().size() != m_size)
         self->prepareGeometryChange();
     self->m_document = document;
@@ -186,8 +187,19 @@ QGraphicsTextItem* Z_GText::stamp() const
     return stamp.item;
 }
 
-void Z_GText::measure()
+void Z_GText::reshape()
 {
+    // Measured when next asked: a text read is laid out at its width soon
+    // after, and measured once.
+    prepareGeometryChange();
+    m_measured = false;
+    update();
+}
+
+void Z_GText::measure() const
+{
+    if (m_measured)
+        return;
     // Most texts of a chart are empty, at a few widths.
     struct Measure {
         QSizeF size;
@@ -196,22 +208,18 @@ void Z_GText::measure()
     static QHash<QPair<double, double>, Measure> empty;
     const bool isEmpty = m_plain.isEmpty() && !m_form;
     const QPair<double, double> key(m_margin, m_width);
-    Measure measured;
     const auto known = isEmpty ? empty.constFind(key) : empty.constEnd();
     if (known != empty.constEnd()) {
-        measured = *known;
+        m_size = known->size;
+        m_tallestLine = known->tallest;
     } else {
         const QTextDocument* document = stamp()->document();
-        measured = {document->size(), tallestLine(document)};
+        m_size = document->size();
+        m_tallestLine = tallestLine(document);
         if (isEmpty)
-            empty.insert(key, measured);
+            empty.insert(key, {m_size, m_tallestLine});
     }
-    m_tallestLine = measured.tallest;
-    if (measured.size == m_size)
-        return;
-    prepareGeometryChange();
-    m_size = measured.size;
-    update();
+    m_measured = true;
 }
 
 void Z_GText::keep(const QString& plain, const TextForm* form)
@@ -219,8 +227,7 @@ void Z_GText::keep(const QString& plain, const TextForm* form)
     m_plain = plain;
     m_form = form && !form->isPlain() ? form : nullptr;
     m_serial = ++lastSerial;
-    measure();
-    update();
+    reshape();
     reactOnChanged();
     emit onChanged();
 }
@@ -280,7 +287,7 @@ void Z_GText::setDocumentMargin(double margin)
         return;
     m_margin = margin;
     m_serial = ++lastSerial;
-    measure();
+    reshape();
 }
 
 double Z_GText::textWidth() const
@@ -294,8 +301,10 @@ void Z_GText::setTextWidth(double width)
         QGraphicsTextItem::setTextWidth(width);
         return;
     }
+    if (width == m_width)
+        return;
     m_width = width;
-    measure();
+    reshape();
 }
 
 QFont Z_GText::font() const
@@ -336,7 +345,10 @@ void Z_GText::setTextCursor(const QTextCursor& cursor)
 
 QRectF Z_GText::boundingRect() const
 {
-    return m_document ? QGraphicsTextItem::boundingRect() : QRectF(QPointF(0, 0), m_size);
+    if (m_document)
+        return QGraphicsTextItem::boundingRect();
+    measure();
+    return QRectF(QPointF(0, 0), m_size);
 }
 
 QPainterPath Z_GText::shape() const
@@ -362,15 +374,12 @@ void Z_GText::setSavedHtml(const QString& html)
     QString plain;
     // A plain text takes the format of the cursor: only a text without one
     // reads as the html would.
-    const TextForm* found = textCursor().charFormat().properties().isEmpty()
-        ? TextForm::find(html, m_document->defaultFont(), m_document->documentMargin(), plain)
-        : nullptr;
-    if (!found) {
+    const TextForm* own = TextForm::plain(m_document->defaultFont(), m_document->documentMargin());
+    if (textCursor().charFormat().properties().isEmpty() && TextForm::find(html, m_document->defaultFont(),
+                                                                          m_document->documentMargin(), plain) == own)
+        QGraphicsTextItem::setPlainText(plain);
+    else
         QGraphicsTextItem::setHtml(html);
-        return;
-    }
-    QGraphicsTextItem::setPlainText(plain);
-    found->format(m_document);
 }
 
 void Z_GText::setOldHtml(const QString& html)
@@ -450,6 +459,7 @@ void Z_GText::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
     // but their glyphs are shaped and drawn at full cost: a chart fitted
     // into the view has thousands of them.
     const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
+    measure();
     const double tallest = m_document ? tallestLine(m_document) : m_tallestLine;
     if (boundingRect().height() * scale < 1.0 && tallest * scale < 0.1)
         return;

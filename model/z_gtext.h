@@ -118,12 +118,14 @@ protected:
 
 private:
     // Sets the text kept without a document, in the form (null for a typed
-    // text), and measures it.
+    // text).
     void keep(const QString& plain, const TextForm* form);
+    // The kept text or its width changed.
+    void reshape();
     const TextForm* form() const;
     // The shared item, holding this text at its width.
     QGraphicsTextItem* stamp() const;
-    void measure();
+    void measure() const;
 
     QPointer<Z_Object> m_owner;
     QPointer<Z_Textbox> m_block;
@@ -133,8 +135,9 @@ private:
     const TextForm* m_form = nullptr;
     // Tells the shared item's text apart from every other one.
     quint64 m_serial = 0;
-    QSizeF m_size;
-    double m_tallestLine = 0.0;
+    mutable QSizeF m_size;
+    mutable double m_tallestLine = 0.0;
+    mutable bool m_measured = false;
     double m_width = -1.0;
     double m_margin = 4.0;
     QString m_oldHtml;

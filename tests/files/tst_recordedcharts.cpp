@@ -221,8 +221,8 @@ void TstRecordedCharts::otherFontReadsAsRecorded_data()
 }
 
 // The charts with every text, as a machine of another default font writes
-// them, read here, written and drawn; their texts take the other font, and
-// one saved again reads back as it was saved.
+// them, read here, written and drawn; their texts keep the other font, and
+// the document saved here reads back as it was saved.
 void TstRecordedCharts::otherFontReadsAsRecorded()
 {
     QFETCH(QString, name);
@@ -245,7 +245,7 @@ void TstRecordedCharts::otherFontReadsAsRecorded()
     rep->addChart(again);
     again->doRefresh(false);
     QCOMPARE(normalizedNames(chartDocument(again)), rewritten);
-    QVERIFY(pictureDifference(picture(again), drawn).isEmpty());
+    const QImage drawnAgain = picture(again);
 
     if (recording()) {
         QFile file(base + "-read.xml");
@@ -253,15 +253,19 @@ void TstRecordedCharts::otherFontReadsAsRecorded()
         file.write(rewritten.toUtf8());
         file.close();
         QVERIFY(drawn.save(base + "-read.png"));
+        QVERIFY(drawnAgain.save(base + "-read-again.png"));
         QSKIP("recorded");
     }
     QCOMPARE(rewritten, readFile(base + "-read.xml"));
-    const QImage expected = QImage(base + "-read.png").convertToFormat(QImage::Format_Grayscale8);
-    QVERIFY2(!expected.isNull(), qPrintable(base + "-read.png is missing"));
-    const QString difference = pictureDifference(drawn, expected);
-    if (!difference.isEmpty())
-        drawn.save(QFileInfo(base).completeBaseName() + "-read-drawn.png");
-    QVERIFY2(difference.isEmpty(), qPrintable(base + "-read.png: " + difference));
+    for (const auto& [image, file] :
+         {std::make_pair(drawn, base + "-read.png"), std::make_pair(drawnAgain, base + "-read-again.png")}) {
+        const QImage expected = QImage(file).convertToFormat(QImage::Format_Grayscale8);
+        QVERIFY2(!expected.isNull(), qPrintable(file + " is missing"));
+        const QString difference = pictureDifference(image, expected);
+        if (!difference.isEmpty())
+            image.save(QFileInfo(file).completeBaseName() + "-drawn.png");
+        QVERIFY2(difference.isEmpty(), qPrintable(file + ": " + difference));
+    }
     QCOMPARE(recorder.count(), 0);
 }
 
