@@ -95,6 +95,19 @@ QString pictureDifference(const QImage& actual, const QImage& expected)
     return QStringLiteral("%1 pixels differ, the first at %2,%3").arg(differing).arg(firstAt.x()).arg(firstAt.y());
 }
 
+// Empty when the picture agrees with the one recorded in the file; the
+// picture drawn is left in the working folder to be looked at when not.
+QString recordedDifference(const QImage& image, const QString& file)
+{
+    const QImage expected = QImage(file).convertToFormat(QImage::Format_Grayscale8);
+    if (expected.isNull())
+        return QStringLiteral("missing");
+    const QString difference = pictureDifference(image, expected);
+    if (!difference.isEmpty())
+        image.save(QFileInfo(file).completeBaseName() + "-drawn.png");
+    return difference;
+}
+
 QString readFile(const QString& path)
 {
     QFile file(path);
@@ -202,12 +215,7 @@ void TstRecordedCharts::sameDocumentAndPicture()
     const QString recordedRead = readFile(base + "-read.xml");
     QCOMPARE(rewritten, recordedRead.isEmpty() ? document : recordedRead);
     for (const auto& [image, file] : {std::make_pair(drawn, base + ".png"), std::make_pair(drawnRead, base + "-read.png")}) {
-        const QImage expected = QImage(file).convertToFormat(QImage::Format_Grayscale8);
-        QVERIFY2(!expected.isNull(), qPrintable(file + " is missing"));
-        const QString difference = pictureDifference(image, expected);
-        // The picture drawn is left in the working folder to be looked at.
-        if (!difference.isEmpty())
-            image.save(QFileInfo(file).completeBaseName() + "-drawn.png");
+        const QString difference = recordedDifference(image, file);
         QVERIFY2(difference.isEmpty(), qPrintable(file + ": " + difference));
     }
     QCOMPARE(recorder.count(), 0);
@@ -259,11 +267,7 @@ void TstRecordedCharts::otherFontReadsAsRecorded()
     QCOMPARE(rewritten, readFile(base + "-read.xml"));
     for (const auto& [image, file] :
          {std::make_pair(drawn, base + "-read.png"), std::make_pair(drawnAgain, base + "-read-again.png")}) {
-        const QImage expected = QImage(file).convertToFormat(QImage::Format_Grayscale8);
-        QVERIFY2(!expected.isNull(), qPrintable(file + " is missing"));
-        const QString difference = pictureDifference(image, expected);
-        if (!difference.isEmpty())
-            image.save(QFileInfo(file).completeBaseName() + "-drawn.png");
+        const QString difference = recordedDifference(image, file);
         QVERIFY2(difference.isEmpty(), qPrintable(file + ": " + difference));
     }
     QCOMPARE(recorder.count(), 0);
