@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QUuid>
 #include <QUndoStack>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -88,6 +89,26 @@ QString listed(const QStringList& lines)
     if (lines.size() > named.size())
         named << QStringLiteral("... (%1)").arg(lines.size());
     return named.join(QLatin1Char('\n'));
+}
+
+// What is wrong with a file that is no project file, in words the user
+// can act on.
+QString notAProject(ProjectArchiveReader::Fault fault)
+{
+    switch (fault) {
+    case ProjectArchiveReader::NoFault:
+    case ProjectArchiveReader::NoFile: break;
+    case ProjectArchiveReader::Empty: return MainWindow::tr("The file is empty.");
+    case ProjectArchiveReader::NotArchive:
+        return MainWindow::tr("The file is not a project file: it is not a ZIP archive.");
+    case ProjectArchiveReader::CutShort:
+        return MainWindow::tr("The file is not a project file: it ends before its directory.");
+    case ProjectArchiveReader::DamagedDirectory:
+        return MainWindow::tr("The file is not a project file: its directory is damaged.");
+    case ProjectArchiveReader::NoEntries:
+        return MainWindow::tr("The file is not a project file: it holds no entries.");
+    }
+    return MainWindow::tr("The file cannot be read.");
 }
 
 // A view that is not on screen yet gets its final size only when it is
@@ -276,6 +297,42 @@ bool MainWindow::saveProject(const QString& fileName)
             return false;
     }
 
+    // A kept chart is copied from the file it was found in. Where that file
+    // is gone or has changed, the user decides whether the save goes on
+    // without the charts it can no longer keep.
+    if (repozitories) {
+        QHash<QString, ArchiveStamp> now;
+        const auto unchanged = [&now](const KeptChart& kept) {
+            const QString& file = kept.stored.file.path;
+            if (!now.contains(file))
+                now.insert(file, ProjectArchiveReader::stampOf(file));
+            return now.value(file) == kept.stored.file;
+        };
+        QStringList unkept;
+        for (GXRep* rep : repozitories->reps()) {
+            for (const KeptChart& kept : qAsConst(rep->keptCharts)) {
+                if (!unchanged(kept))
+                    unkept << tr("%1, chart %2").arg(rep->name(), kept.id);
+            }
+        }
+        if (!unkept.isEmpty()) {
+            const int answer = report(
+                tr("Tarvix"),
+                tr("These charts could not be read and are kept as stored in the file the project was opened "
+                   "from, which is gone or has changed since; the save cannot keep them:")
+                    + QLatin1Char('\n') + listed(unkept) + QLatin1Char('\n') + tr("Save without them?"),
+                ReportKind::Question, QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel, this,
+                {{QMessageBox::Save, tr("Save without them")}, {QMessageBox::Cancel, tr("Cancel")}});
+            if (answer != QMessageBox::Save)
+                return false;
+            for (GXRep* rep : repozitories->reps()) {
+                rep->keptCharts.erase(std::remove_if(rep->keptCharts.begin(), rep->keptCharts.end(),
+                                                     [&](const KeptChart& kept) { return !unchanged(kept); }),
+                                      rep->keptCharts.end());
+            }
+        }
+    }
+
     // A text still open ends first, as its focus-out ends it: the file
     // holds the chart as it reads back, and the history has the edit.
     endTextEdit();
@@ -303,13 +360,8 @@ bool MainWindow::saveProject(const QString& fileName)
                 archive.addFile(chartEntry(rep->objectName(), chart->startVLine()->objectName()),
                                 chartDocument(chart));
             }
-            for (const KeptChart& kept : qAsConst(rep->keptCharts)) {
-                const QString name = chartEntry(rep->objectName(), kept.id);
-                if (kept.asStored)
-                    archive.addStoredFile(name, kept.stored);
-                else
-                    archive.addFile(name, kept.document);
-            }
+            for (const KeptChart& kept : qAsConst(rep->keptCharts))
+                archive.addStoredFile(chartEntry(rep->objectName(), kept.id), kept.stored);
         }
     }
 
@@ -325,6 +377,17 @@ bool MainWindow::saveProject(const QString& fileName)
         return false;
     }
     knownProjectFile = absolute(target);
+    // The kept charts now lie in the file just written.
+    if (repozitories) {
+        const QList<StoredEntry> placed = archive.storedEntries();
+        int next = 0;
+        for (GXRep* rep : repozitories->reps()) {
+            for (KeptChart& kept : rep->keptCharts) {
+                if (next < placed.size())
+                    kept.stored = placed.at(next++);
+            }
+        }
+    }
     if (implicit)
         report(tr("Tarvix"), tr("Project saved."), ReportKind::Information, QMessageBox::Ok,
                QMessageBox::NoButton, this);
@@ -389,15 +452,16 @@ bool MainWindow::openProject(const QString& fileName)
 
     // Everything is read and checked before the open project is touched.
     ProjectArchiveReader archive(path);
-    QByteArray projectXml;
-    const ProjectArchiveReader::Result projectRead =
-        archive.isValid() ? archive.read(QStringLiteral("project.xml"), &projectXml)
-                          : ProjectArchiveReader::Broken;
     if (!archive.isValid()) {
-        report(QStringLiteral("open"), QStringLiteral("Error 1"), ReportKind::Critical,
-               QMessageBox::Ok, QMessageBox::NoButton, this);
+        report(tr("Open TARVIX project"),
+               notAProject(archive.fault()) + QLatin1Char('\n') + QDir::toNativeSeparators(path),
+               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
         return false;
     }
+    const ReadingLimits limits = ReadingBudget::limits();
+    QByteArray projectXml;
+    const ProjectArchiveReader::Result projectRead =
+        archive.read(QStringLiteral("project.xml"), &projectXml, limits.unasked);
     // A description that cannot be taken from the archive fails the way one
     // that cannot be parsed does.
     if (projectRead != ProjectArchiveReader::Read) {
@@ -423,45 +487,45 @@ bool MainWindow::openProject(const QString& fileName)
     // the description lists it.
     const QList<RepeatedListing> repeated = mergeRepeatedListings(&d);
 
-    // The chart documents, by record and chart id, with how their reading
-    // from the archive went. An entry that cannot be unpacked is taken as
-    // it is stored, to be kept.
+    // What the open would build is counted before anything is built: a
+    // small crafted file must not take gigabytes unasked, nor ever more than
+    // the machine holds, nor the open project down. Each chart document is
+    // read, counted and let go: the open holds the bytes of one at a time.
     struct Document {
         QString id;
-        QByteArray data;
+        QString entry;
         ProjectArchiveReader::Result result;
-        StoredEntry stored;
-        bool isStored;
     };
     QList<QList<Document>> documents;
+    ReadingBudget wholeOpen(limits.ceiling);
+    wholeOpen.charge(d.reps.size() * ReadingBudget::repositoryCost + d.views.size() * ReadingBudget::viewCost);
     for (const RepRecord& record : qAsConst(d.reps)) {
         QList<Document> charts;
         for (const QString& id : record.charts) {
-            Document document{id, QByteArray(), ProjectArchiveReader::Missing, StoredEntry(), false};
-            const QString entry = chartEntry(record.rep_name_uuid, id);
-            document.result = archive.read(entry, &document.data);
-            if (document.result == ProjectArchiveReader::Broken
-                || document.result == ProjectArchiveReader::TooLarge)
-                document.isStored = archive.readStored(entry, &document.stored) == ProjectArchiveReader::Read;
+            Document document{id, chartEntry(record.rep_name_uuid, id), ProjectArchiveReader::Missing};
+            // While a document is built, its bytes and its text, two bytes
+            // a character, are held beside what it builds.
+            const qint64 size = archive.entrySize(document.entry);
+            const qint64 held = 3 * size;
+            if (size < 0) {
+                document.result = ProjectArchiveReader::Missing;
+            } else if (size > ProjectArchiveReader::maxEntryBytes() || held > limits.ceiling) {
+                document.result = ProjectArchiveReader::TooLarge;
+            } else if (held > limits.unasked) {
+                // Read only once the user allows it, counted by its size.
+                document.result = ProjectArchiveReader::Read;
+                wholeOpen.charge(held);
+            } else if (wholeOpen.exceeded()) {
+                // The open is refused below; nothing more is read.
+            } else {
+                QByteArray data;
+                document.result = archive.read(document.entry, &data);
+                if (document.result == ProjectArchiveReader::Read)
+                    wholeOpen.charge(qMax(3 * qint64(data.size()), ReadingBudget::documentCost(data, limits.ceiling)));
+            }
             charts.append(document);
         }
         documents.append(charts);
-    }
-
-    // What the open would build is counted before anything is built: a
-    // small crafted file must not take gigabytes unasked, nor ever more than
-    // the machine holds, nor the open project down.
-    const ReadingLimits limits = ReadingBudget::limits();
-    ReadingBudget wholeOpen(limits.ceiling);
-    wholeOpen.charge(d.reps.size() * ReadingBudget::repositoryCost + d.views.size() * ReadingBudget::viewCost);
-    for (int r = 0; r < d.reps.size() && !wholeOpen.exceeded(); ++r) {
-        for (const Document& document : qAsConst(documents.at(r))) {
-            if (document.result != ProjectArchiveReader::Read)
-                continue;
-            const qint64 cost = ReadingBudget::documentCost(document.data, limits.ceiling);
-            if (!wholeOpen.charge(cost))
-                break;
-        }
     }
     if (wholeOpen.exceeded()) {
         report(tr("Open TARVIX project"),
@@ -562,14 +626,18 @@ bool MainWindow::openProject(const QString& fileName)
             if (!safe)
                 keep.id = QStringLiteral("obj") + QUuid::createUuid().toString();
             GXChart* chart = nullptr;
-            bool keepable = false;
-            switch (document.result) {
-            case ProjectArchiveReader::Read:
-                if (safe)
-                    chart = GXChart::readDocument(rep, QString::fromUtf8(document.data), &why);
-                keep.document = document.data;
-                keepable = true;
-                break;
+            ProjectArchiveReader::Result result = document.result;
+            if (result == ProjectArchiveReader::Read && safe) {
+                QByteArray data;
+                result = archive.read(document.entry, &data);
+                if (result == ProjectArchiveReader::Read) {
+                    const QString text = QString::fromUtf8(data);
+                    data = QByteArray();
+                    chart = GXChart::readDocument(rep, text, &why);
+                }
+            }
+            switch (result) {
+            case ProjectArchiveReader::Read: break;
             case ProjectArchiveReader::Missing: why = tr("not in the file"); break;
             case ProjectArchiveReader::TooLarge: why = tr("too large to be read"); break;
             case ProjectArchiveReader::Broken: why = tr("damaged in the file"); break;
@@ -582,11 +650,9 @@ bool MainWindow::openProject(const QString& fileName)
                 setRepMode(Defs::rmActual, 0);
                 continue;
             }
-            if (document.isStored) {
-                keep.stored = document.stored;
-                keep.asStored = true;
-                keepable = true;
-            }
+            // The entry stays in the file; a save copies it from there.
+            const bool keepable = result != ProjectArchiveReader::Missing
+                                  && archive.locate(document.entry, &keep.stored) == ProjectArchiveReader::Read;
             if (!safe && keepable) {
                 const QString name = tr("its id cannot name an entry of the file; kept as %1").arg(keep.id);
                 why = why.isEmpty() ? name : why + QStringLiteral("; ") + name;

@@ -1,5 +1,8 @@
 #include "files/projectarchive.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -11,9 +14,13 @@
 #include <QtGui/private/qzipwriter_p.h>
 
 namespace {
-// Far above any real project, far below what a byte array can hold.
-qint64 archiveLimit = qint64(512) * 1024 * 1024;
-qint64 entryLimit = qint64(64) * 1024 * 1024;
+// The format's offsets have four bytes.
+qint64 archiveLimit = 0xffffffffLL;
+// A chart document is read into one string: two bytes a character.
+const qint64 textLimit = (qint64(1) << 30) - (1 << 20);
+qint64 entryLimit = textLimit;
+// What the writer's buffer, one byte array, can hold.
+const qint64 bufferLimit = (qint64(1) << 31) - (qint64(1) << 21);
 
 quint32 u32(const QByteArray& b, qint64 at)
 {
@@ -75,7 +82,7 @@ public:
 protected:
     qint64 writeData(const char* data, qint64 len) override
     {
-        if (failed || pos() + len > archiveLimit) {
+        if (failed || pos() + len > qMin(archiveLimit, bufferLimit)) {
             failed = true;
             return -1;
         }
@@ -185,7 +192,7 @@ void ProjectArchiveWriter::addStoredFile(const QString& name, const StoredEntry&
     // written.
     m_zip->addFile(name, QByteArray());
     m_stored.append(qMakePair(m_count++, entry));
-    m_storedBytes += entry.data.size();
+    m_storedBytes += entry.compressed;
     check();
 }
 
@@ -193,7 +200,7 @@ void ProjectArchiveWriter::addStoredFile(const QString& name, const StoredEntry&
 // added, then its directory, then the end record without a comment. The
 // entries are copied in that order; a stored entry's own header and bytes
 // replace its place holder, and the directory follows the moved entries.
-bool ProjectArchiveWriter::placeStoredEntries(QList<QByteArray>* pieces) const
+bool ProjectArchiveWriter::placeStoredEntries(QList<Piece>* pieces, QList<qint64>* placedAt) const
 {
     const QByteArray& zip = m_buffer->data();
     const qint64 end = zip.size() - endRecordSize;
@@ -237,7 +244,7 @@ bool ProjectArchiveWriter::placeStoredEntries(QList<QByteArray>* pieces) const
             put16(header, quint32(entry.method));
             put32(header, entry.modified);
             put32(header, entry.crc);
-            put32(header, quint32(entry.data.size()));
+            put32(header, quint32(entry.compressed));
             put32(header, quint32(entry.size));
             put16(header, quint32(name.size()));
             put16(header, 0);
@@ -245,25 +252,86 @@ bool ProjectArchiveWriter::placeStoredEntries(QList<QByteArray>* pieces) const
             set16(record, 10, quint32(entry.method));
             set32(record, 12, entry.modified);
             set32(record, 16, entry.crc);
-            set32(record, 20, quint32(entry.data.size()));
+            set32(record, 20, quint32(entry.compressed));
             set32(record, 24, quint32(entry.size));
-            pieces->append(header);
-            pieces->append(entry.data);
-            written += header.size() + entry.data.size();
+            pieces->append({header, -1});
+            placedAt->append(written + header.size());
+            pieces->append({QByteArray(), stored - 1});
+            written += header.size() + entry.compressed;
         } else {
             const qint64 from = locals.at(i);
             const qint64 to = i + 1 < m_count ? locals.at(i + 1) : directory;
-            pieces->append(QByteArray::fromRawData(zip.constData() + from, int(to - from)));
+            pieces->append({QByteArray::fromRawData(zip.constData() + from, int(to - from)), -1});
             written += to - from;
         }
+        // The offsets of the format end here.
+        if (written > archiveLimit)
+            return false;
         central += record;
     }
     QByteArray record = zip.mid(int(end), endRecordSize);
     set32(record, 12, quint32(central.size()));
     set32(record, 16, quint32(written));
-    pieces->append(central);
-    pieces->append(record);
+    pieces->append({central, -1});
+    pieces->append({record, -1});
     return written + central.size() + record.size() <= archiveLimit;
+}
+
+// A stored entry's bytes come from its file, in pieces, and only while the
+// file is still the one the entry was found in.
+bool ProjectArchiveWriter::writePiece(QFileDevice& file, const Piece& piece)
+{
+    const auto writeAll = [&](const char* data, qint64 size) {
+        qint64 done = 0;
+        // A write that stops short is asked again, so that the refusal
+        // comes with the system's reason.
+        while (done < size) {
+            const qint64 n = file.write(data + done, size - done);
+            if (n <= 0)
+                return false;
+            done += n;
+        }
+        return true;
+    };
+    if (piece.stored < 0) {
+        if (writeAll(piece.bytes.constData(), piece.bytes.size()))
+            return true;
+        m_error = file.errorString();
+        return false;
+    }
+    const StoredEntry& entry = m_stored.at(piece.stored).second;
+    QFile source(entry.file.path);
+    const QString changed =
+        QCoreApplication::translate("ProjectArchiveWriter", "The file the kept charts are copied from is gone or "
+                                                            "has changed: %1")
+            .arg(QDir::toNativeSeparators(entry.file.path));
+    if (ProjectArchiveReader::stampOf(entry.file.path) != entry.file || !source.open(QIODevice::ReadOnly)
+        || !source.seek(entry.dataAt)) {
+        m_error = changed;
+        return false;
+    }
+    QByteArray chunk;
+    for (qint64 left = entry.compressed; left > 0;) {
+        chunk = source.read(qMin<qint64>(left, 1 << 20));
+        if (chunk.isEmpty()) {
+            m_error = changed;
+            return false;
+        }
+        if (!writeAll(chunk.constData(), chunk.size())) {
+            m_error = file.errorString();
+            return false;
+        }
+        left -= chunk.size();
+    }
+    return true;
+}
+
+QList<StoredEntry> ProjectArchiveWriter::storedEntries() const
+{
+    QList<StoredEntry> entries;
+    for (const auto& stored : m_stored)
+        entries << stored.second;
+    return entries;
 }
 
 namespace {
@@ -295,13 +363,16 @@ bool ProjectArchiveWriter::commit(const QString& path)
     }
     if (m_failed)
         return false;
-    QList<QByteArray> pieces;
+    QList<Piece> pieces;
+    QList<qint64> placedAt;
     if (m_stored.isEmpty())
-        pieces.append(m_buffer->data());
-    else if (!placeStoredEntries(&pieces)) {
+        pieces.append({m_buffer->data(), -1});
+    else if (!placeStoredEntries(&pieces, &placedAt)) {
         m_failed = true;
         return false;
     }
+    // The new file is written beside the target and then takes its place:
+    // a stored entry may come from the very file it replaces.
     QSaveFile file(path);
     // Unbuffered, a write the disk refuses fails here; a buffered one would
     // fail only in the final flush, whose failure commit() does not report.
@@ -309,23 +380,12 @@ bool ProjectArchiveWriter::commit(const QString& path)
         m_error = refusal(path, file.errorString());
         return false;
     }
-    // A write that stops short is asked again, so that the refusal comes
-    // with the system's reason.
     bool written = true;
-    for (const QByteArray& bytes : qAsConst(pieces)) {
-        qint64 done = 0;
-        while (done < bytes.size()) {
-            const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        written = done == bytes.size();
+    for (const Piece& piece : qAsConst(pieces)) {
+        written = writePiece(file, piece);
         if (!written)
             break;
     }
-    if (!written)
-        m_error = file.errorString();
 #ifdef Q_OS_UNIX
     // The new file is on the disk before it takes the old one's place.
     if (written && ::fsync(file.handle()) != 0) {
@@ -342,48 +402,113 @@ bool ProjectArchiveWriter::commit(const QString& path)
         m_error = file.errorString();
         return false;
     }
+    // From now on the stored entries lie in the file just written.
+    const ArchiveStamp stamp = ProjectArchiveReader::stampOf(path);
+    for (int i = 0; i < m_stored.size(); ++i) {
+        m_stored[i].second.file = stamp;
+        m_stored[i].second.dataAt = placedAt.at(i);
+    }
     return true;
 }
+
+namespace {
+
+// Where the end record of the archive lies, with the record itself; -1
+// when the file has none.
+qint64 findEnd(QFile& file, QByteArray* record)
+{
+    const qint64 size = file.size();
+    for (int back = 0; back <= 65535; ++back) {
+        const qint64 pos = size - endRecordSize - back;
+        if (pos < 0 || !file.seek(pos))
+            return -1;
+        *record = file.read(endRecordSize);
+        if (record->size() == endRecordSize && u32(*record, 0) == endSignature)
+            return pos;
+    }
+    return -1;
+}
+
+// The checksum of the file from the directory the end record names to the
+// file's end, read in pieces.
+quint32 directoryCrc(QFile& file, qint64 directory)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    if (!file.seek(qBound<qint64>(0, directory, file.size())))
+        return quint32(crc);
+    for (;;) {
+        const QByteArray piece = file.read(1 << 16);
+        if (piece.isEmpty())
+            break;
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(piece.constData()), uInt(piece.size()));
+    }
+    return quint32(crc);
+}
+
+ArchiveStamp stampNow(QFile& file, qint64 directory)
+{
+    const QFileInfo info(file.fileName());
+    ArchiveStamp stamp;
+    stamp.path = info.absoluteFilePath();
+    stamp.size = file.size();
+    stamp.modified = info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
+    stamp.directoryCrc = directoryCrc(file, directory);
+    return stamp;
+}
+
+} // namespace
 
 ProjectArchiveReader::ProjectArchiveReader(const QString& path)
     : m_file(path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > entryLimit * 8 || !m_file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(path).isFile() || !m_file.open(QIODevice::ReadOnly))
         return;
     scan();
-    m_valid = !m_entries.isEmpty();
 }
 
+ArchiveStamp ProjectArchiveReader::stampOf(const QString& path)
+{
+    QFile file(path);
+    QByteArray record;
+    const qint64 end = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? findEnd(file, &record) : -1;
+    if (end < 0) {
+        ArchiveStamp none;
+        none.path = QFileInfo(path).absoluteFilePath();
+        return none;
+    }
+    return stampNow(file, u32(record, 16));
+}
 
 // Walks the archive's directory from its end record; a record that is not
 // there ends the walk with what was found so far.
 void ProjectArchiveReader::scan()
 {
-    const qint64 size = m_file.size();
-    const int eodSize = 22;
+    if (m_file.size() == 0) {
+        m_fault = Empty;
+        return;
+    }
     QByteArray eod;
-    for (int back = 0;; ++back) {
-        const qint64 pos = size - eodSize - back;
-        if (pos < 0 || back > 65535)
-            return;
-        m_file.seek(pos);
-        eod = m_file.read(eodSize);
-        if (eod.size() == eodSize && u32(eod, 0) == 0x06054b50)
-            break;
+    if (findEnd(m_file, &eod) < 0) {
+        // An archive begins with an entry's local header: one without its
+        // end was cut short.
+        m_file.seek(0);
+        const QByteArray head = m_file.read(4);
+        m_fault = head.size() == 4 && u32(head, 0) == localSignature ? CutShort : NotArchive;
+        return;
     }
     const int count = u16(eod, 10);
     qint64 at = u32(eod, 16);
+    m_stamp = stampNow(m_file, at);
     for (int i = 0; i < count; ++i) {
         m_file.seek(at);
-        const QByteArray h = m_file.read(46);
-        if (h.size() < 46 || u32(h, 0) != 0x02014b50)
+        const QByteArray h = m_file.read(centralHeaderSize);
+        if (h.size() < centralHeaderSize || u32(h, 0) != centralSignature)
             break;
         const int nameLength = u16(h, 28);
         const QByteArray rawName = m_file.read(nameLength);
         if (rawName.size() != nameLength)
             break;
-        at += 46 + nameLength + u16(h, 30) + u16(h, 32);
+        at += centralHeaderSize + nameLength + u16(h, 30) + u16(h, 32);
 
         Entry entry;
         // Bit 11 marks a name in UTF-8.
@@ -394,6 +519,7 @@ void ProjectArchiveReader::scan()
         entry.local = u32(h, 42);
         m_entries.append(entry);
     }
+    m_fault = !m_entries.isEmpty() ? NoFault : count == 0 ? NoEntries : DamagedDirectory;
 }
 
 ProjectArchiveReader::~ProjectArchiveReader() = default;
@@ -405,7 +531,7 @@ qint64 ProjectArchiveReader::maxEntryBytes()
 
 void ProjectArchiveReader::setMaxEntryBytes(qint64 bytes)
 {
-    entryLimit = bytes;
+    entryLimit = bytes > 0 ? qMin(bytes, textLimit) : textLimit;
 }
 
 const ProjectArchiveReader::Entry* ProjectArchiveReader::find(const QString& name) const
@@ -418,48 +544,48 @@ const ProjectArchiveReader::Entry* ProjectArchiveReader::find(const QString& nam
     return nullptr;
 }
 
-ProjectArchiveReader::Result ProjectArchiveReader::read(const QString& name, QByteArray* data)
+qint64 ProjectArchiveReader::entrySize(const QString& name) const
+{
+    const Entry* entry = find(name);
+    return entry && !name.endsWith(QLatin1Char('/')) ? entry->size : -1;
+}
+
+ProjectArchiveReader::Result ProjectArchiveReader::read(const QString& name, QByteArray* data, qint64 limit)
 {
     data->clear();
-    if (!m_valid)
+    if (!isValid())
         return Broken;
     const Entry* entry = find(name);
     if (!entry || name.endsWith(QLatin1Char('/')))
         return Missing;
-    if (entry->size > entryLimit || m_total + entry->size > maxTotalBytes())
+    if (entry->size > (limit < 0 ? entryLimit : qMin(limit, entryLimit)))
         return TooLarge;
     const Result result = inflateEntry(*entry, data);
-    if (result == Read)
-        m_total += data->size();
-    else
+    if (result != Read)
         data->clear();
     return result;
 }
 
-ProjectArchiveReader::Result ProjectArchiveReader::readStored(const QString& name, StoredEntry* stored)
+ProjectArchiveReader::Result ProjectArchiveReader::locate(const QString& name, StoredEntry* stored)
 {
     *stored = StoredEntry();
-    if (!m_valid)
+    if (!isValid())
         return Broken;
     const Entry* entry = find(name);
     if (!entry || name.endsWith(QLatin1Char('/')))
         return Missing;
-    if (m_total + entry->compressed > maxTotalBytes())
-        return TooLarge;
     int method = 0;
     quint32 modified = 0;
     const qint64 start = dataStart(*entry, &method, &modified);
-    if (start < 0 || start + entry->compressed > m_file.size() || !m_file.seek(start))
+    if (start < 0 || start + entry->compressed > m_file.size())
         return Broken;
-    QByteArray data = m_file.read(entry->compressed);
-    if (data.size() != entry->compressed)
-        return Broken;
-    m_total += data.size();
+    stored->file = m_stamp;
+    stored->dataAt = start;
+    stored->compressed = entry->compressed;
     stored->method = method;
     stored->modified = modified;
     stored->crc = entry->crc;
     stored->size = entry->size;
-    stored->data = data;
     return Read;
 }
 

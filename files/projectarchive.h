@@ -29,7 +29,9 @@ public:
     void addDirectory(const QString& name);
     void addFile(const QString& name, const QByteArray& data);
     // Writes the entry's bytes as they are, with its method, checksum and
-    // sizes, without looking at what they hold.
+    // sizes, without looking at what they hold: they are copied from the
+    // file they lie in when the archive is committed, and only while that
+    // file is still the one they were found in.
     void addStoredFile(const QString& name, const StoredEntry& entry);
     bool ok() const { return !m_failed; }
     // Closes the archive and writes it over the target through a temporary
@@ -39,9 +41,13 @@ public:
     // Why the last commit failed, in the system's words; empty when the
     // archive itself went wrong.
     QString errorString() const { return m_error; }
+    // After a commit, the stored entries in the order they were added, each
+    // where it now lies in the file written.
+    QList<StoredEntry> storedEntries() const;
 
-    // An archive may not grow beyond this many bytes; tests lower it to
-    // make a save fail halfway.
+    // An archive may not grow beyond this many bytes, by default the most
+    // the format's offsets reach; tests lower it to make a save fail
+    // halfway.
     static qint64 maxArchiveBytes();
     static void setMaxArchiveBytes(qint64 bytes);
 
@@ -54,10 +60,18 @@ public:
 
 private:
     class BoundedBuffer;
+    // A part of the file: bytes, or the stored entry of that index, copied
+    // from its own file.
+    struct Piece {
+        QByteArray bytes;
+        int stored = -1;
+    };
     void check();
     // Puts the stored entries in place of the empty ones that hold their
-    // places, into the pieces the file is written from.
-    bool placeStoredEntries(QList<QByteArray>* pieces) const;
+    // places, into the pieces the file is written from, and notes where
+    // each one's bytes will begin.
+    bool placeStoredEntries(QList<Piece>* pieces, QList<qint64>* placedAt) const;
+    bool writePiece(QFileDevice& file, const Piece& piece);
 
     std::unique_ptr<BoundedBuffer> m_buffer;
     std::unique_ptr<QZipWriter> m_zip;
@@ -81,24 +95,32 @@ public:
     ProjectArchiveReader(const ProjectArchiveReader&) = delete;
     ProjectArchiveReader& operator=(const ProjectArchiveReader&) = delete;
 
-    // Whether the file could be opened as an archive.
-    bool isValid() const { return m_valid; }
+    // Why the file cannot be read as an archive: it cannot be opened, holds
+    // nothing, is no ZIP archive, ends before its directory, has a directory
+    // that does not lie where its end says, or lists no entry.
+    enum Fault { NoFault, NoFile, Empty, NotArchive, CutShort, DamagedDirectory, NoEntries };
+    Fault fault() const { return m_fault; }
+    bool isValid() const { return m_fault == NoFault; }
 
-    // TooLarge: beyond the bound of one entry, or of all entries this reader
-    // has read together. Broken: the data does not agree with the directory.
+    // TooLarge: the entry would unpack to more than the limit given, or than
+    // maxEntryBytes(). Broken: the data does not agree with the directory.
     enum Result { Read, Missing, TooLarge, Broken };
-    Result read(const QString& name, QByteArray* data);
-    // The entry's bytes as stored, not unpacked nor checked: Read whenever
-    // its local header and all its bytes are in the file. They count
-    // towards the bound of all entries together.
-    Result readStored(const QString& name, StoredEntry* entry);
+    Result read(const QString& name, QByteArray* data, qint64 limit = -1);
+    // The size the directory gives the entry, or -1 when it is not in the
+    // file. Reading never gives more.
+    qint64 entrySize(const QString& name) const;
+    // Where the entry's bytes lie, not read nor checked: Read whenever its
+    // local header and all its bytes are in the file.
+    Result locate(const QString& name, StoredEntry* entry);
 
+    // The most one entry may unpack to: what one text can hold, since a
+    // document is read as one. Tests lower it.
     static qint64 maxEntryBytes();
     static void setMaxEntryBytes(qint64 bytes);
-    // All entries one reader gives out together: a description that names
-    // one large entry over and over could otherwise make far more than the
-    // file holds.
-    static qint64 maxTotalBytes() { return 4 * maxEntryBytes(); }
+
+    // The file as it is now; a file that is gone or no archive has a stamp
+    // of its own that matches none read before.
+    static ArchiveStamp stampOf(const QString& path);
 
 private:
     // One entry of the archive's directory.
@@ -118,6 +140,6 @@ private:
 
     QFile m_file;
     QList<Entry> m_entries;
-    qint64 m_total = 0;
-    bool m_valid = false;
+    ArchiveStamp m_stamp;
+    Fault m_fault = NoFile;
 };

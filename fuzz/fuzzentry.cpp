@@ -64,7 +64,7 @@ void fuzzInitialize(const char* name)
     static char* appArgv[] = {const_cast<char*>(name), nullptr};
     new QApplication(appArgc, appArgv);
     new ReportRecorder;
-    // A forged entry size may not make the fuzzer inflate 64 MB per input.
+    // A forged entry size may not make the fuzzer inflate a gigabyte per input.
     ProjectArchiveReader::setMaxEntryBytes(1024 * 1024);
 }
 
@@ -106,9 +106,9 @@ void fuzzProjectReader(const uint8_t* data, size_t size)
             if (result == ProjectArchiveReader::Read) {
                 readChart(QString::fromUtf8(chart));
             } else if (result != ProjectArchiveReader::Missing) {
-                // An entry that cannot be unpacked is kept as it is stored.
+                // An entry that cannot be unpacked is kept where it lies.
                 StoredEntry stored;
-                archive.readStored(entry, &stored);
+                archive.locate(entry, &stored);
             }
         }
     }

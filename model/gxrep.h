@@ -18,13 +18,11 @@ class QGraphicsRectItem;
 class QWidget;
 class ZDot;
 
-// A chart that could not be shown, kept as its file stored it: its document
-// when that could be unpacked, else its entry's bytes just as they were.
+// A chart that could not be shown, kept as its file stored it: its entry,
+// which a save copies from there byte for byte.
 struct KeptChart {
     QString id;
-    QByteArray document;
     StoredEntry stored;
-    bool asStored = false;
 };
 
 // The repository's header texts.

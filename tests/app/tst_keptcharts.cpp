@@ -2,6 +2,7 @@
 #include "tests/common/testregistry.h"
 
 #include "files/projectarchive.h"
+#include "files/readingbudget.h"
 #include "tests/common/craftedzip.h"
 #include "tests/common/failingdisk.h"
 
@@ -77,6 +78,48 @@ QByteArray chartDocument()
     return QByteArray();
 }
 
+// The document made the given size by a comment after its first line.
+QByteArray padded(const QByteArray& document, int size)
+{
+    const int at = document.indexOf('\n') + 1;
+    return document.left(at) + "<!--" + QByteArray(size - document.size() - 7, 'x') + "-->" + document.mid(at);
+}
+
+// An entry that holds the bytes as they are, unpacked.
+CraftedZip::Entry unpacked(const QString& name, const QByteArray& bytes)
+{
+    return {name, bytes, CraftedZip::crcOf(bytes), quint32(bytes.size()), 0};
+}
+
+// The ids of the chart entries in the archive, and those project.xml lists.
+QStringList chartEntries(const QString& path)
+{
+    QStringList ids;
+    for (const CraftedZip::Entry& each : CraftedZip::entriesOf(path)) {
+        if (each.name.startsWith(QStringLiteral("REPS/")) && each.name.endsWith(QStringLiteral(".xml")))
+            ids << each.name.section(QLatin1Char('/'), -1).chopped(4);
+    }
+    ids.sort();
+    return ids;
+}
+
+QStringList listedCharts(const QString& path)
+{
+    QStringList ids;
+    const QByteArray xml = QZipReader(path).fileData(QStringLiteral("project.xml"));
+    const QRegularExpression chart(QStringLiteral("chart_uuid=\"([^\"]+)\""));
+    for (auto match = chart.globalMatch(QString::fromUtf8(xml)); match.hasNext();)
+        ids << match.next().captured(1);
+    ids.sort();
+    return ids;
+}
+
+// The reading limits, for as long as it lives.
+struct Limits {
+    explicit Limits(qint64 unasked, qint64 ceiling) { ReadingBudget::setLimits(ReadingLimits{unasked, ceiling}); }
+    ~Limits() { ReadingBudget::setLimits(ReadingLimits()); }
+};
+
 } // namespace
 
 // Charts that cannot be shown are kept as they were stored: a save writes
@@ -93,6 +136,10 @@ private slots:
     void repeatedListings();
     void saveRefusedByFolder_data();
     void saveRefusedByFolder();
+    void sevenCharts_data();
+    void sevenCharts();
+    void sourceGoneOrChanged_data();
+    void sourceGoneOrChanged();
 };
 
 void TstKeptCharts::damagedChartKept_data()
@@ -377,6 +424,198 @@ void TstKeptCharts::saveRefusedByFolder()
              qPrintable(recorder.texts().first()));
     QCOMPARE(readFile(path), readOnly ? before : QByteArray());
     QCOMPARE(f.window->projectFileName(), path);
+}
+
+void TstKeptCharts::sevenCharts_data()
+{
+    QTest::addColumn<qint64>("entryBound");
+    QTest::addColumn<qint64>("unasked");
+    QTest::addColumn<qint64>("ceiling");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("shown");
+
+    // The four large documents are 63 units, the three small ones 5; the
+    // entry bound, when set, is 64 units.
+    const qint64 unit = 64 * 1024;
+    QTest::newRow("an entry bound of 64 units, none for the open beside the budget")
+        << 64 * unit << qint64(0) << qint64(0) << false << 7;
+    // Limits in megabytes: a large one is held three times over, as bytes
+    // and as text, 12 MB.
+    QTest::newRow("together past the share: asked, opened anyway")
+        << qint64(0) << qint64(16) << qint64(64) << true << 7;
+    QTest::newRow("each large one past the share: asked, opened anyway")
+        << qint64(0) << qint64(8) << qint64(64) << true << 7;
+    QTest::newRow("large ones past the ceiling: kept, not shown")
+        << qint64(0) << qint64(4) << qint64(8) << false << 3;
+}
+
+// Seven charts, four of them large: each is shown or kept, never dropped,
+// across a save, a second save, a reopen and a third save. The saves write
+// over the file the kept charts are copied from.
+void TstKeptCharts::sevenCharts()
+{
+    QFETCH(qint64, entryBound);
+    QFETCH(qint64, unasked);
+    QFETCH(qint64, ceiling);
+    QFETCH(bool, asked);
+    QFETCH(int, shown);
+
+    const QByteArray document = chartDocument();
+    QVERIFY(!document.isEmpty());
+    const int unit = 64 * 1024;
+    QByteArray charts;
+    QList<CraftedZip::Entry> entries{CraftedZip::Entry()};
+    QList<CraftedZip::Entry> large;
+    for (int c = 0; c < 7; ++c) {
+        const QString id = QStringLiteral("c%1").arg(c);
+        charts += "<chart chart_uuid=\"" + id.toUtf8() + "\"/>";
+        entries << unpacked(QStringLiteral("REPS/r/") + id + QStringLiteral(".xml"),
+                            padded(document, (c < 4 ? 63 : 5) * unit));
+        if (c < 4)
+            large << entries.last();
+    }
+    entries[0] = CraftedZip::Entry::of(QStringLiteral("project.xml"), description(charts));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("seven.gxpro"));
+    QVERIFY(CraftedZip::write(path, entries));
+
+    EntryBound bound(entryBound ? entryBound : ProjectArchiveReader::maxEntryBytes());
+    const Limits limits(unasked ? unasked << 20 : ReadingBudget::machineLimits().unasked,
+                        ceiling ? ceiling << 20 : ReadingBudget::machineLimits().ceiling);
+    // A chart shown is saved under the id its document gives it.
+    const auto check = [&](const QString& saved) {
+        QCOMPARE(chartEntries(saved).size(), 7);
+        QCOMPARE(listedCharts(saved), chartEntries(saved));
+        if (shown == 7)
+            return;
+        const QList<CraftedZip::Entry> written = CraftedZip::entriesOf(saved);
+        for (const CraftedZip::Entry& each : large)
+            QVERIFY2(sameStored(written.at(entryOf(written, each.name.section(QLatin1Char('/'), -1).chopped(4))), each),
+                     qPrintable(each.name));
+    };
+    for (int round = 0; round < 2; ++round) {
+        ProjectFixture f;
+        ReportRecorder recorder;
+        // Charts shown are written back as the program writes them, without
+        // what made them large.
+        const bool question = asked && round == 0;
+        if (question)
+            recorder.queueAnswer(QMessageBox::Open);
+        f.window->open(path);
+        QStringList boxes;
+        if (question) {
+            QCOMPARE(recorder.records.value(0).kind, ReportKind::Question);
+            QVERIFY2(recorder.texts().value(0).startsWith(QStringLiteral("This project needs about ")),
+                     qPrintable(recorder.texts().value(0)));
+            boxes = recorder.texts().mid(1);
+        } else {
+            boxes = recorder.texts();
+        }
+        QStringList expected;
+        if (shown < 7) {
+            QString text = keptHeading;
+            for (int c = 0; c < 4; ++c)
+                text += QStringLiteral("\nR, chart c%1: too large to be read").arg(c);
+            expected << text;
+        }
+        QCOMPARE(boxes, expected);
+        QCOMPARE(f.rep(0)->charts().size(), shown);
+
+        // Saved over the file it was opened from, twice the first time.
+        for (int save = 0; save < 2 - round; ++save) {
+            recorder.clear();
+            f.window->save();
+            QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Project saved.")});
+            check(path);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
+void TstKeptCharts::sourceGoneOrChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("answer");
+    for (const char* change : {"deleted", "replaced", "directory changed, same size and time"}) {
+        QTest::newRow((QByteArray(change) + ", saved without them").constData())
+            << QString::fromLatin1(change) << int(QMessageBox::Save);
+        QTest::newRow((QByteArray(change) + ", cancelled").constData())
+            << QString::fromLatin1(change) << int(QMessageBox::Cancel);
+    }
+}
+
+// Kept charts are copied from the file the project was opened from. When
+// that file is gone or is another file now, the save asks first and names
+// the charts it cannot keep; cancelled, it writes nothing; saved, the file
+// holds the other charts and lists only those.
+void TstKeptCharts::sourceGoneOrChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(int, answer);
+    const QByteArray document = chartDocument();
+    QVERIFY(!document.isEmpty());
+    ProjectFixture f;
+    QList<CraftedZip::Entry> entries{
+        CraftedZip::Entry::of(QStringLiteral("project.xml"),
+                              description("<chart chart_uuid=\"good\"/><chart chart_uuid=\"first\"/>"
+                                          "<chart chart_uuid=\"second\"/>")),
+        CraftedZip::Entry::of(QStringLiteral("REPS/r/good.xml"), document),
+        CraftedZip::Entry::of(QStringLiteral("REPS/r/first.xml"), document),
+        CraftedZip::Entry::of(QStringLiteral("REPS/r/second.xml"), document)};
+    entries[2].crc ^= 1;
+    entries[3].crc ^= 2;
+    const QString path = f.cwd.filePath(QStringLiteral("source.gxpro"));
+    QVERIFY(CraftedZip::write(path, entries));
+    ReportRecorder recorder;
+    f.window->open(path);
+    QCOMPARE(recorder.count(), 1);
+    QCOMPARE(f.rep(0)->charts().size(), 1);
+
+    if (change == QLatin1String("deleted")) {
+        QVERIFY(QFile::remove(path));
+    } else if (change == QLatin1String("replaced")) {
+        entries[1] = CraftedZip::Entry::of(QStringLiteral("REPS/r/good.xml"), document + "\n");
+        QVERIFY(CraftedZip::write(path, entries));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+        QByteArray bytes = file.readAll();
+        // The version that made the last entry, in its directory record.
+        const int record = bytes.lastIndexOf(QByteArray("PK\x01\x02", 4));
+        QVERIFY(record > 0);
+        bytes[record + 4] = char(bytes.at(record + 4) + 1);
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    const QByteArray source = readFile(path);
+
+    const QString saved = f.cwd.filePath(QStringLiteral("saved.gxpro"));
+    recorder.clear();
+    recorder.queueAnswer(QMessageBox::StandardButton(answer));
+    f.window->save(saved);
+    QCOMPARE(recorder.count(), 1);
+    const ReportRecord& box = recorder.records.first();
+    QCOMPARE(box.kind, ReportKind::Question);
+    QCOMPARE(box.text, QStringLiteral("These charts could not be read and are kept as stored in the file the project "
+                                      "was opened from, which is gone or has changed since; the save cannot keep "
+                                      "them:\nR, chart first\nR, chart second\nSave without them?"));
+    QCOMPARE(box.buttons, QMessageBox::Save | QMessageBox::Cancel);
+    QCOMPARE(readFile(path), source);
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(!QFileInfo::exists(saved));
+        return;
+    }
+    QCOMPARE(chartEntries(saved).size(), 1);
+    QCOMPARE(listedCharts(saved), QStringList{chartEntries(saved).first()});
+
+    // Nothing is left that the save cannot keep: it asks no more.
+    recorder.clear();
+    f.window->save(saved);
+    QCOMPARE(recorder.count(), 0);
 }
 
 TARVIX_TEST(TstKeptCharts)

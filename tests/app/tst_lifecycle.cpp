@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtGui/private/qzipreader_p.h>
 #include <QtGui/private/qzipwriter_p.h>
 
@@ -73,6 +74,8 @@ private slots:
     void openBounds();
     void failedOpen_data();
     void failedOpen();
+    void notAProjectFile_data();
+    void notAProjectFile();
     void failedSave();
     void craftedOpen_data();
     void craftedOpen();
@@ -487,8 +490,6 @@ void TstLifecycle::failedOpen_data()
     QTest::newRow("syntax") << within("<reps quantity=\"1\">") << QStringLiteral("*parser");
     QTest::newRow("truncated") << madeDescription().left(madeDescription().size() / 2)
                                << QStringLiteral("*parser");
-    // Not the description's fault: the archive, or the file, is the problem.
-    QTest::newRow("no archive") << QByteArray("*junk") << QStringLiteral("Error 1");
     // The description missing, or damaged, fails as one that cannot be parsed.
     QTest::newRow("no description") << QByteArray("*none") << QStringLiteral("The project description is not in the file.");
     QTest::newRow("damaged description") << QByteArray("*damaged")
@@ -511,9 +512,7 @@ void TstLifecycle::failedOpen()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bad.gxpro"));
-    if (description == "*junk")
-        writeFile(path, "PK\x03\x04 not really");
-    else if (description == "*none")
+    if (description == "*none")
         writeZip(path, {{QStringLiteral("REPS"), {}, true}, {QStringLiteral("other.xml"), "x", false}});
     else if (description == "*damaged") {
         CraftedZip::Entry entry = CraftedZip::Entry::of(QStringLiteral("project.xml"), madeDescription());
@@ -534,10 +533,6 @@ void TstLifecycle::failedOpen()
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].title, QStringLiteral("Open TARVIX project"));
         QCOMPARE(boxes[0].text, error + path);
-    } else if (description == "*junk") {
-        QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].title, QStringLiteral("open"));
-        QCOMPARE(boxes[0].text, error);
     } else {
         QCOMPARE(boxes.size(), 3);
         QCOMPARE(boxes[0].title, QStringLiteral("XMLHandler::fatalError"));
@@ -568,6 +563,69 @@ void TstLifecycle::failedOpen()
     QCOMPARE(QDir::currentPath(), cwdBefore);
     QCOMPARE(f.window->header().creationTime, created);
     QCOMPARE(f.window->header().version, QStringLiteral("0.1"));
+}
+
+void TstLifecycle::notAProjectFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("russian");
+
+    const QByteArray whole = CraftedZip::archive({CraftedZip::Entry::of(QStringLiteral("project.xml"), madeDescription())});
+    QByteArray elsewhere = whole;
+    // The end record's offset of the directory, four bytes before its
+    // two-byte comment length.
+    elsewhere[elsewhere.size() - 6] = char(elsewhere.at(elsewhere.size() - 6) + 1);
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("The file is empty.") << QStringLiteral("Файл пуст.");
+    QTest::newRow("text") << madeDescription()
+                          << QStringLiteral("The file is not a project file: it is not a ZIP archive.")
+                          << QStringLiteral("Файл не является файлом проекта: это не ZIP-архив.");
+    const QString cut = QStringLiteral("The file is not a project file: it ends before its directory.");
+    const QString cutRu = QStringLiteral("Файл не является файлом проекта: он обрывается до своего оглавления.");
+    QTest::newRow("cut short") << whole.left(whole.size() / 2) << cut << cutRu;
+    QTest::newRow("only a header's start") << QByteArray("PK\x03\x04 not really") << cut << cutRu;
+    QTest::newRow("no entries") << CraftedZip::archive({})
+                                << QStringLiteral("The file is not a project file: it holds no entries.")
+                                << QStringLiteral("Файл не является файлом проекта: в нём нет ни одной записи.");
+    QTest::newRow("directory not where the end says")
+        << elsewhere << QStringLiteral("The file is not a project file: its directory is damaged.")
+        << QStringLiteral("Файл не является файлом проекта: его оглавление повреждено.");
+}
+
+// A file that is no whole project is named for what is wrong with it, in
+// the language chosen, in one box; the open project stays as it was.
+void TstLifecycle::notAProjectFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, english);
+    QFETCH(QString, russian);
+    ProjectFixture f;
+    addChart(f.rep(0), 0);
+    f.stack->push(new QUndoCommand(QStringLiteral("kept")));
+    const QList<GXRep*> reps = f.window->zRepozitories()->reps();
+    const QString fileBefore = f.window->projectFileName();
+    const QString path = f.cwd.filePath(QStringLiteral("bad.gxpro"));
+    writeFile(path, bytes);
+    QCOMPARE(QFileInfo(path).size(), qint64(bytes.size()));
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(TARVIX_QM_PATH)));
+    for (const QString& reason : {english, russian}) {
+        if (reason == russian)
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        ReportRecorder recorder;
+        recorder.queueAnswer(QMessageBox::Discard);
+        f.window->open(path);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(recorder.count(), 2);
+        QCOMPARE(recorder.records.at(1).kind, ReportKind::Critical);
+        QCOMPARE(recorder.records.at(1).text, reason + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+
+        QCOMPARE(f.window->zRepozitories()->reps(), reps);
+        QCOMPARE(f.rep(0)->charts().size(), 1);
+        QCOMPARE(f.stack->count(), 1);
+        QCOMPARE(f.window->projectFileName(), fileBefore);
+    }
 }
 
 void TstLifecycle::failedSave()

@@ -366,7 +366,7 @@ void TstStartup::projectOpenedFromCommandLine_data()
     QTest::addColumn<QString>("complaint"); // the box's title, or empty for none
 
     QTest::newRow("saved project") << "saved" << QString();
-    QTest::newRow("damaged file") << "damaged" << "open";
+    QTest::newRow("damaged file") << "damaged" << "Open TARVIX project";
     QTest::newRow("no such file") << "absent" << "Open TARVIX project";
 }
 

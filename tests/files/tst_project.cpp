@@ -106,8 +106,9 @@ private slots:
     void craftedEntries_data();
     void craftedEntries();
     void inflationBomb();
-    void totalBound();
+    void limitAsked();
     void forgedEntries();
+    void storedEntriesCopied();
 };
 
 void TstProject::writerText()
@@ -286,8 +287,8 @@ void TstProject::archiveBounds()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("PK\x03\x04 this is no archive");
     file.close();
-    QVERIFY(!ProjectArchiveReader(junk).isValid());
-    QVERIFY(!ProjectArchiveReader(dir.filePath(QStringLiteral("none"))).isValid());
+    QCOMPARE(ProjectArchiveReader(junk).fault(), ProjectArchiveReader::CutShort);
+    QCOMPARE(ProjectArchiveReader(dir.filePath(QStringLiteral("none"))).fault(), ProjectArchiveReader::NoFile);
 }
 
 void TstProject::writerFailureKeepsTarget()
@@ -523,23 +524,79 @@ void TstProject::inflationBomb()
     QVERIFY2(growth < 100 * 1024 * 1024, qPrintable(QString::number(growth)));
 }
 
-// However often a description names the same entry, the reader gives out
-// no more than its total bound.
-void TstProject::totalBound()
+// An entry is read only within the limit the caller asks for, and never
+// past the reader's own bound; its size is known before it is read.
+void TstProject::limitAsked()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.gxpro"));
     QVERIFY(CraftedZip::write(path, {CraftedZip::Entry::of(QStringLiteral("a.xml"), QByteArray(900, 'a'))}));
-    const qint64 saved = ProjectArchiveReader::maxEntryBytes();
-    ProjectArchiveReader::setMaxEntryBytes(1000);
     ProjectArchiveReader reader(path);
+    QCOMPARE(reader.entrySize(QStringLiteral("a.xml")), qint64(900));
+    QCOMPARE(reader.entrySize(QStringLiteral("b.xml")), qint64(-1));
     QByteArray data;
-    int reads = 0;
-    while (reader.read(QStringLiteral("a.xml"), &data) == ProjectArchiveReader::Read)
-        ++reads;
-    ProjectArchiveReader::setMaxEntryBytes(saved);
-    QCOMPARE(reads, 4);
+    QCOMPARE(reader.read(QStringLiteral("a.xml"), &data, 899), ProjectArchiveReader::TooLarge);
     QVERIFY(data.isEmpty());
+    QCOMPARE(reader.read(QStringLiteral("a.xml"), &data, 900), ProjectArchiveReader::Read);
+    QCOMPARE(data.size(), 900);
+    const qint64 saved = ProjectArchiveReader::maxEntryBytes();
+    ProjectArchiveReader::setMaxEntryBytes(800);
+    const ProjectArchiveReader::Result bounded = reader.read(QStringLiteral("a.xml"), &data, 1000);
+    ProjectArchiveReader::setMaxEntryBytes(saved);
+    QCOMPARE(bounded, ProjectArchiveReader::TooLarge);
+}
+
+// A stored entry is copied from the file it lies in, byte for byte, also
+// over that very file; afterwards it lies in the file written. A file that
+// changed since is not copied from: the commit fails and the target stays.
+void TstProject::storedEntriesCopied()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.gxpro"));
+    CraftedZip::Entry damaged = CraftedZip::Entry::of(QStringLiteral("d.xml"), QByteArray("<gxstruct/>").repeated(50));
+    damaged.crc ^= 1;
+    QVERIFY(CraftedZip::write(source, {CraftedZip::Entry::of(QStringLiteral("a.xml"), "first"), damaged}));
+
+    const auto same = [](const CraftedZip::Entry& a, const CraftedZip::Entry& b) {
+        return a.data == b.data && a.crc == b.crc && a.size == b.size && a.method == b.method;
+    };
+    StoredEntry stored;
+    {
+        ProjectArchiveReader reader(source);
+        QCOMPARE(reader.locate(QStringLiteral("d.xml"), &stored), ProjectArchiveReader::Read);
+        QCOMPARE(reader.locate(QStringLiteral("none.xml"), &stored), ProjectArchiveReader::Missing);
+        QCOMPARE(reader.locate(QStringLiteral("d.xml"), &stored), ProjectArchiveReader::Read);
+    }
+    // Written elsewhere, then over the file it comes from, then once more
+    // from where the last commit put it.
+    const QString copy = dir.filePath(QStringLiteral("copy.gxpro"));
+    for (const QString& target : {copy, source, source}) {
+        ProjectArchiveWriter writer;
+        writer.addFile(QStringLiteral("b.xml"), "second");
+        writer.addStoredFile(QStringLiteral("kept/d.xml"), stored);
+        QVERIFY2(writer.commit(target), qPrintable(writer.errorString()));
+        const QList<CraftedZip::Entry> written = CraftedZip::entriesOf(target);
+        QCOMPARE(written.size(), 2);
+        QCOMPARE(written.at(1).name, QStringLiteral("kept/d.xml"));
+        QVERIFY(same(written.at(1), damaged));
+        QCOMPARE(writer.storedEntries().size(), 1);
+        stored = writer.storedEntries().first();
+        QCOMPARE(stored.file, ProjectArchiveReader::stampOf(target));
+    }
+
+    // The file is another one now: nothing is copied from it.
+    QVERIFY(CraftedZip::write(source, {CraftedZip::Entry::of(QStringLiteral("a.xml"), "other"), damaged}));
+    const auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytesOf(copy);
+    ProjectArchiveWriter writer;
+    writer.addStoredFile(QStringLiteral("d.xml"), stored);
+    QVERIFY(!writer.commit(copy));
+    QVERIFY2(writer.errorString().contains(QFileInfo(source).fileName()), qPrintable(writer.errorString()));
+    QCOMPARE(bytesOf(copy), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 TARVIX_TEST(TstProject)

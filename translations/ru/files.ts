@@ -104,4 +104,11 @@
         <translation>%1 (строка %2, столбец %3)</translation>
     </message>
 </context>
+<context>
+    <name>ProjectArchiveWriter</name>
+    <message>
+        <source>The file the kept charts are copied from is gone or has changed: %1</source>
+        <translation>Файл, из которого копируются сохраняемые схемы, удалён или изменён: %1</translation>
+    </message>
+</context>
 </TS>

@@ -127,6 +127,42 @@
         <source>damaged in the file</source>
         <translation>повреждена в файле</translation>
     </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Файл пуст.</translation>
+    </message>
+    <message>
+        <source>The file is not a project file: it is not a ZIP archive.</source>
+        <translation>Файл не является файлом проекта: это не ZIP-архив.</translation>
+    </message>
+    <message>
+        <source>The file is not a project file: it ends before its directory.</source>
+        <translation>Файл не является файлом проекта: он обрывается до своего оглавления.</translation>
+    </message>
+    <message>
+        <source>The file is not a project file: its directory is damaged.</source>
+        <translation>Файл не является файлом проекта: его оглавление повреждено.</translation>
+    </message>
+    <message>
+        <source>The file is not a project file: it holds no entries.</source>
+        <translation>Файл не является файлом проекта: в нём нет ни одной записи.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Файл не удаётся прочитать.</translation>
+    </message>
+    <message>
+        <source>These charts could not be read and are kept as stored in the file the project was opened from, which is gone or has changed since; the save cannot keep them:</source>
+        <translation>Эти схемы не удалось прочитать, и они хранятся в том виде, в каком записаны в файле, из которого открыт проект; этот файл с тех пор удалён или изменён, и при сохранении их не сохранить:</translation>
+    </message>
+    <message>
+        <source>Save without them?</source>
+        <translation>Сохранить без них?</translation>
+    </message>
+    <message>
+        <source>Save without them</source>
+        <translation>Сохранить без них</translation>
+    </message>
 </context>
 <context>
     <name>XMLHandlerPro</name>
