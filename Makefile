@@ -1,9 +1,11 @@
 # Two entry points: `make run` and `make test`. Both install what is missing first.
 JOBS ?= $(shell nproc)
 # qttranslations5-l10n holds Qt's own texts (qtbase_ru.qm): the Russian interface's
-# standard dialogs and buttons read Russian only with it.
+# standard dialogs and buttons read Russian only with it. The benchmark
+# (tools/benchlayout) drives the program through the X server's XTEST and
+# DAMAGE extensions.
 DEPS = cmake make g++ python3 qtbase5-dev qtbase5-private-dev qttools5-dev qttools5-dev-tools \
-       qttranslations5-l10n fonts-dejavu-core xvfb xauth zlib1g-dev
+       qttranslations5-l10n fonts-dejavu-core xvfb xauth zlib1g-dev libx11-dev libxtst-dev libxdamage-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test clean

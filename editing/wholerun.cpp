@@ -123,15 +123,33 @@ bool isWholeRun(Z_ObjectVertical* first, Z_ObjectVertical* last)
     return contents.closed(first, last);
 }
 
-bool isWholeFragment(Z_ObjectVertical* first, Z_ObjectVertical* last)
+bool isWholeFragment(Z_ObjectVertical* first, Z_ObjectVertical* last,
+                     const QHash<const ZPrimaObject*, QStringList>& outside)
 {
     if (!first || !last)
         return false;
     const QList<Z_ObjectVertical*> run = ChainOps::chainFrom(first, last);
     if (run.isEmpty() || run.last() != last)
         return false;
+    // A link read empty since its element stayed behind: a loop end copied
+    // without its loop line, a jump without its question.
+    for (auto it = outside.cbegin(); it != outside.cend(); ++it) {
+        auto* icon = qobject_cast<const Z_ObjectVertical*>(it.key());
+        const bool onRun = icon && run.contains(const_cast<Z_ObjectVertical*>(icon));
+        for (const QString& tag : it.value()) {
+            const bool allowed = (onRun && tag == QLatin1String("vline"))
+                || (icon == first && tag == QLatin1String("above"))
+                || (icon == last && tag == QLatin1String("below"));
+            if (!allowed)
+                return false;
+        }
+    }
     RunContents contents;
-    for (Z_ObjectVertical* icon : run)
+    for (Z_ObjectVertical* icon : run) {
+        // The foot of a case's column, copied alone, is its line's own.
+        if (keptByLine(icon->id()))
+            return false;
         contents.addIcon(icon);
+    }
     return contents.closed(first, last);
 }

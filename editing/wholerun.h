@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QHash>
+#include <QStringList>
+
+class ZPrimaObject;
 class Z_ObjectVertical;
 
 // Whether the run first..last down one line is a whole construct that can
@@ -9,6 +13,11 @@ class Z_ObjectVertical;
 bool isWholeRun(Z_ObjectVertical* first, Z_ObjectVertical* last);
 
 // Whether the run first..last, read for a paste and in no chart yet, is a
-// whole construct: nothing in it links to an element outside it, and every
-// FOR start and FOR end in it has its partner in it.
-bool isWholeFragment(Z_ObjectVertical* first, Z_ObjectVertical* last);
+// whole construct: it holds none of the icons a line keeps for itself,
+// nothing in it links to an element outside it, and every FOR start and
+// FOR end in it has its partner in it. outside holds, by
+// element, the links the reading found naming an element the fragment did
+// not hold: only the run's own line and the icons above and below the run
+// may be such.
+bool isWholeFragment(Z_ObjectVertical* first, Z_ObjectVertical* last,
+                     const QHash<const ZPrimaObject*, QStringList>& outside);

@@ -751,12 +751,16 @@ bool XMLHandler::resolveLinks(const QList<ZPrimaObject*>& elements,
     // fragment may name what stayed in the chart it was copied from; those
     // links stay empty.
     bool wrong = false;
+    ZPrimaObject* linking = nullptr;
+    const QString* linkTag = nullptr;
     auto find = [&](const QString& name) -> ZPrimaObject* {
         if (name.isEmpty())
             return nullptr;
         ZPrimaObject* found = map.value(name);
         if (!found && m_blockKind == Defs::tbSchema)
             wrong = true;
+        else if (!found)
+            m_linksOutside[linking] << *linkTag;
         return found;
     };
     // The target under the name, when it is of the class the link holds;
@@ -778,6 +782,8 @@ bool XMLHandler::resolveLinks(const QList<ZPrimaObject*>& elements,
             if (!element->isOwnTag(tag))
                 continue;
             wrong = false;
+            linking = element;
+            linkTag = &tag;
             if (tag == QLatin1String("sdn_prev") || tag == QLatin1String("sdn_next")) {
                 if (auto* foot = qobject_cast<Z_SilhouetteDown*>(element)) {
                     if (tag == QLatin1String("sdn_prev"))

@@ -73,6 +73,9 @@ public:
     TBlock block() const { return TBlock{m_blockKind, blockFirst(), blockLast()}; }
     // Hands every element the reader still owns to the caller.
     QList<ZPrimaObject*> takeElements();
+    // The links of a fragment's elements that name an element the fragment
+    // does not hold, by element: they stay empty.
+    const QHash<const ZPrimaObject*, QStringList>& linksOutside() const { return m_linksOutside; }
 
     bool oneLine() const { return m_oneLine; }
     int kind() const { return m_kind; }
@@ -113,6 +116,7 @@ private:
     // The document's own names, for refusing an empty or repeated one.
     QHash<QString, ZPrimaObject*> m_names;
     QHash<ZPrimaObject*, QStringList> m_dcNames;
+    QHash<const ZPrimaObject*, QStringList> m_linksOutside;
     QString m_text;
     bool m_inText = false;
     QSet<int> m_structs;

@@ -46,7 +46,7 @@ struct RewriteRule {
     SideNames from;
     SideNames to;
     QStringList links; // the link children renamed
-    const char* link;  // their new name
+    const char* link;  // their new name; none drops them
 };
 
 RewriteRule ruleFor(Rewrite how)
@@ -58,11 +58,12 @@ RewriteRule ruleFor(Rewrite how)
     case Rewrite::VerticalToRight:
         return {vertical, right, verticalLinks, "right_obj_r"};
     case Rewrite::LeftToVertical:
-        return {left, vertical, {QStringLiteral("right_obj")}, "right_obj_r"};
+        // A comment on the line has no host: the link to the old one goes.
+        return {left, vertical, {QStringLiteral("right_obj")}, nullptr};
     case Rewrite::LeftToRight:
         return {left, right, {QStringLiteral("right_obj")}, "left_obj"};
     case Rewrite::RightToVertical:
-        return {right, vertical, {QStringLiteral("left_obj")}, "left_obj_l"};
+        return {right, vertical, {QStringLiteral("left_obj")}, nullptr};
     case Rewrite::RightToLeft:
     default:
         return {right, left, {QStringLiteral("left_obj")}, "right_obj"};
@@ -78,8 +79,14 @@ QString rewriteMarkup(QString markup, const RewriteRule& rule)
     };
     attribute(QStringLiteral("item"), QStringLiteral("name"), rule.from.item, rule.to.item);
     attribute(QStringLiteral("gxstruct"), QStringLiteral("struct"), rule.from.structName, rule.to.structName);
-    const QRegularExpression links(QStringLiteral("(</?)(%1)(?=[\\s/>])").arg(rule.links.join(QLatin1Char('|'))));
-    markup.replace(links, QStringLiteral("\\1%1").arg(QLatin1String(rule.link)));
+    const QString names = rule.links.join(QLatin1Char('|'));
+    if (rule.link) {
+        const QRegularExpression links(QStringLiteral("(</?)(%1)(?=[\\s/>])").arg(names));
+        markup.replace(links, QStringLiteral("\\1%1").arg(QLatin1String(rule.link)));
+    } else {
+        const QRegularExpression links(QStringLiteral("[ \\t]*<(%1)\\s[^>]*/>\\n?").arg(names));
+        markup.remove(links);
+    }
     attribute(QStringLiteral("kind_object"), QStringLiteral("v"), rule.from.side, rule.to.side);
     return markup;
 }
@@ -162,28 +169,55 @@ private:
 
 } // namespace
 
-QString rewrite(const QString& xml, Rewrite how)
+namespace {
+
+// The document in pieces, each with whether it is markup: texts live in
+// CDATA sections, and only what lies between them is markup.
+QList<QPair<QString, bool>> markupPieces(const QString& xml)
 {
-    if (how == Rewrite::None)
-        return xml;
-    const RewriteRule rule = ruleFor(how);
-    // Texts live in CDATA sections: only what lies between them is markup.
-    QString out;
+    QList<QPair<QString, bool>> pieces;
     int at = 0;
     const QString open = QStringLiteral("<![CDATA[");
     const QString close = QStringLiteral("]]>");
     while (at < xml.size()) {
         const int start = xml.indexOf(open, at);
         if (start < 0) {
-            out += rewriteMarkup(xml.mid(at), rule);
+            pieces.append({xml.mid(at), true});
             break;
         }
-        out += rewriteMarkup(xml.mid(at, start - at), rule);
+        pieces.append({xml.mid(at, start - at), true});
         const int end = xml.indexOf(close, start + open.size());
         const int stop = end < 0 ? xml.size() : end + close.size();
-        out += xml.mid(start, stop - start);
+        pieces.append({xml.mid(start, stop - start), false});
         at = stop;
     }
+    return pieces;
+}
+
+// Whether the fragment, rewritten as asked, keeps every text it has.
+bool fitsSide(const QString& xml, Rewrite how)
+{
+    if (how != Rewrite::VerticalToLeft && how != Rewrite::VerticalToRight)
+        return true;
+    // A side icon has texts at its corners only.
+    const QRegularExpression between(QStringLiteral("<text_(tcl|tcr|cr|bcl|bcr)[\\s/>]"));
+    for (const auto& [piece, markup] : markupPieces(xml)) {
+        if (markup && piece.contains(between))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString rewrite(const QString& xml, Rewrite how)
+{
+    if (how == Rewrite::None)
+        return xml;
+    const RewriteRule rule = ruleFor(how);
+    QString out;
+    for (const auto& [piece, markup] : markupPieces(xml))
+        out += markup ? rewriteMarkup(piece, rule) : piece;
     return out;
 }
 
@@ -226,7 +260,7 @@ bool insertFragment(const QString& xml, ZDot* dot, bool* parsed)
             break;
         // A part of a construct, a FOR start without its end, goes in no
         // more than its cut would go out.
-        if (!(whole = isWholeFragment(first, qobject_cast<Z_ObjectVertical*>(block.last))))
+        if (!(whole = isWholeFragment(first, qobject_cast<Z_ObjectVertical*>(block.last), reader.linksOutside())))
             break;
         clearVerticalShift(first);
         if (auto* host = qobject_cast<Z_ObjectVertical*>(icon); host && !isLoopQuestionRight(dot))
@@ -483,6 +517,12 @@ void pasteAt(ZDot* dot, int mode)
     if (text.isEmpty() && !readEmpty)
         return;
 
+    // A comment from the line with a text between its corners would lose
+    // it at the side.
+    if (!fitsSide(text, how)) {
+        message(QStringLiteral("WRONG type of block"));
+        return;
+    }
     if (copying && !note)
         note.emplace(window->stRepMode());
     bool parsed = false;

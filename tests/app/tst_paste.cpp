@@ -123,6 +123,12 @@ void setText(Z_Object* icon, const QString& text)
     icon->text_icon()->baseText()->setPlainText(text);
 }
 
+// The icon's dot below, left or right, by ZDot's side.
+ZDot* sideDot(Z_Object* icon, int side)
+{
+    return side == ZDot::SideBelow ? icon->dotDown() : side == ZDot::SideLeft ? icon->dotLeft() : icon->dotRight();
+}
+
 QString textOf(Z_Object* icon)
 {
     return icon ? icon->text_icon()->baseText()->toPlainText() : QString();
@@ -175,6 +181,8 @@ private slots:
     void failedPasteKeepsTheLoop();
     void commentsChangeSides_data();
     void commentsChangeSides();
+    void commentWithTextBetweenCornersStaysOnTheLine_data();
+    void commentWithTextBetweenCornersStaysOnTheLine();
     void structures_data();
     void structures();
     void sideIcons_data();
@@ -182,6 +190,8 @@ private slots:
     void sideRunStartingOutsideIsRefused();
     void partOfAForLoopIsRefused_data();
     void partOfAForLoopIsRefused();
+    void runLinkedToWhatStayedIsRefused_data();
+    void runLinkedToWhatStayedIsRefused();
     void wholeChartByCtrlV();
     void ctrlVWithoutWholeChart();
     void brokenChartInsertsNothing_data();
@@ -487,7 +497,7 @@ void TstPaste::commentsChangeSides()
     f.chart->doRefresh(true);
     f.clip(comment, comment, type);
     const QString before = f.document();
-    ZDot* dot = side == ZDot::SideBelow ? host->dotDown() : side == ZDot::SideLeft ? host->dotLeft() : host->dotRight();
+    ZDot* dot = sideDot(host, side);
 
     ReportRecorder recorder;
     f.press(dot);
@@ -503,6 +513,52 @@ void TstPaste::commentsChangeSides()
                        : side == ZDot::SideLeft ? QStringLiteral("Insert block left")
                                                 : QStringLiteral("Insert block right"),
                    before);
+}
+
+void TstPaste::commentWithTextBetweenCornersStaysOnTheLine_data()
+{
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("undoText");
+    const int l = ZDot::SideLeft, r = ZDot::SideRight, below = ZDot::SideBelow;
+    QTest::newRow("centre right, to the left") << int(Z_Object::BlockCr) << l << QString();
+    QTest::newRow("bottom centre left, to the left") << int(Z_Object::BlockBcl) << l << QString();
+    QTest::newRow("top centre right, to the right") << int(Z_Object::BlockTcr) << r << QString();
+    QTest::newRow("bottom centre right, below") << int(Z_Object::BlockBcr) << below << "Insert block down";
+    QTest::newRow("corner, to the left") << int(Z_Object::BlockTl) << l << "Insert block left";
+    QTest::newRow("corner, to the right") << int(Z_Object::BlockBr) << r << "Insert block right";
+}
+
+// A comment copied from the line with a text of its outer ring: a side
+// comment has texts at its corners only, so one between them is refused
+// at a side before the chart changes; at a corner or below it arrives
+// whole.
+void TstPaste::commentWithTextBetweenCornersStaysOnTheLine()
+{
+    QFETCH(int, block);
+    QFETCH(int, side);
+    QFETCH(QString, undoText);
+    PasteFixture f(QStringLiteral("I 6 T 6"));
+    Z_Object* host = f.at(1);
+    Z_Object* comment = f.at(2);
+    comment->block(Z_Object::Block(block))->baseText()->setPlainText(QStringLiteral("outer"));
+    f.chart->doRefresh(true);
+    f.copy(QStringLiteral("2"), QStringLiteral("2"));
+    QCOMPARE(PasteFixture::clipboardTypes(), QStringList{QStringLiteral("text/gx-vcomment")});
+    const QString before = f.document();
+    ZDot* dot = sideDot(host, side);
+
+    ReportRecorder recorder;
+    f.press(dot);
+    if (undoText.isEmpty()) {
+        QCOMPARE(recorder.texts(), QStringList{QStringLiteral("WRONG type of block")});
+        QCOMPARE(f.stack->count(), 0);
+        QCOMPARE(f.document(), before);
+        QVERIFY_CHART(f.chart, f.stack);
+        return;
+    }
+    QCOMPARE(recorder.texts(), QStringList());
+    f.checkOneStep(undoText, before);
 }
 
 void TstPaste::structures_data()
@@ -714,6 +770,46 @@ void TstPaste::partOfAForLoopIsRefused()
     f.press(f.begin()->dotDown());
     QCOMPARE(recorder.texts(), QStringList());
     f.checkOneStep(QStringLiteral("Insert block down"), before);
+}
+
+void TstPaste::runLinkedToWhatStayedIsRefused_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("icons");
+    QTest::newRow("strict deadline's lower icon alone") << "I 8 6" << "#57" << 1;
+    QTest::newRow("strict deadline's lower icon and the action below it") << "I 8 6" << "#57" << 2;
+    QTest::newRow("foot of a switch case's column") << "I 4 6" << "#39" << 1;
+}
+
+// A run copied as the user copies it, from an icon that closes a construct
+// whose start stayed in the chart: the fragment names what it does not
+// hold, or holds what belongs to a line, and its paste is refused with the
+// cut's message before the chart changes.
+void TstPaste::runLinkedToWhatStayedIsRefused()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, first);
+    QFETCH(int, icons);
+    PasteFixture f(steps);
+    QVERIFY(f.active);
+    auto* last = qobject_cast<Z_ObjectVertical*>(f.element(first));
+    QVERIFY(last);
+    for (int i = 1; i < icons; ++i)
+        last = last->belowObjV();
+    QVERIFY(last);
+    f.block(first);
+    f.copyOrCut(last->dotDown(), true);
+    QCOMPARE(PasteFixture::clipboardTypes(), QStringList{vblock});
+    const QString before = f.document();
+    for (ZDot* dot : {f.begin()->dotDown(), f.at(2)->dotDown()}) {
+        ReportRecorder recorder;
+        f.press(dot);
+        QCOMPARE(recorder.texts(), QStringList{QStringLiteral("WRONG type of block")});
+        QCOMPARE(f.stack->count(), 0);
+        QCOMPARE(f.document(), before);
+        QVERIFY_CHART(f.chart, f.stack);
+    }
 }
 
 void TstPaste::wholeChartByCtrlV()

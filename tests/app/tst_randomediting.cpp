@@ -32,6 +32,7 @@
 // redo of everything), so that a failing list replays exactly. The steps
 // reach every palette construct at the dots the window offers it, texts,
 // widths and colours, copy, cut and paste, undo and redo. After every step
+// no box has told of a broken chart (only refusals a user meets may show),
 // each chart passes the consistency check, and refreshing it leaves every
 // item where laying it out anew puts it (so does reading it back); a step that pushes no command
 // changes no chart document; after undo and redo the documents are those
@@ -95,6 +96,15 @@ const QStringList clipKeys = {QStringLiteral("Ctrl+C"), QStringLiteral("Ctrl+C")
                               QStringLiteral("Shift+Del"), QStringLiteral("Del")};
 const QStringList typedTexts = {QStringLiteral("x"), QStringLiteral("10 19"), QStringLiteral("ab"),
                                 QStringLiteral(" "), QStringLiteral("long text of a few words")};
+
+// The boxes that refuse an action a user asked for and leave the charts as
+// they were.
+const QStringList userRefusals = {QStringLiteral("WRONG type of block"), QStringLiteral("NO selected object"),
+                                  QStringLiteral("Need selected block."),
+                                  // Presses on a dot still shown while a text is edited.
+                                  QStringLiteral("UNKNOW mode"), QStringLiteral("UNKNOW master id"),
+                                  // The cut of a first branch that a connector follows.
+                                  QStringLiteral("main branch connector up")};
 
 // A window with a chart made by key 1, and the steps that act on it.
 class Session
@@ -165,6 +175,9 @@ public:
         const QString error = act(line);
         if (!error.isEmpty())
             return error;
+        const QString box = brokenChartBox();
+        if (!box.isEmpty())
+            return box;
         for (GXChart* c : window.rep->charts()) {
             const QStringList faults = checkChart(c, window.stack);
             if (!faults.isEmpty())
@@ -211,6 +224,9 @@ public:
             auto* read = new GXChart(&scratch, 0, 0, 0, xml);
             scratch.addChart(read);
             read->doRefresh(false);
+            const QString box = brokenChartBox();
+            if (!box.isEmpty())
+                return QStringLiteral("reading back: ") + box;
             const QStringList drift = layoutDrift(read);
             if (!drift.isEmpty())
                 return QStringLiteral("layout drift after reading: ") + drift.join(QStringLiteral("; "));
@@ -272,6 +288,23 @@ public:
         return fault;
     }
 
+    // The first box since the last look that is not a refusal a user meets:
+    // such a box tells of a broken chart, or of a fragment or document the
+    // program wrote and cannot read back.
+    QString brokenChartBox()
+    {
+        const QList<ReportRecord> shown = reports.records.mid(boxesSeen);
+        boxesSeen = reports.records.size();
+        for (const ReportRecord& box : shown) {
+            // A palette button pressed where its icon has no place.
+            const bool idleButton = box.title == QLatin1String("MainWindow::reactClickedDlgBlocks")
+                && box.text.startsWith(QLatin1String("NOTHING default"));
+            if (!userRefusals.contains(box.text) && !idleButton)
+                return QStringLiteral("box %1: %2").arg(box.title, box.text);
+        }
+        return QString();
+    }
+
     KeyFixture window;
     ReportRecorder reports;
 
@@ -304,6 +337,11 @@ private:
             }
         } else if (line.startsWith(QLatin1String("click item "))) {
             if (Z_Object* item = items().value(rest.section(QLatin1Char(' '), 1).toInt()))
+                window.clickIcon(item);
+        } else if (line.startsWith(QLatin1String("click kind "))) {
+            // "click kind TAG n": the n-th icon of that kind.
+            const QStringList parts = rest.split(QLatin1Char(' '));
+            if (Z_Object* item = ofKind(parts.value(1)).value(parts.value(2).toInt()))
                 window.clickIcon(item);
         } else if (line.startsWith(QLatin1String("drag "))) {
             // A drag of one of the selected icon's handles (left, right,
@@ -387,6 +425,34 @@ private:
         return nullptr;
     }
 
+    // Every icon of the kind, side icons too, in the charts' order.
+    QList<Z_Object*> ofKind(const QString& tag) const
+    {
+        QList<Z_Object*> found;
+        for (Z_Object* item : items()) {
+            if (Defs::tagName(item->id()) == tag)
+                found << item;
+        }
+        return found;
+    }
+
+    // A click on an icon of a kind drawn from those the charts hold, each
+    // kind as likely as another: the few loop ends, comments and side icons
+    // of a chart get selected, and copied from, as often as its actions.
+    QString clickKindStep(QRandomGenerator& random) const
+    {
+        QStringList kinds;
+        for (Z_Object* item : items()) {
+            const QString tag = Defs::tagName(item->id());
+            if (!kinds.contains(tag))
+                kinds << tag;
+        }
+        if (kinds.isEmpty())
+            return QString();
+        const QString tag = kinds.at(random.bounded(kinds.size()));
+        return QStringLiteral("click kind %1 %2").arg(tag).arg(random.bounded(ofKind(tag).size()));
+    }
+
     // A step the window's state invites, or empty: a palette key the
     // selected dot offers, a dot of a search or a paste, a copy or cut.
     QString invitedStep(QRandomGenerator& random, int roll)
@@ -460,6 +526,8 @@ private:
                     .arg(random.bounded(5))
                     .arg(random.bounded(-40, 41))
                     .arg(random.bounded(-40, 41));
+            if (roll < 90)
+                return clickKindStep(random);
             return QString();
         }
         case Defs::rmNotSelected:
@@ -471,6 +539,8 @@ private:
             // a route starts from.
             if (roll < 85 && itemCount > 0)
                 return QStringLiteral("hover item %1").arg(random.bounded(itemCount));
+            if (roll < 105)
+                return clickKindStep(random);
             return QString();
         case Defs::rmRouteBreak:
         case Defs::rmRouteLink:
@@ -576,6 +646,7 @@ public:
 private:
     QMap<int, QStringList> recorded;
     QStringList first;
+    int boxesSeen = 0;
 };
 
 // The steps of a list run in a new session; the answer is the number of the
@@ -726,6 +797,11 @@ void TstRandomEditing::foundLists_data()
            "key Esc;hover item 5;click dot 0;key Ctrl+Alt+C;key Alt+T;type 10 19;click icon 9;key Ctrl+Alt+C";
     // Undo of a cut whole chart puts it back at its place in the list.
     QTest::newRow("undo of a cut chart") << "click dot 0;click free;click icon 0;keys Shift+Down Del;key Ctrl+Z;key 2";
+    // A run copied from a strict deadline's lower icon names the deadline's
+    // side line, which stayed behind: the paste is refused.
+    QTest::newRow("paste of a run from a strict deadline's lower icon")
+        << "click free;click icon 0;key I;key H;key Y;key A;key B;key X;key N;key Y;key T;key Z;key 8;key F;"
+           "key Z;key X;key G;click item 36;keys Shift+Down Ctrl+C;hover item 12;click dot 15";
 }
 
 // Lists the random runs found failing, shortened.

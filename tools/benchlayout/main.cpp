@@ -1,19 +1,22 @@
 // Measures what the user waits for on large work, each figure beside its
-// target: a keystroke that inserts an action and its undo in the real main
-// window (shown, its events processed, so that painting counts) next to
-// large charts and among many small ones; reading long charts; a later
-// refresh; the memory of a large chart; painting its view; and the last undo
-// and the close after a long session. Every icon carries a text.
+// target. The program itself, run in its own process on an X server, gives
+// what the user meets there: a keystroke that inserts an action and its undo,
+// from the key sent through the server to the window's last repaint, next to
+// large charts and among many small ones; the open of a long chart from the
+// command line to the chart drawn; and its resident memory with a large chart
+// open. In this process: a later refresh, painting a large chart's view, and
+// the last undo and the close after a long session. Every icon carries a text.
 //
-// Run by hand on a release build, on one core, and take the median of three
-// runs; other work on the machine makes single figures noisy:
-//   QT_QPA_PLATFORM=offscreen taskset -c 0 build-rel/tools/benchlayout
+// Run by hand on a release build, the X server, the program and the
+// benchmark on one core, and take the median of three runs; other work on
+// the machine makes single figures noisy:
+//   taskset -c 5 xvfb-run -a -s "-screen 0 1600x1000x24" build-rel/tools/benchlayout
 // One row at a time: keystroke (with a number of repeats and one of beside,
-// alone, many), reading or refresh (with chart sizes), memory, painting, or session with a number
-// of edits (40,000 is the figure the target is for):
+// alone, many), open or refresh (with chart sizes), memory, painting, or
+// session with a number of edits (40,000 is the figure the target is for):
 //   QT_QPA_PLATFORM=offscreen taskset -c 0 build-rel/tools/benchlayout session 40000
-// Under callgrind only the measured steps are counted when it starts with
-// --collect-atstart=no.
+// Under callgrind only the measured steps of this process are counted when it
+// starts with --collect-atstart=no.
 // The layout of the three shapes of chart, with a size and a number of
 // refreshes, and what the reader builds per item:
 //   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout shapes
@@ -36,7 +39,9 @@
 #include "model/z_textbox.h"
 #include "model/z_vline.h"
 #include "view/viewer.h"
+#include "app/appinfo.h"
 #include "app/mainwindow.h"
+#include "xprobe.h"
 #include "model/defs.h"
 #include "model/report.h"
 #include "model/grabber.h"
@@ -51,6 +56,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QTextDocument>
 #include <QTextStream>
@@ -357,11 +363,14 @@ void dumpCounts(const char* what)
 }
 
 // The main window as the user has it: in English, in a folder of its own,
-// shown and active, its first project open with one repository in one view.
+// its first project open with one repository in one view; shown and active,
+// or laid out as it would be shown but kept off the screen.
 class Window
 {
 public:
-    Window()
+    enum Showing { OnScreen, OffScreen };
+
+    explicit Window(Showing showing = OnScreen)
     {
         QDir::setCurrent(m_folder.path());
         QFile ini(m_folder.filePath(QStringLiteral("tarvix.ini")));
@@ -372,11 +381,16 @@ public:
         Defs::instance();
         // The benchmark's own arguments name no project to open.
         main = std::make_unique<MainWindow>(QStringList{QCoreApplication::applicationFilePath()});
-        main->resize(1400, 1000);
-        main->show();
-        QApplication::setActiveWindow(main.get());
-        if (!QTest::qWaitForWindowActive(main.get()))
-            qWarning("the window did not become active");
+        main->setGeometry(0, 0, 1400, 1000);
+        if (showing == OffScreen) {
+            main->setAttribute(Qt::WA_DontShowOnScreen);
+            main->show();
+        } else {
+            main->show();
+            QApplication::setActiveWindow(main.get());
+            if (!QTest::qWaitForWindowActive(main.get()))
+                qWarning("the window did not become active");
+        }
         rep = main->curRep();
         view = main->curViewer();
         view->viewport()->installEventFilter(&m_painted);
@@ -405,16 +419,6 @@ public:
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(view, k, modifiers); }
 
-    // The icon selected, in Block mode, in the middle of the view. (A click
-    // on its middle would start editing its text.)
-    void select(Z_Object* icon)
-    {
-        view->centerOn(icon);
-        rep->grabber()->attachZObject(icon, true);
-        main->setRepMode(Defs::rmBlock, 0);
-        settle();
-    }
-
     // A chart of `icons` actions at (x, y), each with a text, laid out.
     GXChart* addChart(int icons, double x, double y)
     {
@@ -434,48 +438,6 @@ private:
     PaintCounter m_painted;
 };
 
-int lineLength(GXChart* chart)
-{
-    int count = 0;
-    for (Z_ObjectVertical* icon = chart->startVLine()->firstObjV(); icon; icon = icon->belowObjV())
-        ++count;
-    return count;
-}
-
-// The key "6" inserting an action below the first action of the chart, and
-// Ctrl+Z undoing it, each until the view has painted; the icon is clicked and
-// Insert mode entered ("I") before, untimed. Medians of the repeats.
-std::pair<double, double> measureKeystroke(Window& w, GXChart* chart, int repeats)
-{
-    std::vector<double> inserts;
-    std::vector<double> undos;
-    const int before = lineLength(chart);
-    QElapsedTimer timer;
-    for (int i = 0; i < repeats; ++i) {
-        Z_ObjectVertical* icon = chart->startVLine()->firstObjV()->belowObjV();
-        w.select(icon);
-        w.key(Qt::Key_I);
-        w.settle();
-        timer.start();
-        countFromHere();
-        w.key(Qt::Key_6);
-        w.settle();
-        countNoMore();
-        inserts.push_back(msSince(timer));
-        if (lineLength(chart) != before + 1)
-            qFatal("the key inserted no action");
-        timer.restart();
-        countFromHere();
-        w.key(Qt::Key_Z, Qt::ControlModifier);
-        w.settle();
-        countNoMore();
-        undos.push_back(msSince(timer));
-        if (lineLength(chart) != before)
-            qFatal("the undo took no action out");
-    }
-    return {median(inserts), median(undos)};
-}
-
 QTextStream& out()
 {
     static QTextStream stream(stdout);
@@ -489,49 +451,202 @@ void row(const QString& what, const QString& figure, const QString& target, bool
     out().flush();
 }
 
+// The program itself, run as the user runs it: its own process on the X
+// server the probe watches, started in a folder of its own where it speaks
+// English. It lies beside the benchmark's folder in the build tree.
+class RealProgram
+{
+public:
+    RealProgram()
+    {
+        QFile ini(m_folder.filePath(QStringLiteral("tarvix.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[main]\nlang=2\n");
+    }
+
+    static QString path()
+    {
+        return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../tarvix"));
+    }
+
+    // Started on the project (none: the empty start), waited for until its
+    // main window has been drawn and quiet for `quietMs`.
+    XProbe::Started start(XProbe& probe, const QString& project, double quietMs = 1500)
+    {
+        const QStringList arguments = project.isEmpty() ? QStringList() : QStringList{project};
+        XProbe::Started started = probe.start(path(), arguments, m_folder.path(),
+                                              AppInfo::instance()->productName() + QStringLiteral(": "), quietMs);
+        if (started.pid < 0)
+            qFatal("%s did not show its main window", qPrintable(path()));
+        return started;
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+// A project file written by the program's own writer, and the places in
+// its window, as it opens, of the icon the keys are for.
+struct Project {
+    QString path;
+    QPoint click;   // just inside the icon's left edge, where a click selects it without opening its text
+    QRect next;     // the icon below it, which an inserted action takes the place of
+};
+
+// The charts `build` makes, saved as a project whose view is centred where
+// a click selects the first action of the chart `build` answers. The window
+// is laid out as the program lays it out on opening the file, so the places
+// are those of the program's window.
+Project writeProject(const QString& path, const std::function<GXChart*(Window&)>& build)
+{
+    Window w(Window::OffScreen);
+    GXChart* edited = build(w);
+    Z_ObjectVertical* icon = edited->startVLine()->firstObjV()->belowObjV();
+    const QRectF own = icon->boundingRect();
+    const QPointF at = icon->mapToScene(QPointF(own.left() + 4, own.center().y()));
+    w.view->centerOn(at);
+    w.settle();
+    const auto inWindow = [&w](const QPoint& inView) { return w.view->viewport()->mapTo(w.main.get(), inView); };
+    Project p;
+    p.path = path;
+    p.click = inWindow(w.view->mapFromScene(at));
+    const QRect next = w.view->mapFromScene(icon->belowObjV()->sceneBoundingRect()).boundingRect();
+    p.next = QRect(inWindow(next.topLeft()), next.size());
+    QFile::remove(path);
+    w.main->save(path);
+    if (!QFileInfo::exists(path))
+        qFatal("the project %s could not be written", qPrintable(path));
+    return p;
+}
+
+// A project of charts of actions, each with a text, at the given places.
+Project writeChartsProject(const QString& path, const QList<QPointF>& places, const QList<int>& sizes, int edited)
+{
+    return writeProject(path, [&](Window& w) {
+        GXChart* chosen = nullptr;
+        for (int k = 0; k < places.size(); ++k) {
+            GXChart* chart = w.addChart(sizes.value(k, sizes.last()), places.at(k).x(), places.at(k).y());
+            if (k == edited)
+                chosen = chart;
+        }
+        return chosen;
+    });
+}
+
+// The projects of the keystroke rows: 0 a chart of 1,000 actions beside one
+// of 5,000, edited in the first; 1 the chart of 1,000 alone; a larger number
+// that many charts of 20 icons in rows of 30 side by side, the one edited in
+// the middle.
+Project writeKeystrokeProject(const QString& path, int charts)
+{
+    if (charts == 0)
+        return writeChartsProject(path, {QPointF(0, 0), QPointF(2000, 0)}, {1000, 5000}, 0);
+    if (charts == 1)
+        return writeChartsProject(path, {QPointF(0, 0)}, {1000}, 0);
+    QList<QPointF> places;
+    for (int k = 0; k < charts; ++k)
+        places << QPointF((k % 30 - 15) * 400.0, (k / 30) * 2000.0);
+    return writeChartsProject(path, places, {20}, charts / 2);
+}
+
+// Medians of the clock from the key to the last repaint, and of the
+// program's processor time meanwhile.
+struct KeyFigures {
+    double insert = 0;
+    double undo = 0;
+    double insertCpu = 0;
+    double undoCpu = 0;
+};
+
+// The program started on the project and its icon clicked, once; then, in
+// each repeat, Insert mode entered ("I") untimed, the key "6" inserting an
+// action below the icon and Ctrl+Z undoing it, each timed from the key sent
+// to the window's last repaint, and the processor time the program used
+// meanwhile. Medians of the repeats. The first insert must
+// put a new action in the place of the icon below, and its undo bring that
+// icon back.
+KeyFigures measureKeystroke(XProbe& probe, const Project& project, int repeats)
+{
+    const double quiet = 500;
+    RealProgram program;
+    const XProbe::Started started = program.start(probe, project.path);
+    probe.click(started.window, project.click, quiet);
+    std::vector<double> inserts;
+    std::vector<double> undos;
+    std::vector<double> insertCpu;
+    std::vector<double> undoCpu;
+    const auto cpu = [&started]() { return XProbe::processorMs(started.pid); };
+    for (int i = 0; i < repeats; ++i) {
+        // Without an icon selected the key changes nothing.
+        if (probe.key(started.window, QStringLiteral("i"), quiet).events == 0)
+            qFatal("no icon is selected: the key I changed nothing");
+        const QImage below = i == 0 ? probe.grab(started.window).copy(project.next) : QImage();
+        double before = cpu();
+        const XProbe::Repaint insert = probe.key(started.window, QStringLiteral("6"), quiet);
+        insertCpu.push_back(cpu() - before);
+        if (i == 0 && probe.grab(started.window).copy(project.next) == below)
+            qFatal("the key 6 inserted no action");
+        before = cpu();
+        const XProbe::Repaint undo = probe.key(started.window, QStringLiteral("ctrl+z"), quiet);
+        undoCpu.push_back(cpu() - before);
+        if (i == 0 && probe.grab(started.window).copy(project.next) != below)
+            qFatal("the undo took no action out");
+        if (insert.events == 0 || undo.events == 0)
+            qFatal("a key changed nothing in the window");
+        inserts.push_back(insert.lastMs);
+        undos.push_back(undo.lastMs);
+    }
+    XProbe::stop(started.pid);
+    return {median(inserts), median(undos), median(insertCpu), median(undoCpu)};
+}
+
+// A row the X server is needed for, when there is none to use.
+bool probeMissing(const XProbe& probe, const QString& what)
+{
+    if (probe.isValid())
+        return false;
+    row(what, QStringLiteral("not measured"), probe.error(), false);
+    return true;
+}
+
 // `only` names one case: beside, alone or many; empty runs them all.
 void keystrokeRows(int repeats, const QString& only)
 {
+    XProbe probe;
+    if (probeMissing(probe, QStringLiteral("insert / undo by key")))
+        return;
+    QTemporaryDir files;
     const auto runs = [&only](const char* name) { return only.isEmpty() || only == QLatin1String(name); };
-    const auto pair = [](const std::pair<double, double>& p) {
-        return QString::asprintf("%.1f / %.1f ms", p.first, p.second);
+    const auto pair = [](const KeyFigures& p) {
+        return QString::asprintf("%.1f / %.1f ms (cpu %.1f / %.1f)", p.insert, p.undo, p.insertCpu, p.undoCpu);
     };
     if (runs("beside")) {
-        Window w;
-        GXChart* small = w.addChart(1000, 0, 0);
-        w.addChart(5000, 2000, 0);
-        const auto p = measureKeystroke(w, small, repeats);
-        row(QStringLiteral("insert / undo by key, 1,000 actions beside 5,000"), pair(p), QStringLiteral("<= 30 ms each"),
-            p.first <= 30 && p.second <= 30);
+        const Project project = writeKeystrokeProject(files.filePath(QStringLiteral("beside.gxpro")), 0);
+        const auto p = measureKeystroke(probe, project, repeats);
+        row(QStringLiteral("insert / undo by key, 1,000 actions beside 5,000"), pair(p), QStringLiteral("<= 20 ms each"),
+            p.insert <= 20 && p.undo <= 20);
     }
     if (runs("alone")) {
-        Window w;
-        GXChart* small = w.addChart(1000, 0, 0);
-        const auto p = measureKeystroke(w, small, repeats);
-        row(QStringLiteral("insert / undo by key, 1,000 actions alone"), pair(p), QStringLiteral("<= 15 ms each"),
-            p.first <= 15 && p.second <= 15);
+        const Project project = writeKeystrokeProject(files.filePath(QStringLiteral("alone.gxpro")), 1);
+        const auto p = measureKeystroke(probe, project, repeats);
+        row(QStringLiteral("insert / undo by key, 1,000 actions alone"), pair(p), QStringLiteral("<= 12 ms each"),
+            p.insert <= 12 && p.undo <= 12);
     }
-    std::pair<double, double> few;
+    KeyFigures few;
     for (int charts : {30, 300}) {
         if (!runs("many"))
             break;
-        Window w;
-        GXChart* edited = nullptr;
-        // Rows of 30 charts side by side; the one edited is in the middle.
-        for (int k = 0; k < charts; ++k) {
-            GXChart* chart = w.addChart(20, (k % 30 - 15) * 400.0, (k / 30) * 2000.0);
-            if (k == charts / 2)
-                edited = chart;
-        }
-        const auto p = measureKeystroke(w, edited, repeats);
+        const Project project =
+            writeKeystrokeProject(files.filePath(QStringLiteral("many%1.gxpro").arg(charts)), charts);
+        const auto p = measureKeystroke(probe, project, repeats);
         if (charts == 30) {
             few = p;
             row(QStringLiteral("insert / undo by key, 30 charts of 20 icons"), pair(p),
                 QStringLiteral("(for growth)"), true);
         } else {
             row(QStringLiteral("insert / undo by key, 300 charts of 20 icons"), pair(p),
-                QStringLiteral("<= 30 ms, no growth"),
-                p.first <= 30 && p.second <= 30 && p.first < few.first * 1.5 + 2 && p.second < few.second * 1.5 + 2);
+                QStringLiteral("<= 20 ms, no growth"),
+                p.insert <= 20 && p.undo <= 20 && p.insert < few.insert * 1.2 + 2 && p.undo < few.undo * 1.2 + 2);
         }
     }
 }
@@ -547,50 +662,115 @@ QList<int> sizesOr(const QStringList& given, const QList<int>& own)
     return sizes.isEmpty() ? own : sizes;
 }
 
-void readingRows(const QList<int>& sizes)
+// A chain of `nodes` labelled nodes for dot, the peer an open is set against.
+QString writeChain(const QString& path, int nodes)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("%s could not be written", qPrintable(path));
+    QTextStream text(&file);
+    text << "digraph chain {\n";
+    for (int k = 0; k < nodes; ++k)
+        text << "  n" << k << " [shape=box, label=\"Action " << k + 1 << "\"];\n";
+    for (int k = 0; k + 1 < nodes; ++k)
+        text << "  n" << k << " -> n" << k + 1 << ";\n";
+    text << "}\n";
+    return path;
+}
+
+// Opening a project of one chart of actions, each with a text, from the
+// command line to the chart drawn, each time in a new process, less the
+// start of the program without a project; `dot -Tplain` on a chain of the
+// same size run in turn with the opens, on the same core, as its peer.
+void openRows(const QList<int>& sizes, int opens)
+{
+    XProbe probe;
+    if (probeMissing(probe, QStringLiteral("open")))
+        return;
+    QTemporaryDir files;
+    RealProgram program;
+    const bool haveDot = XProbe::runToEnd(QStringLiteral("dot"), {QStringLiteral("-V")}) >= 0;
     QStringList figures;
-    // Without the 10k chart the row cannot meet its target.
+    QStringList processor;
+    QStringList peers;
+    QStringList empties;
+    bool meets = true;
     double tenThousand = -1;
+    for (int icons : sizes) {
+        const Project project = writeChartsProject(files.filePath(QStringLiteral("open%1.gxpro").arg(icons)),
+                                                   {QPointF(0, 0)}, {icons}, 0);
+        const QString chain = writeChain(files.filePath(QStringLiteral("chain%1.dot").arg(icons)), icons);
+        std::vector<double> empty;
+        std::vector<double> opened;
+        std::vector<double> emptyCpu;
+        std::vector<double> openedCpu;
+        std::vector<double> dot;
+        for (int k = 0; k < opens; ++k) {
+            XProbe::Started s = program.start(probe, QString());
+            empty.push_back(s.drawnMs);
+            emptyCpu.push_back(s.processorMs);
+            XProbe::stop(s.pid);
+            s = program.start(probe, project.path);
+            opened.push_back(s.drawnMs);
+            openedCpu.push_back(s.processorMs);
+            XProbe::stop(s.pid);
+            if (haveDot)
+                dot.push_back(XProbe::runToEnd(QStringLiteral("dot"), {QStringLiteral("-Tplain"), chain}));
+        }
+        const double open = median(opened) - median(empty);
+        figures << QString::number(open, 'f', 0);
+        processor << QString::number(median(openedCpu) - median(emptyCpu), 'f', 0);
+        empties << QString::number(median(empty), 'f', 0);
+        if (haveDot) {
+            peers << QString::number(median(dot), 'f', 0);
+            meets = meets && (icons < 1000 || open < median(dot));
+        }
+        if (icons == 10000)
+            tenThousand = open;
+    }
+    QStringList named;
+    for (int icons : sizes)
+        named << (icons % 1000 == 0 ? QStringLiteral("%1k").arg(icons / 1000) : QString::number(icons));
+    row(QStringLiteral("open %1 actions, a text each").arg(named.join(QStringLiteral(" / "))),
+        figures.join(QStringLiteral(" / ")) + " ms", QStringLiteral("10k <= 1,500 ms, below dot"),
+        tenThousand >= 0 && tenThousand <= 1500 && meets);
+    row(QStringLiteral("  the program's processor time for it"), processor.join(QStringLiteral(" / ")) + " ms",
+        QStringLiteral("(figure)"), true);
+    row(QStringLiteral("  dot -Tplain on a chain of as many nodes"),
+        haveDot ? peers.join(QStringLiteral(" / ")) + " ms" : QStringLiteral("no dot on PATH"), QStringLiteral("(peer)"),
+        haveDot);
+    row(QStringLiteral("  the program's start without a project, subtracted"), empties.join(QStringLiteral(" / ")) + " ms",
+        QStringLiteral("(figure)"), true);
+}
+
+// Documents written back after reading long charts are the ones read.
+void writtenBackRow(const QList<int>& sizes)
+{
     bool unchanged = true;
     for (int icons : sizes) {
         auto* rep = new GXRep(nullptr);
         GXChart* chart = builtChart(rep, icons, 0);
         const QString written = documentOf(chart);
         const QString document = normalizedNames(written);
-        std::vector<double> times;
-        for (int k = 0; k < 3; ++k) {
-            QElapsedTimer timer;
-            timer.start();
-            countFromHere();
-            auto* read = new GXChart(rep, 0, 0, 0, written);
-            countNoMore();
-            times.push_back(msSince(timer));
-            const QString again = normalizedNames(documentOf(read));
-            if (again != document && unchanged) {
-                const QStringList was = document.split(QLatin1Char('\n'));
-                const QStringList is = again.split(QLatin1Char('\n'));
-                for (int line = 0; line < std::max(was.size(), is.size()); ++line) {
-                    if (was.value(line) != is.value(line)) {
-                        out() << "  first change, line " << line + 1 << ":\n    " << was.value(line) << "\n    "
-                              << is.value(line) << "\n";
-                        out().flush();
-                        break;
-                    }
+        auto* read = new GXChart(rep, 0, 0, 0, written);
+        const QString again = normalizedNames(documentOf(read));
+        if (again != document && unchanged) {
+            const QStringList was = document.split(QLatin1Char('\n'));
+            const QStringList is = again.split(QLatin1Char('\n'));
+            for (int line = 0; line < std::max(was.size(), is.size()); ++line) {
+                if (was.value(line) != is.value(line)) {
+                    out() << "  first change, line " << line + 1 << ":\n    " << was.value(line) << "\n    "
+                          << is.value(line) << "\n";
+                    out().flush();
+                    break;
                 }
             }
-            unchanged = unchanged && again == document;
-            delete read;
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        unchanged = unchanged && again == document;
+        delete read;
         delete rep;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        figures << QString::number(median(times), 'f', 0);
-        if (icons == 10000)
-            tenThousand = median(times);
     }
-    row(QStringLiteral("reading 1k / 2k / 5k / 10k actions, a text each"), figures.join(QStringLiteral(" / ")) + " ms",
-        QStringLiteral("linear; 10k <= 1,000 ms"), tenThousand >= 0 && tenThousand <= 1000);
     row(QStringLiteral("documents written back after reading"), unchanged ? "unchanged" : "CHANGED",
         QStringLiteral("unchanged"), unchanged);
 }
@@ -620,20 +800,33 @@ void refreshRows(const QList<int>& sizes)
         QStringLiteral("<= 1 / <= 5 ms"), meets);
 }
 
-void memoryRow()
+// The resident memory of the program with a chart of 5,000 actions open and
+// drawn, against its start without a project; medians of `opens` starts.
+void memoryRow(int opens)
 {
-    malloc_trim(0);
-    const double base = residentMegabytes();
-    const double heap = heapBytes();
-    auto* rep = new GXRep(nullptr);
-    GXChart* chart = builtChart(rep, 5000, 0);
-    const double resident = residentMegabytes();
-    const double perIcon = (heapBytes() - heap) / 1024.0 / chart->listObjV.size();
-    delete rep;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    row(QStringLiteral("resident memory of a 5,000-action chart"),
-        QString::asprintf("%.0f MB (%.1f KB heap/icon, %.0f MB before)", resident, perIcon, base),
-        QStringLiteral("<= 150 MB"), resident <= 150);
+    XProbe probe;
+    if (probeMissing(probe, QStringLiteral("resident memory")))
+        return;
+    const int icons = 5000;
+    QTemporaryDir files;
+    RealProgram program;
+    const Project project =
+        writeChartsProject(files.filePath(QStringLiteral("memory.gxpro")), {QPointF(0, 0)}, {icons}, 0);
+    std::vector<double> empty;
+    std::vector<double> open;
+    for (int k = 0; k < opens; ++k) {
+        XProbe::Started s = program.start(probe, QString());
+        empty.push_back(s.residentMb);
+        XProbe::stop(s.pid);
+        s = program.start(probe, project.path);
+        open.push_back(s.residentMb);
+        XProbe::stop(s.pid);
+    }
+    const double resident = median(open);
+    const double perIcon = (resident - median(empty)) * 1024 / icons;
+    row(QStringLiteral("resident memory, a 5,000-action chart open"),
+        QString::asprintf("%.0f MB (%.1f KB/icon, %.0f MB empty)", resident, perIcon, median(empty)),
+        QStringLiteral("<= 100 MB (<= 12 KB/icon)"), resident <= 100);
 }
 
 void paintingRow()
@@ -955,14 +1148,36 @@ int main(int argc, char** argv)
         }
         return 0;
     }
+    if (what == QLatin1String("projects") && args.size() > 2) {
+        // The rows' projects, for timing the program with other tools.
+        const QDir folder(args.at(2));
+        const auto told = [](const QString& name, const Project& p) {
+            out() << QString::asprintf("%-16s click %d %d  %s\n", qPrintable(name), p.click.x(), p.click.y(),
+                                       qPrintable(p.path));
+            out().flush();
+        };
+        for (int charts : {0, 1, 30, 300}) {
+            const QString name = charts == 0 ? QStringLiteral("beside") : charts == 1 ? QStringLiteral("alone")
+                                                                                    : QStringLiteral("many%1").arg(charts);
+            told(name, writeKeystrokeProject(folder.filePath(name + QStringLiteral(".gxpro")), charts));
+        }
+        for (int icons : {1000, 2000, 5000, 10000}) {
+            const QString name = QStringLiteral("open%1").arg(icons);
+            told(name, writeChartsProject(folder.filePath(name + QStringLiteral(".gxpro")), {QPointF(0, 0)}, {icons}, 0));
+            writeChain(folder.filePath(QStringLiteral("chain%1.dot").arg(icons)), icons);
+        }
+        return 0;
+    }
     const bool all = what.isEmpty();
-    // The memory first, while the process holds nothing else.
     if (all || what == QLatin1String("memory"))
-        memoryRow();
+        memoryRow(3);
     if (all || what == QLatin1String("keystroke"))
-        keystrokeRows(args.size() > 2 ? args.at(2).toInt() : 5, args.value(3));
-    if (all || what == QLatin1String("reading"))
-        readingRows(sizesOr(args.mid(2), {1000, 2000, 5000, 10000}));
+        keystrokeRows(args.size() > 2 ? args.at(2).toInt() : 20, args.value(3));
+    if (all || what == QLatin1String("open")) {
+        const QList<int> sizes = sizesOr(args.mid(2), {1000, 2000, 5000, 10000});
+        openRows(sizes, 3);
+        writtenBackRow(sizes);
+    }
     if (all || what == QLatin1String("refresh"))
         refreshRows(sizesOr(args.mid(2), {1000, 5000}));
     if (all || what == QLatin1String("painting"))
