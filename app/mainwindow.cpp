@@ -65,6 +65,8 @@ MainWindow::MainWindow(const QStringList& commandLine, QWidget* parent)
       ui(new Ui_MainWindow)
 {
     loadBuiltInImages();
+    takeClipboardFormats();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::takeClipboardFormats);
     setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
     setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
@@ -86,6 +88,7 @@ MainWindow::MainWindow(const QStringList& commandLine, QWidget* parent)
                             + QStringLiteral(".gxpro"));
 
     undoStack = new QUndoStack(this);
+    connect(undoStack, &QUndoStack::indexChanged, this, &MainWindow::undoIndexChanged);
     projectHeader.versionFormat = QStringLiteral("0.1");
 
     createActions();
@@ -218,6 +221,12 @@ void MainWindow::retranslate()
     ui->retranslateUi(this);
 }
 
+void MainWindow::takeClipboardFormats()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    m_clipboardFormats = data ? data->formats() : QStringList();
+}
+
 bool MainWindow::isClipboardChartFragment() const
 {
     static const char* const fragmentTypes[] = {
@@ -226,14 +235,19 @@ bool MainWindow::isClipboardChartFragment() const
         "text/gx-vcomment", "text/gx-rwait", "text/gx-rparam1", "text/gx-rparam2",
         "text/gx-vblock", "text/gx-linepp", "text/gx-schema", "text/gx-variant"};
 
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!data)
-        return false;
     for (const char* type : fragmentTypes) {
-        if (data->hasFormat(QLatin1String(type)))
+        if (m_clipboardFormats.contains(QLatin1String(type)))
             return true;
     }
     return false;
+}
+
+void MainWindow::holdToolStates(bool hold)
+{
+    if (hold)
+        toolStates.hold();
+    else
+        toolStates.release();
 }
 
 void MainWindow::appendToNotepad(const QString& text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/toolstates.h"
 #include "editing/commandshell.h"
 #include "files/projectdescription.h"
 #include "model/defs.h"
@@ -77,6 +78,11 @@ public:
 
     // One key label per palette position, placed on the position's button.
     QLabel keyLabels[paletteSize];
+    // Every enabling and showing of the tools above goes through here, so
+    // that a user's action changes each tool at most once. Reading a tool's
+    // state settles them first, hence mutable.
+    mutable ToolStates toolStates;
+    void holdToolStates(bool hold) override;
 
     // The icon whose hidden text the hidden-text pane holds: every repository
     // selects through its own grabber, but the window has one pane.
@@ -126,6 +132,9 @@ public:
 
     // True when the clipboard holds one of the sixteen chart-fragment types.
     bool isClipboardChartFragment() const override;
+    // The formats on the clipboard, as its last change left them: asking the
+    // clipboard costs a round trip to the X server for every format.
+    const QStringList& clipboardFormats() const { return m_clipboardFormats; }
     // The text, as it is, becomes a new paragraph at the end of the notepad
     // pane while that pane is shown.
     void appendToNotepad(const QString& text) override;
@@ -440,7 +449,14 @@ private:
     void setDefaultProjectFile();
     ProjectDescription describeProject();
     void applyWindowLayout(const ProjectDescription& description);
-    // The last two boxes of an open whose description cannot be read.
+    // The repository's changes stamp the project and mark it modified.
+    void watchRep(GXRep* rep);
+    void undoIndexChanged(int index);
+    // The project as it is now is the one made, opened or saved.
+    void markUnmodified();
+    // The hidden-text pane's text becomes the icon's hidden text.
+    void putHiddenText(Z_Object* icon);
+    // The one box of an open whose project description cannot be read.
     void reportUnreadDescription(const QString& error);
     // Moves the view so that the rectangle, in scene coordinates, lies inside
     // it, as one undoable view step.
@@ -470,11 +486,19 @@ private:
     // the interface language.
     bool defaultProjectName = false;
     bool wantToSave = true;
+    // Whether the project changed since it was made, opened or saved: every
+    // undo step but the view's and every change in a repository's charts
+    // marks it.
+    bool projectModified = false;
+    // The undo stack's index when last seen.
+    int undoIndexSeen = 0;
     QAction* m_undoAction = nullptr;
     QAction* m_redoAction = nullptr;
     QAction* m_undoTextAction = nullptr;
     QAction* m_redoTextAction = nullptr;
     bool firstShow = true;
+    QStringList m_clipboardFormats;
+    void takeClipboardFormats();
     QPointer<Z_GText> editedText;
     // The shell installed before this window, back in place when it goes.
     ModelShell* previousShell = nullptr;

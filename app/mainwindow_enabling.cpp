@@ -59,11 +59,11 @@ const Offer leftOffers[] = {
 
 // A tool button takes over its action's enabled state whenever the action
 // changes, as when a language switch renames it: both carry the state.
-void setToolEnabled(QToolButton* button, bool on)
+void setToolEnabled(ToolStates& states, QToolButton* button, bool on)
 {
     if (QAction* action = button->defaultAction())
-        action->setEnabled(on);
-    button->setEnabled(on);
+        states.setEnabled(action, on);
+    states.setEnabled(button, on);
 }
 
 bool isPlainEmpty(Z_GText* text)
@@ -122,11 +122,13 @@ bool MainWindow::isToolEnabled(Tool tool) const
         button = ui->tbEndHideShow;
         break;
     }
+    toolStates.settle();
     return button && button->isEnabled();
 }
 
 bool MainWindow::isPaletteKeyEnabled(int position) const
 {
+    toolStates.settle();
     return position >= 0 && position < paletteSize && keyLabels[position].isEnabled();
 }
 
@@ -149,17 +151,19 @@ QTransform MainWindow::curViewTransform() const
 
 void MainWindow::disableBlockButtons()
 {
+    ToolStates::Hold held(toolStates);
     for (int position = 0; position < paletteSize; ++position) {
-        setToolEnabled(paletteButton(position), false);
-        keyLabels[position].setEnabled(false);
-        keyLabels[position].setVisible(false);
+        setToolEnabled(toolStates, paletteButton(position), false);
+        toolStates.setEnabled(&keyLabels[position], false);
+        toolStates.setShown(&keyLabels[position], false);
     }
     for (QToolButton* button : viewButtons(ui))
-        setToolEnabled(button, false);
+        setToolEnabled(toolStates, button, false);
 }
 
 void MainWindow::updateTabActions()
 {
+    ToolStates::Hold held(toolStates);
     QTabWidget* tabs = ui->projectTabs;
     const int count = tabs->count();
     tabs->setStyleSheet(count == 0 ? QStringLiteral("background-color: rgb(206,206,206)") : QString());
@@ -182,35 +186,39 @@ void MainWindow::updateTabActions()
             toRight = !(!isFirst && isLast);
         }
     }
-    ui->actionAdd_tab->setEnabled(count > 0);
-    ui->actionDelete_tab->setEnabled(count > 0);
-    ui->actionGroupTabs_to_left->setEnabled(toLeft);
-    ui->actionGroupTabs_to_right->setEnabled(toRight);
+    toolStates.setEnabled(ui->actionAdd_tab, count > 0);
+    toolStates.setEnabled(ui->actionDelete_tab, count > 0);
+    toolStates.setEnabled(ui->actionGroupTabs_to_left, toLeft);
+    toolStates.setEnabled(ui->actionGroupTabs_to_right, toRight);
 
-    ui->actionAdd_repository->setEnabled(true);
-    ui->actionDelete_repository->setEnabled(count > 0);
-    ui->actionRename_Repository->setEnabled(count > 0);
-    ui->actionFilling_block->setEnabled(false);
+    toolStates.setEnabled(ui->actionAdd_repository, true);
+    toolStates.setEnabled(ui->actionDelete_repository, count > 0);
+    toolStates.setEnabled(ui->actionRename_Repository, count > 0);
+    toolStates.setEnabled(ui->actionFilling_block, false);
 
     GXRep* rep = curRep();
     if (!rep)
         return;
 
     for (QToolButton* button : {ui->tbZoomMinus, ui->tbZoomPlus, ui->tbToCenterScene, ui->tbFitAllCharts})
-        setToolEnabled(button, true);
+        setToolEnabled(toolStates, button, true);
 
     const int mode = rep->mode();
     Z_Object* obj = rep->grabber() ? rep->grabber()->zObject() : nullptr;
     Z_ObjectVertical* endCandidate = nullptr;
     if (!obj) {
-        ui->toolColor->hide();
-        ui->toolTrace->hide();
+        toolStates.setShown(ui->toolColor, false);
+        toolStates.setShown(ui->toolTrace, false);
     } else {
         const bool textFocused = obj->focusedText() != nullptr;
-        ui->toolColor->setVisible(!textFocused);
-        ui->toolTrace->setVisible(!textFocused);
-        GXChart* chart = obj->masterChart();
-        endCandidate = chart ? chart->finish() : nullptr;
+        toolStates.setShown(ui->toolColor, !textFocused);
+        toolStates.setShown(ui->toolTrace, !textFocused);
+        // Only Block mode offers to hide the End, and only a silhouette's:
+        // finding the End walks a whole line.
+        GXChart* chart = mode == Defs::rmBlock ? obj->masterChart() : nullptr;
+        Z_VLine* start = chart ? chart->startVLine() : nullptr;
+        Z_ObjectVertical* head = start && start->firstObjV() ? start->firstObjV()->belowObjV() : nullptr;
+        endCandidate = head && head->id() == Defs::idSilhouetteUp ? chart->finish() : nullptr;
         // A visible End may be hidden only where it closes a silhouette
         // branch whose name is still empty.
         if (endCandidate && endCandidate->isVisible()) {
@@ -228,13 +236,13 @@ void MainWindow::updateTabActions()
     if (mode == Defs::rmBlock) {
         for (QToolButton* button : {ui->tbIconToCenter, ui->tbFitChart, ui->tbSaveFilePNG,
                                     ui->tbClipboardPNG, ui->tbModeInsert})
-            setToolEnabled(button, true);
-        setToolEnabled(ui->tbEndHideShow, endCandidate != nullptr);
+            setToolEnabled(toolStates, button, true);
+        setToolEnabled(toolStates, ui->tbEndHideShow, endCandidate != nullptr);
     } else if (mode == Defs::rmText) {
         for (QToolButton* button : {ui->tbIconToCenter, ui->tbToCenterScene, ui->tbFitAllCharts,
                                     ui->tbFitChart, ui->tbSaveFilePNG, ui->tbClipboardPNG,
                                     ui->tbModeInsert})
-            setToolEnabled(button, false);
+            setToolEnabled(toolStates, button, false);
     }
 
     setLastModifyDateTimeAkaCur();
@@ -242,6 +250,7 @@ void MainWindow::updateTabActions()
 
 void MainWindow::checkButtons()
 {
+    ToolStates::Hold held(toolStates);
     GXRep* rep = curRep();
     if (rep && rep->mode() == Defs::rmTrace)
         return;
@@ -270,13 +279,13 @@ void MainWindow::checkButtons()
         return;
     const int id = obj->id();
     if (id == Defs::idChoice && mode == Defs::rmBlock) {
-        setToolEnabled(ui->tb_Function, true);
-        keyLabels[32].setEnabled(true);
-        keyLabels[32].setVisible(true);
+        setToolEnabled(toolStates, ui->tb_Function, true);
+        toolStates.setEnabled(&keyLabels[32], true);
+        toolStates.setShown(&keyLabels[32], true);
     } else if (id == Defs::idQuestion || id == Defs::idQuestionCycle) {
-        setToolEnabled(ui->tbYesNo, true);
+        setToolEnabled(toolStates, ui->tbYesNo, true);
     } else if (id == Defs::idLeftUpper || id == Defs::idRightUpper) {
-        setToolEnabled(ui->tbRearrangeStrictDeadline, true);
+        setToolEnabled(toolStates, ui->tbRearrangeStrictDeadline, true);
     }
 }
 
@@ -285,14 +294,14 @@ void MainWindow::enableButtonsForRep()
     GXRep* rep = curRep();
     if (!rep)
         return;
-    setToolEnabled(ui->tb_CreateChart, true);
-    keyLabels[0].setEnabled(true);
-    keyLabels[0].setVisible(true);
+    setToolEnabled(toolStates, ui->tb_CreateChart, true);
+    toolStates.setEnabled(&keyLabels[0], true);
+    toolStates.setShown(&keyLabels[0], true);
     if (rep->charts().isEmpty())
         return;
     // Placed by choosing a dot afterwards: no key inserts these yet.
     for (int position = 2; position < paletteSize; ++position)
-        setToolEnabled(paletteButton(position), true);
+        setToolEnabled(toolStates, paletteButton(position), true);
 }
 
 void MainWindow::enableButtonsForBlock()
@@ -308,12 +317,13 @@ void MainWindow::enableButtonsForBlock()
     if (below && below->id() == Defs::idSilhouetteUp)
         return;
     // Key 2 tests the tool button, so the label only shows the key.
-    setToolEnabled(ui->tb_ConvertToSilhouette, true);
-    keyLabels[1].setVisible(true);
+    setToolEnabled(toolStates, ui->tb_ConvertToSilhouette, true);
+    toolStates.setShown(&keyLabels[1], true);
 }
 
 void MainWindow::enableButtonsForDot(ZDot* dot)
 {
+    ToolStates::Hold held(toolStates);
     disableBlockButtons();
     updateTabActions();
     if (!dot)
@@ -327,9 +337,9 @@ void MainWindow::enableButtonsForDot(ZDot* dot)
         for (const Offer* entry = first; entry != last; ++entry) {
             if (!set.contains(entry->button))
                 continue;
-            setToolEnabled(paletteButton(entry->position), true);
-            keyLabels[entry->position].setEnabled(true);
-            keyLabels[entry->position].setVisible(true);
+            setToolEnabled(toolStates, paletteButton(entry->position), true);
+            toolStates.setEnabled(&keyLabels[entry->position], true);
+            toolStates.setShown(&keyLabels[entry->position], true);
         }
     };
 
@@ -361,8 +371,8 @@ void MainWindow::enableButtonsForDownDot(ZDot* dot)
     for (const Offer& entry : downOffers) {
         if (!below.contains(entry.button))
             continue;
-        setToolEnabled(paletteButton(entry.position), true);
-        keyLabels[entry.position].setEnabled(true);
-        keyLabels[entry.position].setVisible(true);
+        setToolEnabled(toolStates, paletteButton(entry.position), true);
+        toolStates.setEnabled(&keyLabels[entry.position], true);
+        toolStates.setShown(&keyLabels[entry.position], true);
     }
 }

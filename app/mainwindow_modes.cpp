@@ -9,10 +9,7 @@
 #include "model/zdot.h"
 #include "view/viewer.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QLabel>
-#include <QMimeData>
 #include <QPixmap>
 
 namespace {
@@ -104,10 +101,9 @@ void MainWindow::setRepMode(Defs::RepMode mode, int)
     }
 
     if (mode == Defs::rmActual) {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-        if (isClipboardChartFragment() && data) {
+        if (isClipboardChartFragment()) {
             for (const FragmentMode& entry : fragmentModes) {
-                if (data->hasFormat(QLatin1String(entry.mime)))
+                if (m_clipboardFormats.contains(QLatin1String(entry.mime)))
                     mode = entry.mode;
             }
         } else if (rep->charts().isEmpty()) {

@@ -162,6 +162,9 @@ void MainWindow::dropProject()
 // Enter keeps the project: Cancel is the default answer.
 bool MainWindow::promtedToSave()
 {
+    // What is typed but not yet in the chart is a change as well.
+    endTextEdit();
+    storeHiddenText();
     if (!checkWantToSave())
         return true;
     const int answer = report(tr("Tarvix"), QFileInfo(projectFile.fileName()).completeBaseName(),
@@ -184,6 +187,7 @@ void MainWindow::closePrj()
     setName(tr("noname"));
     // A later save must not write the empty window over the closed project.
     setDefaultProjectFile();
+    markUnmodified();
 }
 
 void MainWindow::createNewProject(const QString& name)
@@ -204,6 +208,7 @@ void MainWindow::createNewProject(const QString& name)
     cmd_addRepNewWithView();
     checkButtons();
     undoStack->clear();
+    markUnmodified();
 }
 
 void MainWindow::setCreationDateTimeAkaCur()
@@ -338,8 +343,7 @@ bool MainWindow::saveProject(const QString& fileName)
     endTextEdit();
     // Hidden text typed for the selected icon reaches the icon only when it
     // is released; the file must hold it all the same.
-    if (hiddenTextIcon)
-        hiddenTextIcon->hiddenText = ui->text_hidden->toPlainText();
+    storeHiddenText();
 
     ProjectArchiveWriter archive;
     archive.setTopPermissions(true);
@@ -388,6 +392,7 @@ bool MainWindow::saveProject(const QString& fileName)
             }
         }
     }
+    markUnmodified();
     if (implicit)
         report(tr("Tarvix"), tr("Project saved."), ReportKind::Information, QMessageBox::Ok,
                QMessageBox::NoButton, this);
@@ -470,8 +475,6 @@ bool MainWindow::openProject(const QString& fileName)
             : projectRead == ProjectArchiveReader::TooLarge
                 ? tr("The project description is too large to be read: ") + path
                 : tr("The project description is damaged in the file.");
-        report(QStringLiteral("XMLHandler::fatalError"), error, ReportKind::Critical, QMessageBox::Ok,
-               QMessageBox::NoButton, this);
         reportUnreadDescription(error);
         return false;
     }
@@ -479,7 +482,7 @@ bool MainWindow::openProject(const QString& fileName)
     ProjectDescription d;
     QString error;
     if (!parseProjectXml(projectXml, &d, &error)) {
-        reportUnreadDescription(error);
+        reportUnreadDescription(tr("The project description cannot be read: %1").arg(error));
         return false;
     }
 
@@ -733,15 +736,17 @@ bool MainWindow::openProject(const QString& fileName)
         repModeLabel->setText(tr(" No data "));
     undoStack->clear();
     repozitories->refresh();
+    // Reading the charts stamped them; only what is done after the open
+    // changes the project.
+    for (const RepRecord& record : qAsConst(d.reps))
+        watchRep(record.rep);
+    markUnmodified();
     return true;
 }
 
 void MainWindow::reportUnreadDescription(const QString& error)
 {
-    report(QStringLiteral("reader.parse"), QStringLiteral("Error: ") + error, ReportKind::Information,
-           QMessageBox::Ok, QMessageBox::NoButton, this);
-    report(QStringLiteral("open"), QStringLiteral("Error read file."), ReportKind::Information,
-           QMessageBox::Ok, QMessageBox::NoButton, this);
+    report(tr("Open TARVIX project"), error, ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
 }
 
 void MainWindow::applyWindowLayout(const ProjectDescription& d)

@@ -5,6 +5,7 @@
 #include "app/dlgrenamerep.h"
 #include "app/zrepozitories.h"
 #include "editing/cmdaddrep.h"
+#include "editing/cmdbase.h"
 #include "editing/cmddeleterepconcret.h"
 #include "editing/cmdrenamecurrepository.h"
 #include "model/gxrep.h"
@@ -60,7 +61,7 @@ GXRep* MainWindow::cmd_addRep(GXRep* rep)
             candidate = base + QString::number(k);
         rep->setName(candidate);
     }
-    connect(rep, SIGNAL(changedRep()), this, SLOT(setLastModifyDateTimeAkaCur()));
+    watchRep(rep);
     auto* command = new CmdAddRep(this, rep);
     command->setText(tr("Add repository ") + rep->name());
     if (!CmdBase::push(undoStack, command)) {
@@ -126,16 +127,46 @@ void MainWindow::setNameRep(GXRep* rep, const QString& newName)
     rep->setName(newName);
     renamingTabs(newName, oldName);
     if (repozitories)
-        repozitories->rename(oldName, newName);
+        repozitories->rename(rep);
     setLastModifyDateTimeAkaCur();
+}
+
+void MainWindow::watchRep(GXRep* rep)
+{
+    connect(rep, &GXRep::changedRep, this,
+            [this] {
+                setLastModifyDateTimeAkaCur();
+                projectModified = true;
+            });
+}
+
+// The steps done or undone since the index was last seen, or the one a push
+// merged into, modify the project unless they only change how it is shown.
+void MainWindow::undoIndexChanged(int index)
+{
+    const int from = index == undoIndexSeen ? index - 1 : qMin(index, undoIndexSeen);
+    const int to = index == undoIndexSeen ? index : qMax(index, undoIndexSeen);
+    for (int i = qMax(0, from); i < to; ++i) {
+        const QUndoCommand* step = undoStack->command(i);
+        const auto* command = dynamic_cast<const CmdBase*>(step);
+        if (step && !(command && command->isViewStep()))
+            projectModified = true;
+    }
+    undoIndexSeen = index;
+}
+
+void MainWindow::markUnmodified()
+{
+    projectModified = false;
+    undoIndexSeen = undoStack->index();
 }
 
 bool MainWindow::checkWantToSave()
 {
     wantToSave = false;
-    // Whatever the description says of editing, charts that would be
-    // dropped unsaved are asked about.
-    if (repozitories) {
+    // Whatever the description says of editing, changed charts that would
+    // be dropped unsaved are asked about.
+    if (repozitories && projectModified) {
         for (GXRep* rep : repozitories->reps()) {
             if (!rep->charts().isEmpty()) {
                 wantToSave = true;

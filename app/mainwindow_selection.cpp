@@ -2,6 +2,7 @@
 // the colour and trace tools, and the view's cursor picture.
 #include "app/mainwindow.h"
 
+#include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/z_object.h"
 #include "ui_mainwindow.h"
@@ -16,26 +17,38 @@
 void MainWindow::storeHiddenText()
 {
     if (Z_Object* owner = hiddenTextIcon.data())
-        owner->hiddenText = ui->text_hidden->toPlainText();
+        putHiddenText(owner);
+}
+
+// The hidden text is no undo step: a change of it stamps the icon's chart,
+// which marks the project modified.
+void MainWindow::putHiddenText(Z_Object* icon)
+{
+    const QString text = ui->text_hidden->toPlainText();
+    if (icon->hiddenText == text)
+        return;
+    icon->hiddenText = text;
+    if (GXChart* chart = icon->masterChart())
+        chart->setLastModifyDateTime();
 }
 
 void MainWindow::selectionAttached(Z_Object* icon)
 {
     ui->text_hidden->setPlainText(icon->hiddenText);
     hiddenTextIcon = icon;
-    ui->toolColor->setVisible(true);
-    ui->toolTrace->setVisible(true);
+    toolStates.setShown(ui->toolColor, true);
+    toolStates.setShown(ui->toolTrace, true);
 }
 
 void MainWindow::selectionReleased(Z_Object* icon)
 {
-    ui->toolColor->hide();
-    ui->toolTrace->hide();
+    toolStates.setShown(ui->toolColor, false);
+    toolStates.setShown(ui->toolTrace, false);
     if (!icon)
         return;
     // The pane may hold the icon of another repository by now.
     if (hiddenTextIcon == icon) {
-        icon->hiddenText = ui->text_hidden->toPlainText();
+        putHiddenText(icon);
         ui->text_hidden->clear();
         hiddenTextIcon = nullptr;
     }

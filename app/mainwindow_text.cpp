@@ -86,7 +86,7 @@ void MainWindow::beginTextEditing(Z_GText* text)
             Qt::UniqueConnection);
     connect(m_redoTextAction, SIGNAL(triggered()), text, SLOT(reactOnActionRedo()),
             Qt::UniqueConnection);
-    ui->toolControlsFonts->show();
+    toolStates.setShown(ui->toolControlsFonts, true);
     updateTextControls(text);
     checkButtons();
 }
@@ -101,7 +101,7 @@ void MainWindow::textEditChanged(Z_GText* text)
 
 void MainWindow::endTextEditing(Z_GText* text)
 {
-    ui->toolControlsFonts->hide();
+    toolStates.setShown(ui->toolControlsFonts, false);
     setEditedText(nullptr);
     if (text && text->toHtml() != text->oldHtml())
         cmd_setCmdZ_GText(text);
@@ -120,9 +120,10 @@ void MainWindow::endTextEditing(Z_GText* text)
 void MainWindow::updateTextControls(Z_GText* text)
 {
     if (!text) {
-        ui->toolControlsFonts->hide();
+        toolStates.setShown(ui->toolControlsFonts, false);
         return;
     }
+    toolStates.settle();
     if (!ui->toolControlsFonts->isVisibleTo(this))
         return;
     const QTextCursor cursor = text->textCursor();

@@ -30,18 +30,37 @@ ZRepozitories::~ZRepozitories()
     clear();
 }
 
-QList<QTreeWidgetItem*> ZRepozitories::topItems(const QString& name, Qt::CaseSensitivity cs) const
+namespace {
+
+// A repository's row keeps the repository's id: names need not differ.
+constexpr int repIdRole = Qt::UserRole;
+
+} // namespace
+
+QList<QTreeWidgetItem*> ZRepozitories::topItems(const GXRep* rep) const
 {
     QList<QTreeWidgetItem*> found;
-    if (!mainWindow)
+    if (!mainWindow || !rep)
         return found;
     QTreeWidget* tree = mainWindow->ui->treeReps;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = tree->topLevelItem(i);
-        if (item->text(0).compare(name, cs) == 0)
+        if (item->data(0, repIdRole).toString() == rep->objectName())
             found.append(item);
     }
     return found;
+}
+
+GXRep* ZRepozitories::repOfItem(const QTreeWidgetItem* item) const
+{
+    if (!item)
+        return nullptr;
+    const QString id = item->data(0, repIdRole).toString();
+    for (GXRep* rep : listReps) {
+        if (rep->objectName() == id)
+            return rep;
+    }
+    return nullptr;
 }
 
 void ZRepozitories::append(GXRep* rep)
@@ -71,7 +90,7 @@ QPair<int, QTreeWidgetItem*> ZRepozitories::take(GXRep* rep)
     if (!rep || !mainWindow)
         return result;
     listReps.removeAll(rep);
-    const QList<QTreeWidgetItem*> found = topItems(rep->name(), Qt::CaseInsensitive);
+    const QList<QTreeWidgetItem*> found = topItems(rep);
     if (found.size() != 1) {
         report(QStringLiteral("ZRepozitories::take"), QStringLiteral("count != 1"));
     } else {
@@ -118,7 +137,7 @@ void ZRepozitories::refresh()
         return;
     QTreeWidget* tree = mainWindow->ui->treeReps;
     for (GXRep* rep : qAsConst(listReps)) {
-        const QList<QTreeWidgetItem*> found = topItems(rep->name(), Qt::CaseInsensitive);
+        const QList<QTreeWidgetItem*> found = topItems(rep);
         if (found.size() > 1) {
             report(tr("Tarvix"), tr("Repeating element."), ReportKind::Critical, QMessageBox::Ok,
                    QMessageBox::NoButton, mainWindow);
@@ -133,6 +152,7 @@ void ZRepozitories::refresh()
     for (GXRep* rep : qAsConst(listReps)) {
         auto* item = new QTreeWidgetItem(tree);
         item->setText(0, rep->name());
+        item->setData(0, repIdRole, rep->objectName());
         for (GXChart* chart : rep->charts()) {
             auto* child = new QTreeWidgetItem(item);
             const QString label = chartLabel(chart);
@@ -172,7 +192,7 @@ void ZRepozitories::setCurrentRep(GXRep* rep)
 {
     if (!rep || !mainWindow)
         return;
-    const QList<QTreeWidgetItem*> found = topItems(rep->name(), Qt::CaseInsensitive);
+    const QList<QTreeWidgetItem*> found = topItems(rep);
     if (found.size() == 1)
         mainWindow->ui->treeReps->setCurrentItem(found.first());
     else
@@ -186,7 +206,7 @@ void ZRepozitories::setCurRepFromCurView()
     GXRep* rep = mainWindow->curRep();
     if (!rep)
         return;
-    const QList<QTreeWidgetItem*> found = topItems(rep->name(), Qt::CaseSensitive);
+    const QList<QTreeWidgetItem*> found = topItems(rep);
     if (found.size() == 1)
         mainWindow->ui->treeReps->setCurrentItem(found.first());
     else
@@ -197,20 +217,14 @@ GXRep* ZRepozitories::currentRep() const
 {
     if (!mainWindow)
         return nullptr;
-    QTreeWidgetItem* item = mainWindow->ui->treeReps->currentItem();
-    if (!item)
-        return nullptr;
-    for (GXRep* rep : listReps) {
-        if (rep->name() == item->text(0))
-            return rep;
-    }
-    return nullptr;
+    const QTreeWidgetItem* item = mainWindow->ui->treeReps->currentItem();
+    return item && !item->parent() ? repOfItem(item) : nullptr;
 }
 
-void ZRepozitories::rename(const QString& oldName, const QString& newName)
+void ZRepozitories::rename(GXRep* rep)
 {
-    for (QTreeWidgetItem* item : topItems(oldName, Qt::CaseInsensitive))
-        item->setText(0, newName);
+    for (QTreeWidgetItem* item : topItems(rep))
+        item->setText(0, rep->name());
 }
 
 void ZRepozitories::resetGrabbers()
@@ -233,16 +247,18 @@ void ZRepozitories::clickItem(QTreeWidgetItem* item, int column)
     if (isChartItem(item))
         clickChartItem(item);
     else if (!item->parent())
-        clickRepItem(item->text(0));
+        clickRepItem(repOfItem(item));
 }
 
-void ZRepozitories::clickRepItem(const QString& name)
+void ZRepozitories::clickRepItem(GXRep* rep)
 {
+    if (!rep)
+        return;
     QTabWidget* tabs = mainWindow->ui->projectTabs;
     int first = -1;
     for (int i = 0; i < tabs->count(); ++i) {
         auto* view = qobject_cast<Viewer*>(tabs->widget(i));
-        if (!view || !view->rep() || view->rep()->name() != name)
+        if (!view || view->rep() != rep)
             continue;
         if (view->isVisible() && view->hasFocus())
             return;
@@ -254,25 +270,14 @@ void ZRepozitories::clickRepItem(const QString& name)
             mainWindow->cmd_fixChangedCurTab(first);
         return;
     }
-    for (GXRep* rep : qAsConst(listReps)) {
-        if (rep->name() == name) {
-            mainWindow->cmd_addViewForRep(rep);
-            return;
-        }
-    }
+    mainWindow->cmd_addViewForRep(rep);
 }
 
 void ZRepozitories::clickChartItem(QTreeWidgetItem* item)
 {
     const QString text = item->text(0);
     const QString id = text.mid(text.size() - 5, 4);
-    GXRep* rep = nullptr;
-    for (GXRep* candidate : qAsConst(listReps)) {
-        if (candidate->name() == item->parent()->text(0)) {
-            rep = candidate;
-            break;
-        }
-    }
+    GXRep* rep = repOfItem(item->parent());
     if (!rep) {
         report(tr("Tarvix"), tr("Rep not found."), ReportKind::Information, QMessageBox::Ok,
                QMessageBox::NoButton, mainWindow);

@@ -33,7 +33,8 @@ public:
     void setCurrentRep(GXRep* rep) override;
     void setCurRepFromCurView() override;
     GXRep* currentRep() const;
-    void rename(const QString& oldName, const QString& newName);
+    // The repository's row takes its present name.
+    void rename(GXRep* rep);
     void resetGrabbers();
 
     // The tree's text of a chart.
@@ -44,8 +45,11 @@ public slots:
     void clickItem(QTreeWidgetItem* item, int column);
 
 private:
-    QList<QTreeWidgetItem*> topItems(const QString& name, Qt::CaseSensitivity cs) const;
-    void clickRepItem(const QString& name);
+    // The rows of the repository, found by its id.
+    QList<QTreeWidgetItem*> topItems(const GXRep* rep) const;
+    // The listed repository whose id the row keeps, or null.
+    GXRep* repOfItem(const QTreeWidgetItem* item) const;
+    void clickRepItem(GXRep* rep);
     void clickChartItem(QTreeWidgetItem* item);
 
     QList<GXRep*> listReps;

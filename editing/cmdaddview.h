@@ -15,6 +15,7 @@ public:
     CmdAddView(CommandShell* shell, int prev, int pos, ChartView* view,
                QUndoCommand* parent = nullptr);
     ~CmdAddView() override;
+    bool isViewStep() const override { return true; }
 
 protected:
     void redoCommand() override;

@@ -34,6 +34,28 @@ public:
     RunningMark& operator=(const RunningMark&) = delete;
 };
 
+// The window's tools take their states once, when the command's work is
+// done, however often the work recomputes them.
+class ToolsHeld
+{
+public:
+    explicit ToolsHeld(CommandShell* shell) : m_shell(shell)
+    {
+        if (m_shell)
+            m_shell->holdToolStates(true);
+    }
+    ~ToolsHeld()
+    {
+        if (m_shell)
+            m_shell->holdToolStates(false);
+    }
+    ToolsHeld(const ToolsHeld&) = delete;
+    ToolsHeld& operator=(const ToolsHeld&) = delete;
+
+private:
+    CommandShell* m_shell;
+};
+
 } // namespace
 
 CmdBase::CmdBase(CommandShell* shell, QUndoCommand* parent)
@@ -46,6 +68,7 @@ CmdBase::~CmdBase() = default;
 
 void CmdBase::redo()
 {
+    ToolsHeld held(m_shell);
     RunningMark mark;
     if (!m_redone) {
         m_supportsBefore = supportLinks();
@@ -61,6 +84,7 @@ void CmdBase::redo()
 
 void CmdBase::undo()
 {
+    ToolsHeld held(m_shell);
     RunningMark mark;
     const QList<SupportLink> present = supportLinks();
     undoCommand();

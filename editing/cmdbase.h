@@ -66,6 +66,10 @@ public:
     // The main window the command calls back, or null.
     CommandShell* mainWindow() const { return m_shell; }
 
+    // True for a step that changes only how the project is shown (tabs,
+    // zoom, scrolling): it does not make the project modified.
+    virtual bool isViewStep() const { return false; }
+
 protected:
     virtual void redoCommand() = 0;
     virtual void undoCommand() = 0;

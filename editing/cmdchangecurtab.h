@@ -12,6 +12,7 @@ class CmdChangeCurTab : public CmdBase
 public:
     // from and to: the tab current before and after the change.
     CmdChangeCurTab(CommandShell* shell, int from, int to, QUndoCommand* parent = nullptr);
+    bool isViewStep() const override { return true; }
 
 protected:
     void redoCommand() override;

@@ -16,6 +16,7 @@ class CmdFitView : public CmdBase
 {
 public:
     explicit CmdFitView(CommandShell* shell, QUndoCommand* parent = nullptr);
+    bool isViewStep() const override { return true; }
 
 protected:
     void redoCommand() override;

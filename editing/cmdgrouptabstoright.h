@@ -16,6 +16,7 @@ public:
     // callbacks unchanged.
     CmdGroupTabsToRight(CommandShell* shell, int oldStart, int newStart, ChartView* curView,
                        QUndoCommand* parent = nullptr);
+    bool isViewStep() const override { return true; }
 
 protected:
     void redoCommand() override;

@@ -16,6 +16,7 @@ public:
     CmdTabMinus(CommandShell* shell, int index, int newCurrent, ChartView* view,
                 QUndoCommand* parent = nullptr);
     ~CmdTabMinus() override;
+    bool isViewStep() const override { return true; }
 
 protected:
     void redoCommand() override;

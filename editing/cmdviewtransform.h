@@ -15,6 +15,7 @@ class CmdViewTransform : public CmdBase
 {
 public:
     CmdViewTransform(CommandShell* shell, ChartView* view, QUndoCommand* parent = nullptr);
+    bool isViewStep() const override { return true; }
 
     int id() const override { return idViewTransform; }
 

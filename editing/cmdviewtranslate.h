@@ -14,6 +14,7 @@ class CmdViewTranslate : public CmdBase
 {
 public:
     CmdViewTranslate(CommandShell* shell, ChartView* view, QUndoCommand* parent = nullptr);
+    bool isViewStep() const override { return true; }
 
     int id() const override { return idViewTranslate; }
 

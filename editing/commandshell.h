@@ -36,6 +36,9 @@ public:
     // The status and the tools follow the current repository's mode.
     virtual void showCurRepMode() = 0;
     virtual void checkButtons() = 0;
+    // Between a hold and its release the tools take only their last
+    // enabled and shown states; holds nest.
+    virtual void holdToolStates(bool hold) { Q_UNUSED(hold) }
     // The current repository's interaction mode; rmActual derives it anew.
     virtual void setRepMode(Defs::RepMode mode, int unused = 0) = 0;
     // Hides every dot of every chart of the current repository.

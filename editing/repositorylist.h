@@ -19,7 +19,7 @@ public:
     virtual void restore(GXRep* rep, int index, QTreeWidgetItem* item) = 0;
     // Takes the repository off the list and its item out of the tree; the
     // caller owns the returned item. Index -1 and no item when the tree does
-    // not hold exactly one item of its name.
+    // not hold exactly one item of its id.
     virtual QPair<int, QTreeWidgetItem*> take(GXRep* rep) = 0;
     virtual void setCurrentRep(GXRep* rep) = 0;
     // The repository of the current tab becomes the current one.

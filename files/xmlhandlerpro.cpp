@@ -1,7 +1,5 @@
 #include "files/xmlhandlerpro.h"
 
-#include "model/report.h"
-
 #include <QCoreApplication>
 
 QT_WARNING_PUSH
@@ -159,7 +157,6 @@ QString XMLHandlerPro::errorString() const
 
 bool XMLHandlerPro::fatalError(const QXmlParseException& exception)
 {
-    report(QStringLiteral("XMLHandler::fatalError"), exception.message(), ReportKind::Critical);
     // A stop of the handler's own comes back here with its own text; a
     // fault of the text itself is told with the parser's words and place.
     if (errorText.isEmpty())

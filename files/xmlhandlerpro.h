@@ -45,5 +45,5 @@ private:
 QT_WARNING_POP
 
 // Parses the text with a fresh handler; on failure returns false with the
-// handler's error text, after the handler's own box.
+// handler's error text, showing no box: the caller tells the user.
 bool parseProjectXml(const QByteArray& xml, ProjectDescription* target, QString* errorText);

@@ -14,6 +14,13 @@ const QSet<int> Defs::verticalBlockIds = {
     4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15,
     17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32};
 
+// The translation lives in the core library, whose resource object the
+// linker would otherwise leave out.
+static void loadBuiltInTranslation()
+{
+    Q_INIT_RESOURCE(tarvix_translations);
+}
+
 namespace {
 
 const QString settingsFile = QStringLiteral("tarvix.ini");
@@ -43,10 +50,12 @@ void Defs::resetInstance()
 Defs::Defs()
     : settings(new QSettings(settingsFile, QSettings::IniFormat))
 {
-    // The relative names resolve against the folder the program was started
-    // in; QSettings keeps the absolute path, so later writes still go there.
+    // The settings file's relative name resolves against the folder the
+    // program was started in; QSettings keeps the absolute path, so later
+    // writes still go there. The translation is the program's own, built in.
     keys = settings->allKeys();
-    translator.load(QStringLiteral("tarvix_ru"));
+    loadBuiltInTranslation();
+    translator.load(QStringLiteral(":/translations/tarvix_ru.qm"));
     qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::location(QLibraryInfo::TranslationsPath));
 
     Lang stored = langNone;

@@ -297,17 +297,20 @@ void Viewer::createShortcuts()
         const bool typed = entry.modifiers == 0
                            && ((entry.key >= Qt::Key_0 && entry.key <= Qt::Key_9)
                                || (entry.key >= Qt::Key_A && entry.key <= Qt::Key_Z));
-        if (typed) {
-            // A letter or digit typed into a text is the text's; the buttons
-            // that call the same slots are not held back by it.
-            const QByteArray name = QByteArray(entry.slot + 1).chopped(2);
-            connect(shortcut, &QShortcut::activated, this, [this, name] {
-                if (!typingInText())
-                    QMetaObject::invokeMethod(this, name.constData(), Qt::DirectConnection);
-            });
-        } else {
-            connect(shortcut, SIGNAL(activated()), this, entry.slot);
-        }
+        // A letter or digit typed into a text is the text's; the buttons
+        // that call the same slots are not held back by it.
+        const QByteArray name = QByteArray(entry.slot + 1).chopped(2);
+        connect(shortcut, &QShortcut::activated, this, [this, name, typed] {
+            if (typed && typingInText())
+                return;
+            // The window's tools take their states once, after the key's work.
+            const QPointer<QWidget> window = m_mainWindow;
+            if (ViewShell* shell = ViewShell::of(window.data()))
+                shell->holdToolStates(true);
+            QMetaObject::invokeMethod(this, name.constData(), Qt::DirectConnection);
+            if (ViewShell* shell = ViewShell::of(window.data()))
+                shell->holdToolStates(false);
+        });
         shortcuts.append(shortcut);
     }
 }

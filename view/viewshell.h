@@ -45,6 +45,9 @@ public:
     virtual bool isToolEnabled(Tool tool) const = 0;
     // Whether the palette button at a position, in keyboard order, is enabled.
     virtual bool isPaletteKeyEnabled(int position) const = 0;
+    // Between a hold and its release the tools take only their last
+    // enabled and shown states; holds nest.
+    virtual void holdToolStates(bool hold) { Q_UNUSED(hold) }
 
     // The window's undo stack and the status label of the repository's mode.
     virtual QUndoStack* history() const = 0;

@@ -146,6 +146,8 @@ void ZDot::pressSupport()
         collector->support = support;
         support->dc.append(collector);
         LayoutStamp::bump();
+        if (chart)
+            chart->setLastModifyDateTime();
     }
     if (chart)
         chart->hideDots();

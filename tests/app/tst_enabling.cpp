@@ -1,5 +1,6 @@
 #include "tests/common/testregistry.h"
 
+#include "tests/app/tst_keyfixture.h"
 #include "tests/app/tst_modes_fixture.h"
 
 #include "elements/z_sideicons.h"
@@ -7,6 +8,7 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QHash>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -78,6 +80,145 @@ const Positions below = {3, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
                          19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 31, 32};
 const QStringList viewBasics = {"tbZoomMinus", "tbZoomPlus", "tbToCenterScene", "tbFitAllCharts"};
 
+// A key of the sequence below: the key, its modifiers, and its name in
+// failure messages.
+struct SequenceKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+
+// Inserts by key below Begin (an action, a fork, a switch), moves the
+// selection, undoes, redoes and leaves Insert mode: the tools go from
+// Insert to Block mode and back, with one icon after another selected.
+const SequenceKey editingKeys[] = {
+    {Qt::Key_I, Qt::NoModifier, "I"},
+    {Qt::Key_6, Qt::NoModifier, "6"},
+    {Qt::Key_6, Qt::NoModifier, "6 again"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z"},
+    {Qt::Key_I, Qt::NoModifier, "I after the undo"},
+    {Qt::Key_Y, Qt::NoModifier, "Y"},
+    {Qt::Key_Down, Qt::NoModifier, "Down"},
+    {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+    {Qt::Key_Home, Qt::NoModifier, "Home"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z twice"},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
+    {Qt::Key_I, Qt::NoModifier, "I once more"},
+    {Qt::Key_4, Qt::NoModifier, "4"},
+    {Qt::Key_Z, Qt::ControlModifier, "Ctrl+Z the switch"},
+};
+
+// The main line the keys leave.
+const QStringList sequenceLine = {"begin", "action", "question", "lcollector", "end"};
+
+// Every tool the window enables or shows, with its state: the buttons and
+// actions enabled, the key labels enabled and shown, the tool bars shown.
+QStringList toolStates(const MainWindow* window)
+{
+    QStringList states;
+    const auto on = [](bool state) { return state ? QStringLiteral("on") : QStringLiteral("off"); };
+    for (const QToolButton* button : window->findChildren<QToolButton*>()) {
+        if (!button->objectName().isEmpty())
+            states << button->objectName() + QLatin1Char(' ') + on(button->isEnabled());
+    }
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        if (!action->objectName().isEmpty())
+            states << action->objectName() + QLatin1Char(' ') + on(action->isEnabled());
+    }
+    for (int i = 0; i < MainWindow::paletteSize; ++i) {
+        states << QStringLiteral("key %1 %2 %3")
+                      .arg(i)
+                      .arg(on(window->keyLabels[i].isEnabled()), on(!window->keyLabels[i].isHidden()));
+    }
+    for (const QToolBar* bar : window->findChildren<QToolBar*>())
+        states << bar->objectName() + QLatin1Char(' ') + on(!bar->isHidden());
+    states.sort();
+    return states;
+}
+
+// A shown window with a new chart whose Begin is selected in Block mode.
+struct SequenceFixture : KeyFixture {
+    SequenceFixture()
+    {
+        newChart();
+        select(begin());
+        window->setRepMode(Defs::rmBlock);
+    }
+};
+
+// Counts, per tool, the changes of its enabled and shown state and of its
+// action: the palette and view buttons, the key labels and the tool bars.
+// (The undo stack's own actions change their texts as they like.)
+class ToolChangeCounter : public QObject
+{
+public:
+    explicit ToolChangeCounter(const MainWindow* window)
+    {
+        for (int i = 0; i < MainWindow::paletteSize; ++i)
+            watched.insert(&window->keyLabels[i]);
+        for (QToolButton* button : window->findChildren<QToolButton*>()) {
+            if (!button->objectName().isEmpty())
+                watched.insert(button);
+        }
+        for (QToolBar* bar : window->findChildren<QToolBar*>())
+            watched.insert(bar);
+        qApp->installEventFilter(this);
+    }
+    ~ToolChangeCounter() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::EnabledChange:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::ActionChanged:
+            if (watched.contains(object) && !(event->type() == QEvent::ActionChanged && qobject_cast<QToolBar*>(object)))
+                ++counts[qMakePair(object, int(event->type()))];
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+    // The tools changed more than once, with the kind of change.
+    QStringList repeated() const
+    {
+        QStringList names;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+            if (it.value() > 1) {
+                const QObject* tool = it.key().first;
+                const QString name = tool->objectName().isEmpty() ? QString::fromLatin1(tool->metaObject()->className())
+                                                                  : tool->objectName();
+                names << QStringLiteral("%1 (event %2, %3 times)").arg(name).arg(it.key().second).arg(it.value());
+            }
+        }
+        return names;
+    }
+
+    QSet<const QObject*> watched;
+    QHash<QPair<const QObject*, int>, int> counts;
+};
+
+// Clipboard data that counts how often it is asked for its formats: on the
+// X server every question is a round trip.
+class CountingMimeData : public QMimeData
+{
+public:
+    QStringList formats() const override
+    {
+        ++asked;
+        return QMimeData::formats();
+    }
+    bool hasFormat(const QString& type) const override
+    {
+        ++asked;
+        return QMimeData::hasFormat(type);
+    }
+    mutable int asked = 0;
+};
+
 } // namespace
 
 class TstEnabling : public QObject
@@ -94,6 +235,9 @@ private slots:
     void withoutTabs();
     void keptThroughLanguageSwitch_data();
     void keptThroughLanguageSwitch();
+    void keysLeaveToolsAsEachRecomputation();
+    void keyChangesEachToolOnce();
+    void keysAskNotTheClipboard();
 };
 
 void TstEnabling::byModeAndSelection_data()
@@ -390,4 +534,75 @@ void TstEnabling::keptThroughLanguageSwitch()
 }
 
 TARVIX_TEST(TstEnabling)
+// The tools take only the last of the states a key's work computes for them:
+// after every key they are as they would be had each computation been shown.
+void TstEnabling::keysLeaveToolsAsEachRecomputation()
+{
+    QList<QStringList> deferred;
+    QList<QStringList> immediate;
+    for (bool deferring : {true, false}) {
+        SequenceFixture f;
+        QVERIFY(f.active);
+        ReportRecorder recorder;
+        f.window->toolStates.setDeferring(deferring);
+        QList<QStringList>& states = deferring ? deferred : immediate;
+        for (const SequenceKey& key : editingKeys) {
+            f.key(key.key, key.modifiers);
+            states << toolStates(f.window.get());
+        }
+        // The keys did edit: an action and a fork in, the rest undone.
+        QCOMPARE(f.mainLine(), sequenceLine);
+        QCOMPARE(recorder.count(), 0);
+    }
+    for (int i = 0; i < int(std::size(editingKeys)); ++i) {
+        if (deferred.at(i) != immediate.at(i)) {
+            QStringList differ;
+            for (int k = 0; k < deferred.at(i).size(); ++k) {
+                if (deferred.at(i).at(k) != immediate.at(i).value(k))
+                    differ << deferred.at(i).at(k);
+            }
+            QFAIL(qPrintable(QStringLiteral("after %1: %2").arg(QLatin1String(editingKeys[i].name), differ.join(QStringLiteral(", ")))));
+        }
+    }
+    // The sequence does change the tools from key to key.
+    QVERIFY(deferred.first() != deferred.at(3));
+}
+
+// A key changes a tool's enabled or shown state at most once: a tool that is
+// switched off and on again is repainted for nothing, and one hidden and
+// shown again has the window ask the X server where the mouse is.
+void TstEnabling::keyChangesEachToolOnce()
+{
+    SequenceFixture f;
+    QVERIFY(f.active);
+    ReportRecorder recorder;
+    for (const SequenceKey& key : editingKeys) {
+        ToolChangeCounter counter(f.window.get());
+        f.key(key.key, key.modifiers);
+        const QStringList repeated = counter.repeated();
+        if (!repeated.isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(key.name), repeated.join(QStringLiteral(", ")))));
+    }
+    QCOMPARE(recorder.count(), 0);
+}
+
+// What the clipboard holds is learnt when it changes, not asked again for
+// every command.
+void TstEnabling::keysAskNotTheClipboard()
+{
+    SequenceFixture f;
+    QVERIFY(f.active);
+    auto* data = new CountingMimeData;
+    data->setText(QStringLiteral("some text"));
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    QVERIFY(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard) == data);
+    QVERIFY(!f.window->isClipboardChartFragment());
+    data->asked = 0;
+    for (const SequenceKey& key : editingKeys)
+        f.key(key.key, key.modifiers);
+    QCOMPARE(f.mainLine(), sequenceLine);
+    QCOMPARE(data->asked, 0);
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+}
+
 #include "tst_enabling.moc"

@@ -191,12 +191,12 @@ void TstKeptCharts::damagedChartKept()
         // Only the damaged chart is beyond the bound, when that is the fault.
         EntryBound bound(fault == QLatin1String("too large") ? (stored.size + others) / 2
                                                              : ProjectArchiveReader::maxEntryBytes());
+        // Every open here follows a save: no save question comes first.
         recorder.clear();
-        recorder.queueAnswer(QMessageBox::Discard);
         f.window->open(path);
         const QString why = fault == QLatin1String("too large") ? QStringLiteral("too large to be read")
                                                                 : QStringLiteral("damaged in the file");
-        QCOMPARE(recorder.texts().mid(1),
+        QCOMPARE(recorder.texts(),
                  QStringList{keptHeading + QStringLiteral("\nNew, chart ") + id + QStringLiteral(": ") + why});
         QCOMPARE(f.rep(0)->charts().size(), 1);
 
@@ -211,18 +211,16 @@ void TstKeptCharts::damagedChartKept()
             QVERIFY(sameStored(written.at(place), stored));
             QVERIFY(QZipReader(path).fileData(QStringLiteral("project.xml")).contains(id.toUtf8()));
             recorder.clear();
-            recorder.queueAnswer(QMessageBox::Discard);
             f.window->open(path);
-            QCOMPARE(recorder.count(), 2);
+            QCOMPARE(recorder.count(), 1);
             QCOMPARE(f.rep(0)->charts().size(), 1);
         }
     }
     // Within the bound the chart written back opens whole.
     if (fault == QLatin1String("too large")) {
         recorder.clear();
-        recorder.queueAnswer(QMessageBox::Discard);
         f.window->open(path);
-        QCOMPARE(recorder.texts().mid(1), QStringList());
+        QCOMPARE(recorder.texts(), QStringList());
         QCOMPARE(f.rep(0)->charts().size(), 2);
         QStringList shapes;
         for (GXChart* chart : f.rep(0)->charts())
@@ -339,9 +337,8 @@ void TstKeptCharts::unsafeChartIds()
     QVERIFY(!xml.contains("\"" + id.toUtf8() + "\""));
 
     recorder.clear();
-    recorder.queueAnswer(QMessageBox::Discard);
     f.window->open(saved);
-    QCOMPARE(recorder.texts().mid(1), QStringList());
+    QCOMPARE(recorder.texts(), QStringList());
     QCOMPARE(f.rep(0)->charts().size(), 2);
 }
 

@@ -87,6 +87,7 @@ private slots:
     void saveQuestion_data();
     void saveQuestion();
     void closeAndNew();
+    void openedProjectAsksOnlyAfterAnEdit();
     void foreignFileAsks();
     void saveKeepsTypedHiddenText();
     void windowSizeBoundedByDesktop();
@@ -534,23 +535,24 @@ void TstLifecycle::failedOpen()
         QCOMPARE(boxes[0].title, QStringLiteral("Open TARVIX project"));
         QCOMPARE(boxes[0].text, error + path);
     } else {
-        QCOMPARE(boxes.size(), 3);
-        QCOMPARE(boxes[0].title, QStringLiteral("XMLHandler::fatalError"));
+        // One box says what is wrong with the description: the parser's
+        // message with its place, the reader's own reason, or the archive's.
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Open TARVIX project"));
         QCOMPARE(boxes[0].kind, ReportKind::Critical);
-        QCOMPARE(boxes[1].title, QStringLiteral("reader.parse"));
+        const QString unread = QStringLiteral("The project description cannot be read: ");
         if (error == QLatin1String("*parser")) {
-            QVERIFY(!boxes[0].text.isEmpty());
-            QVERIFY2(QRegularExpression(QStringLiteral("^Error: ") + QRegularExpression::escape(boxes[0].text)
-                                        + QStringLiteral(" \\(line \\d+, column \\d+\\)$"))
-                         .match(boxes[1].text)
-                         .hasMatch(),
-                     qPrintable(boxes[1].text));
-        } else {
+            // Both texts end before they close: the parser stops on their last line.
+            const QRegularExpressionMatch place =
+                QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(unread)
+                                   + QStringLiteral("\\S.* \\(line (\\d+), column \\d+\\)$"))
+                    .match(boxes[0].text);
+            QVERIFY2(place.hasMatch(), qPrintable(boxes[0].text));
+            QCOMPARE(place.captured(1).toInt(), description.count('\n') + 1);
+        } else if (error.startsWith(QLatin1String("The project description")))
             QCOMPARE(boxes[0].text, error);
-            QCOMPARE(boxes[1].text, QStringLiteral("Error: ") + error);
-        }
-        QCOMPARE(boxes[2].title, QStringLiteral("open"));
-        QCOMPARE(boxes[2].text, QStringLiteral("Error read file."));
+        else
+            QCOMPARE(boxes[0].text, unread + error);
     }
 
     // The open project is exactly as it was.
@@ -609,7 +611,7 @@ void TstLifecycle::notAProjectFile()
     QCOMPARE(QFileInfo(path).size(), qint64(bytes.size()));
 
     QTranslator translator;
-    QVERIFY(translator.load(QStringLiteral(TARVIX_QM_PATH)));
+    QVERIFY(translator.load(QStringLiteral(":/translations/tarvix_ru.qm")));
     for (const QString& reason : {english, russian}) {
         if (reason == russian)
             QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -724,7 +726,7 @@ void TstLifecycle::craftedOpen()
     if (inDescription) {
         QCOMPARE(f.window->zRepozitories()->reps(), reps);
         QCOMPARE(f.rep(0)->charts().size(), 1);
-        QCOMPARE(recorder.records.last().title, QStringLiteral("open"));
+        QCOMPARE(recorder.records.last().title, QStringLiteral("Open TARVIX project"));
     } else {
         QCOMPARE(f.treeTexts(), QStringList{QStringLiteral("R")});
         QCOMPARE(f.rep(0)->charts().size(), 0);
@@ -880,11 +882,10 @@ void TstLifecycle::largeChartOpens()
     const qint64 perIcon = ReadingBudget::documentCost(document) / icons;
     QVERIFY2(perIcon * 10000 < ReadingBudget::limits().unasked, qPrintable(QString::number(perIcon)));
 
+    // Just saved, the project is not asked about.
     recorder.clear();
-    recorder.queueAnswer(QMessageBox::Discard);
     f.window->open(path);
-    QCOMPARE(recorder.count(), 1);
-    QCOMPARE(recorder.records.first().kind, ReportKind::Question);
+    QCOMPARE(recorder.count(), 0);
     QCOMPARE(f.repCount(), 1);
     QCOMPARE(f.rep(0)->charts().size(), 1);
     QCOMPARE(f.rep(0)->charts().first()->listObjV.size(), icons + 2);
@@ -962,12 +963,12 @@ void TstLifecycle::grownProjectReopens()
     const TestLimits limits(qint64(need * unasked), 4 * need);
     const QList<GXRep*> reps = f.window->zRepozitories()->reps();
 
+    // Just saved, the project is not asked about: the only question is the memory's.
     ReportRecorder recorder;
-    recorder.queueAnswer(QMessageBox::Discard);
     if (answer)
         recorder.queueAnswer(QMessageBox::StandardButton(answer));
     f.window->open(path);
-    QStringList expected{QStringLiteral("Tarvix")};
+    QStringList expected;
     if (answer)
         expected << QStringLiteral("Open TARVIX project");
     QCOMPARE(recorder.titles(), expected);
@@ -1103,6 +1104,74 @@ void TstLifecycle::closeAndNew()
     QCOMPARE(f.window->header().creationTime, f.window->header().lastModifyTime);
 }
 
+// An open, even one that had to leave a chart out, changes nothing the user
+// made: New asks nothing until an edit, and nothing after a save again.
+void TstLifecycle::openedProjectAsksOnlyAfterAnEdit()
+{
+    ProjectFixture f;
+    ReportRecorder recorder;
+    const QString path = f.cwd.filePath(QStringLiteral("gap.gxpro"));
+    addChart(f.rep(0), 0);
+    const QString missing = addChart(f.rep(0), 500)->startVLine()->objectName();
+    f.window->save(path);
+    QList<Entry> entries;
+    {
+        QZipReader zip(path);
+        for (const auto& info : zip.fileInfoList()) {
+            if (!info.filePath.endsWith(missing + QStringLiteral(".xml")))
+                entries << Entry{info.filePath, zip.fileData(info.filePath), bool(info.isDir)};
+        }
+    }
+    QCOMPARE(entries.size(), entryNames(path).size() - 1);
+    writeZip(path, entries);
+    // A save writes the project as shown; each open starts from the gap.
+    const QByteArray gap = readFile(path);
+
+    const auto newAsks = [&f, &recorder] {
+        recorder.clear();
+        recorder.queueAnswer(QMessageBox::Cancel);
+        f.window->createNewProject(QString());
+        const bool asked = !recorder.records.isEmpty() && recorder.records.first().kind == ReportKind::Question;
+        recorder.answers.clear();
+        return asked;
+    };
+    const auto open = [&] {
+        writeFile(path, gap);
+        recorder.queueAnswer(QMessageBox::Discard);
+        f.window->open(path);
+        QCOMPARE(f.rep(0)->charts().size(), 1);
+        QVERIFY2(recorder.texts().last().contains(missing), qPrintable(recorder.texts().join('\n')));
+    };
+
+    // Every kind of edit marks it: hidden text typed into the pane, a change
+    // of a chart made outside the history, an undoable edit.
+    open();
+    QVERIFY(!f.window->checkWantToSave());
+    GXChart* chart = f.rep(0)->charts().first();
+    f.rep(0)->grabber()->attachZObject(chart->startVLine()->firstObjV(), true);
+    f.window->ui->text_hidden->setPlainText(QStringLiteral("notes"));
+    QVERIFY(newAsks());
+    open();
+    QVERIFY(!f.window->checkWantToSave());
+    // Steps that only change how the project is shown change nothing in it.
+    f.window->cmd_FitAllCharts();
+    f.window->cmd_addTab();
+    f.stack->undo();
+    QCOMPARE(f.stack->count(), 2);
+    QVERIFY(!f.window->checkWantToSave());
+    addAction(f.rep(0)->charts().first());
+    QVERIFY(newAsks());
+    f.window->save();
+    QVERIFY(!f.window->checkWantToSave());
+    f.window->cmd_createNewPrimitive(f.window->newChartPos());
+    QVERIFY(newAsks());
+
+    open();
+    QVERIFY(!newAsks());
+    QCOMPARE(f.repCount(), 1);
+    QVERIFY(f.rep(0)->charts().isEmpty());
+}
+
 void TstLifecycle::foreignFileAsks()
 {
     ProjectFixture f;
@@ -1148,10 +1217,10 @@ void TstLifecycle::saveKeepsTypedHiddenText()
     QCOMPARE(rep->grabber()->zObject(), action);
     QCOMPARE(pane->toPlainText(), typed);
 
+    // The save took the typed text: the project is not asked about.
     ReportRecorder recorder;
-    recorder.queueAnswer(QMessageBox::Discard);
     f.window->open(path);
-    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("Tarvix")});
+    QCOMPARE(recorder.titles(), QStringList());
     QCOMPARE(f.repCount(), 1);
     QCOMPARE(f.rep(0)->charts().size(), 1);
     Z_ObjectVertical* read = f.rep(0)->charts().first()->startVLine()->firstObjV()->belowObjV();

@@ -110,10 +110,10 @@ QString storedLanguage(const QString& iniPath)
     return QSettings(iniPath, QSettings::IniFormat).value(QStringLiteral("main/lang")).toString();
 }
 
-// The start-up directory with the translation and a stored language, and the
-// settings singleton opened in it, as the program entry leaves them.
+// The start-up directory with a stored language, and the settings singleton
+// opened in it, as the program entry leaves them.
 struct StartUp {
-    explicit StartUp(const QString& lang) : cwd(true)
+    explicit StartUp(const QString& lang)
     {
         QFile ini(cwd.filePath(QStringLiteral("tarvix.ini")));
         if (ini.open(QIODevice::WriteOnly))

@@ -1,3 +1,4 @@
+#include "tests/app/tst_projectfixture.h"
 #include "tests/app/tst_tabs_fixture.h"
 #include "tests/common/testregistry.h"
 
@@ -53,6 +54,7 @@ private slots:
     void chartItems();
     void clickRepositoryItem();
     void firstShowMakesProject();
+    void sameNamesToldApartById();
 };
 
 void TstRepozitories::newNames_data()
@@ -481,6 +483,91 @@ void TstRepozitories::firstShowMakesProject()
     QVERIFY(f.window->checkWantToSave());
     QCOMPARE(decided.count(), 2);
     QCOMPARE(decided.at(1).at(0).toBool(), true);
+}
+
+// A project file may give two repositories one name: the tree, the current
+// repository and the commands tell them apart by their ids.
+void TstRepozitories::sameNamesToldApartById()
+{
+    using namespace ProjectTest;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("twins.gxpro"));
+    {
+        ProjectFixture made;
+        GXRep* other = made.addRep(QStringLiteral("Other"));
+        made.window->cmd_addViewForRep(other);
+        addChart(made.rep(0), 0);
+        addChart(other, 0);
+        addChart(other, 400);
+        made.window->save(path);
+    }
+    QList<Entry> entries;
+    {
+        QZipReader zip(path);
+        for (const auto& info : zip.fileInfoList()) {
+            QByteArray data = zip.fileData(info.filePath);
+            if (info.filePath == QLatin1String("project.xml")) {
+                QVERIFY(data.contains("rep_name=\"Other\""));
+                data.replace("rep_name=\"Other\"", "rep_name=\"New\"");
+            }
+            entries << Entry{info.filePath, data, bool(info.isDir)};
+        }
+    }
+    writeZip(path, entries);
+
+    ProjectFixture f;
+    ReportRecorder recorder;
+    f.window->open(path);
+    QCOMPARE(f.repCount(), 2);
+    GXRep* first = f.rep(0);
+    GXRep* second = f.rep(1);
+    QCOMPARE(second->name(), first->name());
+    QCOMPARE(f.treeTexts(), QStringList({"New", "New"}));
+    const auto chartRows = [&f] {
+        QList<int> counts;
+        for (int i = 0; i < f.tree->topLevelItemCount(); ++i)
+            counts << f.tree->topLevelItem(i)->childCount();
+        return counts;
+    };
+    QCOMPARE(chartRows(), QList<int>({1, 2}));
+    ZRepozitories* reps = f.window->zRepozitories();
+
+    // Each tab, taken by the user, makes its own row current.
+    f.tabs->setCurrentIndex(0);
+    QCOMPARE(f.tree->currentItem(), f.tree->topLevelItem(0));
+    f.tabs->setCurrentIndex(1);
+    QCOMPARE(f.window->curRep(), second);
+    QCOMPARE(f.tree->currentItem(), f.tree->topLevelItem(1));
+    QCOMPARE(reps->currentRep(), second);
+
+    // A click on a row shows its own repository, and on a chart its chart.
+    reps->clickItem(f.tree->topLevelItem(0), 0);
+    QCOMPARE(f.window->curRep(), first);
+    reps->clickItem(f.tree->topLevelItem(1)->child(1), 0);
+    QCOMPARE(f.window->curRep(), second);
+    QCOMPARE(second->grabber()->zObject(),
+             static_cast<Z_Object*>(second->charts().at(1)->startVLine()->firstObjV()));
+
+    RenameAnswer answer([](DlgRenameRep* dialog) {
+        dialog->newName->setText(QStringLiteral("Renamed"));
+        return int(QDialog::Accepted);
+    });
+    f.window->cmd_renameRep();
+    QCOMPARE(f.treeTexts(), QStringList({"New", "Renamed"}));
+    f.stack->undo();
+    QCOMPARE(f.treeTexts(), QStringList({"New", "New"}));
+
+    // Deleting the second takes its own row, and the undo puts it back.
+    f.window->cmd_deleteRep();
+    QCOMPARE(reps->reps(), QList<GXRep*>({first}));
+    QCOMPARE(chartRows(), QList<int>({1}));
+    f.stack->undo();
+    QCOMPARE(reps->reps(), QList<GXRep*>({first, second}));
+    QCOMPARE(chartRows(), QList<int>({1, 2}));
+    f.tabs->setCurrentIndex(0);
+    QCOMPARE(reps->currentRep(), first);
+
+    QCOMPARE(recorder.texts(), QStringList());
 }
 
 TARVIX_TEST(TstRepozitories)

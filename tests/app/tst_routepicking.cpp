@@ -307,8 +307,11 @@ void TstRoutePicking::supportChosen()
     QCOMPARE(f.second->dotUp()->role(), 13);
     QVERIFY(f.second->dotUp()->isVisible());
 
+    // No undo step, but a change of the chart: the project is stamped modified.
+    QSignalSpy stamped(f.rep, &GXRep::changedRep);
     f.clickDot(f.second->dotUp());
     QCOMPARE(collector->support.data(), f.second);
+    QCOMPARE(stamped.count(), 1);
     QCOMPARE(f.mode(), int(Defs::rmBlock));
     QVERIFY(!f.second->dotUp()->isVisible());
     f.chart->doRefresh();

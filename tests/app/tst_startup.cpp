@@ -117,6 +117,7 @@ class TstStartup : public QObject
 private slots:
     void languageAtStartup_data();
     void languageAtStartup();
+    void russianFromAnyFolder();
     void exitEndsWithoutMainWindow();
     void closingTheStartScreenIsExit();
     void twoSecondRule_data();
@@ -155,7 +156,7 @@ void TstStartup::languageAtStartup()
     QFETCH(bool, russian);
     QFETCH(int, fileAfter);
 
-    TempWorkingDir cwd(true);
+    TempWorkingDir cwd;
     if (!ini.isNull())
         writeIni(ini);
 
@@ -186,9 +187,23 @@ void TstStartup::languageAtStartup()
     QVERIFY(!russianActive());
 }
 
+// The translation is built into the program: Russian chosen on the start
+// screen loads in a folder that holds nothing but the settings file.
+void TstStartup::russianFromAnyFolder()
+{
+    TempWorkingDir cwd;
+    Run run = runStartup(150, [](Splash* splash) {
+        QTest::mouseClick(splash->findChild<QPushButton*>(QStringLiteral("btnRus")), Qt::LeftButton);
+    });
+    QVERIFY(run.windowMade);
+    QCOMPARE(run.fileAtMake, int(Defs::langRussian));
+    QVERIFY(run.russianAtMake);
+    QCOMPARE(QDir(cwd.path()).entryList(QDir::Files), QStringList({"tarvix.ini"}));
+}
+
 void TstStartup::exitEndsWithoutMainWindow()
 {
-    TempWorkingDir cwd(true);
+    TempWorkingDir cwd;
     Run run = runStartup(150, [](Splash* splash) {
         QTest::mouseClick(splash->findChild<QPushButton*>(QStringLiteral("btnExit")), Qt::LeftButton);
     });

@@ -20,7 +20,7 @@
 // A main window in English in a fresh working folder, not shown, with no
 // repository, and helpers to build repositories and tabs in it.
 struct ShellFixture {
-    ShellFixture() : cwd(true)
+    ShellFixture()
     {
         QFile ini(cwd.filePath(QStringLiteral("tarvix.ini")));
         if (ini.open(QIODevice::WriteOnly))

@@ -1,20 +1,16 @@
 #pragma once
 
 #include <QDir>
-#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
-// Makes a fresh empty folder the working directory for as long as it lives,
-// optionally with the compiled translation in it, as the program expects.
+// Makes a fresh empty folder the working directory for as long as it lives.
 class TempWorkingDir
 {
 public:
-    explicit TempWorkingDir(bool withTranslation = false)
+    TempWorkingDir()
         : previous(QDir::currentPath())
     {
-        if (withTranslation)
-            QFile::copy(QStringLiteral(TARVIX_QM_PATH), dir.filePath(QStringLiteral("tarvix_ru.qm")));
         QDir::setCurrent(dir.path());
     }
     ~TempWorkingDir() { QDir::setCurrent(previous); }

@@ -222,13 +222,11 @@ void TstProject::readerSyntaxError()
     QByteArray text = header("<reps quantity=\"1\">");
     text.insert(text.indexOf('\n') + 1, "\n\n");
     QVERIFY(!parseProjectXml(text, &d, &error));
-    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("XMLHandler::fatalError")});
-    const QString message = recorder.texts().first();
-    QVERIFY(!message.isEmpty());
+    // The reader shows no box of its own: the window tells the user once.
+    QCOMPARE(recorder.count(), 0);
     const QRegularExpressionMatch place =
-        QRegularExpression(QStringLiteral("^(.+) \\(line (\\d+), column (\\d+)\\)$")).match(error);
+        QRegularExpression(QStringLiteral("^(\\S.*) \\(line (\\d+), column (\\d+)\\)$")).match(error);
     QVERIFY2(place.hasMatch(), qPrintable(error));
-    QCOMPARE(place.captured(1), message);
     QCOMPARE(place.captured(2).toInt(), text.count('\n') + 1);
 
     recorder.clear();

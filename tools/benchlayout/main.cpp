@@ -1114,6 +1114,30 @@ void measureReading(QTextStream& out)
     qDeleteAll(reps);
 }
 
+// The charts of a keystroke row (beside, alone or many) saved as a project,
+// to time the program itself from outside; the view is on the edited chart's
+// first action.
+void saveKeystrokeProject(const QString& file, const QString& which)
+{
+    // The window works in a folder of its own.
+    const QString path = QFileInfo(file).absoluteFilePath();
+    Window w;
+    GXChart* edited = nullptr;
+    if (which == QLatin1String("many")) {
+        for (int k = 0; k < 300; ++k) {
+            GXChart* chart = w.addChart(20, (k % 30 - 15) * 400.0, (k / 30) * 2000.0);
+            if (k == 150)
+                edited = chart;
+        }
+    } else {
+        edited = w.addChart(1000, 0, 0);
+        if (which == QLatin1String("beside"))
+            w.addChart(5000, 2000, 0);
+    }
+    w.view->centerOn(edited->startVLine()->firstObjV()->belowObjV());
+    w.main->save(path);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1128,6 +1152,10 @@ int main(int argc, char** argv)
     };
     const QString header = QStringLiteral("chart    icons  items/icon  build ms  first ms  later ms  read ms  "
                                           "heap KB/icon  resident MB  delete ms\n");
+    if (what == QLatin1String("project") && args.size() > 3) {
+        saveKeystrokeProject(args.at(2), args.at(3));
+        return 0;
+    }
     if (what == QLatin1String("reader")) {
         measureReading(out());
         return 0;

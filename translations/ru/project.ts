@@ -88,6 +88,10 @@
         <translation>Описание проекта в файле повреждено.</translation>
     </message>
     <message>
+        <source>The project description cannot be read: %1</source>
+        <translation>Описание проекта не удаётся прочитать: %1</translation>
+    </message>
+    <message>
         <source>Loading...</source>
         <translation>Загрузка...</translation>
     </message>
