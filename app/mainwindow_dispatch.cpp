@@ -21,46 +21,30 @@
 
 namespace {
 
-// The line createVLineRightOfQuestion opened last, until an insertion at its
-// head takes it over.
+// The line createVLineRightOfQuestion made last, until an insertion at its
+// head takes it into the chart.
 QPointer<Z_VLine> openedRightLine;
 
-// The line is opened outside the undo steps for the insertion that follows;
-// when that insertion does not happen, the loop question gets its loop back.
-class UnfilledLineCloser
+// The line is made apart from the chart, and the insertion's command puts it
+// there with the run; a line no insertion took is released.
+class UnusedLineRelease
 {
 public:
-    explicit UnfilledLineCloser(ZDot* dot)
+    explicit UnusedLineRelease(ZDot* dot)
     {
         Z_VLine* opened = openedRightLine.data();
-        openedRightLine = nullptr;
-        if (opened && dot && opened->firstObjV() == dot->master())
+        if (opened && dot && opened->firstObjV() == dot->master()) {
             line = opened;
+            openedRightLine = nullptr;
+        }
     }
-    ~UnfilledLineCloser()
+    ~UnusedLineRelease()
     {
-        Z_ObjectVertical* head = line ? line->firstObjV() : nullptr;
-        Z_ObjectVertical* jumpBack = head ? head->belowObjV() : nullptr;
-        auto* question = line ? qobject_cast<Z_Question*>(line->aboveObjV()) : nullptr;
-        if (!question || !jumpBack || jumpBack->id() != Defs::idDownCollector)
-            return;
-        auto* returnLine = qobject_cast<Z_VLine*>(jumpBack->rightline.data());
-        question->setCycle(true);
-        question->rightline = returnLine;
-        if (returnLine)
-            returnLine->setBelowObjV(question);
-        GXChart* chart = question->masterChart();
-        GXRep* rep = chart ? chart->rep() : nullptr;
-        ChainOps::takeOut(line);
-        if (rep && rep->selectedDot() && rep->selectedDot()->scene() != rep)
-            rep->setSelectedDot(nullptr);
-        line->deleteLater();
-        // The chart's lists may have taken in the line's icons meanwhile.
-        if (chart)
-            chart->doRefresh(true);
+        if (line && !line->scene() && !line->parentItem())
+            line->deleteLater();
     }
-    UnfilledLineCloser(const UnfilledLineCloser&) = delete;
-    UnfilledLineCloser& operator=(const UnfilledLineCloser&) = delete;
+    UnusedLineRelease(const UnusedLineRelease&) = delete;
+    UnusedLineRelease& operator=(const UnusedLineRelease&) = delete;
 
 private:
     QPointer<Z_VLine> line;
@@ -70,7 +54,7 @@ private:
 
 void MainWindow::insertBlockDown(ZDot* dot)
 {
-    const UnfilledLineCloser closer(dot);
+    const UnusedLineRelease release(dot);
     const int id = curIdButton();
     if (id < Defs::ibSwitch || id > Defs::ibFunction)
         return;
@@ -130,12 +114,11 @@ ZDot* MainWindow::createVLineRightOfQuestion(ZDot* dot)
         report(QStringLiteral("MainWindow::createVLineRightOfQuestion"), QStringLiteral("NO loop question"));
         return nullptr;
     }
+    // Made apart from the chart: the command of the insertion at its head
+    // opens the loop with it, and its undo closes the loop again.
     GXChart* chart = question->masterChart();
-    question->setCycle(false);
-
-    auto* line = new Z_VLine(question);
+    auto* line = new Z_VLine(nullptr);
     line->setMasterChart(chart);
-    question->rightline = line;
     line->setAboveObjV(question);
 
     auto* head = new Z_VPrimary(line);
@@ -149,11 +132,7 @@ ZDot* MainWindow::createVLineRightOfQuestion(ZDot* dot)
     head->setBelowObjV(jumpBack);
     jumpBack->setAboveObjV(head);
 
-    jumpBack->rightline = returnLine;
-    returnLine->setBelowObjV(jumpBack);
-
     head->dotDown()->setRole(22);
-    head->dotDown()->setDotVisible(true);
     openedRightLine = line;
     return head->dotDown();
 }
@@ -166,8 +145,8 @@ void MainWindow::insertRunRightOfQuestion(TBlock block, ZDot* dot)
         BlockBuilders::releaseBlock(block);
         return;
     }
-    // A run the insertion refuses leaves the question with its loop again.
-    const UnfilledLineCloser closer(below);
+    // A run the insertion refuses leaves the line to be released.
+    const UnusedLineRelease release(below);
     Z_VLine* line = head->vLine();
     for (auto* icon = qobject_cast<Z_ObjectVertical*>(block.first); icon; icon = icon->belowObjV()) {
         icon->setVLine(line);

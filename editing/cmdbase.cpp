@@ -77,18 +77,27 @@ void CmdBase::redo()
         m_supportsAfter = supportLinks();
         return;
     }
+    // What stands now is the chart before this step with the supports
+    // chosen since: the undo that follows gives those back, collectors this
+    // redo takes out of the chart included.
     const QList<SupportLink> present = supportLinks();
+    const QList<SupportLink> chosen = chosenSince(present, m_supportsBefore);
+    m_supportsBefore = present;
     redoCommand();
-    restoreSupports(m_supportsAfter, chosenSince(present, m_supportsBefore));
+    restoreSupports(m_supportsAfter, chosen);
 }
 
 void CmdBase::undo()
 {
     ToolsHeld held(m_shell);
     RunningMark mark;
+    // Likewise the chart after this step: a later redo gives back the
+    // supports chosen here, also for collectors this undo takes out.
     const QList<SupportLink> present = supportLinks();
+    const QList<SupportLink> chosen = chosenSince(present, m_supportsAfter);
+    m_supportsAfter = present;
     undoCommand();
-    restoreSupports(m_supportsBefore, chosenSince(present, m_supportsAfter));
+    restoreSupports(m_supportsBefore, chosen);
 }
 
 QList<CmdBase::SupportLink> CmdBase::chosenSince(const QList<SupportLink>& present,

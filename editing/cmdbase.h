@@ -121,6 +121,8 @@ private:
 
     CommandShell* m_shell;
     bool m_redone = false;
+    // The supports before and after the step as the chart last stood there,
+    // choices made at that place of the history included.
     QList<SupportLink> m_supportsBefore;
     QList<SupportLink> m_supportsAfter;
 };

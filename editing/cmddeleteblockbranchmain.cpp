@@ -19,11 +19,7 @@ void reaimSideExits(Z_ObjectVertical* first, Z_ObjectVertical* last, Z_Silhouett
     GXChart* chart = foot ? foot->masterChart() : nullptr;
     if (!chart)
         return;
-    chart->listCollectObj.clear();
-    chart->listCollectVLines.clear();
-    chart->listCollectItems.clear();
-    chart->collectItems(first, last);
-    const QList<ZPrimaObject*> items = chart->listCollectItems;
+    const QList<ZPrimaObject*> items = GXChart::collectItems(first, last).items;
     foot->rightline = nullptr;
     for (ZPrimaObject* item : items) {
         auto* address = qobject_cast<Z_Address*>(item);

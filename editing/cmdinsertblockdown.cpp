@@ -18,15 +18,18 @@ CmdInsertBlockDown::CmdInsertBlockDown(CommandShell* shell, Z_ObjectVertical* ab
       block(block),
       selectAfter(above)
 {
-    // A line just opened right of a loop question holds only its head and
-    // its jump back: the first run put into it is undone with the line.
+    // A line made right of a loop question holds only its head and its jump
+    // back: the first run put into it opens the loop with the line, and is
+    // undone with it. The line is in the chart already when an undone
+    // deletion of the line's last run gave it back.
     Z_VLine* line = above ? above->vLine() : nullptr;
-    Z_ObjectVertical* host = line ? line->aboveObjV() : nullptr;
+    auto* host = qobject_cast<Z_Question*>(line ? line->aboveObjV() : nullptr);
+    const bool open = host && host->id() == Defs::idQuestion && host->rightline.data() == line;
+    const bool made = host && host->id() == Defs::idQuestionCycle && host->rightline.data() != line;
     if (above && above->id() == Defs::idVPrimary && below && below->id() == Defs::idDownCollector
-        && host && host->id() == Defs::idQuestion) {
-        question = qobject_cast<Z_Question*>(host);
-        if (question)
-            sideLine = line;
+        && (open || made)) {
+        question = host;
+        sideLine = line;
     }
     hideDots(above ? above->masterChart() : nullptr);
 }

@@ -33,8 +33,6 @@ bool CmdLinkRouteFromAddressUpToVertNormal::ready() const
 
 void CmdLinkRouteFromAddressUpToVertNormal::link()
 {
-    if (!ready())
-        return;
     insertBelow(m_collector, m_target);
     reattach(m_collector, m_target->vLine());
     join(m_addressAbove, m_addressBelow);

@@ -18,7 +18,7 @@ protected:
     void unlink() override;
 
 private:
-    bool ready() const;
+    bool ready() const override;
 
     QPointer<Z_VLine> m_line;
     QPointer<Z_VLine> m_downLeft;

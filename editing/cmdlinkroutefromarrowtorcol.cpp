@@ -27,10 +27,6 @@ bool CmdLinkRouteFromArrowToRCol::ready() const
 
 void CmdLinkRouteFromArrowToRCol::link()
 {
-    if (!ready()) {
-        setObsolete(true);
-        return;
-    }
     detach(m_head.element);
     join(m_head.above, m_head.below);
     insertBelow(m_jump, m_target.element);

@@ -21,7 +21,7 @@ protected:
     void unlink() override;
 
 private:
-    bool ready() const;
+    bool ready() const override;
 
     Place m_head;
     Place m_target;

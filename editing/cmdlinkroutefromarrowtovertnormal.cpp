@@ -37,10 +37,6 @@ bool CmdLinkRouteFromArrowToVertNormal::ready() const
 
 void CmdLinkRouteFromArrowToVertNormal::link()
 {
-    if (!ready()) {
-        setObsolete(true);
-        return;
-    }
     join(m_head.above, m_head.below);
     insertBelow(m_collector, m_target.element);
     reattach(m_collector, m_target.line);

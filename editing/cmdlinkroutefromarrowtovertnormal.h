@@ -25,7 +25,7 @@ protected:
 
 private:
     // The chart still holds what the command needs.
-    bool ready() const;
+    bool ready() const override;
 
     Place m_head;
     QPointer<Z_VLine> m_sideLine;

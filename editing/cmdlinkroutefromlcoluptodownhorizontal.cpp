@@ -37,8 +37,6 @@ bool CmdLinkRouteFromLColUpToDownHorizontal::ready() const
 
 void CmdLinkRouteFromLColUpToDownHorizontal::link()
 {
-    if (!ready())
-        return;
     join(m_above, m_lineEnd);
     // The branch follows the side line in its merge chain.
     placeInChain(m_branch, m_line, m_lineDownRight, m_lineNode);

@@ -18,7 +18,7 @@ protected:
     void unlink() override;
 
 private:
-    bool ready() const;
+    bool ready() const override;
 
     QPointer<Z_ObjectVertical> m_source;
     QPointer<Z_VLine> m_line;

@@ -39,8 +39,6 @@ bool CmdLinkRouteFromLColUpToLeftNormal::ready() const
 
 void CmdLinkRouteFromLColUpToLeftNormal::link()
 {
-    if (!ready())
-        return;
     insertBelow(m_source, m_target);
     putOnLine(m_source, m_target->vLine());
     join(m_above, m_end);

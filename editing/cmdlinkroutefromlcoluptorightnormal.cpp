@@ -38,8 +38,6 @@ bool CmdLinkRouteFromLColUpToRightNormal::ready() const
 
 void CmdLinkRouteFromLColUpToRightNormal::link()
 {
-    if (!ready())
-        return;
     if (m_onBranch) {
         join(m_target, m_end);
         join(m_source, m_targetBelow);

@@ -20,7 +20,7 @@ protected:
     void unlink() override;
 
 private:
-    bool ready() const;
+    bool ready() const override;
 
     QPointer<Z_ObjectVertical> m_source;
     QPointer<Z_ObjectVertical> m_below;

@@ -32,8 +32,6 @@ bool CmdLinkRouteFromLColUpToVertNormal::ready() const
 
 void CmdLinkRouteFromLColUpToVertNormal::link()
 {
-    if (!ready())
-        return;
     join(m_source, m_targetBelow);
     if (m_branchDownRight) {
         join(m_endAbove, m_collector);

@@ -20,8 +20,6 @@ bool CmdLinkRouteFromParaCollectorRightToHorizontal::ready() const
 
 void CmdLinkRouteFromParaCollectorRightToHorizontal::link()
 {
-    if (!ready())
-        return;
     join(m_above, m_below);
     insertBelow(m_collector, m_target);
     putOnLine(m_collector, m_target->vLine());

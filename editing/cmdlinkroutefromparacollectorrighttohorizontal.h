@@ -14,7 +14,7 @@ protected:
     void unlink() override;
 
 private:
-    bool ready() const;
+    bool ready() const override;
 
     QPointer<Z_ObjectVertical> m_collector;
     QPointer<Z_ObjectVertical> m_above;

@@ -26,8 +26,6 @@ bool CmdLinkRouteFromParaCollectorRightToRight::ready() const
 
 void CmdLinkRouteFromParaCollectorRightToRight::link()
 {
-    if (!ready())
-        return;
     join(m_above, m_below);
     m_targetLine->setDownRightVLine(m_first);
     m_first->setDownLeftVLine(m_targetLine);

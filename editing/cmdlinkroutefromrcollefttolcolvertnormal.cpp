@@ -40,10 +40,6 @@ bool CmdLinkRouteFromRColLeftToLColVertNormal::ready() const
 
 void CmdLinkRouteFromRColLeftToLColVertNormal::link()
 {
-    if (!ready()) {
-        setObsolete(true);
-        return;
-    }
     join(m_jumpPlace.above, m_jumpPlace.below);
     insertBelow(m_collector, m_target.element);
     reattach(m_collector, m_target.line);

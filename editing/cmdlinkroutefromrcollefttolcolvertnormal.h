@@ -23,7 +23,7 @@ protected:
     void unlink() override;
 
 private:
-    bool ready() const;
+    bool ready() const override;
 
     QPointer<Z_Question> m_question;
     QPointer<Z_RCollector> m_jump;

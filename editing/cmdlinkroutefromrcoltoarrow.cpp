@@ -29,10 +29,6 @@ bool CmdLinkRouteFromRColToArrow::ready() const
 
 void CmdLinkRouteFromRColToArrow::link()
 {
-    if (!ready()) {
-        setObsolete(true);
-        return;
-    }
     detach(m_jump);
     join(m_jumpPlace.above, m_jumpPlace.below);
     insertBelow(m_head, m_target.element);

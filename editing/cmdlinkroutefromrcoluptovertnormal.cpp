@@ -41,10 +41,6 @@ bool CmdLinkRouteFromRColUpToVertNormal::ready() const
 
 void CmdLinkRouteFromRColUpToVertNormal::link()
 {
-    if (!ready()) {
-        setObsolete(true);
-        return;
-    }
     Z_VLine* line = m_jumpPlace.line;
     // The new branch takes the line's place in the merge chain before the
     // line leaves it.

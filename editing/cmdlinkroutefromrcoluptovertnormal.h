@@ -28,7 +28,7 @@ protected:
     void unlink() override;
 
 private:
-    bool ready() const;
+    bool ready() const override;
 
     QPointer<Z_RCollector> m_jump;
     Place m_jumpPlace;

@@ -25,8 +25,6 @@ bool CmdLinkRouteFromVTermRightToHorizontalVTerm::ready() const
 
 void CmdLinkRouteFromVTermRightToHorizontalVTerm::link()
 {
-    if (!ready())
-        return;
     chainLeadsInto(m_first, m_targetLine->belowObjV(), m_last);
     m_targetLine->setDownRightVLine(m_first);
     m_first->setDownLeftVLine(m_targetLine);

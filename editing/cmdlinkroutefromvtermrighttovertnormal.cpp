@@ -38,8 +38,6 @@ bool CmdLinkRouteFromVTermRightToVertNormal::ready() const
 
 void CmdLinkRouteFromVTermRightToVertNormal::link()
 {
-    if (!ready())
-        return;
     m_line->setDownRightVLine(nullptr);
     insertBelow(m_collector, m_target);
     reattach(m_collector, m_target->vLine());

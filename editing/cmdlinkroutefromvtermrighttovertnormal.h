@@ -22,7 +22,7 @@ protected:
     void unlink() override;
 
 private:
-    bool ready() const;
+    bool ready() const override;
 
     QPointer<Z_LCollector> m_collector;
     QPointer<Z_ObjectVertical> m_target;

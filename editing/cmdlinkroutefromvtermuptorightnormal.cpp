@@ -37,8 +37,6 @@ bool CmdLinkRouteFromVTermUpToRightNormal::ready() const
 
 void CmdLinkRouteFromVTermUpToRightNormal::link()
 {
-    if (!ready())
-        return;
     join(m_target, m_targetEnd);
     takeOutOfChain(m_right);
     leadInto(m_right, m_collector);

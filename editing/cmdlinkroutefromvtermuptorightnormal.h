@@ -19,7 +19,7 @@ protected:
     void unlink() override;
 
 private:
-    bool ready() const;
+    bool ready() const override;
 
     QPointer<Z_ObjectVertical> m_end;
     QPointer<Z_ObjectVertical> m_endAbove;

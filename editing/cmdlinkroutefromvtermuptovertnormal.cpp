@@ -22,13 +22,13 @@ CmdLinkRouteFromVTermUpToVertNormal::CmdLinkRouteFromVTermUpToVertNormal(Command
 
 bool CmdLinkRouteFromVTermUpToVertNormal::ready() const
 {
-    return m_line && m_collector && m_target && m_target->vLine();
+    // A side line that merges at a node, moved to a new collector between
+    // the target and the icon below it.
+    return m_line && m_node && m_collector && m_target && m_target->vLine() && m_targetBelow;
 }
 
 void CmdLinkRouteFromVTermUpToVertNormal::link()
 {
-    if (!ready())
-        return;
     takeOutOfChain(m_line);
     insertBelow(m_collector, m_target);
     reattach(m_collector, m_target->vLine());

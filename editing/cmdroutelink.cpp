@@ -75,9 +75,17 @@ void CmdRouteLink::prepareCreated(ZPrimaObject* element)
     ownWhenUndone(element);
 }
 
+bool CmdRouteLink::ready() const
+{
+    return true;
+}
+
 void CmdRouteLink::redoCommand()
 {
-    link();
+    if (ready())
+        link();
+    else
+        setObsolete(true);
     // A made element the redo left out (the route's elements gone or not
     // fitting) stays the command's; one it placed belongs to the chart, and
     // to whichever later command takes it out.

@@ -39,9 +39,13 @@ public:
     GXChart* chart() const;
 
 protected:
-    // The change itself, made by redo and taken back by undo. A link that
-    // finds the chart unfit for it changes nothing and calls setObsolete,
-    // leaving no undo step.
+    // Whether the chart still fits the link the command recorded. A redo
+    // that finds it unfit changes nothing and marks the command obsolete,
+    // which leaves no undo step.
+    virtual bool ready() const;
+    // The change itself, made by redo when ready() and taken back by undo.
+    // A link whose check needs its own first moves does it there and calls
+    // setObsolete itself, having changed nothing.
     virtual void link() = 0;
     virtual void unlink() = 0;
 

@@ -10,12 +10,16 @@ CmdRouteLinkMoveNode::CmdRouteLinkMoveNode(CommandShell* shell, const TRouteLink
 {
 }
 
+// The node moves from between two neighbours to a place above another
+// icon: the first and last icons of a line never move nor take one below.
+bool CmdRouteLinkMoveNode::ready() const
+{
+    return m_node.element && m_node.above && m_node.below && m_node.line && m_target.element && m_target.below
+           && m_target.line;
+}
+
 void CmdRouteLinkMoveNode::link()
 {
-    if (!m_node.element || !m_node.line || !m_target.element || !m_target.line) {
-        setObsolete(true);
-        return;
-    }
     join(m_node.above, m_node.below);
     insertBelow(m_node.element, m_target.element);
     reattach(m_node.element, m_target.line);
@@ -23,7 +27,7 @@ void CmdRouteLinkMoveNode::link()
 
 void CmdRouteLinkMoveNode::unlink()
 {
-    if (!m_node.element || !m_node.line || !m_target.element || !m_target.line)
+    if (!ready())
         return;
     takeOutOfLine(m_node.element);
     putBack(m_node);

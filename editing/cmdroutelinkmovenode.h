@@ -14,6 +14,7 @@ public:
                          QUndoCommand* parent = nullptr);
 
 protected:
+    bool ready() const override;
     void link() override;
     void unlink() override;
 

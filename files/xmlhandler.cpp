@@ -960,10 +960,7 @@ bool XMLHandler::setuper(const TBlock& block, GXChart* chart)
     ZPrimaObject* last = block.last;
     if (!chart || !first)
         return false;
-    chart->listCollectObj.clear();
-    chart->listCollectVLines.clear();
-    chart->listCollectItems.clear();
-    chart->collectItems(first, qobject_cast<Z_ObjectVertical*>(last));
+    const GXChart::Collected walk = GXChart::collectItems(first, qobject_cast<Z_ObjectVertical*>(last));
 
     // Every collected element is hung under another collected one, and the
     // hanging comes back to the block's first element: what the chart will
@@ -979,7 +976,7 @@ bool XMLHandler::setuper(const TBlock& block, GXChart* chart)
             icon = icon->belowObjV();
         }
     }
-    for (Z_Object* object : qAsConst(chart->listCollectObj)) {
+    for (Z_Object* object : walk.icons) {
         auto* vertical = qobject_cast<Z_ObjectVertical*>(object);
         if (!vertical)
             continue;
@@ -995,19 +992,19 @@ bool XMLHandler::setuper(const TBlock& block, GXChart* chart)
                 parents.insert(outer, right);
         }
     }
-    for (Z_VLine* line : qAsConst(chart->listCollectVLines))
+    for (Z_VLine* line : walk.lines)
         parents.insert(line, line->aboveObjV());
 
     QSet<ZPrimaObject*> collected;
-    for (ZPrimaObject* item : qAsConst(chart->listCollectItems))
+    for (ZPrimaObject* item : walk.items)
         collected.insert(item);
-    bool broken = collected.size() != chart->listCollectItems.size();
+    bool broken = collected.size() != walk.items.size();
     // The block's first element is the root: it hangs from nothing inside.
     if (ZPrimaObject* above = parents.value(first)) {
         if (kind == Defs::tbSchema || collected.contains(above))
             broken = true;
     }
-    for (ZPrimaObject* item : qAsConst(chart->listCollectItems)) {
+    for (ZPrimaObject* item : walk.items) {
         if (!parents.contains(item))
             broken = true;
         int steps = 0;
@@ -1024,9 +1021,6 @@ bool XMLHandler::setuper(const TBlock& block, GXChart* chart)
     if (kind == Defs::tbSchema && collected.size() != elementsRead().size())
         broken = true;
     if (broken) {
-        chart->listCollectObj.clear();
-        chart->listCollectVLines.clear();
-        chart->listCollectItems.clear();
         fail(tr("Broken chart structure"));
         return false;
     }
@@ -1037,7 +1031,7 @@ bool XMLHandler::setuper(const TBlock& block, GXChart* chart)
         item->setMasterChart(chart);
     };
     ZPrimaObject* collector = nullptr;
-    for (Z_Object* object : qAsConst(chart->listCollectObj)) {
+    for (Z_Object* object : walk.icons) {
         auto* vertical = qobject_cast<Z_ObjectVertical*>(object);
         if (!vertical)
             continue;
@@ -1060,7 +1054,7 @@ bool XMLHandler::setuper(const TBlock& block, GXChart* chart)
                 hang(outer, right);
         }
     }
-    for (Z_VLine* line : qAsConst(chart->listCollectVLines)) {
+    for (Z_VLine* line : walk.lines) {
         if (Z_ObjectVertical* above = line->aboveObjV())
             hang(line, above);
         Z_ObjectVertical* lastIcon = line->lastObjV();

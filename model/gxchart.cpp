@@ -86,16 +86,13 @@ GXChart::Reading GXChart::buildFromDocument(const QString& xml, QString* failure
     line->setMasterChart(this);
     setStartVLine(line);
 
-    listCollectObj.clear();
-    listCollectVLines.clear();
-    listCollectItems.clear();
-    collectItems(line, line->lastObjV());
+    const Collected collected = collectItems(line, line->lastObjV());
     auto hang = [this](ZPrimaObject* item, ZPrimaObject* under) {
         item->setParent(under);
         item->setParentItem(under);
         item->setMasterChart(this);
     };
-    for (Z_Object* object : qAsConst(listCollectObj)) {
+    for (Z_Object* object : collected.icons) {
         auto* vertical = qobject_cast<Z_ObjectVertical*>(object);
         if (vertical && vertical->vLine())
             hang(vertical, vertical->vLine());
@@ -110,9 +107,9 @@ GXChart::Reading GXChart::buildFromDocument(const QString& xml, QString* failure
                 hang(outer, right);
         }
     }
-    for (Z_VLine* collected : qAsConst(listCollectVLines)) {
-        if (Z_ObjectVertical* above = collected->aboveObjV())
-            hang(collected, above);
+    for (Z_VLine* each : collected.lines) {
+        if (Z_ObjectVertical* above = each->aboveObjV())
+            hang(each, above);
     }
     return read ? Read : ReadInPart;
 }

@@ -135,10 +135,17 @@ public:
     // whole structure. headLine is null for side attachments.
     void showDotsForBlock(Z_Object* head, Z_VLine* headLine, Z_Object* current, bool inSequence,
                           int role);
-    // Appends the items from `from` down to `until` (or to the end) to the
-    // three collection lists, which the caller empties first; true when the
-    // walk reached its end rather than running off a line or a jump.
-    bool collectItems(ZPrimaObject* from, Z_ObjectVertical* until);
+    // What a collection walk takes, in walk order: the icons on lines, the
+    // lines, and every item, side attachments included. reached is true when
+    // the walk reached its end rather than running off a line or a jump.
+    struct Collected {
+        QList<Z_Object*> icons;
+        QList<Z_VLine*> lines;
+        QList<ZPrimaObject*> items;
+        bool reached = true;
+    };
+    // The items from `from` down to `until` (or to the end).
+    static Collected collectItems(ZPrimaObject* from, Z_ObjectVertical* until);
     // The chart document of the whole chart (first is its Begin) or the
     // fragment from first to last; empty when either is missing.
     void structBlockToXml(Z_Object* first, Z_Object* last, QString& out);
@@ -200,10 +207,6 @@ public:
     QList<QPair<Z_VLine*, Z_VLine*>> listLoopVLinePairs;
     QList<Z_VLine*> listVLines;
     QList<Z_ObjectVertical*> listJoinObjV;
-    // Filled by the chart walks; every user empties them before it collects.
-    QList<Z_Object*> listCollectObj;
-    QList<Z_VLine*> listCollectVLines;
-    QList<ZPrimaObject*> listCollectItems;
     // Kept until the dots are hidden: the view steps through them.
     QList<QPointer<ZDot>> listShownDots;
     QList<Z_Address*> listAddresses;

@@ -44,7 +44,7 @@ bool isKind(const ZPrimaObject* item, std::initializer_list<int> ids)
 class Collector
 {
 public:
-    Collector(GXChart& chart, Z_ObjectVertical* until) : m_chart(chart), m_until(until) {}
+    Collector(GXChart::Collected& out, Z_ObjectVertical* until) : m_out(out), m_until(until) {}
 
     bool collect(ZPrimaObject* from)
     {
@@ -61,8 +61,8 @@ public:
 private:
     void addIcon(Z_Object* icon)
     {
-        m_chart.listCollectObj.append(icon);
-        m_chart.listCollectItems.append(icon);
+        m_out.icons.append(icon);
+        m_out.items.append(icon);
     }
 
     bool walk(ZPrimaObject* from)
@@ -75,8 +75,8 @@ private:
             Z_VLine* line = head->vLine();
             Z_ObjectVertical* below = head->belowObjV();
             if (line) {
-                m_chart.listCollectVLines.append(line);
-                m_chart.listCollectItems.append(line);
+                m_out.lines.append(line);
+                m_out.items.append(line);
             }
             addIcon(head);
             if (below && !m_seen.contains(below)) {
@@ -91,8 +91,8 @@ private:
             if (m_seen.contains(line))
                 return false;
             m_seen.insert(line);
-            m_chart.listCollectVLines.append(line);
-            m_chart.listCollectItems.append(line);
+            m_out.lines.append(line);
+            m_out.items.append(line);
             current = line->firstObjV();
         } else if (from->id() == Defs::idRCollector) {
             auto* jump = qobject_cast<Z_ObjectVertical*>(from);
@@ -107,14 +107,14 @@ private:
             m_seen.insert(current);
             addIcon(current);
             if (Z_Object* left = current->leftObjL()) {
-                m_chart.listCollectItems.append(left);
+                m_out.items.append(left);
                 if (Z_Object* outer = left->leftObjL())
-                    m_chart.listCollectItems.append(outer);
+                    m_out.items.append(outer);
             }
             if (Z_Object* right = current->rightObjR()) {
-                m_chart.listCollectItems.append(right);
+                m_out.items.append(right);
                 if (Z_Object* outer = right->rightObjR())
-                    m_chart.listCollectItems.append(outer);
+                    m_out.items.append(outer);
             }
             if (isKind(current, {Defs::idSilhouetteUp, Defs::idLeftUpper, Defs::idForstart})
                 && current->leftline && collect(current->leftline))
@@ -144,7 +144,7 @@ private:
         return false;
     }
 
-    GXChart& m_chart;
+    GXChart::Collected& m_out;
     Z_ObjectVertical* m_until;
     QSet<const ZPrimaObject*> m_seen;
     int m_depth = 0;
@@ -175,13 +175,6 @@ void copyQuestion(Z_ObjectVertical* source, ZPrimaObject* target)
     auto* to = qobject_cast<Z_Question*>(target);
     if (from && to)
         from->cloneTo(to, true);
-}
-
-void clearCollectLists(GXChart& chart)
-{
-    chart.listCollectObj.clear();
-    chart.listCollectVLines.clear();
-    chart.listCollectItems.clear();
 }
 
 void writeSideFragment(Z_Object* first, Z_Object* last, QString& out)
@@ -302,23 +295,21 @@ Z_ObjectVertical* neighbourBranchHead(Z_ObjectVertical* object, bool next)
 
 } // namespace
 
-bool GXChart::collectItems(ZPrimaObject* from, Z_ObjectVertical* until)
+GXChart::Collected GXChart::collectItems(ZPrimaObject* from, Z_ObjectVertical* until)
 {
-    Collector collector(*this, until);
-    return collector.collect(from);
+    Collected out;
+    Collector collector(out, until);
+    out.reached = collector.collect(from);
+    return out;
 }
 
 void GXChart::doFillTexts()
 {
-    clearCollectLists(*this);
     Z_VLine* line = startVLine();
     Z_ObjectVertical* first = line ? line->firstObjV() : nullptr;
-    if (first)
-        collectItems(first, line->lastObjV());
-    if (listCollectItems.isEmpty())
+    const QList<ZPrimaObject*> items = first ? collectItems(first, line->lastObjV()).items : QList<ZPrimaObject*>();
+    if (items.isEmpty())
         return;
-    // A copy: filling texts must not disturb the walk over what was collected.
-    const QList<ZPrimaObject*> items = listCollectItems;
     for (ZPrimaObject* item : items) {
         if (item && item->id() != Defs::idVLine) {
             if (auto* icon = qobject_cast<Z_Object*>(item))
@@ -338,7 +329,7 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
     Z_VLine* line = top ? top->vLine() : nullptr;
     ModelShell* shell = ModelShell::instance();
     TBlock fresh;
-    clearCollectLists(*this);
+    Collected collected;
     // Writing changes nothing in the chart: the fresh constructs made to
     // write a lone icon whole must not mark it as modified.
     struct StampHold {
@@ -350,14 +341,14 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
     switch (first->id()) {
     case Defs::idBegin:
         if (line)
-            collectItems(line, line->lastObjV());
+            collected = collectItems(line, line->lastObjV());
         break;
     case Defs::idQuestion:
         if (first == last && shell && top) {
             fresh = shell->createBlockFork(line);
             copyQuestion(top, fresh.first);
         } else {
-            collectItems(first, bottom);
+            collected = collectItems(first, bottom);
         }
         break;
     case Defs::idChoice:
@@ -365,15 +356,15 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
             fresh = shell->createBlockSwitch(line);
             copySwitchInto(*this, top, fresh);
         } else {
-            collectItems(first, bottom);
+            collected = collectItems(first, bottom);
         }
         break;
     case Defs::idNameBranch:
-        collectItems(first, firstBelow(top, {Defs::idAddress}));
+        collected = collectItems(first, firstBelow(top, {Defs::idAddress}));
         break;
     case Defs::idForstart:
         if (first != last) {
-            collectItems(first, bottom);
+            collected = collectItems(first, bottom);
         } else if (top && top->leftline) {
             if (shell) {
                 fresh = shell->createBlockForLoop(line, true);
@@ -385,11 +376,11 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
                     top->leftline->belowObjV()->cloneTo(end, true);
             }
         } else {
-            collectItems(first, top);
+            collected = collectItems(first, top);
         }
         break;
     case Defs::idParaVPrimary:
-        collectItems(first, bottom);
+        collected = collectItems(first, bottom);
         break;
     case Defs::idQuestionCycle:
         if (shell && top) {
@@ -421,7 +412,7 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
             else
                 oldPause->cloneTo(newPause, true);
         } else {
-            collectItems(first, bottom);
+            collected = collectItems(first, bottom);
         }
         break;
     default:
@@ -430,7 +421,7 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
             return;
         }
         if (first->kindObject() == 1) {
-            collectItems(first, bottom);
+            collected = collectItems(first, bottom);
         } else {
             report(QStringLiteral("GXChart::structBlockToXml"), QStringLiteral("UNKNOW kind"));
             return;
@@ -438,11 +429,9 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
         break;
     }
 
-    if (fresh.first) {
-        clearCollectLists(*this);
-        collectItems(fresh.first, qobject_cast<Z_ObjectVertical*>(fresh.last));
-    }
-    if (!listCollectItems.isEmpty()) {
+    if (fresh.first)
+        collected = collectItems(fresh.first, qobject_cast<Z_ObjectVertical*>(fresh.last));
+    if (!collected.items.isEmpty()) {
         QString structName = QStringLiteral("block");
         switch (first->id()) {
         case Defs::idBegin:
@@ -465,8 +454,8 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
         QString start;
         if (schema && line)
             start = line->objectName();
-        else if (!listCollectObj.isEmpty())
-            start = listCollectObj.first()->objectName();
+        else if (!collected.icons.isEmpty())
+            start = collected.icons.first()->objectName();
 
         out += QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
         // Every chart is of the one kind this program makes.
@@ -475,23 +464,19 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
         if (schema && line)
             out += QStringLiteral(" start_pos=\"") + number(line->pos().x()) + QLatin1Char(' ')
                 + number(line->pos().y()) + QLatin1Char('"');
-        if (!listCollectObj.isEmpty())
-            out += QStringLiteral(" sqty_objv=\"") + QString::number(listCollectObj.size()) + QLatin1Char('"');
+        if (!collected.icons.isEmpty())
+            out += QStringLiteral(" sqty_objv=\"") + QString::number(collected.icons.size()) + QLatin1Char('"');
         if (!paraOneLine)
-            out += QStringLiteral(" para_line=\"2") + QString::number(listCollectObj.size()) + QLatin1Char('"');
+            out += QStringLiteral(" para_line=\"2") + QString::number(collected.icons.size()) + QLatin1Char('"');
         out += QStringLiteral(">\n");
-        const QList<ZPrimaObject*> items = listCollectItems;
-        const XmlWrittenElements written(items);
-        for (ZPrimaObject* item : items)
+        const XmlWrittenElements written(collected.items);
+        for (ZPrimaObject* item : qAsConst(collected.items))
             item->writeXml(out, 1, true);
         out += QStringLiteral("</gxstruct>\n");
     }
 
     if (fresh.first) {
-        clearCollectLists(*this);
-        collectItems(fresh.first, qobject_cast<Z_ObjectVertical*>(fresh.last));
-        const QList<ZPrimaObject*> items = listCollectItems;
-        clearCollectLists(*this);
+        const QList<ZPrimaObject*> items = collected.items;
         // Out of the chart at once, not only when deleted later.
         const QSet<QGraphicsItem*> own(items.begin(), items.end());
         for (ZPrimaObject* item : items) {

@@ -6,11 +6,15 @@
 #include "model/layoutstamp.h"
 #include "model/modelshell.h"
 #include "model/z_object.h"
+#include "model/textform.h"
 #include "model/z_textbox.h"
 
 #include <QFocusEvent>
 #include <QFont>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QHash>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTextCursor>
@@ -21,15 +25,46 @@
 
 #include <algorithm>
 
+namespace {
+
+quint64 lastSerial = 0;
+
+// The height of the text's tallest line as laid out.
+double tallestLine(const QTextDocument* document)
+{
+    double tallest = 0.0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; layout && i < layout->lineCount(); ++i)
+            tallest = std::max(tallest, layout->lineAt(i).height());
+    }
+    return tallest;
+}
+
+// The item every text without a document of its own is measured, drawn and
+// written through, and the text it holds. Never deleted: it may be needed
+// until the last text goes.
+struct Stamp {
+    QGraphicsTextItem* item = nullptr;
+    quint64 serial = 0;
+};
+
+Stamp& sharedStamp()
+{
+    static Stamp stamp;
+    if (!stamp.item)
+        stamp.item = new QGraphicsTextItem;
+    return stamp;
+}
+
+} // namespace
+
 Z_GText::Z_GText(QGraphicsItem* parent)
     : QGraphicsTextItem(parent)
+    , m_serial(++lastSerial)
 {
-    m_document = document();
-    connect(m_document, &QTextDocument::contentsChanged, this, &Z_GText::reactOnChanged);
-    connect(m_document, &QTextDocument::contentsChanged, this, &Z_GText::onChanged);
     setFlag(QGraphicsItem::ItemIsSelectable, true);
     setFlag(QGraphicsItem::ItemIsFocusable, false);
-    setTextInteractionFlags(Qt::NoTextInteraction);
     setAcceptHoverEvents(true);
     setFlag(ItemSendsGeometryChanges, true);
 }
@@ -108,119 +143,243 @@ Z_Textbox* Z_GText::block() const
 
 QTextDocument* Z_GText::doc() const
 {
-    return m_document;
+    if (m_document)
+        return m_document;
+    auto* self = const_cast<Z_GText*>(this);
+    QTextDocument* document = self->QGraphicsTextItem::document();
+    document->setDocumentMargin(m_margin);
+    if (m_width >= 0)
+        self->QGraphicsTextItem::setTextWidth(m_width);
+    // As a text read was made before it was kept: typed in, or read by the
+    // html reader from html in its form.
+    if (m_form)
+        self->QGraphicsTextItem::setHtml(m_form->readHtml(m_plain));
+    else if (!m_plain.isEmpty())
+        self->QGraphicsTextItem::setPlainText(m_plain);
+    measure();
+    if (self->QGraphicsTextItem::boundingRect().size() != m_size)
+        self->prepareGeometryChange();
+    self->m_document = document;
+    self->m_plain = QString();
+    self->m_form = nullptr;
+    connect(document, &QTextDocument::contentsChanged, self, &Z_GText::reactOnChanged);
+    connect(document, &QTextDocument::contentsChanged, self, &Z_GText::onChanged);
+    return document;
 }
 
-namespace {
-
-// The html written for a text without formatting, in pieces: what comes
-// before the first paragraph, between two paragraphs and after the last.
-// It depends on the document's font and frame, and is worked out again when
-// they differ from those it was worked out for.
-struct PlainHtml {
-    QFont font;
-    QTextFrameFormat frame;
-    QString head;
-    QString between;
-    QString tail;
-    bool known = false;
-};
-
-const PlainHtml& plainHtmlFor(const QTextDocument* document)
+const TextForm* Z_GText::form() const
 {
-    static PlainHtml plain;
-    const QTextFrameFormat frame = document->rootFrame()->frameFormat();
-    if (plain.known && plain.font == document->defaultFont() && plain.frame == frame)
-        return plain;
-    QTextDocument probe;
-    probe.setDefaultFont(document->defaultFont());
-    probe.rootFrame()->setFrameFormat(frame);
-    const QString first = QStringLiteral("Tq1Z");
-    const QString second = QStringLiteral("Tq2Z");
-    probe.setPlainText(first + QLatin1Char('\n') + second);
-    const QString html = probe.toHtml(QByteArray());
-    const int at1 = html.indexOf(first);
-    const int at2 = html.indexOf(second);
-    plain.font = document->defaultFont();
-    plain.frame = frame;
-    plain.known = at1 >= 0 && at2 > at1;
-    if (plain.known) {
-        plain.head = html.left(at1);
-        plain.between = html.mid(at1 + first.size(), at2 - at1 - first.size());
-        plain.tail = html.mid(at2 + second.size());
+    return m_form ? m_form : TextForm::plain(QFont(), m_margin);
+}
+
+QGraphicsTextItem* Z_GText::stamp() const
+{
+    Stamp& stamp = sharedStamp();
+    QTextDocument* document = stamp.item->document();
+    if (stamp.serial != m_serial) {
+        if (document->documentMargin() != m_margin)
+            document->setDocumentMargin(m_margin);
+        form()->load(document, m_plain);
+        stamp.serial = m_serial;
     }
-    return plain;
+    if (stamp.item->textWidth() != m_width)
+        stamp.item->setTextWidth(m_width);
+    return stamp.item;
 }
 
-// The plain text of a paragraph as written in the html, or false when it
-// holds anything but characters and the four escapes the writer makes.
-bool unescapeParagraph(const QStringRef& written, QString& plain)
+void Z_GText::reshape()
 {
-    static const QLatin1String escapes[] = {QLatin1String("&amp;"), QLatin1String("&lt;"),
-                                            QLatin1String("&gt;"), QLatin1String("&quot;")};
-    static const char escaped[] = {'&', '<', '>', '"'};
-    for (int i = 0; i < written.size(); ++i) {
-        const QChar c = written.at(i);
-        const ushort u = c.unicode();
-        // Controls, line and paragraph separators and the document's own
-        // marks are not plain characters.
-        if (u < 0x20 || u == 0x7f || u == '<' || u == '>' || u == 0x2028 || u == 0x2029
-            || (u >= 0xfdd0 && u <= 0xfdef) || u == 0xfffc || u == QChar::Nbsp)
-            return false;
-        if (u != '&') {
-            plain += c;
-            continue;
+    // Measured when next asked: a text read is laid out at its width soon
+    // after, and measured once.
+    prepareGeometryChange();
+    m_measured = false;
+    update();
+}
+
+void Z_GText::measure() const
+{
+    if (m_measured)
+        return;
+    // Most texts of a chart are empty, at a few widths.
+    struct Measure {
+        QSizeF size;
+        double tallest;
+    };
+    static QHash<QPair<double, double>, Measure> empty;
+    const bool isEmpty = m_plain.isEmpty() && !m_form;
+    const QPair<double, double> key(m_margin, m_width);
+    const auto known = isEmpty ? empty.constFind(key) : empty.constEnd();
+    if (known != empty.constEnd()) {
+        m_size = known->size;
+        m_tallestLine = known->tallest;
+    } else {
+        const QTextDocument* document = stamp()->document();
+        m_size = document->size();
+        m_tallestLine = tallestLine(document);
+        if (isEmpty)
+            empty.insert(key, {m_size, m_tallestLine});
+    }
+    m_measured = true;
+}
+
+void Z_GText::keep(const QString& plain, const TextForm* form)
+{
+    m_plain = plain;
+    m_form = form && !form->isPlain() ? form : nullptr;
+    m_serial = ++lastSerial;
+    reshape();
+    reactOnChanged();
+    emit onChanged();
+}
+
+QString Z_GText::toHtml() const
+{
+    if (m_document)
+        return QGraphicsTextItem::toHtml();
+    const QString html = form()->html(m_plain);
+    return html.isNull() ? stamp()->document()->toHtml(QByteArray()) : html;
+}
+
+void Z_GText::setHtml(const QString& html)
+{
+    if (!m_document) {
+        QString plain;
+        if (html.isEmpty()) {
+            keep(QString(), nullptr);
+            return;
         }
-        bool known = false;
-        for (int k = 0; k < 4 && !known; ++k) {
-            if (written.mid(i, escapes[k].size()) == escapes[k]) {
-                plain += QLatin1Char(escaped[k]);
-                i += escapes[k].size() - 1;
-                known = true;
-            }
+        if (const TextForm* found = TextForm::find(html, QFont(), m_margin, plain)) {
+            keep(plain, found);
+            return;
         }
-        if (!known)
-            return false;
+        doc();
     }
-    return true;
+    QGraphicsTextItem::setHtml(html);
 }
 
-// The plain text the html was written for, or false when the html is not
-// what the writer makes for a text without formatting in the document.
-bool plainTextOf(const QString& html, const QTextDocument* document, QString& plain)
+QString Z_GText::toPlainText() const
 {
-    const PlainHtml& form = plainHtmlFor(document);
-    if (!form.known || !html.startsWith(form.head) || !html.endsWith(form.tail))
-        return false;
-    const int end = html.size() - form.tail.size();
-    int from = form.head.size();
-    if (end < from)
-        return false;
-    plain.reserve(end - from);
-    for (;;) {
-        int next = html.indexOf(form.between, from);
-        if (next < 0 || next >= end)
-            next = end;
-        if (!unescapeParagraph(html.midRef(from, next - from), plain))
-            return false;
-        if (next == end)
-            return true;
-        plain += QLatin1Char('\n');
-        from = next + form.between.size();
-    }
+    return m_document ? QGraphicsTextItem::toPlainText() : m_plain;
 }
 
-} // namespace
+void Z_GText::setPlainText(const QString& text)
+{
+    if (!m_document && TextForm::isPlainText(text)) {
+        keep(text, nullptr);
+        return;
+    }
+    doc();
+    QGraphicsTextItem::setPlainText(text);
+}
+
+bool Z_GText::isEmpty() const
+{
+    return m_document ? m_document->isEmpty() : m_plain.isEmpty();
+}
+
+void Z_GText::setDocumentMargin(double margin)
+{
+    if (m_document || m_form) {
+        doc()->setDocumentMargin(margin);
+        return;
+    }
+    if (margin == m_margin)
+        return;
+    m_margin = margin;
+    m_serial = ++lastSerial;
+    reshape();
+}
+
+double Z_GText::textWidth() const
+{
+    return m_document ? QGraphicsTextItem::textWidth() : m_width;
+}
+
+void Z_GText::setTextWidth(double width)
+{
+    if (m_document) {
+        QGraphicsTextItem::setTextWidth(width);
+        return;
+    }
+    if (width == m_width)
+        return;
+    m_width = width;
+    reshape();
+}
+
+QFont Z_GText::font() const
+{
+    return m_document ? QGraphicsTextItem::font() : QFont();
+}
+
+void Z_GText::setFont(const QFont& font)
+{
+    doc();
+    QGraphicsTextItem::setFont(font);
+}
+
+Qt::TextInteractionFlags Z_GText::textInteractionFlags() const
+{
+    return m_document ? QGraphicsTextItem::textInteractionFlags() : Qt::NoTextInteraction;
+}
+
+void Z_GText::setTextInteractionFlags(Qt::TextInteractionFlags flags)
+{
+    if (!m_document && flags == Qt::NoTextInteraction)
+        return;
+    doc();
+    QGraphicsTextItem::setTextInteractionFlags(flags);
+}
+
+QTextCursor Z_GText::textCursor() const
+{
+    doc();
+    return QGraphicsTextItem::textCursor();
+}
+
+void Z_GText::setTextCursor(const QTextCursor& cursor)
+{
+    doc();
+    QGraphicsTextItem::setTextCursor(cursor);
+}
+
+QRectF Z_GText::boundingRect() const
+{
+    if (m_document)
+        return QGraphicsTextItem::boundingRect();
+    measure();
+    return QRectF(QPointF(0, 0), m_size);
+}
+
+QPainterPath Z_GText::shape() const
+{
+    if (m_document)
+        return QGraphicsTextItem::shape();
+    QPainterPath path;
+    path.addRect(boundingRect());
+    return path;
+}
+
+bool Z_GText::contains(const QPointF& point) const
+{
+    return boundingRect().contains(point);
+}
 
 void Z_GText::setSavedHtml(const QString& html)
 {
+    if (!m_document) {
+        setHtml(html);
+        return;
+    }
     QString plain;
     // A plain text takes the format of the cursor: only a text without one
     // reads as the html would.
-    if (textCursor().charFormat().properties().isEmpty() && plainTextOf(html, m_document, plain))
-        setPlainText(plain);
+    const TextForm* own = TextForm::plain(m_document->defaultFont(), m_document->documentMargin());
+    if (textCursor().charFormat().properties().isEmpty() && TextForm::find(html, m_document->defaultFont(),
+                                                                          m_document->documentMargin(), plain) == own)
+        QGraphicsTextItem::setPlainText(plain);
     else
-        setHtml(html);
+        QGraphicsTextItem::setHtml(html);
 }
 
 void Z_GText::setOldHtml(const QString& html)
@@ -274,22 +433,6 @@ bool Z_GText::rightPress() const
     return m_rightPress;
 }
 
-namespace {
-
-// The height of the text's tallest line as laid out.
-double tallestLine(const QTextDocument* document)
-{
-    double tallest = 0.0;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; layout && i < layout->lineCount(); ++i)
-            tallest = std::max(tallest, layout->lineAt(i).height());
-    }
-    return tallest;
-}
-
-} // namespace
-
 void Z_GText::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
     if (m_redMark || m_hovered) {
@@ -316,13 +459,18 @@ void Z_GText::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, Q
     // but their glyphs are shaped and drawn at full cost: a chart fitted
     // into the view has thousands of them.
     const double scale = QStyleOptionGraphicsItem::levelOfDetailFromTransform(painter->worldTransform());
-    if (boundingRect().height() * scale < 1.0 && tallestLine(document()) * scale < 0.1)
+    measure();
+    const double tallest = m_document ? tallestLine(m_document) : m_tallestLine;
+    if (boundingRect().height() * scale < 1.0 && tallest * scale < 0.1)
         return;
     // A displayed text shows no frame: the scene may still count it as
     // selected after a click, when the selection has long moved on.
     QStyleOptionGraphicsItem plain(*option);
     plain.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-    QGraphicsTextItem::paint(painter, &plain, widget);
+    if (m_document)
+        QGraphicsTextItem::paint(painter, &plain, widget);
+    else
+        stamp()->paint(painter, &plain, widget);
 }
 
 void Z_GText::reactOnChanged()
@@ -334,12 +482,12 @@ void Z_GText::reactOnChanged()
 
 void Z_GText::reactOnActionUndo()
 {
-    m_document->undo();
+    doc()->undo();
 }
 
 void Z_GText::reactOnActionRedo()
 {
-    m_document->redo();
+    doc()->redo();
 }
 
 void Z_GText::mousePressEvent(QGraphicsSceneMouseEvent* event)
@@ -363,18 +511,85 @@ void Z_GText::mousePressEvent(QGraphicsSceneMouseEvent* event)
         else if (owner)
             owner->selectInGrabber();
     }
-    QGraphicsTextItem::mousePressEvent(event);
+    // Without a text control the text item's handlers would reach for one;
+    // a text without interaction leaves its events to the item's own.
+    if (m_document)
+        QGraphicsTextItem::mousePressEvent(event);
+    else
+        QGraphicsItem::mousePressEvent(event);
 }
 
 void Z_GText::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
-    QGraphicsTextItem::mouseReleaseEvent(event);
+    if (m_document)
+        QGraphicsTextItem::mouseReleaseEvent(event);
+    else
+        QGraphicsItem::mouseReleaseEvent(event);
     emit onChangedTextCursor(this);
+}
+
+void Z_GText::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_document)
+        QGraphicsTextItem::mouseMoveEvent(event);
+    else
+        QGraphicsItem::mouseMoveEvent(event);
+}
+
+void Z_GText::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (m_document)
+        QGraphicsTextItem::mouseDoubleClickEvent(event);
+    else
+        QGraphicsItem::mouseDoubleClickEvent(event);
+}
+
+void Z_GText::contextMenuEvent(QGraphicsSceneContextMenuEvent* event)
+{
+    if (m_document)
+        QGraphicsTextItem::contextMenuEvent(event);
+    else
+        event->ignore();
+}
+
+void Z_GText::dragEnterEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (m_document)
+        QGraphicsTextItem::dragEnterEvent(event);
+    else
+        event->ignore();
+}
+
+void Z_GText::dragLeaveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (m_document)
+        QGraphicsTextItem::dragLeaveEvent(event);
+    else
+        event->ignore();
+}
+
+void Z_GText::dragMoveEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (m_document)
+        QGraphicsTextItem::dragMoveEvent(event);
+    else
+        event->ignore();
+}
+
+void Z_GText::dropEvent(QGraphicsSceneDragDropEvent* event)
+{
+    if (m_document)
+        QGraphicsTextItem::dropEvent(event);
+    else
+        event->ignore();
 }
 
 void Z_GText::keyReleaseEvent(QKeyEvent* event)
 {
-    QGraphicsTextItem::keyReleaseEvent(event);
+    if (m_document)
+        QGraphicsTextItem::keyReleaseEvent(event);
+    else
+        QGraphicsItem::keyReleaseEvent(event);
     emit onChangedTextCursor(this);
 }
 
@@ -433,13 +648,15 @@ void Z_GText::focusOutEvent(QFocusEvent* event)
 void Z_GText::hoverEnterEvent(QGraphicsSceneHoverEvent* event)
 {
     m_hovered = !m_editing;
-    QGraphicsTextItem::hoverEnterEvent(event);
+    if (m_document)
+        QGraphicsTextItem::hoverEnterEvent(event);
     update();
 }
 
 void Z_GText::hoverLeaveEvent(QGraphicsSceneHoverEvent* event)
 {
     m_hovered = false;
-    QGraphicsTextItem::hoverLeaveEvent(event);
+    if (m_document)
+        QGraphicsTextItem::hoverLeaveEvent(event);
     update();
 }

@@ -97,7 +97,7 @@ void Z_Object::setNumberText(Z_GText* text, bool on)
 
 void Z_Object::writeTextChild(QString& out, int level, const QString& tag, Z_GText* text) const
 {
-    if (!text || text->document()->isEmpty())
+    if (!text || text->isEmpty())
         return;
     // A chart's numbers are the short ids of this session: they are shown,
     // never saved, since the next reading gives every item a new id.
@@ -105,7 +105,7 @@ void Z_Object::writeTextChild(QString& out, int level, const QString& tag, Z_GTe
     if (chart && chart->showNumbers && text == m_numberText && text->toPlainText().trimmed() == shortId())
         return;
     out += xmlIndent(level) + QLatin1Char('<') + tag + QLatin1Char('>')
-        + cdata(text->document()->toHtml(QByteArray())) + QStringLiteral("</") + tag
+        + cdata(text->toHtml()) + QStringLiteral("</") + tag
         + QStringLiteral(">\n");
 }
 

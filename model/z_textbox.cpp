@@ -77,7 +77,7 @@ Z_GText* Z_Textbox::makeText(bool up) const
     auto* text = new Z_GText(self);
     text->setBlock(self);
     text->setUpText(up);
-    text->document()->setDocumentMargin(textMargin);
+    text->setDocumentMargin(textMargin);
     text->setMainText(m_mainTexts);
     text->setAcceptHoverEvents(m_textsHover);
     const TextPlace& place = up ? m_upPlace : m_basePlace;

@@ -38,6 +38,7 @@ class TstEditUndo : public QObject
 
 private slots:
     void supportChoiceOutlivesUndo();
+    void supportChoiceOutlivesUndoOfItsCollector();
     void commandEndsTheOpenText_data();
     void commandEndsTheOpenText();
     void saveWhileATextIsOpen();
@@ -90,12 +91,76 @@ void TstEditUndo::supportChoiceOutlivesUndo()
     QVERIFY_CHART(f.chart, f.stack);
 
     // Undone as far as the chosen action, the support falls back; the
-    // steps redone give the chart its recorded support again.
+    // steps redone bring the action back, and the choice with it.
     f.undo();
     f.undo();
     QVERIFY(collector->support.data() != first.data());
     f.redo();
     f.redo();
+    QCOMPARE(collector->support.data(), first.data());
+    QCOMPARE(f.document(), chosen);
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+// The choice outlives undo and redo of the step that made the collector: a
+// redo gives it back, not the support the collector had when first made.
+void TstEditUndo::supportChoiceOutlivesUndoOfItsCollector()
+{
+    UndoKeys f;
+    QVERIFY(f.active);
+    f.keys(QStringLiteral("IH6"));
+    f.key(Qt::Key_Escape);
+    f.key(Qt::Key_Escape);
+    auto* question = f.icon(5);
+    QVERIFY(question);
+    QCOMPARE(question->id(), int(Defs::idQuestionCycle));
+    f.clickIcon(question);
+    f.keys(QStringLiteral("I66"));
+    f.key(Qt::Key_Escape);
+    f.key(Qt::Key_Escape);
+    f.clickIcon(question);
+    f.key(Qt::Key_I);
+    f.clickDot(question->dotRight());
+    f.key(Qt::Key_6);
+    f.key(Qt::Key_Escape);
+    f.key(Qt::Key_Escape);
+    Z_DownCollector* collector = nullptr;
+    for (Z_ObjectVertical* icon : f.chart->listObjV) {
+        if (auto* each = qobject_cast<Z_DownCollector*>(icon))
+            collector = each;
+    }
+    QVERIFY(collector && collector->support);
+    const QPointer<Z_ObjectVertical> made = collector->support;
+    const QString madeDocument = f.document();
+
+    f.clickIcon(collector);
+    QCOMPARE(f.rep->mode(), Defs::rmSupport);
+    QPointer<Z_ObjectVertical> chosen;
+    for (Z_ObjectVertical* icon : f.chart->listObjV) {
+        if (icon != made && icon->dotUp() && icon->dotUp()->isVisible() && icon->dotUp()->role() == 13)
+            chosen = icon;
+    }
+    QVERIFY(chosen);
+    f.clickDot(chosen->dotUp());
+    QCOMPARE(collector->support.data(), chosen.data());
+    const QString chosenDocument = f.document();
+    QVERIFY(chosenDocument != madeDocument);
+
+    f.undo();
+    QVERIFY(!f.chart->listObjV.contains(collector));
+    f.redo();
+    QCOMPARE(collector->support.data(), chosen.data());
+    QVERIFY(chosen->dc.contains(collector));
+    QVERIFY(!made->dc.contains(collector));
+    QCOMPARE(f.document(), chosenDocument);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    // So does a walk through the whole history.
+    const int top = f.stack->count();
+    f.stack->setIndex(0);
+    f.stack->setIndex(top);
+    QCOMPARE(collector->support.data(), chosen.data());
+    QCOMPARE(f.document(), chosenDocument);
     QVERIFY_CHART(f.chart, f.stack);
 }
 

@@ -22,6 +22,8 @@
 #include <QMouseEvent>
 #include <QMap>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextStream>
 #include <functional>
@@ -57,8 +59,8 @@ namespace {
 
 // Keys of the view that change a chart through a command, or only the mode
 // and the selection. What changes a chart without a command (the switch
-// form, an address taking its branch's name, the press that chooses a
-// loop's support) stays out.
+// form, an address taking its branch's name) stays out; the press that
+// chooses a loop's support is a step of Support mode.
 const QStringList paletteKeys = {
     QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
     QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
@@ -170,6 +172,7 @@ public:
     {
         const bool editingBefore = editing();
         const QStringList before = documents();
+        const bool choosing = window.rep->mode() == Defs::rmSupport && line.startsWith(QLatin1String("click dot "));
         pushes = 0;
         const int index = window.stack->index();
         const QString error = act(line);
@@ -209,10 +212,12 @@ public:
         if (editing())
             return QString();
         const QStringList now = documents();
-        if (!pushed && recorded.contains(at) && recorded.value(at) != now)
+        if (choosing && !pushed && before != now)
+            return supportChosen(before, now);
+        if (!pushed && recorded.contains(at) && seenAt(at) != seen(at, now))
             return difference(stackStep ? QStringLiteral("after undo or redo to %1").arg(at)
                                         : QStringLiteral("no command pushed"),
-                              recorded.value(at), now);
+                              seenAt(at), seen(at, now));
         if (!pushed && !stackStep && !recorded.contains(at) && !editingBefore && before != now)
             return difference(QStringLiteral("no command pushed"), before, now);
         record();
@@ -259,10 +264,11 @@ public:
         // Large charts make slow steps: they shrink again now and then.
         if (roll < 30 && !editing() && items().size() > 150)
             return QStringLiteral("key Ctrl+Z");
-        // A press on a support dot changes the chart at once and is not
-        // undone, as choosing a loop's return is meant to be: left alone.
+        const QString walk = walkAfterChoice(random);
+        if (!walk.isEmpty())
+            return walk;
         if (window.rep->mode() == Defs::rmSupport)
-            return roll < 150 ? QStringLiteral("key Esc") : QStringLiteral("click icon 0");
+            return supportStep(random, roll);
         const QString invited = invitedStep(random, roll);
         if (!invited.isEmpty())
             return invited;
@@ -616,13 +622,79 @@ private:
         return offered;
     }
 
-    void record() { recorded.insert(window.stack->index(), documents()); }
+    // In Support mode (the collector pressed) the marked dots are the icons
+    // the loop may return to; most steps press one.
+    QString supportStep(QRandomGenerator& random, int roll)
+    {
+        const int count = dots().size();
+        if (roll < 110 && count > 0)
+            return QStringLiteral("click dot %1").arg(random.bounded(count));
+        return roll < 180 ? QStringLiteral("key Esc") : QStringLiteral("click icon 0");
+    }
+
+    // A support choice is followed a few steps later by undo of everything
+    // and redo of everything, which must give the chart back with the choice.
+    QString walkAfterChoice(QRandomGenerator& random)
+    {
+        if (choiceMade) {
+            choiceMade = false;
+            if (walkIn < 0 && !redoAllNext)
+                walkIn = random.bounded(1, 20);
+        }
+        if (editing())
+            return QString();
+        if (redoAllNext) {
+            redoAllNext = false;
+            return QStringLiteral("redo all");
+        }
+        if (walkIn < 0 || walkIn-- > 0)
+            return QString();
+        redoAllNext = true;
+        return QStringLiteral("undo all");
+    }
+
+    // A press on a marked dot changes the chart at once and outside the
+    // history: nothing but the supports changes, and what was recorded at
+    // other places of the history holds from now on only apart from them.
+    QString supportChosen(const QStringList& before, const QStringList& now)
+    {
+        if (withoutSupports(before) != withoutSupports(now))
+            return difference(QStringLiteral("support chosen"), withoutSupports(before), withoutSupports(now));
+        for (auto it = recorded.cbegin(); it != recorded.cend(); ++it)
+            loose.insert(it.key());
+        choiceMade = true;
+        record();
+        return QString();
+    }
+
+    // What was recorded at a place, and the documents as they compare with
+    // it: without the supports where a choice came after the record.
+    QStringList seenAt(int at) const { return seen(at, recorded.value(at)); }
+    QStringList seen(int at, const QStringList& documents) const
+    {
+        return loose.contains(at) ? withoutSupports(documents) : documents;
+    }
+    static QStringList withoutSupports(QStringList documents)
+    {
+        static const QRegularExpression links(QStringLiteral("\\n *<(support|dc) v=\"[^\"]*\"/>"));
+        for (QString& each : documents)
+            each.remove(links);
+        return documents;
+    }
+
+    void record()
+    {
+        recorded.insert(window.stack->index(), documents());
+        loose.remove(window.stack->index());
+    }
 
     // A push drops the commands from the index up, and what was seen there.
     void forgetFrom(int index)
     {
-        while (!recorded.isEmpty() && recorded.lastKey() >= index)
+        while (!recorded.isEmpty() && recorded.lastKey() >= index) {
+            loose.remove(recorded.lastKey());
             recorded.erase(std::prev(recorded.end()));
+        }
     }
 
     static QString difference(const QString& what, const QStringList& expected, const QStringList& actual)
@@ -651,6 +723,13 @@ public:
 
 private:
     QMap<int, QStringList> recorded;
+    // The places whose record came before a support choice.
+    QSet<int> loose;
+    // A support was chosen: undo and redo of everything follow in walkIn
+    // steps, the redo at the step after the undo.
+    bool choiceMade = false;
+    int walkIn = -1;
+    bool redoAllNext = false;
     QStringList first;
     int boxesSeen = 0;
 };
@@ -801,6 +880,10 @@ void TstRandomEditing::foundLists_data()
     QTest::newRow("End branch hidden with a side text on its name")
         << "key 2;key Esc;hover item 1;click dot 0;key Ctrl+Z;key Alt+E;type long text of a few words;key Esc;"
            "key Esc;hover item 5;click dot 0;key Ctrl+Alt+C;key Alt+T;type 10 19;click icon 9;key Ctrl+Alt+C";
+    // The loop's return chosen after the step that made its collector.
+    QTest::newRow("support chosen, undo and redo of everything")
+        << "keys I H 6;keys Esc Esc;click icon 5;keys I 6 6;keys Esc Esc;click icon 5;key I;click dot 2;key 6;"
+           "keys Esc Esc;click icon 8;click dot 1;key Ctrl+Z;key Ctrl+Shift+Z;undo all;redo all";
     // Undo of a cut whole chart puts it back at its place in the list.
     QTest::newRow("undo of a cut chart") << "click dot 0;click free;click icon 0;keys Shift+Down Del;key Ctrl+Z;key 2";
     // A run copied from a strict deadline's lower icon names the deadline's

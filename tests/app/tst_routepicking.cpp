@@ -2,6 +2,7 @@
 #include "tests/common/chartcheck.h"
 #include "tests/common/testregistry.h"
 
+#include "editing/chainops.h"
 #include "elements/z_question.h"
 #include "elements/z_simpleloop.h"
 
@@ -40,9 +41,12 @@ struct PickFixture : SilhouetteFixture {
         window->cmd_insertBlockDown(window->createBlockAction(line), begin()->dotDown());
         window->cmd_insertBlockDown(window->createBlockSimpleLoop(line), begin()->dotDown());
         question = at(2);
+        // The line made right of the loop question, put into the chart the
+        // way an insertion's command opens the loop with it.
         ZDot* opened = window->createVLineRightOfQuestion(question->dotRight());
-        downCollector = qobject_cast<Z_DownCollector*>(
-            qobject_cast<Z_ObjectVertical*>(opened->master())->vLine()->lastObjV());
+        Z_VLine* loopLine = qobject_cast<Z_ObjectVertical*>(opened->master())->vLine();
+        downCollector = qobject_cast<Z_DownCollector*>(loopLine->lastObjV());
+        ChainOps::reopenLoopLine(qobject_cast<Z_Question*>(question), loopLine, downCollector);
         chart->doRefresh();
         stack->clear();
         first = at(3);

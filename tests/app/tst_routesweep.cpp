@@ -13,7 +13,8 @@
 // Every route link the search offers, made by presses on charts built by
 // keys: for each source dot the hover shows and each candidate dot its
 // search then marks, a press on the source and one on the candidate push one
-// undo step (or the choice reports a box of its own), the chart stays sound
+// undo step that changes the chart (or the choice reports a box of its own),
+// the chart stays sound
 // and undo, redo and undo give back the documents exactly.
 //
 // TARVIX_ROUTE_SWEEP=long adds larger charts and sweeps every chart a link
@@ -717,6 +718,8 @@ public:
         }
         const QString done = f.document();
         const QString doneLinks = chartLinks(f.chart);
+        if (done == document && doneLinks == links)
+            fault(source, target, QStringLiteral("an undo step that changes nothing"));
         if (depth > 1) {
             // The chart the link made, swept in its turn.
             Sweep further(f, depth - 1);

@@ -1,4 +1,5 @@
 #include "tests/app/tst_textformat_fixture.h"
+#include "tests/common/otherfont.h"
 #include "tests/common/testregistry.h"
 
 #include "app/zcolordialog.h"
@@ -51,6 +52,8 @@ class TstTextFormat : public QObject
     Q_OBJECT
 private slots:
     void typingIsOneTextChange();
+    void readTextEditedAndUndone_data();
+    void readTextEditedAndUndone();
     void openAndCloseRecordsNothing();
     void formattingJoinsTheEdit_data();
     void formattingJoinsTheEdit();
@@ -100,6 +103,56 @@ void TstTextFormat::typingIsOneTextChange()
     QCOMPARE(f.mainText()->toHtml(), before);
     f.stack->redo();
     QCOMPARE(f.mainText()->toPlainText(), QStringLiteral("abc"));
+}
+
+void TstTextFormat::readTextEditedAndUndone_data()
+{
+    QTest::addColumn<bool>("otherFont");
+    QTest::newRow("own font") << false;
+    QTest::newRow("another machine's font") << true;
+}
+
+// A text read from a document is kept without a document of its own; the
+// first edit makes one holding the same text, and undoing the edit, formats
+// and all, brings the text back as it was read.
+void TstTextFormat::readTextEditedAndUndone()
+{
+    QFETCH(bool, otherFont);
+    IconFixture f;
+    QString html;
+    {
+        Z_GText written;
+        written.document()->setDocumentMargin(6);
+        written.setPlainText(QStringLiteral("read & kept"));
+        html = written.document()->toHtml(QByteArray());
+    }
+    if (otherFont)
+        html = withOtherFont(html);
+    Z_GText* text = f.mainText();
+    text->setSavedHtml(html);
+    f.chart->doRefresh(true);
+    QVERIFY(!text->hasDocument());
+    const QString read = text->toHtml();
+    const QRectF readBounds = text->boundingRect();
+
+    f.openMainText();
+    QVERIFY(text->hasDocument());
+    QCOMPARE(text->toHtml(), read);
+    QCOMPARE(text->boundingRect(), readBounds);
+    f.type(QStringLiteral("new "));
+    f.selectAll(text);
+    f.window->findChild<QAction*>(QStringLiteral("actText_Bold"))->trigger();
+    f.action->endEditTexts();
+    QCOMPARE(f.undoTexts(), QStringList({"Text change"}));
+    QCOMPARE(text->toPlainText(), QStringLiteral("new read & kept"));
+    QCOMPARE(formatAt(text, 1).fontWeight(), 75);
+
+    f.stack->undo();
+    QCOMPARE(text->toHtml(), read);
+    QCOMPARE(text->boundingRect(), readBounds);
+    f.stack->redo();
+    QCOMPARE(text->toPlainText(), QStringLiteral("new read & kept"));
+    QCOMPARE(formatAt(text, 1).fontWeight(), 75);
 }
 
 void TstTextFormat::openAndCloseRecordsNothing()

@@ -1,6 +1,33 @@
 #include "editing/blockbuilders.h"
 #include "editing/chainops.h"
 #include "editing/cmdbase.h"
+#include "editing/cmdlinkroutefromaddressuptovertnormal.h"
+#include "editing/cmdlinkroutefromarrowtoarrow.h"
+#include "editing/cmdlinkroutefromarrowtorcol.h"
+#include "editing/cmdlinkroutefromarrowtovertnormal.h"
+#include "editing/cmdlinkroutefromlcolrighttoarrowforquestionempty.h"
+#include "editing/cmdlinkroutefromlcolrighttoarrowforquestionfull.h"
+#include "editing/cmdlinkroutefromlcolrighttohorizontallcol.h"
+#include "editing/cmdlinkroutefromlcolrighttohorizontalvterm.h"
+#include "editing/cmdlinkroutefromlcolrighttoquestioncycleright.h"
+#include "editing/cmdlinkroutefromlcolrighttovertnormal.h"
+#include "editing/cmdlinkroutefromlcolrighttovlineright.h"
+#include "editing/cmdlinkroutefromlcoluptodownhorizontal.h"
+#include "editing/cmdlinkroutefromlcoluptoleftnormal.h"
+#include "editing/cmdlinkroutefromlcoluptorightnormal.h"
+#include "editing/cmdlinkroutefromlcoluptovertnormal.h"
+#include "editing/cmdlinkroutefromparacollectorrighttohorizontal.h"
+#include "editing/cmdlinkroutefromparacollectorrighttoright.h"
+#include "editing/cmdlinkroutefromparavtermrighttohorizontal.h"
+#include "editing/cmdlinkroutefromrcollefttolcolvertnormal.h"
+#include "editing/cmdlinkroutefromrcollefttovertnormal.h"
+#include "editing/cmdlinkroutefromrcoltoarrow.h"
+#include "editing/cmdlinkroutefromrcoluptovertnormal.h"
+#include "editing/cmdlinkroutefromvtermrighttohorizontalvterm.h"
+#include "editing/cmdlinkroutefromvtermrighttovertnormal.h"
+#include "editing/cmdlinkroutefromvtermuptorightnormal.h"
+#include "editing/cmdlinkroutefromvtermuptovertnormal.h"
+#include "editing/cmdlinkroutelcolquestionrighttorightnormal.h"
 #include "elements/z_sideicons.h"
 #include "model/grabber.h"
 #include "model/report.h"
@@ -9,6 +36,7 @@
 #include "tests/common/testregistry.h"
 #include "tests/editing/editfixture.h"
 
+#include <QMap>
 #include <QTest>
 #include <QUndoStack>
 #include <functional>
@@ -59,6 +87,46 @@ private:
     std::function<void()> work;
 };
 
+// Every route-link command, by the route it makes.
+using RouteMaker = std::function<CmdBase*(MainWindow*, const TRouteLink&)>;
+template <class C> RouteMaker make()
+{
+    return [](MainWindow* mw, const TRouteLink& route) { return new C(mw, route); };
+}
+const QMap<QString, RouteMaker>& routeCommands()
+{
+    static const QMap<QString, RouteMaker> all{
+        {"AddressUpToVertNormal", make<CmdLinkRouteFromAddressUpToVertNormal>()},
+        {"ArrowToArrow", make<CmdLinkRouteFromArrowToArrow>()},
+        {"ArrowToRCol", make<CmdLinkRouteFromArrowToRCol>()},
+        {"ArrowToVertNormal", make<CmdLinkRouteFromArrowToVertNormal>()},
+        {"LColRightToArrowForQuestionEmpty", make<CmdLinkRouteFromLColRightToArrowForQuestionEmpty>()},
+        {"LColRightToArrowForQuestionFull", make<CmdLinkRouteFromLColRightToArrowForQuestionFull>()},
+        {"LColRightToHorizontalLCol", make<CmdLinkRouteFromLColRightToHorizontalLCol>()},
+        {"LColRightToHorizontalVTerm", make<CmdLinkRouteFromLColRightToHorizontalVTerm>()},
+        {"LColRightToQuestionCycleRight", make<CmdLinkRouteFromLColRightToQuestionCycleRight>()},
+        {"LColRightToVertNormal", make<CmdLinkRouteFromLColRightToVertNormal>()},
+        {"LColRightToVLineRight", make<CmdLinkRouteFromLColRightToVLineRight>()},
+        {"LColUpToDownHorizontal", make<CmdLinkRouteFromLColUpToDownHorizontal>()},
+        {"LColUpToLeftNormal", make<CmdLinkRouteFromLColUpToLeftNormal>()},
+        {"LColUpToRightNormal", make<CmdLinkRouteFromLColUpToRightNormal>()},
+        {"LColUpToVertNormal", make<CmdLinkRouteFromLColUpToVertNormal>()},
+        {"ParaCollectorRightToHorizontal", make<CmdLinkRouteFromParaCollectorRightToHorizontal>()},
+        {"ParaCollectorRightToRight", make<CmdLinkRouteFromParaCollectorRightToRight>()},
+        {"ParaVTermRightToHorizontal", make<CmdLinkRouteFromParaVTermRightToHorizontal>()},
+        {"RColLeftToLColVertNormal", make<CmdLinkRouteFromRColLeftToLColVertNormal>()},
+        {"RColLeftToVertNormal", make<CmdLinkRouteFromRColLeftToVertNormal>()},
+        {"RColToArrow", make<CmdLinkRouteFromRColToArrow>()},
+        {"RColUpToVertNormal", make<CmdLinkRouteFromRColUpToVertNormal>()},
+        {"VTermRightToHorizontalVTerm", make<CmdLinkRouteFromVTermRightToHorizontalVTerm>()},
+        {"VTermRightToVertNormal", make<CmdLinkRouteFromVTermRightToVertNormal>()},
+        {"VTermUpToRightNormal", make<CmdLinkRouteFromVTermUpToRightNormal>()},
+        {"VTermUpToVertNormal", make<CmdLinkRouteFromVTermUpToVertNormal>()},
+        {"LColQuestionRightToRightNormal", make<CmdLinkRouteLColQuestionRightToRightNormal>()},
+    };
+    return all;
+}
+
 } // namespace
 
 class TstCommandFrame : public EditWindowTest
@@ -73,6 +141,8 @@ private slots:
     void nothingPushedWhileRunning();
     void selectionNeverOnReleased();
     void checkerFindsFaults();
+    void unfitRouteLinkLeavesNoStep_data();
+    void unfitRouteLinkLeavesNoStep();
 };
 
 void TstCommandFrame::refusedBlocks_data()
@@ -306,6 +376,38 @@ void TstCommandFrame::checkerFindsFaults()
     delete line;
 
     QVERIFY(!checkChart(fixture.chart, {{begin}}).isEmpty());
+    QVERIFY_CHART(fixture.chart, stack);
+}
+
+void TstCommandFrame::unfitRouteLinkLeavesNoStep_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("route");
+    for (const QString& command : routeCommands().keys()) {
+        for (const char* route : {"no target", "no source", "from Begin to End"})
+            QTest::newRow(qPrintable(command + QLatin1Char(' ') + QLatin1String(route)))
+                << command << QString::fromLatin1(route);
+    }
+}
+
+// A route-link command that finds the chart unfit for its link changes
+// nothing and leaves no undo step.
+void TstCommandFrame::unfitRouteLinkLeavesNoStep()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, route);
+    ChartFixture fixture(mw);
+    const QString before = chartLinks(fixture.chart);
+    TRouteLink link;
+    link.routeKind = 6;
+    link.targetRole = 8;
+    if (route != QLatin1String("no source"))
+        link.routeSource = fixture.begin();
+    if (route != QLatin1String("no target"))
+        link.routeTarget = fixture.end();
+    QVERIFY(CmdBase::push(stack, routeCommands().value(command)(mw, link)));
+    QCOMPARE(stack->count(), 0);
+    QCOMPARE_LINKS(chartLinks(fixture.chart), before);
     QVERIFY_CHART(fixture.chart, stack);
 }
 

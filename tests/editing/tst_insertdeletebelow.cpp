@@ -308,9 +308,10 @@ void TstInsertDeleteBelow::cutOfRun()
     undoRedoTwice(fixture.chart);
 }
 
-// Key 6 at the right dot of a loop question: the question becomes a plain
-// one with a line on its right (head, jump back), the action goes below the
-// head; one undo gives the loop question back with its return line.
+// Key 6 at the right dot of a loop question: the line made for it (head,
+// jump back) stays out of the chart until the insertion's command puts it
+// there with the action below the head, the question a plain one then; one
+// undo gives the loop question back with its return line.
 void TstInsertDeleteBelow::lineRightOfLoopQuestion()
 {
     ChartFixture fixture(mw);
@@ -323,17 +324,21 @@ void TstInsertDeleteBelow::lineRightOfLoopQuestion()
     ZDot* dot = mw->createVLineRightOfQuestion(question->dotRight());
     QVERIFY(dot);
     QCOMPARE(dot->role(), 22);
-    QVERIFY(dot->isVisible());
-    QCOMPARE(question->id(), int(Defs::idQuestion));
     Z_VLine* opened = lineOf(dot->master());
-    QCOMPARE(question->rightline.data(), opened);
     QCOMPARE(classesOf(opened), (QStringList{"VPrimary", "DownCollector"}));
-    QCOMPARE(returnLine->belowObjV(), opened->lastObjV());
+    QVERIFY(!opened->scene());
+    QCOMPARE(question->id(), int(Defs::idQuestionCycle));
+    QCOMPARE(question->rightline.data(), returnLine);
+    QCOMPARE(returnLine->belowObjV(), question);
+    QCOMPARE_LINKS(chartLinks(fixture.chart), loop);
     QVERIFY_CHART(fixture.chart, stack);
 
     mw->setCurIdButton(Defs::ibAction);
     mw->insertBlockDown(dot);
     QCOMPARE(stack->count(), 2);
+    QCOMPARE(question->id(), int(Defs::idQuestion));
+    QCOMPARE(question->rightline.data(), opened);
+    QCOMPARE(returnLine->belowObjV(), opened->lastObjV());
     QCOMPARE(classesOf(opened), (QStringList{"VPrimary", "Action", "DownCollector"}));
     QVERIFY_CHART(fixture.chart, stack);
     const QString opening = chartLinks(fixture.chart);
@@ -371,8 +376,9 @@ void TstInsertDeleteBelow::unusedLineRightOfLoopQuestion_data()
     QTest::newRow("none") << -1;
 }
 
-// A line opened right of a loop question that no insertion fills is closed
-// again: the loop stays as it was and nothing is left outside the undo steps.
+// A line made right of a loop question that no insertion takes is
+// released: the loop stays as it was and nothing is left outside the undo
+// steps.
 void TstInsertDeleteBelow::unusedLineRightOfLoopQuestion()
 {
     QFETCH(int, button);

@@ -237,8 +237,12 @@ void TstRouteLinksLoops::build(const QString& which, ChartFixture& fixture)
     } else if (which == "jumpOnLoopLine") {
         loopAt(fixture.begin());
         forkAt(names["head"], "q");
+        // The line made right of the loop question, put into the chart the
+        // way an insertion's command opens the loop with it.
         ZDot* dot = mw->createVLineRightOfQuestion(names["loopQuestion"]->dotRight());
-        names["jump"] = makeJump(qobject_cast<Z_Question*>(names["q"]), qobject_cast<Z_ObjectVertical*>(dot->master()));
+        auto* head = qobject_cast<Z_ObjectVertical*>(dot->master());
+        ChainOps::reopenLoopLine(qobject_cast<Z_Question*>(names["loopQuestion"]), head->vLine(), head->belowObjV());
+        names["jump"] = makeJump(qobject_cast<Z_Question*>(names["q"]), head);
     }
     stack->clear();
     runDeferredDeletes();

@@ -527,17 +527,19 @@ void TstRouteLinksUpper::endToNextLine()
     QCOMPARE(added.isNull(), endUndone);
 }
 
-// A target that is not on the next line of the end's chain makes no link;
-// the collector made for it goes with the command.
+// A target that is not on the next line of the end's chain makes no link
+// and leaves no undo step; the collector made for it goes with the command.
 void TstRouteLinksUpper::endToALineOutsideItsChain()
 {
     ThreeLinesChart chart(mw);
     Z_ObjectVertical* end = endOf(chart.lines.at(0));
     Z_ObjectVertical* endAbove = end->aboveObjV();
     const QString before = chartLinks(chart.fixture.chart);
+    const int entries = stack->count();
+    const QString lastText = stack->undoText();
 
-    linkRoute(mw, &MainWindow::cmd_linkRouteFromVTermUpToRightNormal, end, 6, chart.a0, 9,
-              "Route link from VTerm up to right");
+    linkRoute(mw, &MainWindow::cmd_linkRouteFromVTermUpToRightNormal, end, 6, chart.a0, 9, qPrintable(lastText));
+    QCOMPARE(stack->count(), entries);
 
     QCOMPARE(end->aboveObjV(), endAbove);
     QVERIFY_CHART(chart.fixture.chart, stack);

@@ -1,3 +1,4 @@
+#include "tests/common/otherfont.h"
 #include "tests/common/testregistry.h"
 
 #include "tests/files/chartdocfixtures.h"
@@ -791,8 +792,7 @@ void TstChartDoc::namedLinksStayInside()
     Z_Forstart outsideStart;
     Z_Forend outsideEnd;
     Z_VLine* line = chart.startVLine();
-    chart.collectItems(line, line->lastObjV());
-    const QList<ZPrimaObject*> items = chart.listCollectItems;
+    const QList<ZPrimaObject*> items = GXChart::collectItems(line, line->lastObjV()).items;
     int changed = 0;
     for (ZPrimaObject* item : items) {
         if (auto* collector = qobject_cast<Z_DownCollector*>(item)) {
@@ -829,8 +829,9 @@ void TstChartDoc::namedLinksStayInside()
 
 // A plain action read, laid out and written back holds its link and
 // connector lines, its main block and that block's one text: no other block,
-// no dot. A chart of
-// thousands of actions would otherwise carry thousands of unused items.
+// no dot, and no document for the text until it is edited, whatever font the
+// document was written in. A chart of thousands of actions would otherwise
+// carry thousands of unused items.
 void TstChartDoc::plainActionsMakeNoUnusedParts()
 {
     ReportRecorder recorder;
@@ -845,25 +846,31 @@ void TstChartDoc::plainActionsMakeNoUnusedParts()
         above = action;
     }
     built.doRefresh(false);
-    const QString document = chartDocument(&built);
+    const QString ownFont = chartDocument(&built);
 
-    GXChart chart(rep, 0, 0, 0, document);
-    chart.doRefresh(false);
-    chart.hideDots();
-    QCOMPARE(normalizedNames(chartDocument(&chart)), normalizedNames(document));
-    int actions = 0;
-    for (Z_ObjectVertical* icon : qAsConst(chart.listObjV)) {
-        if (icon->id() != Defs::idAction)
-            continue;
-        ++actions;
-        QCOMPARE(descendantCount(icon), 4);
-        QVERIFY(icon->text_icon()->baseTextIfMade());
-        for (int which = 0; which < Z_Object::BlockCount; ++which)
-            QVERIFY(which == Z_Object::BlockIcon || !icon->blockIfMade(Z_Object::Block(which)));
-        for (int side = 0; side < Z_Object::DotCount; ++side)
-            QVERIFY(!icon->dotIfMade(Z_Object::DotSide(side)));
+    for (const QString& document : {ownFont, withOtherFont(ownFont)}) {
+        GXChart chart(rep, 0, 0, 0, document);
+        chart.doRefresh(false);
+        chart.hideDots();
+        const QString written = chartDocument(&chart);
+        if (document == ownFont)
+            QCOMPARE(normalizedNames(written), normalizedNames(document));
+        int actions = 0;
+        for (Z_ObjectVertical* icon : qAsConst(chart.listObjV)) {
+            if (icon->id() != Defs::idAction)
+                continue;
+            ++actions;
+            QCOMPARE(descendantCount(icon), 4);
+            Z_GText* text = icon->text_icon()->baseTextIfMade();
+            QVERIFY(text);
+            QVERIFY(text->findChildren<QTextDocument*>().isEmpty());
+            for (int which = 0; which < Z_Object::BlockCount; ++which)
+                QVERIFY(which == Z_Object::BlockIcon || !icon->blockIfMade(Z_Object::Block(which)));
+            for (int side = 0; side < Z_Object::DotCount; ++side)
+                QVERIFY(!icon->dotIfMade(Z_Object::DotSide(side)));
+        }
+        QCOMPARE(actions, 3);
     }
-    QCOMPARE(actions, 3);
     QCOMPARE(recorder.count(), 0);
 }
 

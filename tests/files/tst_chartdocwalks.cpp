@@ -58,13 +58,13 @@ void TstChartDocWalks::collectionStopsAtJumps()
     auto* b = kit->icon<Z_Action>(main);
     ChartKit::insertBelow(begin, {a, jump, b});
 
-    QVERIFY(!chart->collectItems(a, nullptr));
-    QCOMPARE(chart->listCollectObj, (QList<Z_Object*>{a, jump}));
-    chart->listCollectObj.clear();
-    chart->listCollectItems.clear();
-    QVERIFY(chart->collectItems(jump, b));
-    QCOMPARE(chart->listCollectObj, (QList<Z_Object*>{b}));
-    QVERIFY(chart->collectItems(nullptr, nullptr));
+    const GXChart::Collected fromA = GXChart::collectItems(a, nullptr);
+    QVERIFY(!fromA.reached);
+    QCOMPARE(fromA.icons, (QList<Z_Object*>{a, jump}));
+    const GXChart::Collected fromJump = GXChart::collectItems(jump, b);
+    QVERIFY(fromJump.reached);
+    QCOMPARE(fromJump.icons, (QList<Z_Object*>{b}));
+    QVERIFY(GXChart::collectItems(nullptr, nullptr).reached);
     QCOMPARE(GXChart::rcollectorAbove(b), static_cast<Z_ObjectVertical*>(jump));
     QCOMPARE(GXChart::rcollectorAbove(a), static_cast<Z_ObjectVertical*>(nullptr));
     jump->questionLeft = a;

@@ -544,8 +544,8 @@ void TstReader::branchWithTwoCollectors()
     QVERIFY(reader.setuper(TBlock{Defs::tbBranch, branch, nullptr}, chart));
     QCOMPARE(recorder.titles(), QStringList{"XMLHandler::setuper"});
     QCOMPARE(recorder.texts(), QStringList{"SDN!!!"});
+    QCOMPARE(first->parentItem(), static_cast<QGraphicsItem*>(branch));
     QCOMPARE(second->parentItem(), static_cast<QGraphicsItem*>(branch));
-    QCOMPARE(chart->listCollectObj.size(), 3);
     delete branch;
 }
 

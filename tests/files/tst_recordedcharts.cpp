@@ -1,9 +1,10 @@
 // Charts of every construct, with texts in every block, formatted texts and
 // side attachments, compared with the documents and pictures recorded from
-// them: a change meant to make charts cheaper must not change what is
-// written, read back or drawn. After a change that is meant to alter them,
+// them, and read as a machine of another font writes them: a change meant to
+// make charts cheaper must not change what is written, read back or drawn. After a change that is meant to alter them,
 // record again by running this class with TARVIX_RECORD_CHARTS=1 and
 // commit tests/data/charts.
+#include "tests/common/otherfont.h"
 #include "tests/common/testregistry.h"
 #include "tests/files/chartdocfixtures.h"
 
@@ -94,6 +95,19 @@ QString pictureDifference(const QImage& actual, const QImage& expected)
     return QStringLiteral("%1 pixels differ, the first at %2,%3").arg(differing).arg(firstAt.x()).arg(firstAt.y());
 }
 
+// Empty when the picture agrees with the one recorded in the file; the
+// picture drawn is left in the working folder to be looked at when not.
+QString recordedDifference(const QImage& image, const QString& file)
+{
+    const QImage expected = QImage(file).convertToFormat(QImage::Format_Grayscale8);
+    if (expected.isNull())
+        return QStringLiteral("missing");
+    const QString difference = pictureDifference(image, expected);
+    if (!difference.isEmpty())
+        image.save(QFileInfo(file).completeBaseName() + "-drawn.png");
+    return difference;
+}
+
 QString readFile(const QString& path)
 {
     QFile file(path);
@@ -110,6 +124,8 @@ class TstRecordedCharts : public QObject
 private slots:
     void sameDocumentAndPicture_data();
     void sameDocumentAndPicture();
+    void otherFontReadsAsRecorded_data();
+    void otherFontReadsAsRecorded();
     void init() { rep = new GXRep(nullptr); }
     void cleanup()
     {
@@ -199,12 +215,59 @@ void TstRecordedCharts::sameDocumentAndPicture()
     const QString recordedRead = readFile(base + "-read.xml");
     QCOMPARE(rewritten, recordedRead.isEmpty() ? document : recordedRead);
     for (const auto& [image, file] : {std::make_pair(drawn, base + ".png"), std::make_pair(drawnRead, base + "-read.png")}) {
-        const QImage expected = QImage(file).convertToFormat(QImage::Format_Grayscale8);
-        QVERIFY2(!expected.isNull(), qPrintable(file + " is missing"));
-        const QString difference = pictureDifference(image, expected);
-        // The picture drawn is left in the working folder to be looked at.
-        if (!difference.isEmpty())
-            image.save(QFileInfo(file).completeBaseName() + "-drawn.png");
+        const QString difference = recordedDifference(image, file);
+        QVERIFY2(difference.isEmpty(), qPrintable(file + ": " + difference));
+    }
+    QCOMPARE(recorder.count(), 0);
+}
+
+void TstRecordedCharts::otherFontReadsAsRecorded_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : sampleNames().mid(0, 10))
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// The charts with every text, as a machine of another default font writes
+// them, read here, written and drawn; their texts keep the other font, and
+// the document saved here reads back as it was saved.
+void TstRecordedCharts::otherFontReadsAsRecorded()
+{
+    QFETCH(QString, name);
+    ReportRecorder recorder;
+    const QString base = recordedDir + QLatin1Char('/') + name + QStringLiteral("-other-font");
+    const QString own = readFile(recordedDir + QLatin1Char('/') + name + QStringLiteral("-every-text.xml"));
+    QVERIFY(!own.isEmpty());
+    const QString document = withOtherFont(own);
+    QVERIFY(document != own);
+
+    auto* read = new GXChart(rep, 3000, -12.5, 0, document);
+    rep->addChart(read);
+    read->doRefresh(false);
+    const QString rewritten = normalizedNames(chartDocument(read));
+    const QImage drawn = picture(read);
+    rep->removeChart(read);
+    delete read;
+
+    auto* again = new GXChart(rep, 3000, -12.5, 0, rewritten);
+    rep->addChart(again);
+    again->doRefresh(false);
+    QCOMPARE(normalizedNames(chartDocument(again)), rewritten);
+    const QImage drawnAgain = picture(again);
+
+    if (recording()) {
+        QFile file(base + "-read.xml");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(rewritten.toUtf8());
+        file.close();
+        QVERIFY(drawn.save(base + "-read.png"));
+        QVERIFY(drawnAgain.save(base + "-read-again.png"));
+        QSKIP("recorded");
+    }
+    QCOMPARE(rewritten, readFile(base + "-read.xml"));
+    for (const auto& [image, file] :
+         {std::make_pair(drawn, base + "-read.png"), std::make_pair(drawnAgain, base + "-read-again.png")}) {
+        const QString difference = recordedDifference(image, file);
         QVERIFY2(difference.isEmpty(), qPrintable(file + ": " + difference));
     }
     QCOMPARE(recorder.count(), 0);

@@ -1,4 +1,5 @@
 #include "tests/common/fakeshell.h"
+#include "tests/common/otherfont.h"
 #include "tests/common/testregistry.h"
 
 #include "model/z_gtext.h"
@@ -388,6 +389,8 @@ void TstGText::savedHtmlReadsAsTheHtmlReader_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("html");
+    // Whether the text is kept as plain text, without a document of its own.
+    QTest::addColumn<bool>("kept");
     // The html of a plain text, as the program writes it.
     const auto written = [](const QString& plain) {
         Z_GText text;
@@ -395,53 +398,88 @@ void TstGText::savedHtmlReadsAsTheHtmlReader_data()
         text.setPlainText(plain);
         return text.document()->toHtml(QByteArray());
     };
+    // The html the html reader writes back after reading it.
+    const auto readBack = [](const QString& html) {
+        Z_GText text;
+        text.document()->setDocumentMargin(6);
+        text.setHtml(html);
+        return text.document()->toHtml(QByteArray());
+    };
     const QString plain = written(QStringLiteral("Action 1"));
-    QTest::newRow("plain") << QString() << plain;
-    QTest::newRow("escapes and spaces") << QString() << written(QStringLiteral(" a & b <c> \"d\" 'e'  f "));
-    QTest::newRow("paragraphs") << QString() << written(QStringLiteral("one\ntwo\nthree"));
-    QTest::newRow("empty paragraph") << QString() << written(QStringLiteral("one\n\nthree"));
-    QTest::newRow("line break") << QString() << written(QStringLiteral("one") + QChar(0x2028) + QStringLiteral("two"));
-    QTest::newRow("non-Latin") << QString() << written(QStringLiteral("\u0414\u0430 \u2192 \u00e9\u00a0x"));
-    QTest::newRow("tab") << QString() << written(QStringLiteral("a\tb"));
-    QTest::newRow("bold") << QString() << QStringLiteral("<b>Bold</b> and <i>italic</i>");
+    QTest::newRow("plain") << QString() << plain << true;
+    QTest::newRow("escapes and spaces") << QString() << written(QStringLiteral(" a & b <c> \"d\" 'e'  f ")) << true;
+    QTest::newRow("paragraphs") << QString() << written(QStringLiteral("one\ntwo\nthree")) << true;
+    QTest::newRow("empty paragraph") << QString() << written(QStringLiteral("one\n\nthree")) << false;
+    QTest::newRow("line break") << QString() << written(QStringLiteral("one") + QChar(0x2028) + QStringLiteral("two"))
+                                << false;
+    QTest::newRow("non-Latin") << QString() << written(QStringLiteral("\u0414\u0430 \u2192 \u00e9\u00a0x")) << false;
+    QTest::newRow("tab") << QString() << written(QStringLiteral("a\tb")) << false;
+    QTest::newRow("bold") << QString() << QStringLiteral("<b>Bold</b> and <i>italic</i>") << false;
     {
         Z_GText text;
         text.document()->setDocumentMargin(6);
         text.setHtml(QStringLiteral("plain <span style=\"color:#ff0000;\">red</span>"));
-        QTest::newRow("formatted run") << QString() << text.document()->toHtml(QByteArray());
+        QTest::newRow("formatted run") << QString() << text.document()->toHtml(QByteArray()) << false;
     }
     // The plain form with what the writer never makes inside a paragraph.
     QString entity = plain;
     entity.replace(QStringLiteral("Action 1"), QStringLiteral("a&nbsp;b&#65;"));
-    QTest::newRow("other entities") << QString() << entity;
+    QTest::newRow("other entities") << QString() << entity << false;
     QString tag = plain;
     tag.replace(QStringLiteral("Action 1"), QStringLiteral("a<b>b</b>"));
-    QTest::newRow("tag inside") << QString() << tag;
+    QTest::newRow("tag inside") << QString() << tag << false;
     QString cut = plain;
     cut.chop(8);
-    QTest::newRow("cut short") << QString() << cut;
-    QTest::newRow("over a bold text") << QStringLiteral("<b>was bold</b>") << plain;
-    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("cut short") << QString() << cut << true;
+    QTest::newRow("over a bold text") << QStringLiteral("<b>was bold</b>") << plain << false;
+    QTest::newRow("empty") << QString() << QString() << true;
+
+    // Written on a machine of another font, and saved again here.
+    const QString other = withOtherFont(plain);
+    QTest::newRow("other font") << QString() << other << true;
+    QTest::newRow("other font, saved again") << QString() << readBack(other) << true;
+    const QString otherParagraphs = withOtherFont(written(QStringLiteral(" a & b\n  <c>  \n\u0416")));
+    QTest::newRow("other font, paragraphs") << QString() << otherParagraphs << true;
+    QTest::newRow("other font, paragraphs saved again") << QString() << readBack(otherParagraphs) << true;
+    QTest::newRow("other font, bold and italic")
+        << QString()
+        << withOtherFont(plain, QStringLiteral("font-family:'DejaVu Serif'; font-size:7.5pt; font-weight:700; font-style:italic;"))
+        << true;
+    QTest::newRow("other font, empty paragraph")
+        << QString() << withOtherFont(written(QStringLiteral("one\n\nthree"))) << false;
+    QString otherBold = other;
+    otherBold.replace(QStringLiteral("Action 1"), QStringLiteral("<span style=\" font-weight:600;\">Action</span> 1"));
+    QTest::newRow("other font, bold run") << QString() << otherBold << false;
+    QTest::newRow("other font, bold run saved again") << QString() << readBack(otherBold) << false;
+    // Html not marked as the program's own, without its white space rule:
+    // the html reader folds spaces, and a plain text cannot be kept in it.
+    QString folding = withOtherFont(written(QStringLiteral("a  b")));
+    folding.remove(QStringLiteral("<meta name=\"qrichtext\" content=\"1\" />"));
+    folding.remove(QStringLiteral("p, li { white-space: pre-wrap; }"));
+    QTest::newRow("other font, spaces folded") << QString() << folding << false;
+    QTest::newRow("other font, over a bold text") << QStringLiteral("<b>was bold</b>") << other << false;
 }
 
 // A saved text reads back as the html reader takes it in: the same text,
-// written back the same, laid out and drawn the same.
+// written back the same, laid out and drawn the same; kept as plain text
+// and once it has made its own document for an edit.
 void TstGText::savedHtmlReadsAsTheHtmlReader()
 {
     QFETCH(QString, before);
     QFETCH(QString, html);
+    QFETCH(bool, kept);
     Z_GText reference;
-    Z_GText saved;
-    for (Z_GText* text : {&reference, &saved}) {
-        text->document()->setDocumentMargin(6);
-        if (!before.isEmpty())
-            text->setHtml(before);
-    }
+    reference.document()->setDocumentMargin(6);
+    if (!before.isEmpty())
+        reference.setHtml(before);
     reference.setHtml(html);
+    Z_GText saved;
+    saved.setDocumentMargin(6);
+    if (!before.isEmpty())
+        saved.setHtml(before);
     saved.setSavedHtml(html);
-    QCOMPARE(saved.toPlainText(), reference.toPlainText());
-    QCOMPARE(saved.document()->toHtml(QByteArray()), reference.document()->toHtml(QByteArray()));
-    QCOMPARE(saved.isBlank(), reference.isBlank());
+    QCOMPARE(!saved.hasDocument(), kept);
+
     const auto render = [](Z_GText& text) {
         const QRectF bounds = text.boundingRect();
         QImage image(bounds.size().toSize(), QImage::Format_ARGB32);
@@ -453,12 +491,27 @@ void TstGText::savedHtmlReadsAsTheHtmlReader()
         text.paint(&painter, &option, nullptr);
         return image;
     };
-    for (double width : {-1.0, 60.0}) {
-        reference.setTextWidth(width);
-        saved.setTextWidth(width);
-        QCOMPARE(saved.boundingRect(), reference.boundingRect());
-        QCOMPARE(render(saved), render(reference));
-    }
+    const auto compare = [&]() {
+        QCOMPARE(saved.toPlainText(), reference.toPlainText());
+        QCOMPARE(saved.toHtml(), reference.document()->toHtml(QByteArray()));
+        QCOMPARE(saved.isBlank(), reference.isBlank());
+        QCOMPARE(saved.isEmpty(), reference.document()->isEmpty());
+        for (double width : {-1.0, 60.0}) {
+            reference.setTextWidth(width);
+            saved.setTextWidth(width);
+            QCOMPARE(saved.textWidth(), reference.textWidth());
+            QCOMPARE(saved.boundingRect(), reference.boundingRect());
+            QCOMPARE(render(saved), render(reference));
+        }
+    };
+    compare();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(!saved.hasDocument(), kept);
+
+    // Made for an edit, the document is the one the html reader makes.
+    saved.document();
+    compare();
     // Typed on, the text takes the same format either way.
     for (Z_GText* text : {&reference, &saved}) {
         QTextCursor cursor(text->document());
