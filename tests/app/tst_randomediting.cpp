@@ -900,6 +900,12 @@ void TstRandomEditing::foundLists_data()
            "click icon 2;key I;key T;key T;key Esc;key Ctrl+Alt+Return;key T;key T;"
            "type long text of a few words;key Esc;click kind comment 3;key 2;key Esc;hover item 5;click dot 0;"
            "click icon 23;click dot 2;hover item 34;click dot 0";
+    // A comment cut from the line after a shift down it arrives at a side
+    // without the shift.
+    QTest::newRow("paste at a side of a comment shifted down its line")
+        << "key I;key Z;key X;click icon 1;key I;key 4;key V;click icon 3;key I;key R;key X;key Q;key D;key T;"
+           "key D;key Y;click dot 0;key F;key T;key G;key Ctrl+Z;key Shift+Ctrl+Down;keys Shift+Down Shift+Del;"
+           "hover item 37;click dot 47";
 }
 
 // Lists the random runs found failing, shortened.
