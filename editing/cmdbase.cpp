@@ -12,7 +12,11 @@
 #include "model/z_object.h"
 #include "model/zdot.h"
 
+#include <QHash>
 #include <QUndoStack>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -136,6 +140,10 @@ QList<CmdBase::SupportLink> CmdBase::supportLinks() const
             }
         }
     }
+    for (SupportLink& link : links) {
+        if (link.support)
+            link.place = link.support->dc.indexOf(QPointer<Z_ObjectVertical>(link.collector.data()));
+    }
     return links;
 }
 
@@ -168,8 +176,45 @@ void CmdBase::restoreSupports(const QList<SupportLink>& links, const QList<Suppo
         if (!changed.contains(collector->masterChart()))
             changed.append(collector->masterChart());
     }
+    restoreOrder(links, changed);
     for (GXChart* chart : qAsConst(changed))
         refresh(chart);
+}
+
+void CmdBase::restoreOrder(const QList<SupportLink>& links, QList<GXChart*>& changed)
+{
+    // The recorded place of each collector whose support is the recorded
+    // one. The lists were recorded as a layout left them, and laying the
+    // chart out again leaves such a list as it is.
+    QHash<Z_ObjectVertical*, int> places;
+    QList<Z_ObjectVertical*> supports;
+    for (const SupportLink& link : links) {
+        Z_ObjectVertical* support = link.support.data();
+        if (!link.collector || !support || link.place < 0 || link.collector->support != support)
+            continue;
+        places.insert(link.collector.data(), link.place);
+        if (!supports.contains(support))
+            supports.append(support);
+    }
+    for (Z_ObjectVertical* support : qAsConst(supports)) {
+        if (support->dc.size() < 2)
+            continue;
+        const auto placeOf = [&places, support](const QPointer<Z_ObjectVertical>& entry) {
+            auto* collector = qobject_cast<Z_DownCollector*>(entry.data());
+            return collector && collector->support == support ? places.value(collector, INT_MAX) : INT_MAX;
+        };
+        QList<QPointer<Z_ObjectVertical>> ordered = support->dc;
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [&placeOf](const QPointer<Z_ObjectVertical>& a, const QPointer<Z_ObjectVertical>& b) {
+                             return placeOf(a) < placeOf(b);
+                         });
+        if (ordered == support->dc)
+            continue;
+        support->dc = ordered;
+        LayoutStamp::bump();
+        if (GXChart* chart = support->masterChart(); chart && !changed.contains(chart))
+            changed.append(chart);
+    }
 }
 
 bool CmdBase::mergeWith(const QUndoCommand* other)

@@ -107,10 +107,14 @@ private:
     // support while it stays a candidate, so after an undo it would keep
     // the one it had to take when the command took the old one away.
     // A support the user picked since (a direct change, outside the
-    // history) is kept instead while it is still a candidate.
+    // history) is kept instead while it is still a candidate. The place of
+    // the collector in its support's list comes back too: the list is
+    // written out in its order, and a step appends the collectors it gives
+    // back in an order of its own.
     struct SupportLink {
         QPointer<Z_DownCollector> collector;
         QPointer<Z_ObjectVertical> support;
+        int place = -1;
     };
     QList<SupportLink> supportLinks() const;
     // The links of present that differ from the ones recorded when the
@@ -118,6 +122,10 @@ private:
     static QList<SupportLink> chosenSince(const QList<SupportLink>& present,
                                           const QList<SupportLink>& recorded);
     static void restoreSupports(const QList<SupportLink>& links, const QList<SupportLink>& chosen);
+    // Puts the collectors of each support's list back in the order links
+    // recorded; those it did not record there follow in their own order.
+    // The charts whose lists changed are added to changed.
+    static void restoreOrder(const QList<SupportLink>& links, QList<GXChart*>& changed);
 
     CommandShell* m_shell;
     bool m_redone = false;
