@@ -884,6 +884,19 @@ void TstRandomEditing::foundLists_data()
     QTest::newRow("support chosen, undo and redo of everything")
         << "keys I H 6;keys Esc Esc;click icon 5;keys I 6 6;keys Esc Esc;click icon 5;key I;click dot 2;key 6;"
            "keys Esc Esc;click icon 8;click dot 1;key Ctrl+Z;key Ctrl+Shift+Z;undo all;redo all";
+    // The last step chooses a support that other collectors already
+    // return to; undo and redo of everything, at the end of the list, give
+    // the collectors back in the support's list in the order it had.
+    QTest::newRow("order of a support's collectors after undo and redo of everything")
+        << "click free;button 4;hover item 1;click dot 0;hover item 6;click dot 2;click item 3;key I;key R;"
+           "key I;key P;key Q;click dot 2;key W;key G;click icon 1;key Esc;button 13;hover item 0;click dot 0;"
+           "key Esc;hover item 4;click dot 4;click dot 2;click icon 1;key I;key R;click dot 2;key 0;"
+           "click kind for 0;key 2;key Ctrl+Alt+C;key Ctrl+Z;click icon 20;cut 1;keys Shift+Down Del;"
+           "click kind variant 1;keys Shift+Down Ctrl+X;key Esc;click item 13;key Ctrl+Alt+C;key Ctrl+Z;"
+           "click icon 22;key I;key H;key D;key Q;click item 43;key Esc;key Up;click dot 5;click dot 0;"
+           "click icon 35;key Ctrl+Alt+C;key Ctrl+Alt+C;key Ctrl+Z;click kind para_collector 0;key I;key A;"
+           "drag 4 15 8;key Esc;button 2;hover item 14;click dot 0;click item 15;key I;key R;key Z;key Z;key X;"
+           "key J;key Y;key J;key A;click icon 39;click dot 1";
     // Undo of a cut whole chart puts it back at its place in the list.
     QTest::newRow("undo of a cut chart") << "click dot 0;click free;click icon 0;keys Shift+Down Del;key Ctrl+Z;key 2";
     // A run copied from a strict deadline's lower icon names the deadline's
