@@ -39,6 +39,7 @@ class TstEditUndo : public QObject
 private slots:
     void supportChoiceOutlivesUndo();
     void supportChoiceOutlivesUndoOfItsCollector();
+    void supportListOrderOutlivesUndo();
     void commandEndsTheOpenText_data();
     void commandEndsTheOpenText();
     void saveWhileATextIsOpen();
@@ -161,6 +162,87 @@ void TstEditUndo::supportChoiceOutlivesUndoOfItsCollector()
     f.stack->setIndex(top);
     QCOMPARE(collector->support.data(), chosen.data());
     QCOMPARE(f.document(), chosenDocument);
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+// Two loops, each question with a line on its right that ends in a
+// go-to-beginning collector; both collectors return to End, the upper one
+// chosen there again after the lower one: End's list, written out in its
+// order, names the lower one first. Undo and redo of the step that made the
+// lower collector give the list back in that order.
+void TstEditUndo::supportListOrderOutlivesUndo()
+{
+    UndoKeys f;
+    QVERIFY(f.active);
+    const auto returnLine = [&f](Z_ObjectVertical* question) {
+        f.clickIcon(question);
+        f.key(Qt::Key_I);
+        f.clickDot(question->dotRight());
+        f.key(Qt::Key_6);
+        f.key(Qt::Key_Escape);
+        f.key(Qt::Key_Escape);
+    };
+    const auto collectors = [&f] {
+        QList<Z_DownCollector*> found;
+        for (Z_ObjectVertical* icon : f.chart->listObjV) {
+            if (auto* each = qobject_cast<Z_DownCollector*>(icon))
+                found.append(each);
+        }
+        return found;
+    };
+    f.keys(QStringLiteral("IH6"));
+    f.key(Qt::Key_Escape);
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* question = f.icon(5);
+    QVERIFY(question && question->id() == Defs::idQuestionCycle);
+    returnLine(question);
+    f.clickIcon(question);
+    f.keys(QStringLiteral("IH6"));
+    f.key(Qt::Key_Escape);
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* lowerQuestion = nullptr;
+    QPointer<Z_ObjectVertical> lowerLoop;
+    for (Z_ObjectVertical* icon : f.chart->listObjV) {
+        if (icon->id() == Defs::idQuestionCycle)
+            lowerQuestion = icon;
+        if (icon->id() == Defs::idUpCollector)
+            lowerLoop = icon;
+    }
+    QVERIFY(lowerQuestion && lowerLoop);
+    returnLine(lowerQuestion);
+    QCOMPARE(collectors().size(), 2);
+    const QPointer<Z_DownCollector> upper = collectors().at(0);
+    const QPointer<Z_DownCollector> lower = collectors().at(1);
+    const QPointer<Z_ObjectVertical> end = f.chart->listObjV.last();
+    QCOMPARE(end->id(), int(Defs::idEnd));
+    QCOMPARE(upper->support.data(), end.data());
+    QCOMPARE(lower->support.data(), end.data());
+
+    for (Z_ObjectVertical* support : {lowerLoop.data(), end.data()}) {
+        f.key(Qt::Key_Escape);
+        f.key(Qt::Key_Escape);
+        f.clickIcon(upper);
+        QCOMPARE(f.rep->mode(), Defs::rmSupport);
+        QCOMPARE(support->dotUp()->role(), 13);
+        f.clickDot(support->dotUp());
+        QCOMPARE(upper->support.data(), support);
+    }
+    const QList<QPointer<Z_ObjectVertical>> chosenOrder{lower.data(), upper.data()};
+    QCOMPARE(end->dc, chosenOrder);
+    const QString chosen = f.document();
+
+    f.undo();
+    QVERIFY(!f.chart->listObjV.contains(lower));
+    f.redo();
+    QCOMPARE(end->dc, chosenOrder);
+    QCOMPARE(f.document(), chosen);
+    QVERIFY_CHART(f.chart, f.stack);
+
+    const int top = f.stack->count();
+    f.stack->setIndex(0);
+    f.stack->setIndex(top);
+    QCOMPARE(end->dc, chosenOrder);
+    QCOMPARE(f.document(), chosen);
     QVERIFY_CHART(f.chart, f.stack);
 }
 
