@@ -28,6 +28,17 @@ struct UndoKeys : KeyFixture {
     }
     void undo() { key(Qt::Key_Z, Qt::ControlModifier); }
     void redo() { key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+    // An action on a new line right of the question: the line ends in a
+    // go-to-beginning collector.
+    void returnLine(Z_ObjectVertical* question)
+    {
+        clickIcon(question);
+        key(Qt::Key_I);
+        clickDot(question->dotRight());
+        key(Qt::Key_6);
+        key(Qt::Key_Escape);
+        key(Qt::Key_Escape);
+    }
 };
 
 } // namespace
@@ -119,12 +130,7 @@ void TstEditUndo::supportChoiceOutlivesUndoOfItsCollector()
     f.keys(QStringLiteral("I66"));
     f.key(Qt::Key_Escape);
     f.key(Qt::Key_Escape);
-    f.clickIcon(question);
-    f.key(Qt::Key_I);
-    f.clickDot(question->dotRight());
-    f.key(Qt::Key_6);
-    f.key(Qt::Key_Escape);
-    f.key(Qt::Key_Escape);
+    f.returnLine(question);
     Z_DownCollector* collector = nullptr;
     for (Z_ObjectVertical* icon : f.chart->listObjV) {
         if (auto* each = qobject_cast<Z_DownCollector*>(icon))
@@ -174,14 +180,6 @@ void TstEditUndo::supportListOrderOutlivesUndo()
 {
     UndoKeys f;
     QVERIFY(f.active);
-    const auto returnLine = [&f](Z_ObjectVertical* question) {
-        f.clickIcon(question);
-        f.key(Qt::Key_I);
-        f.clickDot(question->dotRight());
-        f.key(Qt::Key_6);
-        f.key(Qt::Key_Escape);
-        f.key(Qt::Key_Escape);
-    };
     const auto collectors = [&f] {
         QList<Z_DownCollector*> found;
         for (Z_ObjectVertical* icon : f.chart->listObjV) {
@@ -195,7 +193,7 @@ void TstEditUndo::supportListOrderOutlivesUndo()
     f.key(Qt::Key_Escape);
     Z_ObjectVertical* question = f.icon(5);
     QVERIFY(question && question->id() == Defs::idQuestionCycle);
-    returnLine(question);
+    f.returnLine(question);
     f.clickIcon(question);
     f.keys(QStringLiteral("IH6"));
     f.key(Qt::Key_Escape);
@@ -209,7 +207,7 @@ void TstEditUndo::supportListOrderOutlivesUndo()
             lowerLoop = icon;
     }
     QVERIFY(lowerQuestion && lowerLoop);
-    returnLine(lowerQuestion);
+    f.returnLine(lowerQuestion);
     QCOMPARE(collectors().size(), 2);
     const QPointer<Z_DownCollector> upper = collectors().at(0);
     const QPointer<Z_DownCollector> lower = collectors().at(1);
