@@ -891,6 +891,10 @@ void TstRandomEditing::foundLists_data()
     QTest::newRow("paste of a run from a strict deadline's lower icon")
         << "click free;click icon 0;key I;key H;key Y;key A;key B;key X;key N;key Y;key T;key Z;key 8;key F;"
            "key Z;key X;key G;click item 36;keys Shift+Down Ctrl+C;hover item 12;click dot 15";
+    // A right comment's texts put it off the whole pixels; its shift onto the
+    // grid kept a gap finer than its document, back after redo of everything.
+    QTest::newRow("right comment shifted onto the grid")
+        << "click icon 1;key I;key 6;click icon 1;key I;key T;key Alt+A;type ab;key Esc;key Shift+Ctrl+Right";
 }
 
 // Lists the random runs found failing, shortened.
