@@ -45,28 +45,31 @@ const SideNames right{"comment_right", "right", "right"};
 struct RewriteRule {
     SideNames from;
     SideNames to;
-    QStringList links; // the link children renamed
-    const char* link;  // their new name; none drops them
+    QStringList links;   // the link children renamed
+    const char* link;    // their new name
+    QStringList dropped; // the children that mean nothing at the new side
 };
 
 RewriteRule ruleFor(Rewrite how)
 {
     const QStringList verticalLinks{QStringLiteral("vline"), QStringLiteral("above"), QStringLiteral("below")};
+    // A shift down the line places a comment on it only.
+    const QStringList shift{QStringLiteral("manual")};
     switch (how) {
     case Rewrite::VerticalToLeft:
-        return {vertical, left, verticalLinks, "left_obj_l"};
+        return {vertical, left, verticalLinks, "left_obj_l", shift};
     case Rewrite::VerticalToRight:
-        return {vertical, right, verticalLinks, "right_obj_r"};
+        return {vertical, right, verticalLinks, "right_obj_r", shift};
     case Rewrite::LeftToVertical:
         // A comment on the line has no host: the link to the old one goes.
-        return {left, vertical, {QStringLiteral("right_obj")}, nullptr};
+        return {left, vertical, {}, nullptr, {QStringLiteral("right_obj")}};
     case Rewrite::LeftToRight:
-        return {left, right, {QStringLiteral("right_obj")}, "left_obj"};
+        return {left, right, {QStringLiteral("right_obj")}, "left_obj", {}};
     case Rewrite::RightToVertical:
-        return {right, vertical, {QStringLiteral("left_obj")}, nullptr};
+        return {right, vertical, {}, nullptr, {QStringLiteral("left_obj")}};
     case Rewrite::RightToLeft:
     default:
-        return {right, left, {QStringLiteral("left_obj")}, "right_obj"};
+        return {right, left, {QStringLiteral("left_obj")}, "right_obj", {}};
     }
 }
 
@@ -79,13 +82,15 @@ QString rewriteMarkup(QString markup, const RewriteRule& rule)
     };
     attribute(QStringLiteral("item"), QStringLiteral("name"), rule.from.item, rule.to.item);
     attribute(QStringLiteral("gxstruct"), QStringLiteral("struct"), rule.from.structName, rule.to.structName);
-    const QString names = rule.links.join(QLatin1Char('|'));
-    if (rule.link) {
-        const QRegularExpression links(QStringLiteral("(</?)(%1)(?=[\\s/>])").arg(names));
+    if (!rule.links.isEmpty()) {
+        const QRegularExpression links(
+            QStringLiteral("(</?)(%1)(?=[\\s/>])").arg(rule.links.join(QLatin1Char('|'))));
         markup.replace(links, QStringLiteral("\\1%1").arg(QLatin1String(rule.link)));
-    } else {
-        const QRegularExpression links(QStringLiteral("[ \\t]*<(%1)\\s[^>]*/>\\n?").arg(names));
-        markup.remove(links);
+    }
+    if (!rule.dropped.isEmpty()) {
+        const QRegularExpression dropped(
+            QStringLiteral("[ \\t]*<(%1)\\s[^>]*/>\\n?").arg(rule.dropped.join(QLatin1Char('|'))));
+        markup.remove(dropped);
     }
     attribute(QStringLiteral("kind_object"), QStringLiteral("v"), rule.from.side, rule.to.side);
     return markup;

@@ -455,24 +455,31 @@ void TstPaste::commentsChangeSides_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("side");
     QTest::addColumn<QString>("arrives");
+    QTest::addColumn<bool>("shifted");
     const int below = ZDot::SideBelow, l = ZDot::SideLeft, r = ZDot::SideRight;
-    QTest::newRow("vertical to left") << "vertical" << l << "comment_left";
-    QTest::newRow("vertical to right") << "vertical" << r << "comment_right";
-    QTest::newRow("left to vertical") << "left" << below << "comment";
-    QTest::newRow("left to right") << "left" << r << "comment_right";
-    QTest::newRow("right to left") << "right" << l << "comment_left";
-    QTest::newRow("right to vertical") << "right" << below << "comment";
-    QTest::newRow("left stays left") << "left" << l << "comment_left";
-    QTest::newRow("right stays right") << "right" << r << "comment_right";
+    QTest::newRow("vertical to left") << "vertical" << l << "comment_left" << false;
+    QTest::newRow("vertical to right") << "vertical" << r << "comment_right" << false;
+    QTest::newRow("left to vertical") << "left" << below << "comment" << false;
+    QTest::newRow("left to right") << "left" << r << "comment_right" << false;
+    QTest::newRow("right to left") << "right" << l << "comment_left" << false;
+    QTest::newRow("right to vertical") << "right" << below << "comment" << false;
+    QTest::newRow("left stays left") << "left" << l << "comment_left" << false;
+    QTest::newRow("right stays right") << "right" << r << "comment_right" << false;
+    // A shift down the line means nothing beside a host: it stays behind.
+    QTest::newRow("shifted vertical to left") << "vertical" << l << "comment_left" << true;
+    QTest::newRow("shifted vertical to right") << "vertical" << r << "comment_right" << true;
+    QTest::newRow("shifted vertical stays vertical") << "vertical" << below << "comment" << true;
 }
 
 // A comment copied on one side arrives at a dot of another side as the
-// comment of that side, its text untouched even where it reads like markup.
+// comment of that side, its text untouched even where it reads like markup;
+// one shifted down its line arrives unshifted.
 void TstPaste::commentsChangeSides()
 {
     QFETCH(QString, from);
     QFETCH(int, side);
     QFETCH(QString, arrives);
+    QFETCH(bool, shifted);
     PasteFixture f(QStringLiteral("I 6 T 6"));
     Z_Object* host = f.at(1);
     Z_Object* comment = f.at(2);
@@ -492,6 +499,12 @@ void TstPaste::commentsChangeSides()
     const QString words = QStringLiteral("comment comment_left below above vline right_obj left_obj "
                                          "struct=\"block\" <kind_object v=\"vertical\"/> right left");
     setText(comment, words);
+    if (shifted) {
+        auto* onLine = qobject_cast<Z_ObjectVertical*>(comment);
+        QVERIFY(onLine);
+        onLine->manual.setY(30);
+        onLine->oldManual.setY(30);
+    }
     // The comment's height follows its text: lay the chart out before the
     // document is taken, as the end of a text edit does.
     f.chart->doRefresh(true);
@@ -508,6 +521,8 @@ void TstPaste::commentsChangeSides()
     QVERIFY(pasted);
     QCOMPARE(Defs::tagName(pasted->id()), arrives);
     QCOMPARE(textOf(pasted), words);
+    if (auto* onLine = qobject_cast<Z_ObjectVertical*>(pasted))
+        QCOMPARE(onLine->manual.y(), 0.0);
     QCOMPARE(PasteFixture::clipboardTypes(), QStringList{type});
     f.checkOneStep(side == ZDot::SideBelow ? QStringLiteral("Insert block down")
                        : side == ZDot::SideLeft ? QStringLiteral("Insert block left")

@@ -891,6 +891,12 @@ void TstRandomEditing::foundLists_data()
     QTest::newRow("paste of a run from a strict deadline's lower icon")
         << "click free;click icon 0;key I;key H;key Y;key A;key B;key X;key N;key Y;key T;key Z;key 8;key F;"
            "key Z;key X;key G;click item 36;keys Shift+Down Ctrl+C;hover item 12;click dot 15";
+    // A comment cut from the line after a shift down it arrives at a side
+    // without the shift.
+    QTest::newRow("paste at a side of a comment shifted down its line")
+        << "key I;key Z;key X;click icon 1;key I;key 4;key V;click icon 3;key I;key R;key X;key Q;key D;key T;"
+           "key D;key Y;click dot 0;key F;key T;key G;key Ctrl+Z;key Shift+Ctrl+Down;keys Shift+Down Shift+Del;"
+           "hover item 37;click dot 47";
     // A right comment's texts put it off the whole pixels; its shift onto the
     // grid kept a gap finer than its document, back after redo of everything.
     QTest::newRow("right comment shifted onto the grid")
