@@ -128,7 +128,9 @@ QList<CmdBase::SupportLink> CmdBase::supportLinks() const
         return links;
     for (GXRep* rep : repozitories->reps()) {
         for (GXChart* chart : rep->charts()) {
-            for (Z_ObjectVertical* icon : qAsConst(chart->listObjV)) {
+            // The layout's walk lists the collectors: every chart at each
+            // step costs no more than it has of them.
+            for (Z_ObjectVertical* icon : qAsConst(chart->listDownCollectors)) {
                 if (auto* collector = qobject_cast<Z_DownCollector*>(icon))
                     links.append({collector, collector->support});
             }

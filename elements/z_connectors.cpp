@@ -16,6 +16,10 @@ const QPointF rightCirclePos(10, -5);
 
 void cutBarAtCircle(QGraphicsLineItem* bar, const QGraphicsEllipseItem* rightCircle)
 {
+    // A hidden bar was not placed by this layout: cut again, it would shorten
+    // at every layout.
+    if (!bar->isVisibleTo(bar->parentItem()))
+        return;
     const double start = rightCircle->x() + rightCircle->rect().width();
     const double end = bar->line().x2();
     bar->setLine(0, 0, end - start, 0);

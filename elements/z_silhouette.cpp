@@ -481,6 +481,8 @@ void Z_SilhouetteUp::placeLinkLine()
         next = nullptr;
     if (!next && !leftline) {
         link->hide();
+        link->setLine(0, 0, 0, 0);
+        link->setPos(0, 0);
         return;
     }
     link->show();

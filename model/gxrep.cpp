@@ -127,8 +127,10 @@ QList<GXChart*> GXRep::charts() const
 
 void GXRep::hideChartDots()
 {
-    for (GXChart* chart : charts())
-        chart->hideDots();
+    for (const QPointer<GXChart>& chart : qAsConst(m_charts)) {
+        if (chart)
+            chart->hideDots();
+    }
 }
 
 void GXRep::addChart(GXChart* chart, int index)

@@ -1,3 +1,4 @@
+#include "elements/z_connectors.h"
 #include "tests/common/testregistry.h"
 
 #include "tests/app/tst_silhouettefixture.h"
@@ -108,6 +109,7 @@ private slots:
     void missingAddress();
     void refusedBlocks();
     void hideAndShowTheEnd();
+    void hideTheEndRightOfAConnector();
     void addressTakesNeighbourNames();
 };
 
@@ -326,6 +328,28 @@ void TstBranchDeletion::refusedBlocks()
 
 // Ctrl+Alt+C, the End button and undo hide and show the empty End branch,
 // giving back the same chart.
+// The End branch hidden right of a connector leaves the connector's bar
+// nothing to reach: laid out again and again, the chart stays as it is.
+void TstBranchDeletion::hideTheEndRightOfAConnector()
+{
+    BranchFixture f;
+    QVERIFY(f.active);
+    f.build(3);
+    f.insertAt(f.head(1), Qt::Key_E);
+    QVERIFY(qobject_cast<Z_ConnectorUp*>(f.head(2)));
+    f.select(f.name(0));
+    f.key(Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(f.stack->text(f.stack->count() - 1), QStringLiteral("Hide end"));
+    QVERIFY(!f.head(3)->vLine()->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY_CHART(f.chart, f.stack);
+        QVERIFY_LAYOUT(f.chart);
+        f.stack->undo();
+        QVERIFY_LAYOUT(f.chart);
+        f.stack->redo();
+    }
+}
+
 void TstBranchDeletion::hideAndShowTheEnd()
 {
     BranchFixture f;
