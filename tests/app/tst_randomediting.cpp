@@ -919,6 +919,10 @@ void TstRandomEditing::foundLists_data()
         << "key I;key Z;key X;click icon 1;key I;key 4;key V;click icon 3;key I;key R;key X;key Q;key D;key T;"
            "key D;key Y;click dot 0;key F;key T;key G;key Ctrl+Z;key Shift+Ctrl+Down;keys Shift+Down Shift+Del;"
            "hover item 37;click dot 47";
+    // A right comment's texts put it off the whole pixels; its shift onto the
+    // grid kept a gap finer than its document, back after redo of everything.
+    QTest::newRow("right comment shifted onto the grid")
+        << "click icon 1;key I;key 6;click icon 1;key I;key T;key Alt+A;type ab;key Esc;key Shift+Ctrl+Right";
 }
 
 // Lists the random runs found failing, shortened.
