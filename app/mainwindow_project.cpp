@@ -10,6 +10,7 @@
 #include "model/gxchart.h"
 #include "model/gxrep.h"
 #include "model/report.h"
+#include "model/xmlwriter.h"
 #include "model/z_objectvertical.h"
 #include "model/z_vline.h"
 #include "ui_mainwindow.h"
@@ -42,11 +43,6 @@ const QString reps = QStringLiteral("REPS");
 QString now()
 {
     return QDateTime::currentDateTime().toString(Qt::ISODate);
-}
-
-QString number(double value)
-{
-    return QString::number(value, 'g', 6);
 }
 
 // The project name a file gives: its complete base name without any
@@ -240,8 +236,8 @@ ProjectDescription MainWindow::describeProject()
             r.rep_last_modify_time = projectHeader.lastModifyTime;
             r.rep_editing = projectHeader.editing;
             const QRectF space = rep->sceneRect();
-            r.rep_space = number(space.x()) + QLatin1Char(' ') + number(space.y()) + QLatin1Char(' ')
-                          + number(space.width()) + QLatin1Char(' ') + number(space.height());
+            r.rep_space = xmlNumber(space.x()) + QLatin1Char(' ') + xmlNumber(space.y()) + QLatin1Char(' ')
+                          + xmlNumber(space.width()) + QLatin1Char(' ') + xmlNumber(space.height());
             for (GXChart* chart : rep->charts()) {
                 if (chart && chart->startVLine())
                     r.charts << chart->startVLine()->objectName();
@@ -263,8 +259,8 @@ ProjectDescription MainWindow::describeProject()
             v.rep_name_uuid = view->rep()->objectName();
             const QPointF centre = view->mapToScene(view->viewport()->width() / 2,
                                                     view->viewport()->height() / 2);
-            v.factor = number(view->transform().m11()) + QLatin1Char(' ') + number(centre.x())
-                       + QLatin1Char(' ') + number(centre.y());
+            v.factor = xmlNumber(view->transform().m11()) + QLatin1Char(' ') + xmlNumber(centre.x())
+                       + QLatin1Char(' ') + xmlNumber(centre.y());
             d.views << v;
         }
     }

@@ -12,6 +12,7 @@
 #include "model/gxrep.h"
 #include "model/modelshell.h"
 #include "model/report.h"
+#include "model/xmlwriter.h"
 #include "model/z_gtext.h"
 #include "model/z_objectleft.h"
 #include "model/z_objectright.h"
@@ -79,16 +80,6 @@ const QStringList& resolveOrder()
         "vl_first", "vl_above", "vl_below", "vl_rightline", "vl_leftline", "vl_downrightline",
         "vl_downleftline", "right_obj", "left_obj", "left_obj_l", "right_obj_r"};
     return order;
-}
-
-// Single precision, as the documents were always read; what is no finite
-// number reads as 0, and the rest is kept within a range no layout overflows.
-double readNumber(const QString& text)
-{
-    const double value = double(text.toFloat());
-    if (!qIsFinite(value))
-        return 0.0;
-    return qBound(-1e9, value, 1e9);
 }
 
 QProgressBar* progressBar()
@@ -441,18 +432,18 @@ bool XMLHandler::startChild(const QString& tag, const QXmlAttributes& atts)
             const QStringList parts = value.split(QLatin1Char(' '));
             double numbers[4] = {0.0, 0.0, 0.0, 0.0};
             for (int i = 0; i < 4 && i < parts.size(); ++i)
-                numbers[i] = readNumber(parts.at(i));
+                numbers[i] = xmlReadNumber(parts.at(i));
             element->setBound(QRectF(numbers[0], numbers[1], numbers[2], numbers[3]));
         }
     } else if (tag == QLatin1String("gap")) {
         if (icon && !value.isEmpty())
-            icon->setGap(readNumber(value));
+            icon->setGap(xmlReadNumber(value));
     } else if (tag == QLatin1String("min_height")) {
         if (icon)
-            icon->setMinHeight(value.isEmpty() ? 0.0 : readNumber(value));
+            icon->setMinHeight(value.isEmpty() ? 0.0 : xmlReadNumber(value));
     } else if (tag == QLatin1String("manual")) {
         if (vertical && !value.isEmpty())
-            vertical->manual = QPointF(0.0, readNumber(value));
+            vertical->manual = QPointF(0.0, xmlReadNumber(value));
     } else if (tag == QLatin1String("hidden")) {
         if (auto* end = qobject_cast<Z_End*>(element))
             end->setHidden(value == QLatin1String("yes"));
@@ -732,7 +723,7 @@ bool XMLHandler::assembleBlock(Defs::TypeBlock kind, ZPrimaObject* first)
             report(QStringLiteral("XMLHandler::endElement"), QStringLiteral("BAD start pos"));
             return false;
         }
-        line->setPos(readNumber(parts.at(0)), readNumber(parts.at(1)));
+        line->setPos(xmlReadNumber(parts.at(0)), xmlReadNumber(parts.at(1)));
         if (m_header)
             m_header->kind = m_kind;
         break;

@@ -23,11 +23,6 @@ namespace {
 // that run in a circle or a document built to exhaust the stack.
 constexpr int maxWalkDepth = 400;
 
-QString number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 bool isKind(const ZPrimaObject* item, std::initializer_list<int> ids)
 {
     if (!item)
@@ -462,8 +457,8 @@ void GXChart::structBlockToXml(Z_Object* first, Z_Object* last, QString& out)
         out += QStringLiteral("<gxstruct version_format=\"0.1\" struct=\"") + structName
             + QStringLiteral("\" kind=\"sbs\" start=\"") + start + QLatin1Char('"');
         if (schema && line)
-            out += QStringLiteral(" start_pos=\"") + number(line->pos().x()) + QLatin1Char(' ')
-                + number(line->pos().y()) + QLatin1Char('"');
+            out += QStringLiteral(" start_pos=\"") + xmlNumber(line->pos().x()) + QLatin1Char(' ')
+                + xmlNumber(line->pos().y()) + QLatin1Char('"');
         if (!collected.icons.isEmpty())
             out += QStringLiteral(" sqty_objv=\"") + QString::number(collected.icons.size()) + QLatin1Char('"');
         if (!paraOneLine)

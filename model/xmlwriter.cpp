@@ -27,6 +27,24 @@ QByteArray XmlTextBuffer::toUtf8()
     return text().toUtf8();
 }
 
+QString xmlNumber(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+double xmlReadNumber(const QString& text)
+{
+    const double value = double(text.toFloat());
+    if (!qIsFinite(value))
+        return 0.0;
+    return qBound(-1e9, value, 1e9);
+}
+
+double xmlKeptNumber(double value)
+{
+    return xmlReadNumber(xmlNumber(value));
+}
+
 QString xmlIndent(int level)
 {
     if (level < 1)

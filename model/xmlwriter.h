@@ -29,6 +29,16 @@ private:
     QTextStream m_stream;
 };
 
+// A number as a chart document writes it: the general notation with six
+// significant digits (100, 12.5, 1.23457e+06).
+QString xmlNumber(double value);
+// A number as a chart document gives it: read in single precision in the C
+// locale, as the documents were always read, and widened; what is no finite
+// number reads as 0, and the rest is kept within a range no layout overflows.
+double xmlReadNumber(const QString& text);
+// The value a chart document keeps of a number: written and read back.
+double xmlKeptNumber(double value);
+
 // Four blanks per nesting level; the empty text for a level below 1.
 QString xmlIndent(int level);
 // Replaces "&", "<" and ">" by their entities (the ampersand first).

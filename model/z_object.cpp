@@ -5,6 +5,7 @@
 #include "model/gxrep.h"
 #include "model/lineitem.h"
 #include "model/report.h"
+#include "model/xmlwriter.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
 #include "model/zdot.h"
@@ -257,6 +258,18 @@ QColor Z_Object::getBrushColor()
     brushColorText = whiteColorText;
     report(QStringLiteral("Z_Object::getBrushColor"), QStringLiteral("BAD color"));
     return QColor(255, 255, 255, 255);
+}
+
+// A gap worked out from scene places (a shift onto the grid, a drag) may hold
+// more digits than its document keeps: held as the document gives it back, it
+// places the icon where the chart read from that document places it, after
+// undo and redo too.
+void Z_Object::setGap(double value)
+{
+    value = xmlKeptNumber(value);
+    if (m_gap != value)
+        LayoutStamp::bump();
+    m_gap = value;
 }
 
 void Z_Object::setBrushColor(const QString& colour)

@@ -81,12 +81,8 @@ public:
     void setLinsLeft(const QSet<int>& buttons) { m_linsLeft = buttons; }
     void setLinsRight(const QSet<int>& buttons) { m_linsRight = buttons; }
 
-    void setGap(double value)
-    {
-        if (m_gap != value)
-            LayoutStamp::bump();
-        m_gap = value;
-    }
+    // Holds the value a chart document keeps of the gap (see the definition).
+    void setGap(double value);
     double gap() const { return m_gap; }
     void setMinGap(double value)
     {

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString number(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
 // A text holding "]]>" would end its section early: the three characters
 // are split over two sections, which a reader joins again.
 QString cdata(const QString& text)
@@ -118,12 +113,12 @@ void Z_Object::writeXml(QString& out, int level, bool asItem)
         + QStringLiteral("\" brush_color=\"") + brushColorText + QStringLiteral("\"/>\n");
     const QRectF bound = boundingRect();
     appendValue(out, indent, "bound",
-                number(bound.x()) + QLatin1Char(' ') + number(bound.y()) + QLatin1Char(' ')
-                    + number(bound.width()) + QLatin1Char(' ') + number(bound.height()));
+                xmlNumber(bound.x()) + QLatin1Char(' ') + xmlNumber(bound.y()) + QLatin1Char(' ')
+                    + xmlNumber(bound.width()) + QLatin1Char(' ') + xmlNumber(bound.height()));
     if (gap() > 0.01)
-        appendValue(out, indent, "gap", number(gap()));
+        appendValue(out, indent, "gap", xmlNumber(gap()));
     if (minHeight() > 0.01)
-        appendValue(out, indent, "min_height", number(minHeight()));
+        appendValue(out, indent, "min_height", xmlNumber(minHeight()));
     if (!hiddenText.isEmpty())
         out += indent + QStringLiteral("<text_hidden>") + cdata(hiddenText)
             + QStringLiteral("</text_hidden>\n");
@@ -166,7 +161,7 @@ void Z_ObjectVertical::writeXml(QString& out, int level, bool asItem)
     appendLink(out, indent, "leftline", leftline.data());
     appendLink(out, indent, "rightline", rightline.data());
     if (manual.y() > 0.01)
-        appendValue(out, indent, "manual", number(manual.y()));
+        appendValue(out, indent, "manual", xmlNumber(manual.y()));
     for (const QPointer<Z_ObjectVertical>& member : qAsConst(dc)) {
         if (XmlWrittenElements::holds(member.data()))
             appendLink(out, indent, "dc", member.data());

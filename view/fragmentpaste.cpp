@@ -274,6 +274,11 @@ bool insertFragment(const QString& xml, ZDot* dot, bool* parsed)
     case Defs::tbVariant: {
         if (!(ready = reader.setuper(block, chart)))
             break;
+        // A case copied from a line that runs on below its switch may end
+        // below the lower icon of a construct that starts above the switch:
+        // it goes in only as a whole run would.
+        if (!(whole = isWholeFragment(first, qobject_cast<Z_ObjectVertical*>(block.last), reader.linksOutside())))
+            break;
         Z_VLine* column = freeLine(chart);
         auto* head = headIcon<Z_VPrimary>(column);
         auto* end = headIcon<Z_VTerminator>(column);

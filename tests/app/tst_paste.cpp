@@ -192,6 +192,8 @@ private slots:
     void partOfAForLoopIsRefused();
     void runLinkedToWhatStayedIsRefused_data();
     void runLinkedToWhatStayedIsRefused();
+    void caseRunningOnBelowItsSwitch_data();
+    void caseRunningOnBelowItsSwitch();
     void wholeChartByCtrlV();
     void ctrlVWithoutWholeChart();
     void brokenChartInsertsNothing_data();
@@ -825,6 +827,56 @@ void TstPaste::runLinkedToWhatStayedIsRefused()
         QCOMPARE(f.document(), before);
         QVERIFY_CHART(f.chart, f.stack);
     }
+}
+
+void TstPaste::caseRunningOnBelowItsSwitch_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("down to a strict deadline's lower icon") << "I 8 4" << "#57" << false;
+    QTest::newRow("down to a FOR end") << "I B 4" << "#14" << false;
+    QTest::newRow("the case alone, inside a strict deadline") << "I 8 4" << "#5/2" << true;
+    QTest::newRow("the case alone, inside a FOR loop") << "I B 4" << "#5/2" << true;
+}
+
+// A switch inside a strict deadline or a FOR loop, its side case linked up
+// to just below the construct's upper icon: the switch's collector goes,
+// and its first case runs on down the line to the construct's lower icon.
+// That case copied down to the lower icon holds a loop end whose start
+// stayed behind, and its paste as a new case of the switch is refused
+// before the chart changes; the case alone goes in.
+void TstPaste::caseRunningOnBelowItsSwitch()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, last);
+    QFETCH(bool, whole);
+    PasteFixture f(steps);
+    QVERIFY(f.active);
+    Z_Object* collector = f.element(QStringLiteral("#37"));
+    QVERIFY(collector);
+    f.hover(collector);
+    f.clickDot(collector->dotRight());
+    f.clickDot(f.at(1)->dotDown());
+    QCOMPARE(f.undoTexts(), QStringList{QStringLiteral("Route link from right LCol to arrow for route full")});
+    QVERIFY(!f.element(QStringLiteral("#37")));
+    QVERIFY_CHART(f.chart, f.stack);
+    f.stack->clear();
+
+    f.copy(QStringLiteral("#5/2"), last);
+    QCOMPARE(PasteFixture::clipboardTypes(), QStringList{QStringLiteral("text/gx-variant")});
+    const QString before = f.document();
+    ReportRecorder recorder;
+    f.press(f.dotOf(QStringLiteral("#43"), QStringLiteral("right")));
+    if (whole) {
+        QCOMPARE(recorder.texts(), QStringList());
+        f.checkOneStep(QStringLiteral("Insert vertical variant"), before);
+        return;
+    }
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("WRONG type of block")});
+    QCOMPARE(f.stack->count(), 0);
+    QCOMPARE(f.document(), before);
+    QVERIFY_CHART(f.chart, f.stack);
 }
 
 void TstPaste::wholeChartByCtrlV()

@@ -895,12 +895,25 @@ void TstRandomEditing::foundLists_data()
     QTest::newRow("paste of a run from a strict deadline's lower icon")
         << "click free;click icon 0;key I;key H;key Y;key A;key B;key X;key N;key Y;key T;key Z;key 8;key F;"
            "key Z;key X;key G;click item 36;keys Shift+Down Ctrl+C;hover item 12;click dot 15";
+    // A switch in a strict deadline whose collector went with a route link
+    // up to the deadline: its first case, copied down past the deadline's
+    // lower icon, names the deadline's side line; the paste is refused.
+    QTest::newRow("paste of a case holding a strict deadline's lower icon")
+        << "key Alt+D;key Esc;key I;key 8;key D;key U;key 4;key 6;key T;click icon 0;key Esc;hover item 6;"
+           "click dot 0;click dot 0;key Ctrl+Z;click icon 14;key I;key Ctrl+Shift+Z;key O;key Q;key A;"
+           "click icon 2;key I;key T;key T;key Esc;key Ctrl+Alt+Return;key T;key T;"
+           "type long text of a few words;key Esc;click kind comment 3;key 2;key Esc;hover item 5;click dot 0;"
+           "click icon 23;click dot 2;hover item 34;click dot 0";
     // A comment cut from the line after a shift down it arrives at a side
     // without the shift.
     QTest::newRow("paste at a side of a comment shifted down its line")
         << "key I;key Z;key X;click icon 1;key I;key 4;key V;click icon 3;key I;key R;key X;key Q;key D;key T;"
            "key D;key Y;click dot 0;key F;key T;key G;key Ctrl+Z;key Shift+Ctrl+Down;keys Shift+Down Shift+Del;"
            "hover item 37;click dot 47";
+    // A right comment's texts put it off the whole pixels; its shift onto the
+    // grid kept a gap finer than its document, back after redo of everything.
+    QTest::newRow("right comment shifted onto the grid")
+        << "click icon 1;key I;key 6;click icon 1;key I;key T;key Alt+A;type ab;key Esc;key Shift+Ctrl+Right";
 }
 
 // Lists the random runs found failing, shortened.

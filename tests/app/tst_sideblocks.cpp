@@ -10,6 +10,7 @@
 #include "model/zdot.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -92,6 +93,7 @@ private slots:
     void insertPair();
     void buttonWithoutSideIconPushesNothing();
     void refusedBlocks();
+    void shiftedCommentLiesAsItsDocument();
 };
 
 void TstSideBlocks::insertByKey_data()
@@ -395,6 +397,34 @@ void TstSideBlocks::refusedBlocks()
     QVERIFY(SideFixture::chain(f.action, true).isEmpty());
     QVERIFY(SideFixture::chain(f.action, false).isEmpty());
     QVERIFY_CHART(f.chart, f.stack);
+}
+
+// The shift key steps a right comment's origin onto the grid of 10 from a
+// place its texts put off the whole pixels: the gap it finds has more digits
+// than its document keeps. The comment lies where the chart read from the
+// document puts it, and so after undo and redo.
+void TstSideBlocks::shiftedCommentLiesAsItsDocument()
+{
+    SideFixture f;
+    QVERIFY(f.active);
+    f.insertByKey(f.action, false, Qt::Key_T);
+    Z_Object* comment = f.action->rightObjR();
+    QVERIFY(comment);
+    f.key(Qt::Key_Escape);
+    f.select(comment);
+    f.key(Qt::Key_A, Qt::AltModifier);
+    QTest::keyClicks(f.view, QStringLiteral("ab"));
+    f.key(Qt::Key_Escape);
+    f.select(comment);
+    const double before = comment->scenePos().x();
+    QVERIFY2(before != std::round(before), qPrintable(QString::number(before, 'g', 17)));
+    f.key(Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(f.undoTexts().value(f.stack->count() - 1), QStringLiteral("Object horizontal shift"));
+    QVERIFY(comment->gap() > 0);
+    QVERIFY_LAYOUT_OF_DOCUMENT(f.chart);
+    f.stack->undo();
+    f.stack->redo();
+    QVERIFY_LAYOUT_OF_DOCUMENT(f.chart);
 }
 
 TARVIX_TEST(TstSideBlocks)

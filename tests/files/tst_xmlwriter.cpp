@@ -17,6 +17,8 @@ private slots:
     void appendLine_data();
     void appendLine();
     void bufferCollectsStreamAndDirectText();
+    void keptNumber_data();
+    void keptNumber();
 };
 
 void TstXmlWriter::indent_data()
@@ -126,6 +128,32 @@ void TstXmlWriter::bufferCollectsStreamAndDirectText()
     QVERIFY(buffer.text().isEmpty());
     buffer.stream() << "again";
     QCOMPARE(buffer.text(), QStringLiteral("again"));
+}
+
+void TstXmlWriter::keptNumber_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("whole") << 100.0 << "100";
+    QTest::newRow("more digits than six") << 13.953125 << "13.9531";
+    QTest::newRow("rounded up") << 77.90625001 << "77.9063";
+    QTest::newRow("single precision left over") << 77.906225204467773 << "77.9062";
+    QTest::newRow("no short binary form") << 0.1 << "0.1";
+    QTest::newRow("large") << 1234567.0 << "1.23457e+06";
+    QTest::newRow("small and negative") << -0.000123456789 << "-0.000123457";
+}
+
+// The value a document keeps writes as the value did, and is kept as it is:
+// an icon's number held that way survives any number of writes and reads.
+void TstXmlWriter::keptNumber()
+{
+    QFETCH(double, value);
+    QFETCH(QString, written);
+    QCOMPARE(xmlNumber(value), written);
+    const double kept = xmlKeptNumber(value);
+    QCOMPARE(xmlNumber(kept), written);
+    QVERIFY2(xmlKeptNumber(kept) == kept, qPrintable(QString::number(kept, 'g', 17)));
+    QVERIFY2(xmlReadNumber(written) == kept, qPrintable(QString::number(kept, 'g', 17)));
 }
 
 TARVIX_TEST(TstXmlWriter)
