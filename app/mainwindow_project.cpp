@@ -199,7 +199,8 @@ void MainWindow::createNewProject(const QString& name)
     projectHeader.release = QStringLiteral("1");
     projectHeader.editing = QStringLiteral("yes");
     setCreationDateTimeAkaCur();
-    setLastModifyDateTimeAkaCur();
+    // One moment for both, though the clock may tick between two readings.
+    projectHeader.lastModifyTime = projectHeader.creationTime;
     fixTabChanges = true;
     cmd_addRepNewWithView();
     checkButtons();

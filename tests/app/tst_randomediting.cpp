@@ -106,7 +106,11 @@ const QStringList userRefusals = {QStringLiteral("WRONG type of block"), QString
                                   // Presses on a dot still shown while a text is edited.
                                   QStringLiteral("UNKNOW mode"), QStringLiteral("UNKNOW master id"),
                                   // The cut of a first branch that a connector follows.
-                                  QStringLiteral("main branch connector up")};
+                                  QStringLiteral("main branch connector up"),
+                                  // Key 2 with nothing selected, or on a chart that cannot
+                                  // become a silhouette.
+                                  QStringLiteral("NOT selected block"),
+                                  QStringLiteral("Can't create a silhouette.")};
 
 // A window with a chart made by key 1, and the steps that act on it.
 class Session

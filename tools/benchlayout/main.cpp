@@ -733,7 +733,8 @@ void openRows(const QList<int>& sizes, int opens)
         named << (icons % 1000 == 0 ? QStringLiteral("%1k").arg(icons / 1000) : QString::number(icons));
     row(QStringLiteral("open %1 actions, a text each").arg(named.join(QStringLiteral(" / "))),
         figures.join(QStringLiteral(" / ")) + " ms", QStringLiteral("10k <= 1,500 ms, below dot"),
-        tenThousand >= 0 && tenThousand <= 1500 && meets);
+        // Sizes run without 10k are held to dot alone.
+        (tenThousand < 0 || tenThousand <= 1500) && meets);
     row(QStringLiteral("  the program's processor time for it"), processor.join(QStringLiteral(" / ")) + " ms",
         QStringLiteral("(figure)"), true);
     row(QStringLiteral("  dot -Tplain on a chain of as many nodes"),
