@@ -407,7 +407,20 @@ private:
         } else if (line.startsWith(QLatin1String("cut "))) {
             if (ZDot* dot = dots().value(rest.toInt()))
                 window.window->deleteBlockDown(dot);
-        } else if (line == QLatin1String("undo all")) {
+        } else if (line.startsWith(QLatin1String("undo")) || line.startsWith(QLatin1String("redo"))) {
+            // While a text is edited the history's undo and redo are hidden
+            // behind the text's own: the user ends the edit first.
+            window.window->endTextEdit();
+            return historyStep(line);
+        } else {
+            return QStringLiteral("unknown step ") + line;
+        }
+        return QString();
+    }
+
+    QString historyStep(const QString& line)
+    {
+        if (line == QLatin1String("undo all")) {
             window.stack->setIndex(0);
         } else if (line == QLatin1String("redo all")) {
             window.stack->setIndex(window.stack->count());
@@ -902,6 +915,9 @@ void TstRandomEditing::foundLists_data()
            "drag 4 15 8;key Esc;button 2;hover item 14;click dot 0;click item 15;key I;key R;key Z;key Z;key X;"
            "key J;key Y;key J;key A;click icon 39;click dot 1";
     // Undo of a cut whole chart puts it back at its place in the list.
+    // Undo and redo of the history end the edit of a text first.
+    QTest::newRow("undo while a text is edited")
+        << "click kind begin 0;type x;key Esc;click kind begin 0;undo all";
     QTest::newRow("undo of a cut chart") << "click dot 0;click free;click icon 0;keys Shift+Down Del;key Ctrl+Z;key 2";
     // A run copied from a strict deadline's lower icon names the deadline's
     // side line, which stayed behind: the paste is refused.
