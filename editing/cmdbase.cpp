@@ -135,14 +135,14 @@ QList<CmdBase::SupportLink> CmdBase::supportLinks() const
             // The layout's walk lists the collectors: every chart at each
             // step costs no more than it has of them.
             for (Z_ObjectVertical* icon : qAsConst(chart->listDownCollectors)) {
-                if (auto* collector = qobject_cast<Z_DownCollector*>(icon))
-                    links.append({collector, collector->support});
+                auto* collector = qobject_cast<Z_DownCollector*>(icon);
+                if (!collector)
+                    continue;
+                Z_ObjectVertical* support = collector->support.data();
+                const int place = support ? support->dc.indexOf(QPointer<Z_ObjectVertical>(icon)) : -1;
+                links.append({collector, support, place});
             }
         }
-    }
-    for (SupportLink& link : links) {
-        if (link.support)
-            link.place = link.support->dc.indexOf(QPointer<Z_ObjectVertical>(link.collector.data()));
     }
     return links;
 }
