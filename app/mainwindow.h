@@ -442,6 +442,9 @@ private:
     // Project files: each answers whether the project was really written or
     // replaced; the slots of the same names wrap them.
     bool saveProject(const QString& fileName);
+    // Whether the project, as a save would write it now, is one the open
+    // reads back on this machine; tells the user why not.
+    bool opensAgainHere();
     bool saveProjectAs();
     bool openProject(const QString& fileName);
     // Drops every repository, tab and tree item and the undo history.

@@ -4,6 +4,7 @@
 
 #include "app/filedialogs.h"
 #include "app/zrepozitories.h"
+#include "files/openingcount.h"
 #include "files/projectarchive.h"
 #include "files/readingbudget.h"
 #include "files/xmlhandlerpro.h"
@@ -23,6 +24,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QProgressBar>
 #include <QScreen>
 #include <QSet>
@@ -341,6 +343,8 @@ bool MainWindow::saveProject(const QString& fileName)
     // Hidden text typed for the selected icon reaches the icon only when it
     // is released; the file must hold it all the same.
     storeHiddenText();
+    if (!opensAgainHere())
+        return false;
 
     ProjectArchiveWriter archive;
     archive.setTopPermissions(true);
@@ -393,6 +397,81 @@ bool MainWindow::saveProject(const QString& fileName)
     if (implicit)
         report(tr("Tarvix"), tr("Project saved."), ReportKind::Information, QMessageBox::Ok,
                QMessageBox::NoButton, this);
+    return true;
+}
+
+bool MainWindow::opensAgainHere()
+{
+    const ReadingLimits limits = ReadingBudget::limits();
+    OpeningCount count(limits);
+    const auto size = [](qint64 bytes) { return QLocale().formattedDataSize(bytes); };
+    const ProjectDescription d = describeProject();
+    QString description;
+    writeProjectXml(d, description);
+    const qint64 descriptionBytes = description.toUtf8().size();
+    if (descriptionBytes > qMin(limits.unasked, ProjectArchiveReader::maxEntryBytes())) {
+        report(QStringLiteral("save"),
+               tr("The project was not saved: its description would take %1 in the file, too large to be read "
+                  "back.")
+                   .arg(size(descriptionBytes)),
+               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
+    }
+    count.addProject(d.reps.size(), d.views.size());
+
+    // Each chart as the save writes it, counted as the open counts it.
+    QStringList tooLarge;
+    for (GXRep* rep : repozitories ? repozitories->reps() : QList<GXRep*>()) {
+        for (GXChart* chart : rep->charts()) {
+            if (!chart || !chart->startVLine())
+                continue;
+            const QByteArray document = chartDocument(chart);
+            switch (count.taking(document.size())) {
+            case OpeningCount::TooLarge:
+                tooLarge << tr("%1, chart %2 (%3)")
+                                .arg(rep->name(), chart->startVLine()->objectName(), size(document.size()));
+                break;
+            case OpeningCount::BySize:
+                count.addSize(document.size());
+                break;
+            case OpeningCount::ByContent:
+                count.addDocument(document);
+                break;
+            }
+        }
+        // A kept chart is copied as it is: one too large to be read is kept
+        // again.
+        for (const KeptChart& kept : qAsConst(rep->keptCharts)) {
+            switch (count.taking(kept.stored.size)) {
+            case OpeningCount::TooLarge:
+                break;
+            case OpeningCount::BySize:
+                count.addSize(kept.stored.size);
+                break;
+            case OpeningCount::ByContent:
+                count.addCounted(kept.readingCost, kept.stored.size);
+                break;
+            }
+        }
+    }
+    if (!tooLarge.isEmpty()) {
+        const qint64 most = qMin(ProjectArchiveReader::maxEntryBytes(), limits.ceiling / 3);
+        report(QStringLiteral("save"),
+               tr("The project was not saved: these charts would be too large to be read back from the file, "
+                  "where one chart can take at most %1 on this computer:")
+                       .arg(size(most))
+                   + QLatin1Char('\n') + listed(tooLarge),
+               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
+    }
+    if (count.beyondCeiling()) {
+        report(QStringLiteral("save"),
+               tr("The project was not saved: opening it again would need more than %1 MB of memory, more than "
+                  "this computer has.")
+                   .arg(ReadingBudget::megabytes(limits.ceiling)),
+               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
+    }
     return true;
 }
 
@@ -495,39 +574,43 @@ bool MainWindow::openProject(const QString& fileName)
         QString id;
         QString entry;
         ProjectArchiveReader::Result result;
+        qint64 counted;
     };
     QList<QList<Document>> documents;
-    ReadingBudget wholeOpen(limits.ceiling);
-    wholeOpen.charge(d.reps.size() * ReadingBudget::repositoryCost + d.views.size() * ReadingBudget::viewCost);
+    OpeningCount count(limits);
+    count.addProject(d.reps.size(), d.views.size());
     for (const RepRecord& record : qAsConst(d.reps)) {
         QList<Document> charts;
         for (const QString& id : record.charts) {
-            Document document{id, chartEntry(record.rep_name_uuid, id), ProjectArchiveReader::Missing};
-            // While a document is built, its bytes and its text, two bytes
-            // a character, are held beside what it builds.
+            Document document{id, chartEntry(record.rep_name_uuid, id), ProjectArchiveReader::Missing, 0};
             const qint64 size = archive.entrySize(document.entry);
-            const qint64 held = 3 * size;
-            if (size < 0) {
-                document.result = ProjectArchiveReader::Missing;
-            } else if (size > ProjectArchiveReader::maxEntryBytes() || held > limits.ceiling) {
-                document.result = ProjectArchiveReader::TooLarge;
-            } else if (held > limits.unasked) {
-                // Read only once the user allows it, counted by its size.
-                document.result = ProjectArchiveReader::Read;
-                wholeOpen.charge(held);
-            } else if (wholeOpen.exceeded()) {
-                // The open is refused below; nothing more is read.
-            } else {
-                QByteArray data;
-                document.result = archive.read(document.entry, &data);
-                if (document.result == ProjectArchiveReader::Read)
-                    wholeOpen.charge(qMax(3 * qint64(data.size()), ReadingBudget::documentCost(data, limits.ceiling)));
+            if (size >= 0) {
+                switch (count.taking(size)) {
+                case OpeningCount::TooLarge:
+                    document.result = ProjectArchiveReader::TooLarge;
+                    break;
+                case OpeningCount::BySize:
+                    // Read only once the user allows it.
+                    document.result = ProjectArchiveReader::Read;
+                    count.addSize(size);
+                    break;
+                case OpeningCount::ByContent:
+                    // Past the ceiling the open is refused below; nothing
+                    // more is read.
+                    if (count.beyondCeiling())
+                        break;
+                    QByteArray data;
+                    document.result = archive.read(document.entry, &data);
+                    if (document.result == ProjectArchiveReader::Read)
+                        document.counted = count.addDocument(data);
+                    break;
+                }
             }
             charts.append(document);
         }
         documents.append(charts);
     }
-    if (wholeOpen.exceeded()) {
+    if (count.beyondCeiling()) {
         report(tr("Open TARVIX project"),
                tr("The project cannot be opened: it needs more than %1 MB of memory, more than this computer has.")
                    .arg(ReadingBudget::megabytes(limits.ceiling)),
@@ -538,8 +621,8 @@ bool MainWindow::openProject(const QString& fileName)
     // the open past it): the user decides, and an open allowed reads each
     // chart up to the ceiling.
     std::unique_ptr<ReadingBudget::Allowance> allowance;
-    if (wholeOpen.spent() > limits.unasked) {
-        const qint64 need = wholeOpen.spent();
+    if (count.asks()) {
+        const qint64 need = count.total();
         const QString text =
             need >= qint64(1) << 30
                 ? tr("This project needs about %1 GB of memory to open.").arg(double(need) / (1 << 30), 0, 'f', 1)
@@ -619,6 +702,7 @@ bool MainWindow::openProject(const QString& fileName)
         for (const Document& document : qAsConst(documents.at(r))) {
             KeptChart keep;
             keep.id = document.id;
+            keep.readingCost = document.counted;
             QString why;
             // A chart whose id would make an entry name outside the
             // archive's root is kept under a name of the program's own.

@@ -1,5 +1,7 @@
 #include "files/readingbudget.h"
 
+#include "model/z_textbox.h"
+
 #include <QXmlStreamReader>
 
 #ifdef Q_OS_LINUX
@@ -22,19 +24,51 @@ namespace {
 ReadingLimits limitsSet;
 int allowances = 0;
 
-// The tags that only format a run of text or frame the document: they make
-// no block of their own. Any other tag is charged as a block.
-bool isRunTag(const char* name)
+// What one start tag of a text's html makes: the tags that only format a
+// run of text or frame the document make no block of their own; a cell makes
+// more than a paragraph; any other tag is charged as a block.
+enum class TagMakes { Run, Block, Cell };
+
+TagMakes tagMakes(const char* name)
 {
-    static const char* const tags[] = {
+    static const char* const runs[] = {
         "html", "head", "meta", "style", "title", "body", "span", "a", "b", "i", "u", "s",
         "em", "strong", "font", "sub", "sup", "small", "big", "code", "tt", "kbd", "samp", "var",
         "cite", "dfn", "q", "nobr", "strike", "del", "ins", "br"};
-    for (const char* tag : tags) {
+    for (const char* tag : runs) {
         if (qstrcmp(tag, name) == 0)
-            return true;
+            return TagMakes::Run;
     }
-    return false;
+    if (qstrcmp(name, "td") == 0 || qstrcmp(name, "th") == 0)
+        return TagMakes::Cell;
+    return TagMakes::Block;
+}
+
+// The bare items by what each builds, in bytes.
+struct ItemWeight {
+    qint64 cost;
+    QSet<QString> names;
+};
+
+const QList<ItemWeight>& itemWeights()
+{
+    static const QList<ItemWeight> weights = {
+        {64, {"f_line"}},
+        {1408, {"vline"}},
+        {3328, {"comment_left", "comment_right", "impact", "param", "synchro", "wait"}},
+        {4352,
+         {"action", "begin", "choice", "choice_emitter", "comment", "down_collector", "end", "for", "for_end",
+          "function", "gathering", "insertion", "interval_down", "interval_up", "lcollector", "left_downer",
+          "left_upper", "name_branch", "para_vprimary", "parse", "pause", "ppconvergent", "ppdivergent",
+          "rcollector", "right_downer", "right_upper", "silhouette_down", "start_timer", "variant",
+          "variant_one", "vprimary", "vterminator"}},
+        {4864,
+         {"address", "arrow_emitter", "comment_label", "input", "label", "output", "para_emitter",
+          "para_process", "para_vterminator", "shelf", "silhouette_up"}},
+        {5632, {"para_collector", "shelf3"}},
+        // The question and the connector heads make their two exit labels.
+        {40 << 10, {"connector_down", "connector_up", "question"}}};
+    return weights;
 }
 
 // Counts the events the reader gives; data is fed to it piece by piece, so
@@ -69,15 +103,20 @@ qint64 scan(QXmlStreamReader& reader, const QByteArray* data, qint64 limit)
                 const QStringRef item = reader.attributes().value(QStringLiteral("name"));
                 if (!item.isEmpty())
                     budget.chargeItem(item.toString());
-            } else if (chartTextTags().contains(name.toString())) {
-                budget.chargeText();
-                ++textDepth;
+            } else {
+                const QString tag = name.toString();
+                if (chartTextTags().contains(tag)) {
+                    budget.beginText(tag);
+                    ++textDepth;
+                }
             }
             break;
         }
         case QXmlStreamReader::EndElement:
-            if (textDepth > 0 && chartTextTags().contains(reader.name().toString()))
+            if (textDepth > 0 && chartTextTags().contains(reader.name().toString())) {
                 --textDepth;
+                budget.endText();
+            }
             break;
         case QXmlStreamReader::Characters:
             if (textDepth > 0)
@@ -92,23 +131,63 @@ qint64 scan(QXmlStreamReader& reader, const QByteArray* data, qint64 limit)
 
 } // namespace
 
-bool ReadingBudget::chargeItem(const QString& itemName)
+qint64 ReadingBudget::itemCost(const QString& itemName)
 {
-    if (itemName == QLatin1String("vline"))
-        return charge(lineCost);
-    if (itemName == QLatin1String("question") || itemName == QLatin1String("connector_up")
-        || itemName == QLatin1String("connector_down"))
-        return charge(labelledIconCost);
-    return charge(iconCost);
+    qint64 heaviest = 0;
+    for (const ItemWeight& weight : itemWeights()) {
+        if (weight.names.contains(itemName))
+            return weight.cost;
+        heaviest = qMax(heaviest, weight.cost);
+    }
+    return heaviest;
 }
 
-bool ReadingBudget::chargeText()
+bool ReadingBudget::chargeItem(const QString& itemName)
 {
+    return charge(itemCost(itemName));
+}
+
+bool ReadingBudget::beginText(const QString& tag)
+{
+    endText();
     m_inTag = false;
     m_inName = false;
     m_nameLength = 0;
     m_blockMade = false;
-    return charge(textCost);
+    m_characters = 0;
+    m_tags = 0;
+    m_tagsCost = 0;
+    m_source.clear();
+    m_sourceCut = false;
+    if (tag == QLatin1String("text_hidden")) {
+        m_text = Hidden;
+        return charge(hiddenTextCost);
+    }
+    m_text = Shown;
+    if (tag.endsWith(QLatin1String("_up")))
+        return charge(upperTextCost);
+    return charge(tag.startsWith(QLatin1String("text_icon")) ? keptTextCost : outerTextCost);
+}
+
+bool ReadingBudget::endText(const QString* source)
+{
+    const TextKind text = m_text;
+    m_text = NoText;
+    if (text != Shown)
+        return !exceeded();
+    if (m_inName)
+        endTagName();
+    // A source too long to be looked at whole is charged as one that makes
+    // a document.
+    const bool kept = source ? Z_Textbox::keepsPlain(*source) : !m_sourceCut && Z_Textbox::keepsPlain(m_source);
+    m_source = QString();
+    const qint64 read = m_characters * readingCharacterCost + m_tags * readingTagCost;
+    if (kept) {
+        m_largestText = qMax(m_largestText, read + m_characters * sharedLayoutCharacterCost);
+        return !exceeded();
+    }
+    m_largestText = qMax(m_largestText, read);
+    return charge(textDocumentCost + m_characters * (characterCost - keptCharacterCost) + m_tagsCost);
 }
 
 void ReadingBudget::endTagName()
@@ -117,18 +196,37 @@ void ReadingBudget::endTagName()
     if (m_nameLength == 0)
         return;
     m_tagName[qMin(m_nameLength, maxTagName)] = '\0';
-    if (m_nameLength <= maxTagName && isRunTag(m_tagName)) {
-        charge(runTagCost);
+    // A name longer than any the html reader knows is charged as a block.
+    const TagMakes makes = m_nameLength <= maxTagName ? tagMakes(m_tagName) : TagMakes::Block;
+    if (makes == TagMakes::Run) {
+        m_tagsCost += runTagCost;
     } else {
         if (m_blockMade)
-            charge(blockTagCost);
+            m_tagsCost += makes == TagMakes::Cell ? cellTagCost : blockTagCost;
         m_blockMade = true;
     }
+    ++m_tags;
     m_nameLength = 0;
 }
 
 bool ReadingBudget::chargeTextPiece(const QChar* piece, int size)
 {
+    if (m_text == NoText)
+        return !exceeded();
+    // A hidden text is kept as it is written, markup and all.
+    if (m_text == Hidden) {
+        m_characters += size;
+        m_largestText = qMax(m_largestText, m_characters * readingCharacterCost);
+        return charge(qint64(size) * hiddenCharacterCost);
+    }
+    if (!m_sourceGiven && !m_sourceCut) {
+        if (m_source.size() + qint64(size) <= maxSource) {
+            m_source.append(piece, size);
+        } else {
+            m_source = QString();
+            m_sourceCut = true;
+        }
+    }
     qint64 characters = 0;
     for (int i = 0; i < size; ++i) {
         const QChar c = piece[i];
@@ -136,8 +234,7 @@ bool ReadingBudget::chargeTextPiece(const QChar* piece, int size)
             // A start tag's name begins with a letter; an end tag, a comment
             // or a declaration makes nothing.
             if (c.isLetterOrNumber() && (c.isLetter() || m_nameLength > 0)) {
-                // A name longer than any the html reader knows, or not in
-                // plain letters, is charged as a block.
+                // A name not in plain letters is charged as a block.
                 const char letter = c.unicode() < 128 ? char(c.toLower().unicode()) : '?';
                 if (m_nameLength < maxTagName)
                     m_tagName[m_nameLength] = letter;
@@ -155,7 +252,10 @@ bool ReadingBudget::chargeTextPiece(const QChar* piece, int size)
             ++characters;
         }
     }
-    return charge(characters * characterCost);
+    m_characters += characters;
+    // What reading it holds so far, whatever it turns out to be.
+    m_largestText = qMax(m_largestText, m_characters * readingCharacterCost + m_tags * readingTagCost);
+    return charge(characters * keptCharacterCost);
 }
 
 bool ReadingBudget::charge(qint64 bytes)

@@ -387,7 +387,7 @@ bool XMLHandler::startChild(const QString& tag, const QXmlAttributes& atts)
         return false;
     }
     if (chartTextTags().contains(tag)) {
-        if (!m_budget.chargeText()) {
+        if (!m_budget.beginText(tag)) {
             fail(tooLarge());
             return false;
         }
@@ -554,6 +554,10 @@ bool XMLHandler::endElement(const QString& namespaceURI, const QString& localNam
 
 bool XMLHandler::endText(const QString& tag)
 {
+    if (!m_budget.endText(&m_text)) {
+        fail(tooLarge());
+        return false;
+    }
     auto* icon = qobject_cast<Z_Object*>(m_current.data());
     const QString text = m_text;
     m_inText = false;

@@ -133,7 +133,7 @@ private:
     QPointer<Z_VLine> m_startVLine;
     bool m_startTaken = false;
     // The guard while reading; the document is measured before.
-    ReadingBudget m_budget{ReadingBudget::documentLimit()};
+    ReadingBudget m_budget{ReadingBudget::documentLimit(), true};
 };
 
 #pragma GCC diagnostic pop

@@ -23,6 +23,8 @@ class ZDot;
 struct KeptChart {
     QString id;
     StoredEntry stored;
+    // What reading its bytes builds, as the open counted it.
+    qint64 readingCost = 0;
 };
 
 // The repository's header texts.

@@ -2,6 +2,7 @@
 
 #include "model/layoutstamp.h"
 #include "model/lineitem.h"
+#include "model/textform.h"
 #include "model/z_gtext.h"
 #include "model/z_object.h"
 #include "model/z_txtupper.h"
@@ -48,6 +49,12 @@ QSizeF Z_Textbox::emptyTextSize(double width)
     lastWidth = width;
     lastSize = size;
     return size;
+}
+
+bool Z_Textbox::keepsPlain(const QString& html)
+{
+    QString plain;
+    return html.isEmpty() || TextForm::find(html, QFont(), textMargin, plain);
 }
 
 Z_Textbox::Z_Textbox(QGraphicsItem* parent)

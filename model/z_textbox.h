@@ -30,6 +30,9 @@ public:
     // The size of an empty text laid out at the width (at its natural width
     // for a negative one): an absent text, or block, answers with it.
     static QSizeF emptyTextSize(double width);
+    // Whether a text of a block set from the html a file holds is kept as
+    // its plain text, without a document of its own (Z_GText::setHtml).
+    static bool keepsPlain(const QString& html);
 
     void setOwner(Z_Object* owner);
     Z_Object* owner() const;

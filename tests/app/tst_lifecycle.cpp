@@ -5,6 +5,7 @@
 #include "app/filedialogs.h"
 #include "editing/blockbuilders.h"
 #include "editing/chainops.h"
+#include "files/openingcount.h"
 #include "files/projectarchive.h"
 #include "files/readingbudget.h"
 #include "elements/z_action.h"
@@ -765,18 +766,21 @@ void TstLifecycle::openBudget_data()
                                           "more than this computer has.");
     const auto bare = [](qint64 cost) {
         QByteArray items;
-        for (int k = 0; k <= cost / ReadingBudget::iconCost; ++k)
+        for (int k = 0; k <= cost / ReadingBudget::itemCost(QStringLiteral("action")); ++k)
             items += "<item name=\"action\"><un v=\"a" + QByteArray::number(k) + "\"/></item>";
         return items;
     };
-    // Paragraphs: each start tag makes a block.
+    // Paragraphs: each start tag makes a block, and is parsed while the
+    // text is read.
     const auto text = [](qint64 cost) {
         return "<item name=\"action\"><un v=\"a\"/><text_icon><![CDATA["
-               + QByteArray("<p>").repeated(int(cost / ReadingBudget::blockTagCost) + 1) + "]]></text_icon></item>";
+               + QByteArray("<p>").repeated(int(cost / (ReadingBudget::blockTagCost + ReadingBudget::readingTagCost)) + 1)
+               + "]]></text_icon></item>";
     };
     // Questions: each makes its two exit labels.
     const auto questions = [](qint64 cost) {
-        return QByteArray("<item name=\"question\"/>").repeated(int(cost / ReadingBudget::labelledIconCost) + 1);
+        return QByteArray("<item name=\"question\"/>")
+            .repeated(int(cost / ReadingBudget::itemCost(QStringLiteral("question"))) + 1);
     };
     // A few kilobytes packed, each.
     QTest::newRow("bare items in one chart") << 1 << bare(unasked) << 1 << asked.arg(513);
@@ -947,7 +951,10 @@ void TstLifecycle::grownProjectReopens()
         QCOMPARE(quiet.texts(), QStringList());
     }
 
-    qint64 need = ReadingBudget::repositoryCost + ReadingBudget::viewCost;
+    // What the open counts: limits far above it take every document by
+    // what it builds.
+    OpeningCount count(ReadingLimits{qint64(1) << 40, qint64(1) << 41});
+    count.addProject(1, 1);
     {
         ProjectArchiveReader archive(path);
         for (GXChart* chart : f.rep->charts()) {
@@ -957,9 +964,10 @@ void TstLifecycle::grownProjectReopens()
                                   &document),
                      ProjectArchiveReader::Read);
             QVERIFY(document.contains("Outer 11"));
-            need += ReadingBudget::documentCost(document);
+            count.addDocument(document);
         }
     }
+    const qint64 need = count.total();
     const TestLimits limits(qint64(need * unasked), 4 * need);
     const QList<GXRep*> reps = f.window->zRepozitories()->reps();
 

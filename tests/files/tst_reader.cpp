@@ -1,5 +1,6 @@
 #include "tests/common/testregistry.h"
 
+#include "tests/common/otherfont.h"
 #include "tests/files/chartdocfixtures.h"
 
 #include "elements/z_comments.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextDocument>
 #include <memory>
 
 namespace {
@@ -86,6 +88,8 @@ private slots:
     void documentCost_data();
     void documentCost();
     void tagNameAcrossPieces();
+    void keptTextsCostNoDocument_data();
+    void keptTextsCostNoDocument();
 
 private:
     GXRep* rep = nullptr;
@@ -162,10 +166,13 @@ void TstReader::malformed_data()
             items += QStringLiteral("<item name=\"action\"><un v=\"A%1\"/></item>\n").arg(k);
         return items;
     };
-    row("items over the budget", chartDoc(crowd(int(ReadingBudget::documentLimit() / ReadingBudget::iconCost))),
+    row("items over the budget",
+        chartDoc(crowd(int(ReadingBudget::documentLimit() / ReadingBudget::itemCost(QStringLiteral("action"))))),
         ForChart, tooLarge, none);
+    const int letters =
+        int(ReadingBudget::documentLimit() / (ReadingBudget::characterCost + ReadingBudget::readingCharacterCost));
     const QString longText = QStringLiteral("<item name=\"action\"><un v=\"A\"/><text_icon>%1</text_icon></item>\n")
-                                 .arg(QString(int(ReadingBudget::documentLimit() / ReadingBudget::characterCost), 'x'));
+                                 .arg(QString(letters, 'x'));
     row("text over the budget in a fragment", fragment("block", "A", longText), ForPaste, tooLarge, none);
 
     // Children refused by the element.
@@ -674,44 +681,49 @@ void TstReader::documentCost_data()
 {
     QTest::addColumn<QString>("items");
     QTest::addColumn<qint64>("cost");
-    const qint64 icon = ReadingBudget::iconCost;
-    const qint64 text = ReadingBudget::textCost;
+    const qint64 icon = ReadingBudget::itemCost(QStringLiteral("action"));
+    // A text that is not in a plain form makes a document of its own; the
+    // largest text of a document counts once more for what reading it holds.
+    const qint64 own = ReadingBudget::keptTextCost + ReadingBudget::textDocumentCost;
     const qint64 letter = ReadingBudget::characterCost;
+    const auto held = [](qint64 letters, qint64 tags) {
+        return letters * ReadingBudget::readingCharacterCost + tags * ReadingBudget::readingTagCost;
+    };
     QTest::newRow("bare action") << "<item name=\"action\"><un v=\"a\"/></item>" << icon;
     // A question makes its two exit labels; a line is light.
-    QTest::newRow("question") << "<item name=\"question\"/>" << ReadingBudget::labelledIconCost;
-    QTest::newRow("line") << "<item name=\"vline\"/>" << ReadingBudget::lineCost;
+    QTest::newRow("question") << "<item name=\"question\"/>" << ReadingBudget::itemCost(QStringLiteral("question"));
+    QTest::newRow("line") << "<item name=\"vline\"/>" << ReadingBudget::itemCost(QStringLiteral("vline"));
     QTest::newRow("item without a name") << "<item/>" << qint64(0);
+    // A hidden text is held as it is written.
     QTest::newRow("texts and their letters")
         << "<item name=\"action\"><text_icon>abc</text_icon><text_hidden><![CDATA[x&y]]></text_hidden></item>"
-        << icon + 2 * text + 6 * letter;
+        << icon + own + 3 * letter + ReadingBudget::hiddenTextCost + 3 * ReadingBudget::hiddenCharacterCost
+               + held(3, 0);
     // Markup counts by its start tags; what lies inside a tag is free. The
     // first block of a text is the text's own.
     const qint64 block = ReadingBudget::blockTagCost;
     const qint64 run = ReadingBudget::runTagCost;
     QTest::newRow("html") << "<item name=\"action\"><text_icon><![CDATA[<p style=\"x\">ab</p><br/><!-- c -->]]>"
                              "</text_icon></item>"
-                          << icon + text + run + 2 * letter;
+                          << icon + own + run + 2 * letter + held(2, 2);
     QTest::newRow("paragraphs, cells and items")
         << "<item name=\"action\"><text_icon><![CDATA[<p>a</p><P>b<table><tr><td>c<li>d]]></text_icon></item>"
-        << icon + text + 5 * block + 4 * letter;
+        << icon + own + 4 * block + ReadingBudget::cellTagCost + 4 * letter + held(4, 6);
     QTest::newRow("escaped markup") << "<item name=\"action\"><text_icon>&lt;li&gt;a&lt;li&gt;b</text_icon></item>"
-                                    << icon + text + block + 2 * letter;
-    // The html a save writes around every text is framing and one run;
-    // the style sheet's 32 letters and its two line ends count as letters.
-    QTest::newRow("a text as a save writes it")
-        << "<item name=\"action\"><text_icon><![CDATA[<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" "
-           "\"http://www.w3.org/TR/REC-html40/strict.dtd\"><html><head><meta name=\"qrichtext\" content=\"1\" />"
-           "<style type=\"text/css\">\np, li { white-space: pre-wrap; }\n</style></head><body style=\" "
-           "font-size:9pt;\"><p style=\" margin-top:0px;\"><span style=\" font-weight:600;\">ab</span></p></body>"
-           "</html>]]></text_icon></item>"
-        << icon + text + 6 * run + 36 * letter;
+                                    << icon + own + block + 2 * letter + held(2, 2);
+    // An upper text and one at a corner cost less than the icon's own.
     QTest::newRow("an entity is one letter") << "<item name=\"action\"><text_tl>a&amp;b</text_tl></item>"
-                                             << icon + text + 3 * letter;
+                                             << icon + ReadingBudget::outerTextCost + ReadingBudget::textDocumentCost
+                                                    + 3 * letter + held(3, 0);
+    QTest::newRow("upper text") << "<item name=\"action\"><text_icon_up>ab</text_icon_up></item>"
+                                << icon + ReadingBudget::upperTextCost + ReadingBudget::textDocumentCost + 2 * letter
+                                       + held(2, 0);
     QTest::newRow("letters outside texts are free") << "<item name=\"action\"><un v=\"long name\"/>xyz</item>"
                                                     << icon;
-    // A broken document is counted up to where it breaks.
-    QTest::newRow("cut off") << "<item name=\"action\"/><item name=\"end\"><text_icon>ab" << 2 * icon + text;
+    // A broken document is counted up to where it breaks: the text it
+    // breaks in as begun.
+    QTest::newRow("cut off") << "<item name=\"action\"/><item name=\"end\"><text_icon>ab"
+                             << icon + ReadingBudget::itemCost(QStringLiteral("end")) + ReadingBudget::keptTextCost;
 }
 
 void TstReader::documentCost()
@@ -729,11 +741,58 @@ void TstReader::documentCost()
 void TstReader::tagNameAcrossPieces()
 {
     ReadingBudget budget(ReadingBudget::documentLimit());
-    budget.chargeText();
+    budget.beginText(QStringLiteral("text_icon"));
     for (const QString& piece : {QStringLiteral("<p>a<s"), QStringLiteral("pan>b<"), QStringLiteral("p>")})
         budget.chargeTextPiece(piece.constData(), piece.size());
-    QCOMPARE(budget.spent(), ReadingBudget::textCost + ReadingBudget::runTagCost + ReadingBudget::blockTagCost
-                                 + 2 * ReadingBudget::characterCost);
+    budget.endText();
+    QCOMPARE(budget.spent(), ReadingBudget::keptTextCost + ReadingBudget::textDocumentCost + ReadingBudget::runTagCost
+                                 + ReadingBudget::blockTagCost + 2 * ReadingBudget::characterCost
+                                 + 2 * ReadingBudget::readingCharacterCost + 3 * ReadingBudget::readingTagCost);
+}
+
+void TstReader::keptTextsCostNoDocument_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("kept");
+    const auto written = [](const QString& html) {
+        QTextDocument document;
+        document.setHtml(html);
+        return document.toHtml(QByteArray());
+    };
+    const auto typed = [](const QString& plain) {
+        QTextDocument document;
+        document.setPlainText(plain);
+        return document.toHtml(QByteArray());
+    };
+    QTest::newRow("as the program writes it") << typed(QStringLiteral("Begin")) << true;
+    QTest::newRow("lines") << typed(QStringLiteral("one\ntwo")) << true;
+    QTest::newRow("in another font") << withOtherFont(typed(QStringLiteral("Begin"))) << true;
+    QTest::newRow("bold throughout") << written(QStringLiteral("<b>Begin</b>")) << true;
+    QTest::newRow("two formats") << written(QStringLiteral("<b>Be</b>gin")) << false;
+    QTest::newRow("paragraphs aligned apart")
+        << written(QStringLiteral("<p align=\"center\">one</p><p>two</p>")) << false;
+    QTest::newRow("not html") << QStringLiteral("Begin") << false;
+}
+
+// The budget charges a text a document of its own exactly when reading it
+// makes one: a text in a plain form is held as its characters.
+void TstReader::keptTextsCostNoDocument()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, kept);
+    QCOMPARE(Z_Textbox::keepsPlain(source), kept);
+    const QString without = chartDoc();
+    QString with = without;
+    with.replace(QStringLiteral("<vline v=\"L\"/><below v=\"E\"/>"),
+                 QStringLiteral("<text_icon><![CDATA[%1]]></text_icon><vline v=\"L\"/><below v=\"E\"/>").arg(source));
+    QVERIFY(with != without);
+    GXChart read(rep, 0, 0, 0, with);
+    QVERIFY(read.startVLine());
+    const Z_GText* text = read.startVLine()->firstObjV()->text_icon()->baseTextIfMade();
+    QVERIFY(text);
+    QCOMPARE(text->hasDocument(), !kept);
+    const qint64 cost = ReadingBudget::documentCost(with) - ReadingBudget::documentCost(without);
+    QCOMPARE(cost > ReadingBudget::textDocumentCost, !kept);
 }
 
 TARVIX_TEST(TstReader)

@@ -18,15 +18,18 @@
 // Under callgrind only the measured steps of this process are counted when it
 // starts with --collect-atstart=no.
 // The layout of the three shapes of chart, with a size and a number of
-// refreshes, and what the reader builds per item:
+// refreshes, and the reading budget's costs beside what reading builds:
 //   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout shapes
 //   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout forks 5000 20
-//   QT_QPA_PLATFORM=offscreen build-rel/tools/benchlayout reader
+//   taskset -c 5 xvfb-run -a -s "-screen 0 1600x1000x24" build-rel/tools/benchlayout reading
 #include "editing/blockbuilders.h"
 #include "editing/chainops.h"
 #include "editing/cmdinsertblockdown.h"
 #include "elements/elementfactory.h"
+#include "files/openingcount.h"
+#include "files/projectarchive.h"
 #include "files/readingbudget.h"
+#include "files/xmlhandlerpro.h"
 #include "files/xmlhandler.h"
 #include "elements/z_action.h"
 #include "elements/z_question.h"
@@ -205,12 +208,29 @@ public:
         }
     }
 
+    // Actions with six texts each: their own, the one above it and one at
+    // each corner.
+    void texts(int icons)
+    {
+        while (iconCount() < icons) {
+            m_last = action(m_last);
+            const QString n = QString::number(m_count);
+            m_last->text_icon()->upText()->setPlainText(QStringLiteral("Above ") + n);
+            m_last->text_tl()->baseText()->setPlainText(QStringLiteral("Top left ") + n);
+            m_last->text_tr()->baseText()->setPlainText(QStringLiteral("Top right ") + n);
+            m_last->text_bl()->baseText()->setPlainText(QStringLiteral("Bottom left ") + n);
+            m_last->text_br()->baseText()->setPlainText(QStringLiteral("Bottom right ") + n);
+        }
+    }
+
     void build(const QString& shape, int icons)
     {
         if (shape == QLatin1String("forks"))
             forks(icons);
         else if (shape == QLatin1String("mix"))
             mix(icons);
+        else if (shape == QLatin1String("texts"))
+            texts(icons);
         else
             actions(icons);
     }
@@ -419,12 +439,13 @@ public:
 
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(view, k, modifiers); }
 
-    // A chart of `icons` actions at (x, y), each with a text, laid out.
-    GXChart* addChart(int icons, double x, double y)
+    // A chart of `icons` actions at (x, y), each with a text (or of another
+    // shape), laid out.
+    GXChart* addChart(int icons, double x, double y, const QString& shape = QStringLiteral("actions"))
     {
         auto* chart = new GXChart(rep, x, y, 1, QString());
         rep->addChart(chart);
-        ChartBuilder(chart).actions(icons);
+        ChartBuilder(chart).build(shape, icons);
         chart->doRefresh(true);
         return chart;
     }
@@ -530,6 +551,21 @@ Project writeChartsProject(const QString& path, const QList<QPointF>& places, co
                 chosen = chart;
         }
         return chosen;
+    });
+}
+
+// A project of `charts` charts of `icons` actions side by side, each action
+// with six texts.
+Project writeTextsProject(const QString& path, int charts, int icons)
+{
+    return writeProject(path, [&](Window& w) {
+        GXChart* first = nullptr;
+        for (int k = 0; k < charts; ++k) {
+            GXChart* chart = w.addChart(icons, k * 3000.0, 0, QStringLiteral("texts"));
+            if (!first)
+                first = chart;
+        }
+        return first;
     });
 }
 
@@ -976,27 +1012,62 @@ void sessionRow(int edits)
     }
 }
 
-// What the chart reader builds for crafted documents, held as the reader
-// holds it before the document is assembled: the heap per bare item of each
-// kind, per text and per character of text, and the reading time.
-void measureReading(QTextStream& out)
+// A cost beside what it stands for: charged by the reading budget at or
+// above what reading really builds, and by less than a fourth more.
+void costRow(const QString& what, double charged, double built, const char* unit)
+{
+    row(what, QString::asprintf("%.2f / %.2f %s", charged, built, unit), QStringLiteral("charged within +25 %"),
+        charged >= built && charged <= 1.25 * built);
+}
+
+// What the open counts for a project file, counted as the open counts it.
+qint64 countedOpen(const QString& path)
+{
+    ProjectArchiveReader archive(path);
+    QByteArray xml;
+    ProjectDescription d;
+    QString error;
+    if (archive.read(QStringLiteral("project.xml"), &xml) != ProjectArchiveReader::Read
+        || !parseProjectXml(xml, &d, &error))
+        qFatal("%s is no project", qPrintable(path));
+    OpeningCount count(ReadingBudget::limits());
+    count.addProject(d.reps.size(), d.views.size());
+    for (const RepRecord& rep : qAsConst(d.reps)) {
+        for (const QString& id : rep.charts) {
+            QByteArray document;
+            if (archive.read(QStringLiteral("REPS/%1/%2.xml").arg(rep.rep_name_uuid, id), &document)
+                == ProjectArchiveReader::Read)
+                count.addDocument(document);
+        }
+    }
+    return count.total();
+}
+
+// The reading budget's costs, each beside what reading builds for a crafted
+// document of that one thing, charged / built: a bare item of every kind, a
+// text kept as its characters and one with its own document, their
+// characters, each kind of html markup, a repository and a view. Then whole
+// charts as the program saves them, read and laid out in this process, and
+// the open of projects of large charts with six texts an action by the
+// program itself: the open's count beside its peak resident memory.
+void readingRow()
 {
     auto* rep = new GXRep(nullptr);
     auto* chart = new GXChart(rep, 0, 0, 1, QString());
     rep->addChart(chart);
-    const auto measure = [&](const QString& items, double* ms) {
+    const QString head = QStringLiteral("<?xml version=\"1.0\"?>\n<gxstruct>\n");
+    const QString tail = QStringLiteral("</gxstruct>\n");
+    // The heap the reader holds for the items, before the document is
+    // assembled; negative when it refuses them.
+    const auto built = [&](const QString& items) {
         malloc_trim(0);
         const double before = heapBytes();
         ChartHeader header;
-        QElapsedTimer timer;
-        timer.start();
         auto* handler = new XMLHandler(rep, nullptr, &header, chart);
-        handler->parse(QStringLiteral("<?xml version=\"1.0\"?>\n<gxstruct>\n%1</gxstruct>\n").arg(items));
-        if (ms)
-            *ms = msSince(timer);
+        const bool read = handler->parse(head + items + tail);
         const double grown = heapBytes() - before;
         delete handler;
-        return grown;
+        return read ? grown : -1.0;
     };
     const int count = 2000;
     const auto bare = [count](const QString& name, const QString& inside = QString()) {
@@ -1005,96 +1076,97 @@ void measureReading(QTextStream& out)
             items += QStringLiteral("<item name=\"%1\"><un v=\"n%2\"/>%3</item>\n").arg(name).arg(k).arg(inside);
         return items;
     };
-    out << "heap per bare item, KB (2,000 items of one kind, as the reader holds them):\n";
+
     QStringList names = factoryItemNames();
     names.sort();
     for (const QString& name : qAsConst(names)) {
-        double ms = 0;
-        const double kb = measure(bare(name), &ms) / 1024.0 / count;
-        out << QString::asprintf("  %-14s %7.1f   (%.0f ms to read)\n", qPrintable(name), kb, ms);
-        out.flush();
-    }
-    // Every text an action takes, one letter each.
-    const double plain = measure(bare(QStringLiteral("action")), nullptr);
-    QString allTexts;
-    int textCount = 0;
-    std::unique_ptr<ZPrimaObject> probe(createObject(QStringLiteral("action")));
-    for (const QString& tag : chartTextTags()) {
-        if (!probe->isOwnTag(tag) || tag == QLatin1String("text_hidden"))
+        const double heap = built(bare(name));
+        if (heap < 0)
             continue;
-        allTexts += QStringLiteral("<%1>x</%1>").arg(tag);
-        ++textCount;
+        costRow(QStringLiteral("bare item %1").arg(name), ReadingBudget::itemCost(name) / 1024.0,
+                heap / count / 1024.0, "KB");
     }
-    double ms = 0;
-    const double texts = measure(bare(QStringLiteral("action"), allTexts), &ms);
-    out << QString::asprintf("heap per one-letter text of an action, KB: %.2f (2,000 actions of %d texts: %.0f MB, "
-                             "%.0f ms)\n",
-                             (texts - plain) / 1024.0 / count / textCount, textCount, texts / 1048576.0, ms);
-    for (int length : {10000, 100000, 1000000}) {
-        const QString one = QStringLiteral("<item name=\"action\"><un v=\"a\"/><text_icon>%1</text_icon></item>\n")
-                                .arg(QString(length, QLatin1Char('x')));
-        const double grown = measure(one, &ms);
-        out << QString::asprintf("heap per character of one text of %d characters, bytes: %.1f (%.0f ms)\n", length,
-                                 grown / length, ms);
-        out.flush();
-    }
-    // Markup makes blocks, fragments and cells rather than characters.
-    for (const char* pattern : {"x", "<p>x</p>", "<b>x</b><i>x</i>", "<li>x", "<td>x</td>"}) {
-        const QString unit = QString::fromLatin1(pattern).toHtmlEscaped();
-        const int times = 200000 / int(qstrlen(pattern));
-        QString html = QString::fromLatin1(pattern).repeated(times);
-        if (QByteArray(pattern).startsWith("<td"))
-            html = "<table><tr>" + html + "</tr></table>";
-        const QString one = QStringLiteral("<item name=\"action\"><un v=\"a\"/><text_icon><![CDATA[%1]]></text_icon></item>\n")
-                                .arg(html);
-        const double grown = measure(one, &ms);
-        out << QString::asprintf("heap per source character of html %s, bytes: %.1f (%.0f ms for %d characters)\n",
-                                 qPrintable(unit), grown / html.size(), ms, int(html.size()));
-        out.flush();
-    }
-    // A text as a save writes it: one run of text in html with its frame.
-    {
-        QTextDocument written;
-        written.setPlainText(QStringLiteral("Action"));
-        const QString html = written.toHtml(QByteArray());
-        const QString asPlain = bare(QStringLiteral("action"), QStringLiteral("<text_icon>Action</text_icon>"));
-        const QString asWritten =
-            bare(QStringLiteral("action"), QStringLiteral("<text_icon><![CDATA[%1]]></text_icon>").arg(html));
-        const auto charged = [](const QString& items) {
-            return ReadingBudget::documentCost(
-                QStringLiteral("<?xml version=\"1.0\"?>\n<gxstruct>\n%1</gxstruct>\n").arg(items));
-        };
-        const double plainHeap = measure(asPlain, nullptr);
-        const double writtenHeap = measure(asWritten, &ms);
-        out << QString::asprintf("heap per text as a save writes it, KB: %.2f, as plain text %.2f; charged %.2f and "
-                                 "%.2f (%.0f ms for 2,000)\n",
-                                 (writtenHeap - plain) / 1024.0 / count, (plainHeap - plain) / 1024.0 / count,
-                                 (charged(asWritten) - charged(bare(QStringLiteral("action")))) / 1024.0 / count,
-                                 (charged(asPlain) - charged(bare(QStringLiteral("action")))) / 1024.0 / count, ms);
-        out.flush();
-    }
+
     delete rep;
 
-    // The budget counts every document before it is read: that count next
-    // to the reading of a large real chart.
-    {
-        auto* big = new GXRep(nullptr);
-        auto* mixed = new GXChart(big, 0, 0, 1, QString());
-        big->addChart(mixed);
-        ChartBuilder(mixed).build(QStringLiteral("mix"), 5000);
-        mixed->doRefresh(true);
-        const QString document = documentOf(mixed);
-        QElapsedTimer timer;
-        timer.start();
-        const qint64 cost = ReadingBudget::documentCost(document);
-        const double counted = msSince(timer);
-        timer.restart();
-        delete new GXChart(big, 0, 0, 0, document);
-        out << QString::asprintf("a mixed chart of %d icons: counted %.0f MB (of %lld) in %.0f ms, read in %.0f ms\n",
-                                 int(mixed->listObjV.size()), cost / 1048576.0,
-                                 ReadingBudget::documentLimit() >> 20, counted, msSince(timer));
-        delete big;
+    // Texts, their characters and their markup, in charts as the program
+    // writes them, read and laid out: what stays built once the reader's
+    // own tables are gone. Each text, or piece of one, is set into every
+    // action of a chart of actions whose own texts are taken out.
+    const auto laidOut = [](const QString& document) {
+        malloc_trim(0);
+        const double before = heapBytes();
+        auto* into = new GXRep(nullptr);
+        QString why;
+        GXChart* read = GXChart::readDocument(into, document, &why);
+        if (!read)
+            qFatal("a chart did not read back: %s", qPrintable(why));
+        into->addChart(read);
+        read->doRefresh(true);
+        const double grown = heapBytes() - before;
+        delete into;
+        return grown;
+    };
+    const auto actionsWithout = [](int actions) {
+        GXRep made(nullptr);
+        auto* original = new GXChart(&made, 0, 0, 1, QString());
+        made.addChart(original);
+        ChartBuilder(original).actions(actions + 2);
+        original->doRefresh(true);
+        return documentOf(original).remove(
+            QRegularExpression(QStringLiteral("<text_icon>.*?</text_icon>"),
+                               QRegularExpression::DotMatchesEverythingOption));
+    };
+    const auto withText = [](QString document, const QString& tag, const QString& source) {
+        return document.replace(QStringLiteral("<item name=\"action\">"),
+                                QStringLiteral("<item name=\"action\"><%1><![CDATA[%2]]></%1>").arg(tag, source));
+    };
+    const auto written = [](const QString& plain) {
+        QTextDocument document;
+        document.setPlainText(plain);
+        return document.toHtml(QByteArray());
+    };
+    const QString many = actionsWithout(count);
+    // A document against another: what the budget charges for the
+    // difference and what reading and laying it out builds, per unit.
+    const auto difference = [&](const QString& what, const QString& document, const QString& base, double units,
+                                double scale, const char* unit) {
+        costRow(what, (ReadingBudget::documentCost(document) - ReadingBudget::documentCost(base)) / units / scale,
+                (laidOut(document) - laidOut(base)) / units / scale, unit);
+    };
+    // An action's own text, and each other text added to actions that hold
+    // theirs, as the program writes them.
+    const QString withMain = withText(many, QStringLiteral("text_icon"), written(QStringLiteral("Action")));
+    difference(QStringLiteral("text text_icon as a save writes it"), withMain, many, count, 1024, "KB");
+    QStringList tags = chartTextTags().values();
+    tags.sort();
+    std::unique_ptr<ZPrimaObject> action(createObject(QStringLiteral("action")));
+    for (const QString& tag : qAsConst(tags)) {
+        if (action->isOwnTag(tag) && tag != QLatin1String("text_icon"))
+            difference(QStringLiteral("text %1 as a save writes it").arg(tag),
+                       withText(withMain, tag, written(QStringLiteral("Action"))), withMain, count, 1024, "KB");
     }
+    difference(QStringLiteral("text text_icon of its own document"),
+               withText(many, QStringLiteral("text_icon"), QStringLiteral("Action")), many, count, 1024, "KB");
+
+    // Characters, and markup, of many texts of a few hundred characters.
+    const auto inTexts = [&](const QString& source) { return withText(many, QStringLiteral("text_icon"), source); };
+    const int letters = 500;
+    const QString xs(letters, QLatin1Char('x'));
+    difference(QStringLiteral("characters of texts as a save writes them"), inTexts(written(xs)),
+               inTexts(written(QStringLiteral("x"))), count * (letters - 1.0), 1, "B");
+    difference(QStringLiteral("characters of texts of their own document"), inTexts(xs), inTexts(QStringLiteral("x")),
+               count * (letters - 1.0), 1, "B");
+    const int units = 20;
+    const auto markup = [&](const QString& what, const QString& source) {
+        difference(what, inTexts(source), inTexts(QString(units, QLatin1Char('x'))), count * double(units), 1, "B");
+    };
+    markup(QStringLiteral("markup: paragraphs <p>x</p>"), QStringLiteral("<p>x</p>").repeated(units));
+    markup(QStringLiteral("markup: list items <li>x"), QStringLiteral("<li>x").repeated(units));
+    markup(QStringLiteral("markup: table cells <td>x</td>"),
+           QStringLiteral("<table><tr>") + QStringLiteral("<td>x</td>").repeated(units) + QStringLiteral("</tr></table>"));
+    // Runs of one format in a row make one run.
+    markup(QStringLiteral("markup: runs <b>x</b><i>x</i>"), QStringLiteral("<b>x</b><i>x</i>").repeated(units / 2));
 
     // What a project description builds besides the charts: a repository
     // and a view of it (a tab of the window) per record.
@@ -1103,16 +1175,79 @@ void measureReading(QTextStream& out)
     QList<GXRep*> reps;
     for (int k = 0; k < 1000; ++k)
         reps << new GXRep(nullptr);
-    out << QString::asprintf("heap per repository, KB: %.1f\n", (heapBytes() - before) / 1024.0 / 1000);
+    costRow(QStringLiteral("repository"), ReadingBudget::repositoryCost / 1024.0,
+            (heapBytes() - before) / 1024.0 / 1000, "KB");
     before = heapBytes();
     QList<Viewer*> views;
     for (int k = 0; k < 1000; ++k) {
         views << new Viewer(QStringLiteral("***"), nullptr, nullptr);
         views.last()->setRep(reps.at(k));
     }
-    out << QString::asprintf("heap per view, KB: %.1f\n", (heapBytes() - before) / 1024.0 / 1000);
+    costRow(QStringLiteral("view"), ReadingBudget::viewCost / 1024.0, (heapBytes() - before) / 1024.0 / 1000, "KB");
     qDeleteAll(views);
     qDeleteAll(reps);
+
+    // Whole charts as the program writes them, read and laid out.
+    for (const QString& shape : {QStringLiteral("texts"), QStringLiteral("forks"), QStringLiteral("mix")}) {
+        GXRep made(nullptr);
+        auto* original = new GXChart(&made, 0, 0, 1, QString());
+        made.addChart(original);
+        ChartBuilder(original).build(shape, 5000);
+        original->doRefresh(true);
+        const QString document = documentOf(original);
+        costRow(QStringLiteral("a chart of %1 (%2 icons)").arg(shape).arg(original->listObjV.size()),
+                ReadingBudget::documentCost(document) / 1048576.0, laidOut(document) / 1048576.0, "MB");
+    }
+
+    // The open by the program itself: the count beside the peak resident
+    // memory above that of the program started without a project.
+    XProbe probe;
+    if (probeMissing(probe, QStringLiteral("the open of projects by the program")))
+        return;
+    QTemporaryDir files;
+    RealProgram program;
+    std::vector<double> empty;
+    for (int k = 0; k < 3; ++k) {
+        const XProbe::Started started = program.start(probe, QString());
+        empty.push_back(XProbe::peakResidentMb(started.pid));
+        XProbe::stop(started.pid);
+    }
+    const double start = median(empty);
+    const auto opened = [&](const QString& what, const Project& project) {
+        const qint64 counted = countedOpen(project.path);
+        if (counted > ReadingBudget::limits().unasked) {
+            row(what, QStringLiteral("not measured"), QStringLiteral("the open would ask first"), false);
+            return;
+        }
+        const XProbe::Started started = program.start(probe, project.path);
+        const double peak = XProbe::peakResidentMb(started.pid);
+        XProbe::stop(started.pid);
+        costRow(what, counted / 1048576.0, peak - start, "MB");
+    };
+    out() << QString::asprintf("the program's peak resident memory started without a project: %.0f MB\n", start);
+    for (int charts : {1, 5}) {
+        opened(QStringLiteral("open of %1 chart%2 of 10,000 actions, six texts each").arg(charts).arg(charts > 1 ? "s" : ""),
+               writeTextsProject(files.filePath(QStringLiteral("texts%1.gxpro").arg(charts)), charts, 10000));
+    }
+    // One long text, read whole while its chart is read.
+    const QString line = QString(79, QLatin1Char('x'));
+    const auto oneText = [&](const QString& name, const std::function<void(Z_GText*)>& set) {
+        return writeProject(files.filePath(name), [&](Window& w) {
+            GXChart* chart = w.addChart(3, 0, 0);
+            set(chart->startVLine()->firstObjV()->belowObjV()->text_icon()->baseText());
+            chart->doRefresh(true);
+            return chart;
+        });
+    };
+    opened(QStringLiteral("open of a text of 50,000 lines as a save writes it"),
+           oneText(QStringLiteral("lines.gxpro"), [&](Z_GText* text) {
+               text->setPlainText(QString(line + QLatin1Char('\n')).repeated(50000));
+           }));
+    opened(QStringLiteral("open of a text of 50,000 paragraphs, one centred"),
+           oneText(QStringLiteral("paragraphs.gxpro"), [&](Z_GText* text) {
+               text->setHtml(QStringLiteral("<p align=\"center\">Title</p>")
+                             + QString(QStringLiteral("<p>") + line + QStringLiteral("</p>")).repeated(50000));
+           }));
 }
 
 // The charts of a keystroke row (beside, alone or many) saved as a project,
@@ -1157,8 +1292,8 @@ int main(int argc, char** argv)
         saveKeystrokeProject(args.at(2), args.at(3));
         return 0;
     }
-    if (what == QLatin1String("reader")) {
-        measureReading(out());
+    if (what == QLatin1String("reading")) {
+        readingRow();
         return 0;
     }
     const QStringList shapes = {QStringLiteral("actions"), QStringLiteral("forks"), QStringLiteral("mix")};

@@ -368,14 +368,28 @@ double XProbe::processorMs(pid_t pid)
     return sum;
 }
 
-double XProbe::residentMb(pid_t pid)
+namespace {
+
+double statusMb(pid_t pid, const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return 0;
+}
+
+} // namespace
+
+double XProbe::residentMb(pid_t pid)
+{
+    return statusMb(pid, "VmRSS:");
+}
+
+double XProbe::peakResidentMb(pid_t pid)
+{
+    return statusMb(pid, "VmHWM:");
 }

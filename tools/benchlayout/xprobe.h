@@ -63,8 +63,10 @@ public:
     // milliseconds: on a loaded machine it varies much less than the clock.
     static double processorMs(pid_t pid);
 
-    // The resident memory of a process, in megabytes.
+    // The resident memory of a process, and the most it has had, in
+    // megabytes.
     static double residentMb(pid_t pid);
+    static double peakResidentMb(pid_t pid);
 
 private:
     unsigned long findTopLevel(const QString& titlePrefix, pid_t pid);
