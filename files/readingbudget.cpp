@@ -53,7 +53,6 @@ struct ItemWeight {
 const QList<ItemWeight>& itemWeights()
 {
     static const QList<ItemWeight> weights = {
-        {64, {"f_line"}},
         {1408, {"vline"}},
         {3328, {"comment_left", "comment_right", "impact", "param", "synchro", "wait"}},
         {4352,

@@ -1195,8 +1195,18 @@ void readingRow()
         ChartBuilder(original).build(shape, 5000);
         original->doRefresh(true);
         const QString document = documentOf(original);
-        costRow(QStringLiteral("a chart of %1 (%2 icons)").arg(shape).arg(original->listObjV.size()),
-                ReadingBudget::documentCost(document) / 1048576.0, laidOut(document) / 1048576.0, "MB");
+        QElapsedTimer timer;
+        timer.start();
+        const double charged = ReadingBudget::documentCost(document) / 1048576.0;
+        const double counting = msSince(timer);
+        timer.restart();
+        const double built = laidOut(document) / 1048576.0;
+        costRow(QStringLiteral("a chart of %1 (%2 icons; counted in %3 ms, read and laid out in %4)")
+                    .arg(shape)
+                    .arg(original->listObjV.size())
+                    .arg(counting, 0, 'f', 0)
+                    .arg(msSince(timer), 0, 'f', 0),
+                charged, built, "MB");
     }
 
     // The open by the program itself: the count beside the peak resident
