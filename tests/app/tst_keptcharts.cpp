@@ -502,9 +502,9 @@ void TstKeptCharts::sevenCharts_data()
     QTest::newRow("an entry bound of 64 units, none for the open beside the budget")
         << 64 * unit << qint64(0) << qint64(0) << false << 7;
     // Limits in megabytes: a large one is held three times over, as bytes
-    // and as text, 12 MB.
-    QTest::newRow("together past the share: asked, opened anyway")
-        << qint64(0) << qint64(16) << qint64(64) << true << 7;
+    // and as text, just under 12 MB, one at a time, beside what all build.
+    QTest::newRow("the largest held beside what all build, past the share: asked, opened anyway")
+        << qint64(0) << qint64(12) << qint64(64) << true << 7;
     QTest::newRow("each large one past the share: asked, opened anyway")
         << qint64(0) << qint64(8) << qint64(64) << true << 7;
     QTest::newRow("large ones past the ceiling: kept, not shown")
