@@ -1201,7 +1201,7 @@ void readingRow()
         const double counting = msSince(timer);
         timer.restart();
         const double built = laidOut(document) / 1048576.0;
-        costRow(QStringLiteral("a chart of %1 (%2 icons; counted in %3 ms, read and laid out in %4)")
+        costRow(QStringLiteral("a chart of %1 (%2 icons; counted in %3 ms, read and laid out in %4 ms)")
                     .arg(shape)
                     .arg(original->listObjV.size())
                     .arg(counting, 0, 'f', 0)
