@@ -9,7 +9,6 @@
 #include "model/report.h"
 #include "model/z_gtext.h"
 #include "model/z_textbox.h"
-#include "model/z_txtupper.h"
 #include "ui_mainwindow.h"
 
 #include <QTemporaryDir>
@@ -483,15 +482,7 @@ void TstEditUndo::escapeEndsTheTextOfAnotherIcon()
         f.clickIcon(owner);
         text = block->baseText();
     } else {
-        // The marker shows while the pointer is over the text block.
-        const QPointF middle = block->mapToScene(block->boundingRect().center());
-        f.view->centerOn(middle);
-        QTest::mouseMove(f.view->viewport(), f.view->mapFromScene(middle));
-        Z_TxtUpper* marker = block->upperHandle();
-        QVERIFY(marker->isVisible());
-        const QPoint at = f.view->mapFromScene(marker->mapToScene(marker->boundingRect().center()));
-        QTest::mouseMove(f.view->viewport(), at);
-        QTest::mouseClick(f.view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        QVERIFY(f.clickMarker(block));
         text = block->upText();
         // The owner is not selected: the first icon is, until Escape.
         QVERIFY(f.selected() != owner);
