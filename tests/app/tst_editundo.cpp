@@ -60,6 +60,8 @@ private slots:
     void escapeEndsATextOfNoSelectedIcon();
     void escapeEndsTheTextOfAnotherIcon_data();
     void escapeEndsTheTextOfAnotherIcon();
+    void upperTextOpensAgainAfterItsUndo_data();
+    void upperTextOpensAgainAfterItsUndo();
 };
 
 // A support the user chose for a go-to-beginning collector is a direct
@@ -488,7 +490,8 @@ void TstEditUndo::escapeEndsTheTextOfAnotherIcon()
         QVERIFY(f.selected() != owner);
     }
     QVERIFY(text->isEditing());
-    const int steps = f.stack->count();
+    QVERIFY(text->hasFocus());
+    const int steps = f.stack->index();
     QTest::keyClicks(f.view, QStringLiteral("ab"));
     f.key(Qt::Key_Escape);
     QVERIFY(!text->isEditing());
@@ -518,6 +521,61 @@ void TstEditUndo::escapeEndsTheTextOfAnotherIcon()
     QCOMPARE(f.document(), inserted);
     QVERIFY(owner);
     QCOMPARE(owner->boundingRect().height(), height);
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstEditUndo::upperTextOpensAgainAfterItsUndo_data()
+{
+    QTest::addColumn<bool>("byMarker");
+    QTest::newRow("from its marker") << true;
+    QTest::newRow("by its key") << false;
+}
+
+// The undo of an upper text's first edit switches the text off again; opened
+// again, it takes the keys typed, and its edit is one step as the first was.
+void TstEditUndo::upperTextOpensAgainAfterItsUndo()
+{
+    QFETCH(bool, byMarker);
+    UndoKeys f;
+    QVERIFY(f.active);
+    f.keys(QStringLiteral("I66"));
+    f.key(Qt::Key_Escape);
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* owner = f.at(2);
+    QVERIFY(owner);
+    Z_GText* up = owner->text_icon()->upText();
+    const auto open = [&] {
+        if (byMarker) {
+            f.clickIcon(f.at(1));
+            if (!f.clickMarker(owner->text_icon()))
+                return false;
+        } else {
+            f.select(owner);
+            f.key(Qt::Key_Y, Qt::AltModifier);
+        }
+        return up->isEditing() && up->hasFocus();
+    };
+    const QString before = f.document();
+    const int steps = f.stack->count();
+    QVERIFY(open());
+    QTest::keyClicks(f.view, QStringLiteral("x"));
+    f.key(Qt::Key_Escape);
+    QCOMPARE(up->toPlainText(), QStringLiteral("x"));
+    f.undo();
+    QCOMPARE(f.document(), before);
+    QVERIFY(!up->isVisible());
+
+    QVERIFY(open());
+    QTest::keyClicks(f.view, QStringLiteral("ab"));
+    f.key(Qt::Key_Escape);
+    QVERIFY(!up->isEditing());
+    QCOMPARE(up->toPlainText(), QStringLiteral("ab"));
+    QCOMPARE(f.undoTexts().mid(steps), QStringList{textChange});
+    f.undo();
+    QCOMPARE(f.document(), before);
+    f.redo();
+    QCOMPARE(up->toPlainText(), QStringLiteral("ab"));
+    QVERIFY(up->isVisible());
     QVERIFY_CHART(f.chart, f.stack);
 }
 
