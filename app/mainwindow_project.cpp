@@ -31,7 +31,6 @@
 #include <QTimer>
 #include <QUuid>
 #include <QUndoStack>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -105,6 +104,67 @@ QString notAProject(ProjectArchiveReader::Fault fault)
         return MainWindow::tr("The file is not a project file: it holds no entries.");
     }
     return MainWindow::tr("The file cannot be read.");
+}
+
+// Asks whether the save goes on without the project's kept charts whose
+// entry is gone from their file or is another one now, and drops them when
+// it does; false when the user cancels.
+bool dropUnkeptCharts(const QList<GXRep*>& reps, QWidget* parent)
+{
+    StoredEntryReader sources;
+    QList<QPair<GXRep*, int>> unkept;
+    QStringList named;
+    for (GXRep* rep : reps) {
+        for (int i = 0; i < rep->keptCharts.size(); ++i) {
+            if (sources.copy(rep->keptCharts.at(i).stored) != ProjectArchiveReader::Read) {
+                unkept << qMakePair(rep, i);
+                named << MainWindow::tr("%1, chart %2").arg(rep->name(), rep->keptCharts.at(i).id);
+            }
+        }
+    }
+    if (unkept.isEmpty())
+        return true;
+    const int answer = report(
+        MainWindow::tr("Tarvix"),
+        MainWindow::tr("These charts could not be read and are kept as stored in the file the project was opened "
+                       "from, which is gone or has changed since; the save cannot keep them:")
+            + QLatin1Char('\n') + listed(named) + QLatin1Char('\n') + MainWindow::tr("Save without them?"),
+        ReportKind::Question, QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel, parent,
+        {{QMessageBox::Save, MainWindow::tr("Save without them")}, {QMessageBox::Cancel, MainWindow::tr("Cancel")}});
+    if (answer != QMessageBox::Save)
+        return false;
+    // From the last, so that the places of the others hold.
+    for (int k = unkept.size() - 1; k >= 0; --k)
+        unkept.at(k).first->keptCharts.removeAt(unkept.at(k).second);
+    return true;
+}
+
+// Kept charts of repositories out of the project, which the history may
+// bring back, whose file is about to be replaced: their bytes are read into
+// memory while the file still holds them.
+void holdKeptChartsOutside(const QList<GXRep*>& outside, const QString& target)
+{
+    const QString replaced = absolute(target);
+    StoredEntryReader sources;
+    for (GXRep* rep : outside) {
+        for (KeptChart& kept : rep->keptCharts) {
+            if (!kept.stored.held && absolute(kept.stored.path) == replaced)
+                sources.hold(&kept.stored);
+        }
+    }
+}
+
+// The project's kept charts, in the order the save wrote them, lie in the
+// file just written; what was held of them is let go.
+void repointKeptCharts(const QList<GXRep*>& reps, const QList<StoredEntry>& placed)
+{
+    int next = 0;
+    for (GXRep* rep : reps) {
+        for (KeptChart& kept : rep->keptCharts) {
+            if (next < placed.size())
+                kept.stored = placed.at(next++);
+        }
+    }
 }
 
 // A view that is not on screen yet gets its final size only when it is
@@ -299,41 +359,11 @@ bool MainWindow::saveProject(const QString& fileName)
             return false;
     }
 
-    // A kept chart is copied from the file it was found in. Where that file
-    // is gone or has changed, the user decides whether the save goes on
-    // without the charts it can no longer keep.
-    if (repozitories) {
-        QHash<QString, ArchiveStamp> now;
-        const auto unchanged = [&now](const KeptChart& kept) {
-            const QString& file = kept.stored.file.path;
-            if (!now.contains(file))
-                now.insert(file, ProjectArchiveReader::stampOf(file));
-            return now.value(file) == kept.stored.file;
-        };
-        QStringList unkept;
-        for (GXRep* rep : repozitories->reps()) {
-            for (const KeptChart& kept : qAsConst(rep->keptCharts)) {
-                if (!unchanged(kept))
-                    unkept << tr("%1, chart %2").arg(rep->name(), kept.id);
-            }
-        }
-        if (!unkept.isEmpty()) {
-            const int answer = report(
-                tr("Tarvix"),
-                tr("These charts could not be read and are kept as stored in the file the project was opened "
-                   "from, which is gone or has changed since; the save cannot keep them:")
-                    + QLatin1Char('\n') + listed(unkept) + QLatin1Char('\n') + tr("Save without them?"),
-                ReportKind::Question, QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel, this,
-                {{QMessageBox::Save, tr("Save without them")}, {QMessageBox::Cancel, tr("Cancel")}});
-            if (answer != QMessageBox::Save)
-                return false;
-            for (GXRep* rep : repozitories->reps()) {
-                rep->keptCharts.erase(std::remove_if(rep->keptCharts.begin(), rep->keptCharts.end(),
-                                                     [&](const KeptChart& kept) { return !unchanged(kept); }),
-                                      rep->keptCharts.end());
-            }
-        }
-    }
+    // A kept chart is copied from the entry it was found as. Where that
+    // entry is gone or has changed, the user decides whether the save goes
+    // on without the charts it can no longer keep.
+    if (repozitories && !dropUnkeptCharts(repozitories->reps(), this))
+        return false;
 
     // A text still open ends first, as its focus-out ends it: the file
     // holds the chart as it reads back, and the history has the edit.
@@ -366,6 +396,9 @@ bool MainWindow::saveProject(const QString& fileName)
         }
     }
 
+    // What the history holds of the file about to be replaced is read first.
+    if (repozitories)
+        holdKeptChartsOutside(repozitories->repsOutside(), target);
     if (!archive.commit(target)) {
         // A folder that is gone or may not be written to is told with the
         // system's reason, as a disk that refuses the bytes is.
@@ -378,17 +411,8 @@ bool MainWindow::saveProject(const QString& fileName)
         return false;
     }
     knownProjectFile = absolute(target);
-    // The kept charts now lie in the file just written.
-    if (repozitories) {
-        const QList<StoredEntry> placed = archive.storedEntries();
-        int next = 0;
-        for (GXRep* rep : repozitories->reps()) {
-            for (KeptChart& kept : rep->keptCharts) {
-                if (next < placed.size())
-                    kept.stored = placed.at(next++);
-            }
-        }
-    }
+    if (repozitories)
+        repointKeptCharts(repozitories->reps(), archive.storedEntries());
     markUnmodified();
     if (implicit)
         report(tr("Tarvix"), tr("Project saved."), ReportKind::Information, QMessageBox::Ok,

@@ -68,7 +68,18 @@ void ZRepozitories::append(GXRep* rep)
     if (!rep)
         return;
     listReps.append(rep);
+    takenOut.removeAll(rep);
     refresh();
+}
+
+QList<GXRep*> ZRepozitories::repsOutside() const
+{
+    QList<GXRep*> outside;
+    for (const QPointer<GXRep>& rep : takenOut) {
+        if (rep && !listReps.contains(rep))
+            outside << rep;
+    }
+    return outside;
 }
 
 void ZRepozitories::restore(GXRep* rep, int index, QTreeWidgetItem* item)
@@ -77,6 +88,7 @@ void ZRepozitories::restore(GXRep* rep, int index, QTreeWidgetItem* item)
         return;
     if (!listReps.contains(rep))
         listReps.insert(qBound(0, index, listReps.size()), rep);
+    takenOut.removeAll(rep);
     QTreeWidget* tree = mainWindow->ui->treeReps;
     if (item)
         tree->insertTopLevelItem(qBound(0, index, tree->topLevelItemCount()), item);
@@ -90,6 +102,9 @@ QPair<int, QTreeWidgetItem*> ZRepozitories::take(GXRep* rep)
     if (!rep || !mainWindow)
         return result;
     listReps.removeAll(rep);
+    takenOut.removeAll(nullptr);
+    if (!takenOut.contains(rep))
+        takenOut.append(rep);
     const QList<QTreeWidgetItem*> found = topItems(rep);
     if (found.size() != 1) {
         report(QStringLiteral("ZRepozitories::take"), QStringLiteral("count != 1"));
@@ -128,6 +143,8 @@ void ZRepozitories::clear()
         rep->deleteLater();
     }
     listReps.clear();
+    // The history goes with the project.
+    takenOut.clear();
     mainWindow->ui->treeReps->clear();
 }
 

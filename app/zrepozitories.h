@@ -24,6 +24,9 @@ public:
 
     QList<GXRep*> reps() const override { return listReps; }
     bool contains(GXRep* rep) const { return listReps.contains(rep); }
+    // The repositories taken out by take() and not put back that are still
+    // alive: the history holds them, to bring them back.
+    QList<GXRep*> repsOutside() const;
 
     void append(GXRep* rep) override;
     void restore(GXRep* rep, int index, QTreeWidgetItem* item) override;
@@ -53,5 +56,6 @@ private:
     void clickChartItem(QTreeWidgetItem* item);
 
     QList<GXRep*> listReps;
+    QList<QPointer<GXRep>> takenOut;
     QPointer<MainWindow> mainWindow;
 };

@@ -191,7 +191,7 @@ void ProjectArchiveWriter::addStoredFile(const QString& name, const StoredEntry&
     // Qt's writer gives it; the stored bytes take it when the file is
     // written.
     m_zip->addFile(name, QByteArray());
-    m_stored.append(qMakePair(m_count++, entry));
+    m_stored.append({m_count++, name, entry});
     m_storedBytes += entry.compressed;
     check();
 }
@@ -200,7 +200,7 @@ void ProjectArchiveWriter::addStoredFile(const QString& name, const StoredEntry&
 // added, then its directory, then the end record without a comment. The
 // entries are copied in that order; a stored entry's own header and bytes
 // replace its place holder, and the directory follows the moved entries.
-bool ProjectArchiveWriter::placeStoredEntries(QList<Piece>* pieces, QList<qint64>* placedAt) const
+bool ProjectArchiveWriter::placeStoredEntries(QList<Piece>* pieces) const
 {
     const QByteArray& zip = m_buffer->data();
     const qint64 end = zip.size() - endRecordSize;
@@ -234,8 +234,8 @@ bool ProjectArchiveWriter::placeStoredEntries(QList<Piece>* pieces, QList<qint64
     for (int i = 0; i < m_count; ++i) {
         QByteArray& record = records[i];
         set32(record, 42, quint32(written));
-        if (stored < m_stored.size() && m_stored.at(stored).first == i) {
-            const StoredEntry& entry = m_stored.at(stored++).second;
+        if (stored < m_stored.size() && m_stored.at(stored).index == i) {
+            const StoredEntry& entry = m_stored.at(stored++).entry;
             const QByteArray name = record.mid(centralHeaderSize, u16(record, 28));
             QByteArray header;
             put32(header, localSignature);
@@ -255,7 +255,6 @@ bool ProjectArchiveWriter::placeStoredEntries(QList<Piece>* pieces, QList<qint64
             set32(record, 20, quint32(entry.compressed));
             set32(record, 24, quint32(entry.size));
             pieces->append({header, -1});
-            placedAt->append(written + header.size());
             pieces->append({QByteArray(), stored - 1});
             written += header.size() + entry.compressed;
         } else {
@@ -277,18 +276,22 @@ bool ProjectArchiveWriter::placeStoredEntries(QList<Piece>* pieces, QList<qint64
     return written + central.size() + record.size() <= archiveLimit;
 }
 
-// A stored entry's bytes come from its file, in pieces, and only while the
-// file is still the one the entry was found in.
-bool ProjectArchiveWriter::writePiece(QFileDevice& file, const Piece& piece)
+// A stored entry's bytes come from memory or from its file, in pieces, and
+// only while they are the bytes found before: the file may have changed
+// since anyone looked at it.
+bool ProjectArchiveWriter::writePiece(QFileDevice& file, const Piece& piece, StoredEntryReader& sources)
 {
+    bool refused = false;
     const auto writeAll = [&](const char* data, qint64 size) {
         qint64 done = 0;
         // A write that stops short is asked again, so that the refusal
         // comes with the system's reason.
         while (done < size) {
             const qint64 n = file.write(data + done, size - done);
-            if (n <= 0)
+            if (n <= 0) {
+                refused = true;
                 return false;
+            }
             done += n;
         }
         return true;
@@ -299,38 +302,22 @@ bool ProjectArchiveWriter::writePiece(QFileDevice& file, const Piece& piece)
         m_error = file.errorString();
         return false;
     }
-    const StoredEntry& entry = m_stored.at(piece.stored).second;
-    QFile source(entry.file.path);
-    const QString changed =
-        QCoreApplication::translate("ProjectArchiveWriter", "The file the kept charts are copied from is gone or "
-                                                            "has changed: %1")
-            .arg(QDir::toNativeSeparators(entry.file.path));
-    if (ProjectArchiveReader::stampOf(entry.file.path) != entry.file || !source.open(QIODevice::ReadOnly)
-        || !source.seek(entry.dataAt)) {
-        m_error = changed;
-        return false;
-    }
-    QByteArray chunk;
-    for (qint64 left = entry.compressed; left > 0;) {
-        chunk = source.read(qMin<qint64>(left, 1 << 20));
-        if (chunk.isEmpty()) {
-            m_error = changed;
-            return false;
-        }
-        if (!writeAll(chunk.constData(), chunk.size())) {
-            m_error = file.errorString();
-            return false;
-        }
-        left -= chunk.size();
-    }
-    return true;
+    const StoredEntry& entry = m_stored.at(piece.stored).entry;
+    if (sources.copy(entry, writeAll) == ProjectArchiveReader::Read)
+        return true;
+    m_error = refused ? file.errorString()
+                      : QCoreApplication::translate("ProjectArchiveWriter",
+                                                    "The file the kept charts are copied from is gone or "
+                                                    "has changed: %1")
+                            .arg(QDir::toNativeSeparators(entry.path));
+    return false;
 }
 
 QList<StoredEntry> ProjectArchiveWriter::storedEntries() const
 {
     QList<StoredEntry> entries;
-    for (const auto& stored : m_stored)
-        entries << stored.second;
+    for (const Stored& stored : m_stored)
+        entries << stored.entry;
     return entries;
 }
 
@@ -364,10 +351,9 @@ bool ProjectArchiveWriter::commit(const QString& path)
     if (m_failed)
         return false;
     QList<Piece> pieces;
-    QList<qint64> placedAt;
     if (m_stored.isEmpty())
         pieces.append({m_buffer->data(), -1});
-    else if (!placeStoredEntries(&pieces, &placedAt)) {
+    else if (!placeStoredEntries(&pieces)) {
         m_failed = true;
         return false;
     }
@@ -381,8 +367,9 @@ bool ProjectArchiveWriter::commit(const QString& path)
         return false;
     }
     bool written = true;
+    StoredEntryReader sources;
     for (const Piece& piece : qAsConst(pieces)) {
-        written = writePiece(file, piece);
+        written = writePiece(file, piece, sources);
         if (!written)
             break;
     }
@@ -403,10 +390,12 @@ bool ProjectArchiveWriter::commit(const QString& path)
         return false;
     }
     // From now on the stored entries lie in the file just written.
-    const ArchiveStamp stamp = ProjectArchiveReader::stampOf(path);
-    for (int i = 0; i < m_stored.size(); ++i) {
-        m_stored[i].second.file = stamp;
-        m_stored[i].second.dataAt = placedAt.at(i);
+    const QString placed = QFileInfo(path).absoluteFilePath();
+    for (Stored& stored : m_stored) {
+        stored.entry.path = placed;
+        stored.entry.name = stored.name;
+        stored.entry.bytes = QByteArray();
+        stored.entry.held = false;
     }
     return true;
 }
@@ -429,33 +418,6 @@ qint64 findEnd(QFile& file, QByteArray* record)
     return -1;
 }
 
-// The checksum of the file from the directory the end record names to the
-// file's end, read in pieces.
-quint32 directoryCrc(QFile& file, qint64 directory)
-{
-    uLong crc = crc32(0L, Z_NULL, 0);
-    if (!file.seek(qBound<qint64>(0, directory, file.size())))
-        return quint32(crc);
-    for (;;) {
-        const QByteArray piece = file.read(1 << 16);
-        if (piece.isEmpty())
-            break;
-        crc = crc32(crc, reinterpret_cast<const Bytef*>(piece.constData()), uInt(piece.size()));
-    }
-    return quint32(crc);
-}
-
-ArchiveStamp stampNow(QFile& file, qint64 directory)
-{
-    const QFileInfo info(file.fileName());
-    ArchiveStamp stamp;
-    stamp.path = info.absoluteFilePath();
-    stamp.size = file.size();
-    stamp.modified = info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch();
-    stamp.directoryCrc = directoryCrc(file, directory);
-    return stamp;
-}
-
 } // namespace
 
 ProjectArchiveReader::ProjectArchiveReader(const QString& path)
@@ -464,19 +426,6 @@ ProjectArchiveReader::ProjectArchiveReader(const QString& path)
     if (!QFileInfo(path).isFile() || !m_file.open(QIODevice::ReadOnly))
         return;
     scan();
-}
-
-ArchiveStamp ProjectArchiveReader::stampOf(const QString& path)
-{
-    QFile file(path);
-    QByteArray record;
-    const qint64 end = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? findEnd(file, &record) : -1;
-    if (end < 0) {
-        ArchiveStamp none;
-        none.path = QFileInfo(path).absoluteFilePath();
-        return none;
-    }
-    return stampNow(file, u32(record, 16));
 }
 
 // Walks the archive's directory from its end record; a record that is not
@@ -498,7 +447,6 @@ void ProjectArchiveReader::scan()
     }
     const int count = u16(eod, 10);
     qint64 at = u32(eod, 16);
-    m_stamp = stampNow(m_file, at);
     for (int i = 0; i < count; ++i) {
         m_file.seek(at);
         const QByteArray h = m_file.read(centralHeaderSize);
@@ -574,18 +522,78 @@ ProjectArchiveReader::Result ProjectArchiveReader::locate(const QString& name, S
     const Entry* entry = find(name);
     if (!entry || name.endsWith(QLatin1Char('/')))
         return Missing;
+    return stream(*entry, stored, Sink());
+}
+
+// The entry of its name first, then any other that is alike: a repository's
+// folder is named afresh at each open, so another save of the project may
+// have moved the entry to another name. Only bytes that check are taken.
+QList<const ProjectArchiveReader::Entry*> ProjectArchiveReader::alike(const StoredEntry& stored)
+{
+    const auto isAlike = [&](const Entry& entry) {
+        int method = 0;
+        quint32 modified = 0;
+        return !entry.name.endsWith(QLatin1Char('/')) && entry.crc == stored.crc
+               && entry.compressed == stored.compressed && entry.size == stored.size
+               && dataStart(entry, &method, &modified) >= 0 && method == stored.method
+               && modified == stored.modified;
+    };
+    QList<const Entry*> found;
+    const Entry* named = find(stored.name);
+    if (named && isAlike(*named))
+        found << named;
+    for (const Entry& other : qAsConst(m_entries)) {
+        if (&other != named && isAlike(other))
+            found << &other;
+    }
+    return found;
+}
+
+ProjectArchiveReader::Result ProjectArchiveReader::copyStored(const StoredEntry& entry, const Sink& sink)
+{
+    if (!isValid())
+        return Broken;
+    const QList<const Entry*> found = alike(entry);
+    if (found.isEmpty())
+        return find(entry.name) ? Broken : Missing;
+    // Among several alike, the bytes are checked before any goes out.
+    const bool direct = !sink || found.size() == 1;
+    for (const Entry* each : found) {
+        StoredEntry now;
+        if (stream(*each, &now, direct ? sink : Sink()) != Read || !now.sameAs(entry))
+            continue;
+        if (direct)
+            return Read;
+        return stream(*each, &now, sink) == Read && now.sameAs(entry) ? Read : Broken;
+    }
+    return Broken;
+}
+
+ProjectArchiveReader::Result ProjectArchiveReader::stream(const Entry& entry, StoredEntry* stored, const Sink& sink)
+{
     int method = 0;
     quint32 modified = 0;
-    const qint64 start = dataStart(*entry, &method, &modified);
-    if (start < 0 || start + entry->compressed > m_file.size())
+    const qint64 start = dataStart(entry, &method, &modified);
+    if (start < 0 || start + entry.compressed > m_file.size() || !m_file.seek(start))
         return Broken;
-    stored->file = m_stamp;
-    stored->dataAt = start;
-    stored->compressed = entry->compressed;
+    stored->path = QFileInfo(m_file.fileName()).absoluteFilePath();
+    stored->name = entry.name;
+    stored->compressed = entry.compressed;
     stored->method = method;
     stored->modified = modified;
-    stored->crc = entry->crc;
-    stored->size = entry->size;
+    stored->crc = entry.crc;
+    stored->size = entry.size;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (qint64 left = entry.compressed; left > 0;) {
+        const QByteArray piece = m_file.read(qMin<qint64>(left, 1 << 20));
+        if (piece.isEmpty())
+            return Broken;
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(piece.constData()), uInt(piece.size()));
+        left -= piece.size();
+        if (sink && !sink(piece.constData(), piece.size()))
+            return Broken;
+    }
+    stored->storedCrc = quint32(crc);
     return Read;
 }
 
@@ -665,4 +673,47 @@ ProjectArchiveReader::Result ProjectArchiveReader::inflateEntry(const Entry& ent
     const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data->constData()),
                             uInt(data->size()));
     return crc == entry.crc ? Read : Broken;
+}
+
+StoredEntryReader::StoredEntryReader() = default;
+
+StoredEntryReader::~StoredEntryReader() = default;
+
+ProjectArchiveReader::Result StoredEntryReader::copy(const StoredEntry& entry, const ProjectArchiveReader::Sink& sink)
+{
+    if (entry.held) {
+        const QByteArray& bytes = entry.bytes;
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()),
+                                uInt(bytes.size()));
+        if (bytes.size() != entry.compressed || quint32(crc) != entry.storedCrc)
+            return ProjectArchiveReader::Broken;
+        return !sink || sink(bytes.constData(), bytes.size()) ? ProjectArchiveReader::Read
+                                                              : ProjectArchiveReader::Broken;
+    }
+    std::unique_ptr<ProjectArchiveReader>& reader = m_readers[entry.path];
+    if (!reader)
+        reader.reset(new ProjectArchiveReader(entry.path));
+    return reader->copyStored(entry, sink);
+}
+
+bool StoredEntryReader::hold(StoredEntry* entry)
+{
+    if (entry->held)
+        return true;
+    // One byte array holds them.
+    if (entry->compressed > bufferLimit)
+        return false;
+    QByteArray bytes;
+    // The size is checked against the file before any byte is read.
+    const auto append = [&bytes, entry](const char* data, qint64 size) {
+        if (bytes.isEmpty())
+            bytes.reserve(int(entry->compressed));
+        bytes.append(data, int(size));
+        return true;
+    };
+    if (copy(*entry, append) != ProjectArchiveReader::Read)
+        return false;
+    entry->bytes = bytes;
+    entry->held = true;
+    return true;
 }

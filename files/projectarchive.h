@@ -9,9 +9,12 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
 #include <memory>
 
 class QZipWriter;
+class StoredEntryReader;
 
 // Builds a project archive in memory and, when every entry went in whole,
 // puts it in place of the target file in one step: the old file stays as it
@@ -28,10 +31,11 @@ public:
     void setTopPermissions(bool top);
     void addDirectory(const QString& name);
     void addFile(const QString& name, const QByteArray& data);
-    // Writes the entry's bytes as they are, with its method, checksum and
-    // sizes, without looking at what they hold: they are copied from the
-    // file they lie in when the archive is committed, and only while that
-    // file is still the one they were found in.
+    // Writes the entry's bytes as they are, with its method, time, checksum
+    // and sizes, without looking at what they hold: they are copied when the
+    // archive is committed, from memory where they are held, else from
+    // their file, wherever the entry lies in it now, and only while they
+    // are the bytes found before.
     void addStoredFile(const QString& name, const StoredEntry& entry);
     bool ok() const { return !m_failed; }
     // Closes the archive and writes it over the target through a temporary
@@ -42,7 +46,7 @@ public:
     // archive itself went wrong.
     QString errorString() const { return m_error; }
     // After a commit, the stored entries in the order they were added, each
-    // where it now lies in the file written.
+    // as it now lies in the file written, under its name there.
     QList<StoredEntry> storedEntries() const;
 
     // An archive may not grow beyond this many bytes, by default the most
@@ -61,23 +65,28 @@ public:
 private:
     class BoundedBuffer;
     // A part of the file: bytes, or the stored entry of that index, copied
-    // from its own file.
+    // from where it lies.
     struct Piece {
         QByteArray bytes;
         int stored = -1;
     };
+    // A stored entry, its place among the entries and its name here.
+    struct Stored {
+        int index = 0;
+        QString name;
+        StoredEntry entry;
+    };
     void check();
     // Puts the stored entries in place of the empty ones that hold their
-    // places, into the pieces the file is written from, and notes where
-    // each one's bytes will begin.
-    bool placeStoredEntries(QList<Piece>* pieces, QList<qint64>* placedAt) const;
-    bool writePiece(QFileDevice& file, const Piece& piece);
+    // places, into the pieces the file is written from.
+    bool placeStoredEntries(QList<Piece>* pieces) const;
+    bool writePiece(QFileDevice& file, const Piece& piece, StoredEntryReader& sources);
 
     std::unique_ptr<BoundedBuffer> m_buffer;
     std::unique_ptr<QZipWriter> m_zip;
-    // Entries added so far, and the stored ones among them by their place.
+    // Entries added so far, and the stored ones among them.
     int m_count = 0;
-    QList<QPair<int, StoredEntry>> m_stored;
+    QList<Stored> m_stored;
     qint64 m_storedBytes = 0;
     bool m_failed = false;
     QString m_error;
@@ -109,18 +118,25 @@ public:
     // The size the directory gives the entry, or -1 when it is not in the
     // file. Reading never gives more.
     qint64 entrySize(const QString& name) const;
-    // Where the entry's bytes lie, not read nor checked: Read whenever its
-    // local header and all its bytes are in the file.
+    // Where the entry lies, with the checksum of its bytes as stored, not
+    // unpacked nor checked: Read whenever its local header and all its
+    // bytes are in the file.
     Result locate(const QString& name, StoredEntry* entry);
+
+    // Takes the bytes of an entry piece by piece; false stops the copy.
+    using Sink = std::function<bool(const char* data, qint64 size)>;
+    // Hands the bytes of the stored entry to the sink, when the file still
+    // holds it as found before (StoredEntry::sameAs), wherever it lies now:
+    // under its name, else under another. Read when every byte went and
+    // they are those found; Missing when no entry has its name and none is
+    // alike; Broken when it is another entry now, or the sink refused. The
+    // sink may have had bytes before the check fails.
+    Result copyStored(const StoredEntry& entry, const Sink& sink);
 
     // The most one entry may unpack to: what one text can hold, since a
     // document is read as one. Tests lower it.
     static qint64 maxEntryBytes();
     static void setMaxEntryBytes(qint64 bytes);
-
-    // The file as it is now; a file that is gone or no archive has a stamp
-    // of its own that matches none read before.
-    static ArchiveStamp stampOf(const QString& path);
 
 private:
     // One entry of the archive's directory.
@@ -136,10 +152,37 @@ private:
     // Where the entry's data begin, after its local header, or -1 when
     // the header is not there; the method and time go to the pointers.
     qint64 dataStart(const Entry& entry, int* method, quint32* modified);
+    // The entries whose directory record and local header agree with the
+    // stored one's, the one of its name first.
+    QList<const Entry*> alike(const StoredEntry& stored);
+    // Reads the entry's bytes as stored, handing them to the sink when there
+    // is one; the entry as it lies goes to the pointer, with the checksum of
+    // its bytes.
+    Result stream(const Entry& entry, StoredEntry* stored, const Sink& sink);
     Result inflateEntry(const Entry& entry, QByteArray* data);
 
     QFile m_file;
     QList<Entry> m_entries;
-    ArchiveStamp m_stamp;
     Fault m_fault = NoFile;
+};
+
+// Stored entries read back from wherever they lie: from memory where they
+// are held, else from their files, each file scanned once.
+class StoredEntryReader
+{
+public:
+    StoredEntryReader();
+    ~StoredEntryReader();
+    StoredEntryReader(const StoredEntryReader&) = delete;
+    StoredEntryReader& operator=(const StoredEntryReader&) = delete;
+
+    // As ProjectArchiveReader::copyStored; held bytes go to the sink once
+    // they check against their checksum. An empty sink only checks.
+    ProjectArchiveReader::Result copy(const StoredEntry& entry,
+                                      const ProjectArchiveReader::Sink& sink = ProjectArchiveReader::Sink());
+    // Reads the entry's bytes into it, when they are still those found.
+    bool hold(StoredEntry* entry);
+
+private:
+    std::map<QString, std::unique_ptr<ProjectArchiveReader>> m_readers;
 };

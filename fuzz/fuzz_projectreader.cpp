@@ -1,7 +1,8 @@
 // libFuzzer target for the project reader: every input is read as a project
 // description and as a project archive, whose description and chart
-// documents are read as opening a project reads them. Nothing may crash,
-// hang or leak whatever the input holds.
+// documents are read as opening a project reads them, and what was read is
+// saved again and checked. Nothing may crash, hang or leak whatever the
+// input holds.
 
 #include "fuzz/fuzzentry.h"
 

@@ -15,5 +15,7 @@ void fuzzInitialize(const char* name);
 void fuzzChartReader(const uint8_t* data, size_t size);
 
 // Reads the input as a project description, and as a project archive: its
-// description, and every chart document it names, read and parsed.
+// description, and every chart document it names, read and parsed; then
+// saves what it read, the entries it could not read copied as stored, and
+// checks the copy gives them back byte for byte.
 void fuzzProjectReader(const uint8_t* data, size_t size);

@@ -6,6 +6,7 @@
 #include "tests/common/craftedzip.h"
 #include "tests/common/failingdisk.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -120,6 +121,66 @@ struct Limits {
     ~Limits() { ReadingBudget::setLimits(ReadingLimits()); }
 };
 
+// A project of two repositories as the window saves it, then one chart of
+// the first damaged by a wrong checksum: R0 holds a shown chart and that
+// kept one, R1 two charts. Gives the kept chart's id and its entry as
+// stored.
+QPair<QString, CraftedZip::Entry> writeKeptProject(const QString& path)
+{
+    ProjectFixture f;
+    f.rep(0)->setName(QStringLiteral("R0"));
+    addChart(f.rep(0), 0);
+    GXChart* damaged = addChart(f.rep(0), 500);
+    // Its stored bytes are well over the 300 a test changes in place.
+    for (int k = 0; k < 60; ++k)
+        addAction(damaged);
+    const QString id = damaged->startVLine()->objectName();
+    GXRep* other = f.addRep(QStringLiteral("R1"));
+    addChart(other, 0);
+    addChart(other, 500);
+    f.window->save(path);
+    QList<CraftedZip::Entry> entries = craftedCopy(path);
+    const int at = entryOf(entries, id);
+    if (at < 0)
+        return {};
+    entries[at].crc ^= 0x10;
+    if (!CraftedZip::write(path, entries))
+        return {};
+    return {id, entries.at(at)};
+}
+
+// The window's answer to a key, as the user gives it: on the view shown, or
+// on the window when no view is left.
+void press(ProjectFixture& f, const QKeySequence& keys)
+{
+    QWidget* target = f.window->curViewer();
+    if (!target)
+        target = f.window.get();
+    const int key = keys[0];
+    QTest::keyClick(target, Qt::Key(key & ~Qt::KeyboardModifierMask),
+                    Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
+}
+
+// The file holds R0's kept chart as it was first stored, and opens with R0's
+// shown chart and R1's two charts.
+void checkKeptProject(const QString& path, const QString& id, const CraftedZip::Entry& stored)
+{
+    const QList<CraftedZip::Entry> written = CraftedZip::entriesOf(path);
+    const int place = entryOf(written, id);
+    QVERIFY2(place > 0, qPrintable(path));
+    QVERIFY(sameStored(written.at(place), stored));
+    ProjectFixture g;
+    ReportRecorder recorder;
+    g.window->open(path);
+    QCOMPARE(recorder.texts(), QStringList{keptHeading + QStringLiteral("\nR0, chart ") + id
+                                           + QStringLiteral(": damaged in the file")});
+    QCOMPARE(g.repCount(), 2);
+    QCOMPARE(g.rep(0)->name(), QStringLiteral("R0"));
+    QCOMPARE(g.rep(0)->charts().size(), 1);
+    QCOMPARE(g.rep(0)->keptCharts.size(), 1);
+    QCOMPARE(g.rep(1)->charts().size(), 2);
+}
+
 } // namespace
 
 // Charts that cannot be shown are kept as they were stored: a save writes
@@ -140,6 +201,10 @@ private slots:
     void sevenCharts();
     void sourceGoneOrChanged_data();
     void sourceGoneOrChanged();
+    void removedRepositoryAcrossSaves_data();
+    void removedRepositoryAcrossSaves();
+    void keptEntryCheckedByItself_data();
+    void keptEntryCheckedByItself();
 };
 
 void TstKeptCharts::damagedChartKept_data()
@@ -534,7 +599,7 @@ void TstKeptCharts::sourceGoneOrChanged_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("answer");
-    for (const char* change : {"deleted", "replaced", "directory changed, same size and time"}) {
+    for (const char* change : {"deleted", "kept entries replaced"}) {
         QTest::newRow((QByteArray(change) + ", saved without them").constData())
             << QString::fromLatin1(change) << int(QMessageBox::Save);
         QTest::newRow((QByteArray(change) + ", cancelled").constData())
@@ -543,9 +608,9 @@ void TstKeptCharts::sourceGoneOrChanged_data()
 }
 
 // Kept charts are copied from the file the project was opened from. When
-// that file is gone or is another file now, the save asks first and names
-// the charts it cannot keep; cancelled, it writes nothing; saved, the file
-// holds the other charts and lists only those.
+// that file is gone or holds other entries in their place now, the save
+// asks first and names the charts it cannot keep; cancelled, it writes
+// nothing; saved, the file holds the other charts and lists only those.
 void TstKeptCharts::sourceGoneOrChanged()
 {
     QFETCH(QString, change);
@@ -571,22 +636,13 @@ void TstKeptCharts::sourceGoneOrChanged()
 
     if (change == QLatin1String("deleted")) {
         QVERIFY(QFile::remove(path));
-    } else if (change == QLatin1String("replaced")) {
-        entries[1] = CraftedZip::Entry::of(QStringLiteral("REPS/r/good.xml"), document + "\n");
-        QVERIFY(CraftedZip::write(path, entries));
     } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
-        QByteArray bytes = file.readAll();
-        // The version that made the last entry, in its directory record.
-        const int record = bytes.lastIndexOf(QByteArray("PK\x01\x02", 4));
-        QVERIFY(record > 0);
-        bytes[record + 4] = char(bytes.at(record + 4) + 1);
-        QVERIFY(file.seek(0));
-        QCOMPARE(file.write(bytes), qint64(bytes.size()));
-        QVERIFY(file.flush());
-        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        for (int k : {2, 3}) {
+            const quint32 crc = entries.at(k).crc;
+            entries[k] = CraftedZip::Entry::of(entries.at(k).name, document + "\n");
+            entries[k].crc = crc;
+        }
+        QVERIFY(CraftedZip::write(path, entries));
     }
     const QByteArray source = readFile(path);
 
@@ -613,6 +669,169 @@ void TstKeptCharts::sourceGoneOrChanged()
     recorder.clear();
     f.window->save(saved);
     QCOMPARE(recorder.count(), 0);
+}
+
+void TstKeptCharts::removedRepositoryAcrossSaves_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    const auto row = [](const char* name, const char* steps) {
+        QTest::newRow(name) << QString::fromLatin1(steps).split(QLatin1Char(' '));
+    };
+    row("removed, saved, undone, saved", "Alt+Del Ctrl+S Ctrl+Z Ctrl+S");
+    row("removed, saved twice, undone", "Alt+Del Ctrl+S Ctrl+S Ctrl+Z Ctrl+S");
+    row("undone and redone across saves", "Alt+Del Ctrl+S Ctrl+Z Ctrl+S Ctrl+Shift+Z Ctrl+S Ctrl+Z Ctrl+S");
+    row("saved as another file, then back over the original", "Alt+Del as-other as-original Ctrl+Z Ctrl+S");
+    row("undone in another file, saved back as the original", "Alt+Del as-other Ctrl+Z Ctrl+S as-original");
+    row("removed again from another file, saved over both",
+        "Alt+Del Ctrl+S Ctrl+Z as-other Ctrl+Shift+Z Ctrl+S as-original Ctrl+Z Ctrl+S");
+    row("a repository added and taken back across saves",
+        "Alt+Ins Ctrl+S Ctrl+Z Ctrl+Z Ctrl+S Ctrl+Shift+Z Ctrl+Shift+Z Ctrl+S Ctrl+Z Ctrl+Z Ctrl+S");
+}
+
+// A repository out of the project, held by the history, keeps its kept
+// chart across saves that replace the file the chart was found in: brought
+// back, it is saved without a question, byte for byte as it was stored.
+void TstKeptCharts::removedRepositoryAcrossSaves()
+{
+    QFETCH(QStringList, steps);
+    QTemporaryDir dir;
+    const QString original = dir.filePath(QStringLiteral("kept.gxpro"));
+    const QString other = dir.filePath(QStringLiteral("other.gxpro"));
+    const QPair<QString, CraftedZip::Entry> kept = writeKeptProject(original);
+    QVERIFY(!kept.first.isEmpty());
+
+    ProjectFixture f;
+    f.window->resize(1200, 900);
+    f.window->show();
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    ReportRecorder recorder;
+    f.window->open(original);
+    QCOMPARE(recorder.count(), 1);
+    QCOMPARE(f.window->curRep(), f.rep(0));
+    QCOMPARE(f.rep(0)->keptCharts.size(), 1);
+
+    for (const QString& step : qAsConst(steps)) {
+        recorder.clear();
+        if (step.startsWith(QStringLiteral("as-"))) {
+            f.saveAnswer = step == QLatin1String("as-other") ? other : original;
+            press(f, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+            QCOMPARE(f.window->projectFileName(), f.saveAnswer);
+        } else {
+            press(f, QKeySequence(step));
+        }
+        const QStringList expected =
+            step == QLatin1String("Ctrl+S") ? QStringList{QStringLiteral("Project saved.")} : QStringList();
+        QVERIFY2(recorder.texts() == expected, qPrintable(step + QStringLiteral(": ") + recorder.texts().join('|')));
+    }
+    QCOMPARE(f.repCount(), 2);
+    QCOMPARE(f.rep(0)->name(), QStringLiteral("R0"));
+    checkKeptProject(f.window->projectFileName(), kept.first, kept.second);
+}
+
+void TstKeptCharts::keptEntryCheckedByItself_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("touched") << QStringLiteral("touched") << false;
+    QTest::newRow("moved by an entry added before it") << QStringLiteral("moved") << false;
+    QTest::newRow("saved by a second window") << QStringLiteral("second window") << false;
+    QTest::newRow("another field of its directory record changed, same size and time")
+        << QStringLiteral("version") << false;
+    QTest::newRow("changed in place, same size and time") << QStringLiteral("in place") << true;
+    QTest::newRow("its local header's time changed") << QStringLiteral("time") << true;
+    QTest::newRow("gone from the file") << QStringLiteral("gone") << true;
+}
+
+// A kept chart is copied whenever its own entry is still in the file as it
+// was found, whatever else changed; when the entry itself changed or is
+// gone the save asks first.
+void TstKeptCharts::keptEntryCheckedByItself()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, asked);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.gxpro"));
+    const QPair<QString, CraftedZip::Entry> kept = writeKeptProject(path);
+    const QString& id = kept.first;
+    QVERIFY(!id.isEmpty());
+    QVERIFY(kept.second.data.size() > 600);
+
+    ProjectFixture f;
+    ReportRecorder recorder;
+    f.window->open(path);
+    QCOMPARE(recorder.count(), 1);
+    QCOMPARE(f.rep(0)->keptCharts.size(), 1);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    QByteArray bytes = file.readAll();
+    const int data = bytes.indexOf(kept.second.data);
+    QVERIFY(data > 0);
+    const int local = data - 30 - kept.second.name.toUtf8().size();
+    QCOMPARE(CraftedZip::get32(bytes, local), quint32(0x04034b50));
+    QList<CraftedZip::Entry> entries = CraftedZip::entriesOf(bytes);
+    if (change == QLatin1String("touched")) {
+        QVERIFY(file.setFileTime(modified.addSecs(5), QFileDevice::FileModificationTime));
+    } else if (change == QLatin1String("moved")) {
+        entries.prepend(CraftedZip::Entry::of(QStringLiteral("BOOKS/note.txt"), QByteArray(5000, 'n')));
+        file.close();
+        QVERIFY(CraftedZip::write(path, entries));
+    } else if (change == QLatin1String("second window")) {
+        file.close();
+        ProjectFixture second;
+        ReportRecorder secondBoxes;
+        second.window->open(path);
+        // Its shown chart grows: the kept entry lies further on.
+        addAction(second.rep(0)->charts().first());
+        second.window->save();
+        QCOMPARE(secondBoxes.texts().last(), QStringLiteral("Project saved."));
+        QVERIFY(CraftedZip::entriesOf(path).size() == entries.size());
+        QVERIFY(readFile(path).indexOf(kept.second.data) != data);
+    } else if (change == QLatin1String("version") || change == QLatin1String("in place")
+               || change == QLatin1String("time")) {
+        if (change == QLatin1String("version")) {
+            // The version that made the entry, in its own directory record.
+            const int own = bytes.lastIndexOf(kept.second.name.toUtf8()) - 46;
+            QCOMPARE(CraftedZip::get32(bytes, own), quint32(0x02014b50));
+            bytes[own + 4] = char(bytes.at(own + 4) + 1);
+        } else if (change == QLatin1String("in place")) {
+            for (int k = 0; k < 300; ++k)
+                bytes[data + 100 + k] = char(bytes.at(data + 100 + k) ^ 0x5a);
+        } else {
+            bytes[local + 10] = char(bytes.at(local + 10) ^ 0x01);
+        }
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
+    } else {
+        entries.removeAt(entryOf(entries, id));
+        file.close();
+        QVERIFY(CraftedZip::write(path, entries));
+    }
+    file.close();
+    const QByteArray before = readFile(path);
+
+    recorder.clear();
+    recorder.queueAnswer(QMessageBox::Cancel);
+    f.window->save();
+    if (asked) {
+        QCOMPARE(recorder.count(), 1);
+        QCOMPARE(recorder.records.first().kind, ReportKind::Question);
+        QCOMPARE(recorder.texts().first(),
+                 QStringLiteral("These charts could not be read and are kept as stored in the file the project was "
+                                "opened from, which is gone or has changed since; the save cannot keep them:\nR0, "
+                                "chart ")
+                     + id + QStringLiteral("\nSave without them?"));
+        QCOMPARE(readFile(path), before);
+        return;
+    }
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Project saved.")});
+    checkKeptProject(path, id, kept.second);
 }
 
 TARVIX_TEST(TstKeptCharts)

@@ -86,6 +86,12 @@ QByteArray header(const char* rest = "")
            + rest + "</gxpro>";
 }
 
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TstProject : public QObject
@@ -109,6 +115,8 @@ private slots:
     void limitAsked();
     void forgedEntries();
     void storedEntriesCopied();
+    void storedEntryCheckedWhileCopied_data();
+    void storedEntryCheckedWhileCopied();
 };
 
 void TstProject::writerText()
@@ -545,8 +553,9 @@ void TstProject::limitAsked()
 }
 
 // A stored entry is copied from the file it lies in, byte for byte, also
-// over that very file; afterwards it lies in the file written. A file that
-// changed since is not copied from: the commit fails and the target stays.
+// over that very file; afterwards it lies in the file written, under the
+// name it was written with. An entry that is gone is not copied: the commit
+// fails and the target stays.
 void TstProject::storedEntriesCopied()
 {
     QTemporaryDir dir;
@@ -565,6 +574,8 @@ void TstProject::storedEntriesCopied()
         QCOMPARE(reader.locate(QStringLiteral("none.xml"), &stored), ProjectArchiveReader::Missing);
         QCOMPARE(reader.locate(QStringLiteral("d.xml"), &stored), ProjectArchiveReader::Read);
     }
+    QCOMPARE(stored.name, QStringLiteral("d.xml"));
+    QCOMPARE(stored.storedCrc, CraftedZip::crcOf(damaged.data));
     // Written elsewhere, then over the file it comes from, then once more
     // from where the last commit put it.
     const QString copy = dir.filePath(QStringLiteral("copy.gxpro"));
@@ -579,22 +590,106 @@ void TstProject::storedEntriesCopied()
         QVERIFY(same(written.at(1), damaged));
         QCOMPARE(writer.storedEntries().size(), 1);
         stored = writer.storedEntries().first();
-        QCOMPARE(stored.file, ProjectArchiveReader::stampOf(target));
+        QCOMPARE(stored.path, QFileInfo(target).absoluteFilePath());
+        QCOMPARE(stored.name, QStringLiteral("kept/d.xml"));
     }
 
-    // The file is another one now: nothing is copied from it.
-    QVERIFY(CraftedZip::write(source, {CraftedZip::Entry::of(QStringLiteral("a.xml"), "other"), damaged}));
-    const auto bytesOf = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const QByteArray before = bytesOf(copy);
+    // The file is another one now, without the entry: nothing is copied.
+    QVERIFY(CraftedZip::write(source, {CraftedZip::Entry::of(QStringLiteral("a.xml"), "other")}));
+    const QByteArray before = readFile(copy);
     ProjectArchiveWriter writer;
     writer.addStoredFile(QStringLiteral("d.xml"), stored);
     QVERIFY(!writer.commit(copy));
     QVERIFY2(writer.errorString().contains(QFileInfo(source).fileName()), qPrintable(writer.errorString()));
-    QCOMPARE(bytesOf(copy), before);
+    QCOMPARE(readFile(copy), before);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TstProject::storedEntryCheckedWhileCopied_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("moved by an entry before it") << QStringLiteral("moved") << true;
+    QTest::newRow("held, its file gone") << QStringLiteral("held, gone") << true;
+    QTest::newRow("bytes changed in place, same size and time") << QStringLiteral("in place") << false;
+    QTest::newRow("held, then changed in memory") << QStringLiteral("held, changed") << false;
+    QTest::newRow("its checksum changed") << QStringLiteral("checksum") << false;
+    QTest::newRow("another entry of its name") << QStringLiteral("other") << false;
+}
+
+// The writer copies a stored entry only while its bytes are those found
+// before, wherever the entry lies now, checking them as it copies: it trusts
+// no check made earlier. Bytes held in memory need no file.
+void TstProject::storedEntryCheckedWhileCopied()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, copied);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("source.gxpro"));
+    QByteArray text;
+    for (int k = 0; k < 200; ++k)
+        text += "<icon n=\"" + QByteArray::number(k * 7919 % 1000) + "\"/>";
+    CraftedZip::Entry damaged = CraftedZip::Entry::of(QStringLiteral("d.xml"), text);
+    damaged.crc ^= 1;
+    QVERIFY(damaged.data.size() > 400);
+    const CraftedZip::Entry first = CraftedZip::Entry::of(QStringLiteral("a.xml"), "first");
+    QVERIFY(CraftedZip::write(source, {first, damaged}));
+    StoredEntry stored;
+    QCOMPARE(ProjectArchiveReader(source).locate(QStringLiteral("d.xml"), &stored), ProjectArchiveReader::Read);
+    if (change.startsWith(QStringLiteral("held"))) {
+        StoredEntryReader sources;
+        QVERIFY(sources.hold(&stored));
+        QCOMPARE(stored.bytes, damaged.data);
+        if (change == QLatin1String("held, changed"))
+            stored.bytes[10] = char(stored.bytes.at(10) ^ 1);
+        else
+            QVERIFY(QFile::remove(source));
+    } else if (change == QLatin1String("moved")) {
+        QVERIFY(CraftedZip::write(source, {first, CraftedZip::Entry::of(QStringLiteral("b.xml"), "before"), damaged}));
+    } else if (change == QLatin1String("in place")) {
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+        QByteArray bytes = file.readAll();
+        const int at = bytes.indexOf(damaged.data);
+        QVERIFY(at > 0);
+        for (int k = 0; k < 300; ++k)
+            bytes[at + 50 + k] = char(bytes.at(at + 50 + k) ^ 0x5a);
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    } else {
+        CraftedZip::Entry other = damaged;
+        if (change == QLatin1String("checksum"))
+            other.crc ^= 2;
+        else
+            other = CraftedZip::Entry::of(QStringLiteral("d.xml"), text + "<more/>");
+        QVERIFY(CraftedZip::write(source, {first, other}));
+    }
+
+    const QString target = dir.filePath(QStringLiteral("target.gxpro"));
+    QVERIFY(CraftedZip::write(target, {first}));
+    const QByteArray before = readFile(target);
+    ProjectArchiveWriter writer;
+    writer.addFile(QStringLiteral("b.xml"), "second");
+    writer.addStoredFile(QStringLiteral("kept/d.xml"), stored);
+    QCOMPARE(writer.commit(target), copied);
+    if (!copied) {
+        QCOMPARE(readFile(target), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        return;
+    }
+    const QList<CraftedZip::Entry> written = CraftedZip::entriesOf(target);
+    QCOMPARE(written.size(), 2);
+    QCOMPARE(written.at(1).data, damaged.data);
+    QCOMPARE(written.at(1).crc, damaged.crc);
+    QCOMPARE(written.at(1).size, damaged.size);
+    QCOMPARE(written.at(1).method, damaged.method);
+    const StoredEntry placed = writer.storedEntries().value(0);
+    QVERIFY(!placed.held && placed.bytes.isEmpty());
+    QVERIFY(placed.sameAs(stored));
+    QCOMPARE(StoredEntryReader().copy(placed), ProjectArchiveReader::Read);
 }
 
 TARVIX_TEST(TstProject)
