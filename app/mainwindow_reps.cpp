@@ -163,17 +163,10 @@ void MainWindow::markUnmodified()
 
 bool MainWindow::checkWantToSave()
 {
-    wantToSave = false;
-    // Whatever the description says of editing, changed charts that would
-    // be dropped unsaved are asked about.
-    if (repozitories && projectModified) {
-        for (GXRep* rep : repozitories->reps()) {
-            if (!rep->charts().isEmpty()) {
-                wantToSave = true;
-                break;
-            }
-        }
-    }
+    // Whatever the description says of editing, and whether or not a chart
+    // is left to show: a renamed repository or a deleted last chart is a
+    // change as well.
+    wantToSave = repozitories && projectModified;
     emit changedWantToSave(wantToSave);
     return wantToSave;
 }

@@ -77,6 +77,8 @@ void Z_Object::startEditText(const QString& name)
             setMode(Defs::rmText);
             Z_GText* up = block(entry.second)->upText();
             if (!up->isVisible()) {
+                // The undo of its first edit switched it off, not only hid it.
+                up->setEnabled(true);
                 up->setVisible(true);
                 up->setHtml(QString());
             }

@@ -79,6 +79,8 @@ void Z_TxtUpper::mousePressEvent(QGraphicsSceneMouseEvent* event)
     m_hovered = false;
     if (m_block) {
         Z_GText* up = m_block->upText();
+        // The undo of its first edit switched it off, not only hid it.
+        up->setEnabled(true);
         up->show();
         // A hidden UP text that still holds text is shown as it is, not erased.
         if (up->toPlainText().trimmed().isEmpty())

@@ -370,9 +370,14 @@ void Viewer::doKey_Escape()
         else
             grabber->detachZObject(false);
     } else if (rep->mode() == Defs::rmText) {
-        if (Z_Object* previous = grabber->prevZObject()) {
+        // The open text may be another icon's than the one selected before:
+        // an upper text opens from its marker and leaves the selection alone.
+        if (window)
+            window->endTextEdit();
+        if (QPointer<Z_Object> previous = grabber->prevZObject()) {
             previous->endEditTexts();
-            grabber->attachZObject(previous, false);
+            if (previous)
+                grabber->attachZObject(previous, false);
         } else {
             grabber->detachZObject(false);
         }

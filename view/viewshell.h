@@ -74,6 +74,8 @@ public:
     virtual void appendToNotepad(const QString& text) = 0;
     // Hides every dot of every chart of the current repository.
     virtual void refreshCurRepCharts() = 0;
+    // Ends the edit of the text still open, if any, recording its step.
+    virtual void endTextEdit() = 0;
 
     // Selection and scrolling.
     virtual void scrollToObject(Z_Object* obj) = 0;

@@ -58,6 +58,10 @@ private slots:
     void narrowestWidthRecordsNothing();
     void branchNameUndoKeepsTheAddress();
     void escapeEndsATextOfNoSelectedIcon();
+    void escapeEndsTheTextOfAnotherIcon_data();
+    void escapeEndsTheTextOfAnotherIcon();
+    void upperTextOpensAgainAfterItsUndo_data();
+    void upperTextOpensAgainAfterItsUndo();
 };
 
 // A support the user chose for a go-to-beginning collector is a direct
@@ -436,6 +440,142 @@ void TstEditUndo::escapeEndsATextOfNoSelectedIcon()
     f.undo();
     QCOMPARE(f.document(), before);
     QCOMPARE(action->boundingRect().height(), height);
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstEditUndo::escapeEndsTheTextOfAnotherIcon_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("upper text from its marker") << QStringLiteral("upper");
+    QTest::newRow("branch header's upper text from its marker") << QStringLiteral("header");
+    QTest::newRow("main text by a click") << QStringLiteral("main");
+}
+
+// An icon is selected, then a text is opened by the mouse: an upper text
+// from its marker (the selection stays with the first icon), or a main text
+// by a click on its icon. Escape ends the open text as one step and selects
+// the icon selected before; the keys after it edit the chart, not the text.
+void TstEditUndo::escapeEndsTheTextOfAnotherIcon()
+{
+    QFETCH(QString, opened);
+    SilhouetteFixture f;
+    QVERIFY(f.active);
+    const bool header = opened == QLatin1String("header");
+    if (header) {
+        f.convert();
+        f.insertAt(f.head(0), Qt::Key_3);
+    } else {
+        f.newChart();
+        f.select(f.begin());
+        f.keys(QStringLiteral("I66"));
+        f.key(Qt::Key_Escape);
+        f.key(Qt::Key_Escape);
+    }
+    Z_Object* first = header ? f.head(0)->belowObjV() : f.at(1);
+    QPointer<Z_Object> owner = header ? f.head(1)->belowObjV() : f.at(2);
+    QVERIFY(first && owner);
+    QCOMPARE(owner->id(), int(header ? Defs::idNameBranch : Defs::idAction));
+    f.clickIcon(first);
+    QCOMPARE(f.selected(), first);
+    Z_Textbox* block = owner->text_icon();
+    Z_GText* text = nullptr;
+    if (opened == QLatin1String("main")) {
+        f.clickIcon(owner);
+        f.clickIcon(owner);
+        text = block->baseText();
+    } else {
+        QVERIFY(f.clickMarker(block));
+        text = block->upText();
+        // The owner is not selected: the first icon is, until Escape.
+        QVERIFY(f.selected() != owner);
+    }
+    QVERIFY(text->isEditing());
+    QVERIFY(text->hasFocus());
+    const int steps = f.stack->index();
+    QTest::keyClicks(f.view, QStringLiteral("ab"));
+    f.key(Qt::Key_Escape);
+    QVERIFY(!text->isEditing());
+    QVERIFY(!text->hasFocus());
+    QCOMPARE(f.status().trimmed(), QStringLiteral("Block"));
+    QCOMPARE(f.selected(), opened == QLatin1String("main") ? owner.data() : first);
+    QCOMPARE(f.undoTexts().mid(steps), QStringList{textChange});
+    QCOMPARE(text->toPlainText(), QStringLiteral("ab"));
+    const QString typed = f.document();
+
+    // Insert mode and an action below the selected icon.
+    const int icons = f.chart->listObjV.size();
+    f.keys(QStringLiteral("I6"));
+    QCOMPARE(f.chart->listObjV.size(), icons + 1);
+    QCOMPARE(f.stack->count(), steps + 2);
+    QCOMPARE(text->toPlainText(), QStringLiteral("ab"));
+    const QString inserted = f.document();
+    const qreal height = owner->boundingRect().height();
+    f.key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.stack->index(), steps + 1);
+    QCOMPARE(f.document(), typed);
+    QCOMPARE(text->toPlainText(), QStringLiteral("ab"));
+
+    // The history goes back to its start and forth to its end unchanged.
+    f.stack->setIndex(0);
+    f.stack->setIndex(f.stack->count());
+    QCOMPARE(f.document(), inserted);
+    QVERIFY(owner);
+    QCOMPARE(owner->boundingRect().height(), height);
+    QVERIFY_CHART(f.chart, f.stack);
+}
+
+void TstEditUndo::upperTextOpensAgainAfterItsUndo_data()
+{
+    QTest::addColumn<bool>("byMarker");
+    QTest::newRow("from its marker") << true;
+    QTest::newRow("by its key") << false;
+}
+
+// The undo of an upper text's first edit switches the text off again; opened
+// again, it takes the keys typed, and its edit is one step as the first was.
+void TstEditUndo::upperTextOpensAgainAfterItsUndo()
+{
+    QFETCH(bool, byMarker);
+    UndoKeys f;
+    QVERIFY(f.active);
+    f.keys(QStringLiteral("I66"));
+    f.key(Qt::Key_Escape);
+    f.key(Qt::Key_Escape);
+    Z_ObjectVertical* owner = f.at(2);
+    QVERIFY(owner);
+    Z_GText* up = owner->text_icon()->upText();
+    const auto open = [&] {
+        if (byMarker) {
+            f.clickIcon(f.at(1));
+            if (!f.clickMarker(owner->text_icon()))
+                return false;
+        } else {
+            f.select(owner);
+            f.key(Qt::Key_Y, Qt::AltModifier);
+        }
+        return up->isEditing() && up->hasFocus();
+    };
+    const QString before = f.document();
+    const int steps = f.stack->count();
+    QVERIFY(open());
+    QTest::keyClicks(f.view, QStringLiteral("x"));
+    f.key(Qt::Key_Escape);
+    QCOMPARE(up->toPlainText(), QStringLiteral("x"));
+    f.undo();
+    QCOMPARE(f.document(), before);
+    QVERIFY(!up->isVisible());
+
+    QVERIFY(open());
+    QTest::keyClicks(f.view, QStringLiteral("ab"));
+    f.key(Qt::Key_Escape);
+    QVERIFY(!up->isEditing());
+    QCOMPARE(up->toPlainText(), QStringLiteral("ab"));
+    QCOMPARE(f.undoTexts().mid(steps), QStringList{textChange});
+    f.undo();
+    QCOMPARE(f.document(), before);
+    f.redo();
+    QCOMPARE(up->toPlainText(), QStringLiteral("ab"));
+    QVERIFY(up->isVisible());
     QVERIFY_CHART(f.chart, f.stack);
 }
 

@@ -5,6 +5,8 @@
 #include "model/grabber.h"
 #include "model/gxchart.h"
 #include "model/z_objectvertical.h"
+#include "model/z_textbox.h"
+#include "model/z_txtupper.h"
 #include "model/z_vline.h"
 #include "model/zdot.h"
 #include "ui_mainwindow.h"
@@ -62,6 +64,21 @@ struct KeyFixture : ShellFixture {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->mapFromScene(middle));
     }
     void clickDot(ZDot* dot) { clickIcon(dot); }
+    // The pointer onto a text block, then a click on the marker it shows
+    // when its upper text is hidden; false when it shows none.
+    bool clickMarker(Z_Textbox* block)
+    {
+        const QPointF middle = block->mapToScene(block->boundingRect().center());
+        view->centerOn(middle);
+        QTest::mouseMove(view->viewport(), view->mapFromScene(middle));
+        Z_TxtUpper* marker = block->upperHandleIfMade();
+        if (!marker || !marker->isVisible())
+            return false;
+        const QPoint at = view->mapFromScene(marker->mapToScene(marker->boundingRect().center()));
+        QTest::mouseMove(view->viewport(), at);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        return true;
+    }
     // Mode 3, then the mouse onto the icon: the route sources are offered.
     void hover(Z_Object* icon)
     {

@@ -2,6 +2,7 @@
 #include "tests/app/tst_projectfixture.h"
 #include "tests/common/testregistry.h"
 
+#include "app/dlgrenamerep.h"
 #include "app/filedialogs.h"
 #include "editing/blockbuilders.h"
 #include "editing/chainops.h"
@@ -21,6 +22,7 @@
 #include "model/grabber.h"
 
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QAction>
 #include <QAbstractButton>
 #include <QLabel>
@@ -89,6 +91,8 @@ private slots:
     void saveQuestion();
     void closeAndNew();
     void openedProjectAsksOnlyAfterAnEdit();
+    void editsWithoutAShownChartAsk_data();
+    void editsWithoutAShownChartAsk();
     void foreignFileAsks();
     void saveKeepsTypedHiddenText();
     void windowSizeBoundedByDesktop();
@@ -243,8 +247,11 @@ void TstLifecycle::openMadeProject()
                     {QStringLiteral("REPS/repA/c3.xml"), "<gxstruct version_format=\"0.1\"", false}});
     f.stack->push(new QUndoCommand(QStringLiteral("before")));
 
+    // The step before is a change of the project: it is not saved.
     ReportRecorder recorder;
+    recorder.queueAnswer(QMessageBox::Discard);
     f.window->open(path);
+    QCOMPARE(recorder.records.value(0).kind, ReportKind::Question);
 
     QCOMPARE(recorder.texts().count(QStringLiteral("Error factor. 3")), 2);
     // The absent and the unreadable document are named in one box; neither
@@ -1032,7 +1039,9 @@ void TstLifecycle::saveQuestion_data()
     QTest::newRow("save fails") << true << true << save << "no/dir/x.gxpro" << true << false << false;
     QTest::newRow("don't save") << true << true << int(QMessageBox::Discard) << "" << true << true << false;
     QTest::newRow("cancel") << true << true << int(QMessageBox::Cancel) << "" << true << false << false;
-    QTest::newRow("no chart") << true << false << 0 << "" << false << true << false;
+    // A change asks also when no chart is left to show.
+    QTest::newRow("no chart") << true << false << int(QMessageBox::Discard) << "" << true << true << false;
+    QTest::newRow("no chart, cancel") << true << false << int(QMessageBox::Cancel) << "" << true << false << false;
     QTest::newRow("not editing") << false << true << int(QMessageBox::Discard) << "" << true << true << false;
     QTest::newRow("not editing, cancel") << false << true << int(QMessageBox::Cancel) << "" << true << false << false;
 }
@@ -1192,6 +1201,113 @@ void TstLifecycle::openedProjectAsksOnlyAfterAnEdit()
     QVERIFY(!newAsks());
     QCOMPARE(f.repCount(), 1);
     QVERIFY(f.rep(0)->charts().isEmpty());
+}
+
+void TstLifecycle::editsWithoutAShownChartAsk_data()
+{
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QString>("leave");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("only chart kept, repository renamed") << true << "rename" << false << "new" << true;
+    QTest::newRow("last chart deleted") << false << "delete" << false << "new" << true;
+    QTest::newRow("last chart deleted, then close") << false << "delete" << false << "close" << true;
+    QTest::newRow("only chart kept, view steps") << true << "view" << false << "new" << false;
+    QTest::newRow("only chart kept, renamed and saved") << true << "rename" << true << "new" << false;
+    QTest::newRow("last chart deleted and saved, then open") << false << "delete" << true << "open" << false;
+    QTest::newRow("last chart deleted and saved, then close") << false << "delete" << true << "close" << false;
+}
+
+// A project is asked about whenever it was changed, whether or not a chart
+// is left to show: a project whose only chart is kept unread, or one whose
+// last chart was deleted. Steps that only change the view ask nothing, and
+// nor does anything after a save.
+void TstLifecycle::editsWithoutAShownChartAsk()
+{
+    QFETCH(bool, kept);
+    QFETCH(QString, edit);
+    QFETCH(bool, saved);
+    QFETCH(QString, leave);
+    QFETCH(bool, asked);
+
+    ProjectFixture f;
+    ReportRecorder recorder;
+    const QString path = f.cwd.filePath(QStringLiteral("one.gxpro"));
+    GXChart* chart = addChart(f.rep(0), 0);
+    addAction(chart);
+    const QString id = chart->startVLine()->objectName();
+    f.window->save(path);
+    if (kept) {
+        // The chart's entry claims a wrong checksum: it is kept, not shown.
+        QList<CraftedZip::Entry> entries;
+        QZipReader zip(path);
+        for (const auto& info : zip.fileInfoList()) {
+            if (info.isDir)
+                entries << CraftedZip::Entry::folder(info.filePath);
+            else
+                entries << CraftedZip::Entry::of(info.filePath, zip.fileData(info.filePath));
+            if (info.filePath.endsWith(id + QStringLiteral(".xml")))
+                entries.last().crc ^= 0x10;
+        }
+        zip.close();
+        QVERIFY(CraftedZip::write(path, entries));
+    }
+    recorder.clear();
+    f.window->open(path);
+    QCOMPARE(recorder.count(), kept ? 1 : 0);
+    QCOMPARE(f.repCount(), 1);
+    QCOMPARE(f.rep(0)->charts().size(), kept ? 0 : 1);
+    QVERIFY(!f.window->checkWantToSave());
+
+    if (edit == QLatin1String("rename")) {
+        DlgRenameRep::setAnswer([](DlgRenameRep* dialog) {
+            dialog->newName->setText(QStringLiteral("Renamed"));
+            return int(QDialog::Accepted);
+        });
+        f.window->cmd_renameRep();
+        DlgRenameRep::setAnswer(DlgRenameRep::Answer());
+        QCOMPARE(f.rep(0)->name(), QStringLiteral("Renamed"));
+    } else if (edit == QLatin1String("delete")) {
+        f.rep(0)->grabber()->attachZObject(f.rep(0)->charts().first()->startVLine()->firstObjV(), true);
+        f.window->cmd_deleteCurrentChart();
+        QVERIFY(f.rep(0)->charts().isEmpty());
+    } else {
+        f.window->cmd_FitAllCharts();
+        f.window->cmd_addTab();
+        f.window->setCurTab(0);
+        f.window->curViewer()->scale(2, 2);
+        f.window->cmd_commandViewTransform(f.window->curViewer());
+        QVERIFY(f.stack->count() >= 2);
+    }
+    const QString name = f.rep(0)->name();
+    if (saved) {
+        recorder.clear();
+        f.window->save();
+        QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Project saved.")});
+    }
+
+    // The question is cancelled when it comes: the project stays as it is.
+    recorder.clear();
+    recorder.queueAnswer(QMessageBox::Cancel);
+    if (leave == QLatin1String("new"))
+        f.window->ui->actionNew_project->trigger();
+    else if (leave == QLatin1String("close"))
+        f.window->closePrj();
+    else
+        f.window->open(path);
+    const bool question = !recorder.records.isEmpty() && recorder.records.first().kind == ReportKind::Question;
+    QCOMPARE(question, asked);
+    if (asked) {
+        QCOMPARE(recorder.records.first().text, QStringLiteral("one"));
+        QCOMPARE(f.repCount(), 1);
+        QCOMPARE(f.rep(0)->name(), name);
+    } else if (leave == QLatin1String("close")) {
+        QCOMPARE(f.repCount(), 0);
+    } else {
+        QCOMPARE(f.repCount(), 1);
+    }
 }
 
 void TstLifecycle::foreignFileAsks()

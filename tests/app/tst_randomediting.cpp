@@ -182,6 +182,9 @@ public:
         const QString error = act(line);
         if (!error.isEmpty())
             return error;
+        // Escape ends the open text, whichever icon owns it.
+        if (line == QLatin1String("key Esc") && editingBefore && editing())
+            return QStringLiteral("the text is still open");
         const QString box = brokenChartBox();
         if (!box.isEmpty())
             return box;
@@ -354,6 +357,12 @@ private:
         } else if (line.startsWith(QLatin1String("click item "))) {
             if (Z_Object* item = items().value(rest.section(QLatin1Char(' '), 1).toInt()))
                 window.clickIcon(item);
+        } else if (line.startsWith(QLatin1String("click marker "))) {
+            // The marker over an icon's main text whose upper text is
+            // hidden: it opens that text and leaves the selection alone.
+            Z_Object* item = items().value(rest.section(QLatin1Char(' '), 1).toInt());
+            if (item && item->isBlockShown(Z_Object::BlockIcon))
+                window.clickMarker(item->blockIfMade(Z_Object::BlockIcon));
         } else if (line.startsWith(QLatin1String("click kind "))) {
             // "click kind TAG n": the n-th icon of that kind.
             const QStringList parts = rest.split(QLatin1Char(' '));
@@ -557,6 +566,8 @@ private:
                     .arg(random.bounded(-40, 41));
             if (roll < 90)
                 return clickKindStep(random);
+            if (roll < 96 && itemCount > 0)
+                return QStringLiteral("click marker %1").arg(random.bounded(itemCount));
             return QString();
         }
         case Defs::rmNotSelected:
