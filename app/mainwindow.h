@@ -188,8 +188,9 @@ public:
     int lastOfNextTabGroup() const;
     int firstOfPrevTabGroup() const;
     bool checkWantToSave();
-    // Replaces target with the description of the open project.
-    void projectToXml(QString& target);
+    // Replaces target with the description of the open project, and
+    // answers it.
+    ProjectDescription projectToXml(QString& target);
     const ProjectHeader& header() const { return projectHeader; }
     // Where a chart made from the palette goes.
     QPointF newChartPos() const;
@@ -442,9 +443,6 @@ private:
     // Project files: each answers whether the project was really written or
     // replaced; the slots of the same names wrap them.
     bool saveProject(const QString& fileName);
-    // Whether the project, as a save would write it now, is one the open
-    // reads back on this machine; tells the user why not.
-    bool opensAgainHere();
     bool saveProjectAs();
     bool openProject(const QString& fileName);
     // Drops every repository, tab and tree item and the undo history.

@@ -332,12 +332,13 @@ ProjectDescription MainWindow::describeProject()
     return d;
 }
 
-void MainWindow::projectToXml(QString& target)
+ProjectDescription MainWindow::projectToXml(QString& target)
 {
     const ProjectDescription d = describeProject();
     // The progress bar counts to twice this number.
     qtyObjv = qBound(0, d.qtyObjv, std::numeric_limits<int>::max() / 2);
     writeProjectXml(d, target);
+    return d;
 }
 
 void MainWindow::save(const QString& fileName)
@@ -373,8 +374,6 @@ bool MainWindow::saveProject(const QString& fileName)
     // Hidden text typed for the selected icon reaches the icon only when it
     // is released; the file must hold it all the same.
     storeHiddenText();
-    if (!opensAgainHere())
-        return false;
 
     ProjectArchiveWriter archive;
     archive.setTopPermissions(true);
@@ -383,21 +382,81 @@ bool MainWindow::saveProject(const QString& fileName)
     archive.addDirectory(QStringLiteral("IMAGES"));
     archive.setTopPermissions(false);
 
-    projectToXml(projectText.text());
-    archive.addFile(QStringLiteral("project.xml"), projectText.toUtf8());
+    // What is written is counted as the open will count it, and nothing is
+    // written that the open would refuse on this machine: the archive is
+    // built in memory, and only the commit below touches the file.
+    const ReadingLimits limits = ReadingBudget::limits();
+    OpeningCount count(limits);
+    const auto size = [](qint64 bytes) { return QLocale().formattedDataSize(bytes); };
+    const ProjectDescription d = projectToXml(projectText.text());
+    count.addProject(d.reps.size(), d.views.size());
+    const QByteArray description = projectText.toUtf8();
+    if (description.size() > qMin(limits.unasked, ProjectArchiveReader::maxEntryBytes())) {
+        report(QStringLiteral("save"),
+               tr("The project was not saved: its description would take %1 in the file, too large to be read "
+                  "back.")
+                   .arg(size(description.size())),
+               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
+    }
+    archive.addFile(QStringLiteral("project.xml"), description);
 
+    QStringList tooLarge;
     if (repozitories) {
         for (GXRep* rep : repozitories->reps()) {
             archive.addDirectory(reps + QLatin1Char('/') + rep->objectName());
             for (GXChart* chart : rep->charts()) {
                 if (!chart || !chart->startVLine())
                     continue;
-                archive.addFile(chartEntry(rep->objectName(), chart->startVLine()->objectName()),
-                                chartDocument(chart));
+                const QByteArray document = chartDocument(chart);
+                switch (count.taking(document.size())) {
+                case OpeningCount::TooLarge:
+                    tooLarge << tr("%1, chart %2 (%3)")
+                                    .arg(rep->name(), chart->startVLine()->objectName(), size(document.size()));
+                    continue;
+                case OpeningCount::BySize:
+                    count.addSize(document.size());
+                    break;
+                case OpeningCount::ByContent:
+                    count.addDocument(document);
+                    break;
+                }
+                archive.addFile(chartEntry(rep->objectName(), chart->startVLine()->objectName()), document);
             }
-            for (const KeptChart& kept : qAsConst(rep->keptCharts))
+            // A kept chart is copied as it is: one too large to be read is
+            // kept again.
+            for (const KeptChart& kept : qAsConst(rep->keptCharts)) {
+                switch (count.taking(kept.stored.size)) {
+                case OpeningCount::TooLarge:
+                    break;
+                case OpeningCount::BySize:
+                    count.addSize(kept.stored.size);
+                    break;
+                case OpeningCount::ByContent:
+                    count.addCounted(kept.readingCost, kept.stored.size);
+                    break;
+                }
                 archive.addStoredFile(chartEntry(rep->objectName(), kept.id), kept.stored);
+            }
         }
+    }
+    if (!tooLarge.isEmpty()) {
+        const qint64 most = qMin(ProjectArchiveReader::maxEntryBytes(), limits.ceiling / 3);
+        report(QStringLiteral("save"),
+               tr("The project was not saved: these charts would be too large to be read back from the file, "
+                  "where one chart can take at most %1 on this computer:")
+                       .arg(size(most))
+                   + QLatin1Char('\n') + listed(tooLarge),
+               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
+    }
+    if (count.beyondCeiling()) {
+        report(QStringLiteral("save"),
+               tr("The project was not saved: opening it again would need more than %1 MB of memory, more than "
+                  "this computer has.")
+                   .arg(ReadingBudget::megabytes(limits.ceiling)),
+               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
+        return false;
     }
 
     // What the history holds of the file about to be replaced is read first.
@@ -421,81 +480,6 @@ bool MainWindow::saveProject(const QString& fileName)
     if (implicit)
         report(tr("Tarvix"), tr("Project saved."), ReportKind::Information, QMessageBox::Ok,
                QMessageBox::NoButton, this);
-    return true;
-}
-
-bool MainWindow::opensAgainHere()
-{
-    const ReadingLimits limits = ReadingBudget::limits();
-    OpeningCount count(limits);
-    const auto size = [](qint64 bytes) { return QLocale().formattedDataSize(bytes); };
-    const ProjectDescription d = describeProject();
-    QString description;
-    writeProjectXml(d, description);
-    const qint64 descriptionBytes = description.toUtf8().size();
-    if (descriptionBytes > qMin(limits.unasked, ProjectArchiveReader::maxEntryBytes())) {
-        report(QStringLiteral("save"),
-               tr("The project was not saved: its description would take %1 in the file, too large to be read "
-                  "back.")
-                   .arg(size(descriptionBytes)),
-               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
-        return false;
-    }
-    count.addProject(d.reps.size(), d.views.size());
-
-    // Each chart as the save writes it, counted as the open counts it.
-    QStringList tooLarge;
-    for (GXRep* rep : repozitories ? repozitories->reps() : QList<GXRep*>()) {
-        for (GXChart* chart : rep->charts()) {
-            if (!chart || !chart->startVLine())
-                continue;
-            const QByteArray document = chartDocument(chart);
-            switch (count.taking(document.size())) {
-            case OpeningCount::TooLarge:
-                tooLarge << tr("%1, chart %2 (%3)")
-                                .arg(rep->name(), chart->startVLine()->objectName(), size(document.size()));
-                break;
-            case OpeningCount::BySize:
-                count.addSize(document.size());
-                break;
-            case OpeningCount::ByContent:
-                count.addDocument(document);
-                break;
-            }
-        }
-        // A kept chart is copied as it is: one too large to be read is kept
-        // again.
-        for (const KeptChart& kept : qAsConst(rep->keptCharts)) {
-            switch (count.taking(kept.stored.size)) {
-            case OpeningCount::TooLarge:
-                break;
-            case OpeningCount::BySize:
-                count.addSize(kept.stored.size);
-                break;
-            case OpeningCount::ByContent:
-                count.addCounted(kept.readingCost, kept.stored.size);
-                break;
-            }
-        }
-    }
-    if (!tooLarge.isEmpty()) {
-        const qint64 most = qMin(ProjectArchiveReader::maxEntryBytes(), limits.ceiling / 3);
-        report(QStringLiteral("save"),
-               tr("The project was not saved: these charts would be too large to be read back from the file, "
-                  "where one chart can take at most %1 on this computer:")
-                       .arg(size(most))
-                   + QLatin1Char('\n') + listed(tooLarge),
-               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
-        return false;
-    }
-    if (count.beyondCeiling()) {
-        report(QStringLiteral("save"),
-               tr("The project was not saved: opening it again would need more than %1 MB of memory, more than "
-                  "this computer has.")
-                   .arg(ReadingBudget::megabytes(limits.ceiling)),
-               ReportKind::Critical, QMessageBox::Ok, QMessageBox::NoButton, this);
-        return false;
-    }
     return true;
 }
 
