@@ -137,7 +137,9 @@ void MainWindow::cmd_deleteBlockVariant_akaBlockDown(TBlock block, ZDot* dot)
         return;
     auto* first = qobject_cast<Z_ObjectVertical*>(block.first);
     auto* last = qobject_cast<Z_ObjectVertical*>(block.last);
-    if (block.type != Defs::tbBlock || !first || first->id() != Defs::idVariant || !last || !isRun(first, last)) {
+    // A case holding part of a construct that starts or ends outside it
+    // would leave links to what went.
+    if (block.type != Defs::tbBlock || !isWholeCase(first, last)) {
         report(title, wrongBlock, ReportKind::Information, QMessageBox::Ok, QMessageBox::NoButton, this);
         return;
     }

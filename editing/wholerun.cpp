@@ -97,6 +97,19 @@ private:
     QList<Z_VLine*> lines;
 };
 
+// The run holds none of the icons a line keeps for itself, and nothing in
+// it links outside it but to the icons just above and below it.
+bool isClosedRun(const QList<Z_ObjectVertical*>& run)
+{
+    RunContents contents;
+    for (Z_ObjectVertical* icon : run) {
+        if (keptByLine(icon->id()))
+            return false;
+        contents.addIcon(icon);
+    }
+    return contents.closed(run.first(), run.last());
+}
+
 } // namespace
 
 bool isWholeRun(Z_ObjectVertical* first, Z_ObjectVertical* last)
@@ -114,13 +127,19 @@ bool isWholeRun(Z_ObjectVertical* first, Z_ObjectVertical* last)
     Z_VLine* line = first->vLine();
     const int hostId = line && line->aboveObjV() ? line->aboveObjV()->id() : -1;
     const bool strictInside = hostId == Defs::idLeftUpper || hostId == Defs::idRightUpper;
-    RunContents contents;
     for (Z_ObjectVertical* icon : run) {
-        if (keptByLine(icon->id()) || (strictInside && icon->id() != Defs::idComment))
+        if (strictInside && icon->id() != Defs::idComment)
             return false;
-        contents.addIcon(icon);
     }
-    return contents.closed(first, last);
+    return isClosedRun(run);
+}
+
+bool isWholeCase(Z_ObjectVertical* first, Z_ObjectVertical* last)
+{
+    if (!first || !last || first->id() != Defs::idVariant)
+        return false;
+    const QList<Z_ObjectVertical*> run = ChainOps::chainFrom(first, last);
+    return !run.isEmpty() && run.last() == last && isClosedRun(run);
 }
 
 bool isWholeFragment(Z_ObjectVertical* first, Z_ObjectVertical* last,
@@ -144,12 +163,6 @@ bool isWholeFragment(Z_ObjectVertical* first, Z_ObjectVertical* last,
                 return false;
         }
     }
-    RunContents contents;
-    for (Z_ObjectVertical* icon : run) {
-        // The foot of a case's column, copied alone, is its line's own.
-        if (keptByLine(icon->id()))
-            return false;
-        contents.addIcon(icon);
-    }
-    return contents.closed(first, last);
+    // The foot of a case's column, copied alone, is its line's own.
+    return isClosedRun(run);
 }

@@ -12,6 +12,13 @@ class Z_ObjectVertical;
 // links to an element outside it but the icons just above and below it.
 bool isWholeRun(Z_ObjectVertical* first, Z_ObjectVertical* last);
 
+// Whether the case first..last (its case icon down to the end of its body)
+// holds only whole constructs: nothing in it links to an element outside it
+// but the icons just above and below it. The first case of a switch whose
+// line runs on below it may hold the lower icon of a construct that starts
+// above the switch.
+bool isWholeCase(Z_ObjectVertical* first, Z_ObjectVertical* last);
+
 // Whether the run first..last, read for a paste and in no chart yet, is a
 // whole construct: it holds none of the icons a line keeps for itself,
 // nothing in it links to an element outside it, and every FOR start and

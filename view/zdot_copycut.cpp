@@ -228,12 +228,19 @@ void ZDot::copyOrCut(bool copy, bool clipWholeChart)
     const QString type = fragmentType(attached, owner, noKind);
     if (noKind)
         return;
-    // A run the cut refuses, a part of a construct, goes neither out of the
-    // chart nor onto the clipboard: the cut says why.
+    // A run or a case the cut refuses, a part of a construct, goes neither
+    // out of the chart nor onto the clipboard: the cut says why.
     auto* firstIcon = qobject_cast<Z_ObjectVertical*>(attached.data());
-    if (!copy && !type.isEmpty() && cutsRun(attached, owner)
-        && !isWholeRun(firstIcon, qobject_cast<Z_ObjectVertical*>(owner))) {
-        window->deleteBlockDown(this);
+    auto* lastIcon = qobject_cast<Z_ObjectVertical*>(owner);
+    const bool cut = !copy && !type.isEmpty();
+    const bool partRun = cut && cutsRun(attached, owner) && !isWholeRun(firstIcon, lastIcon);
+    const bool partCase = cut && attached->id() == Defs::idVariant && BlockCut::caseGoes(firstIcon, this)
+        && !isWholeCase(firstIcon, lastIcon);
+    if (partRun || partCase) {
+        if (partRun)
+            window->deleteBlockDown(this);
+        else
+            window->deleteBlockVariant(this);
         if (repGuard) {
             repGuard->selectionFrame()->hide();
             window->refreshCurRepCharts();

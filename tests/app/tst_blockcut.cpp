@@ -7,6 +7,7 @@
 #include "model/zdot.h"
 
 #include <QKeySequence>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -85,6 +86,7 @@ private slots:
     void wholeForLoopIsCut();
     void forStartOffersItsDotOnce();
     void firstCaseRunningToItsLinesFootStays();
+    void caseHoldingAForEndWithoutItsStartIsRefused();
 };
 
 void TstBlockCut::partOfAConstructIsRefused_data()
@@ -238,6 +240,49 @@ void TstBlockCut::firstCaseRunningToItsLinesFootStays()
     QCOMPARE(f.stack->count(), entries);
     QCOMPARE(f.document(), before);
     QVERIFY(column->scene());
+}
+
+// A switch loop inside a FOR loop on a case column of another switch: its
+// first case runs on to the column's foot, past the FOR end. A case added to
+// it joins that line below the FOR end, so the first case holds the FOR end
+// but not its start. Its cut would leave the start's partner outside the
+// chart; it is refused as the cut of a run holding part of a construct is,
+// before anything reaches the clipboard.
+void TstBlockCut::caseHoldingAForEndWithoutItsStartIsRefused()
+{
+    KeyFixture f;
+    QVERIFY(f.active);
+    f.newChart();
+    insertAt(f, f.begin(), Qt::Key_Down, Qt::Key_4);
+    Z_ObjectVertical* outerEmitter = f.begin()->belowObjV()->belowObjV();
+    auto* column = qobject_cast<Z_VLine*>(outerEmitter->rightline.data());
+    insertAt(f, column->firstObjV()->belowObjV(), Qt::Key_Down, Qt::Key_B);
+    Z_ObjectVertical* forStart = column->firstObjV()->belowObjV()->belowObjV();
+    insertAt(f, forStart, Qt::Key_Down, Qt::Key_F);
+    Z_ObjectVertical* emitter = forStart->belowObjV()->belowObjV()->belowObjV();
+    QCOMPARE(emitter->id(), int(Defs::idChoiceEmitter));
+    insertAt(f, emitter, Qt::Key_Right, Qt::Key_R);
+    QCOMPARE(KeyFixture::lineTags(column),
+             (QStringList{"vprimary", "variant", "for", "arrow_emitter", "choice", "choice_emitter", "variant",
+                          "for_end", "lcollector", "vterminator"}));
+    QVERIFY_CHART(f.chart, f.stack);
+    const int entries = f.stack->count();
+    const QString before = f.document();
+
+    QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+    ReportRecorder recorder;
+    f.clickIcon(emitter->belowObjV());
+    f.key(Qt::Key_Down, Qt::ShiftModifier);
+    f.key(Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(f.chart->currentDot()->master()->id(), int(Defs::idForend));
+    f.key(Qt::Key_X, Qt::ControlModifier);
+    QVERIFY_CHART(f.chart, f.stack);
+    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("WRONG type of block")});
+    QCOMPARE(recorder.titles(), QStringList{QStringLiteral("MainWindow::cmd_deleteBlockVariant_akaBlockDown")});
+    QCOMPARE(f.stack->count(), entries);
+    QCOMPARE(f.document(), before);
+    const QMimeData* clipped = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    QVERIFY(!clipped || clipped->formats().isEmpty());
 }
 
 TARVIX_TEST(TstBlockCut)

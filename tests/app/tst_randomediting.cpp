@@ -954,6 +954,15 @@ void TstRandomEditing::foundLists_data()
     // grid kept a gap finer than its document, back after redo of everything.
     QTest::newRow("right comment shifted onto the grid")
         << "click icon 1;key I;key 6;click icon 1;key I;key T;key Alt+A;type ab;key Esc;key Shift+Ctrl+Right";
+    // A switch loop inside a FOR loop on a case column gets a pasted case:
+    // its first case now holds the FOR end but not the start, and its cut
+    // is refused.
+    QTest::newRow("cut of a first case holding a FOR end without its start")
+        << "key Esc;button 5;hover item 1;click dot 1;click kind begin 0;key I;key R;key F;key F;key F;"
+           "click kind impact 0;keys Shift+Right Ctrl+X;key Ctrl+Z;hover item 19;click dot 1;key Esc;key Ctrl+Z;"
+           "keys Shift+Down Ctrl+C;hover item 2;click dot 5;hover item 35;click dot 7;key Ctrl+Z;key Esc;"
+           "click icon 17;key I;key R;key B;key V;button 8;click icon 49;keys Shift+Down Shift+Down Shift+Down Ctrl+C;"
+           "hover item 12;click dot 4;key Esc;click kind variant 4;keys Shift+Down Shift+Down Shift+Down Ctrl+X";
 }
 
 // Lists the random runs found failing, shortened.
