@@ -1340,6 +1340,10 @@ int main(int argc, char** argv)
             told(name, writeChartsProject(folder.filePath(name + QStringLiteral(".gxpro")), {QPointF(0, 0)}, {icons}, 0));
             writeChain(folder.filePath(QStringLiteral("chain%1.dot").arg(icons)), icons);
         }
+        for (int charts : {1, 5}) {
+            const QString name = QStringLiteral("texts%1").arg(charts);
+            told(name, writeTextsProject(folder.filePath(name + QStringLiteral(".gxpro")), charts, 10000));
+        }
         return 0;
     }
     const bool all = what.isEmpty();
