@@ -139,14 +139,10 @@ QPair<QString, CraftedZip::Entry> writeKeptProject(const QString& path)
     addChart(other, 0);
     addChart(other, 500);
     f.window->save(path);
-    QList<CraftedZip::Entry> entries = craftedCopy(path);
-    const int at = entryOf(entries, id);
-    if (at < 0)
+    const QList<CraftedZip::Entry> spoilt = CraftedZip::spoilChecksums(path, id + QStringLiteral(".xml"));
+    if (spoilt.size() != 1)
         return {};
-    entries[at].crc ^= 0x10;
-    if (!CraftedZip::write(path, entries))
-        return {};
-    return {id, entries.at(at)};
+    return {id, spoilt.first()};
 }
 
 // The window's answer to a key, as the user gives it: on the view shown, or

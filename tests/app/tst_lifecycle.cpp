@@ -1241,18 +1241,7 @@ void TstLifecycle::editsWithoutAShownChartAsk()
     f.window->save(path);
     if (kept) {
         // The chart's entry claims a wrong checksum: it is kept, not shown.
-        QList<CraftedZip::Entry> entries;
-        QZipReader zip(path);
-        for (const auto& info : zip.fileInfoList()) {
-            if (info.isDir)
-                entries << CraftedZip::Entry::folder(info.filePath);
-            else
-                entries << CraftedZip::Entry::of(info.filePath, zip.fileData(info.filePath));
-            if (info.filePath.endsWith(id + QStringLiteral(".xml")))
-                entries.last().crc ^= 0x10;
-        }
-        zip.close();
-        QVERIFY(CraftedZip::write(path, entries));
+        QCOMPARE(CraftedZip::spoilChecksums(path, id + QStringLiteral(".xml")).size(), 1);
     }
     recorder.clear();
     f.window->open(path);

@@ -181,6 +181,25 @@ inline bool write(const QString& path, const QList<Entry>& entries)
     return file.open(QIODevice::WriteOnly) && file.write(archive(entries)) >= 0;
 }
 
+// Rewrites the archive with a wrong checksum in the directory and header of
+// every entry whose name ends so, all bytes as they were: a reader finds
+// such an entry damaged. The entries changed, as written; none when the
+// file is no archive, names no such entry or cannot be written.
+inline QList<Entry> spoilChecksums(const QString& path, const QString& nameEnd)
+{
+    QList<Entry> entries = entriesOf(path);
+    QList<Entry> spoilt;
+    for (Entry& entry : entries) {
+        if (entry.name.endsWith(nameEnd)) {
+            entry.crc ^= 0x10;
+            spoilt << entry;
+        }
+    }
+    if (spoilt.isEmpty() || !write(path, entries))
+        return {};
+    return spoilt;
+}
+
 // Starts a new measure of the process's peak resident memory and gives the
 // resident memory now, in bytes.
 inline qint64 startPeakMeasure()
