@@ -409,33 +409,17 @@ bool MainWindow::saveProject(const QString& fileName)
                 if (!chart || !chart->startVLine())
                     continue;
                 const QByteArray document = chartDocument(chart);
-                switch (count.taking(document.size())) {
-                case OpeningCount::TooLarge:
+                if (count.add(document) == OpeningCount::TooLarge) {
                     tooLarge << tr("%1, chart %2 (%3)")
                                     .arg(rep->name(), chart->startVLine()->objectName(), size(document.size()));
                     continue;
-                case OpeningCount::BySize:
-                    count.addSize(document.size());
-                    break;
-                case OpeningCount::ByContent:
-                    count.addDocument(document);
-                    break;
                 }
                 archive.addFile(chartEntry(rep->objectName(), chart->startVLine()->objectName()), document);
             }
             // A kept chart is copied as it is: one too large to be read is
             // kept again.
             for (const KeptChart& kept : qAsConst(rep->keptCharts)) {
-                switch (count.taking(kept.stored.size)) {
-                case OpeningCount::TooLarge:
-                    break;
-                case OpeningCount::BySize:
-                    count.addSize(kept.stored.size);
-                    break;
-                case OpeningCount::ByContent:
-                    count.addCounted(kept.readingCost, kept.stored.size);
-                    break;
-                }
+                count.add(kept.stored.size, kept.readingCost);
                 archive.addStoredFile(chartEntry(rep->objectName(), kept.id), kept.stored);
             }
         }

@@ -38,3 +38,23 @@ void OpeningCount::addCounted(qint64 cost, qint64 bytes)
     // One document is read at a time.
     m_held = qMax(m_held, heldWhileRead(bytes));
 }
+
+OpeningCount::Taking OpeningCount::add(const QByteArray& document)
+{
+    const Taking taken = taking(document.size());
+    if (taken == BySize)
+        addSize(document.size());
+    else if (taken == ByContent)
+        addDocument(document);
+    return taken;
+}
+
+OpeningCount::Taking OpeningCount::add(qint64 bytes, qint64 cost)
+{
+    const Taking taken = taking(bytes);
+    if (taken == BySize)
+        addSize(bytes);
+    else if (taken == ByContent)
+        addCounted(cost, bytes);
+    return taken;
+}

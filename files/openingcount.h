@@ -30,6 +30,12 @@ public:
     qint64 addDocument(const QByteArray& document);
     // A document counted before, by what it builds.
     void addCounted(qint64 cost, qint64 bytes);
+    // A document as the open will take it: counted by its size or by what
+    // it builds, or not at all when it is too large to be read. Answers how.
+    Taking add(const QByteArray& document);
+    // The same for a document of `bytes` whose reading was counted before
+    // at `cost`.
+    Taking add(qint64 bytes, qint64 cost);
 
     qint64 total() const { return m_built + m_held; }
     bool asks() const { return total() > m_limits.unasked; }
