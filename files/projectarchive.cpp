@@ -34,6 +34,14 @@ quint16 u16(const QByteArray& b, qint64 at)
     return quint16(p[0] | p[1] << 8);
 }
 
+// The checksum the format gives bytes: of an entry's data, and here of its
+// bytes as stored too.
+quint32 checksum(const QByteArray& bytes)
+{
+    return quint32(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()),
+                         uInt(bytes.size())));
+}
+
 void put16(QByteArray& b, quint32 v)
 {
     b.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
@@ -670,9 +678,7 @@ ProjectArchiveReader::Result ProjectArchiveReader::inflateEntry(const Entry& ent
     if (!ended || out != entry.size)
         return Broken;
     data->resize(int(entry.size));
-    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(data->constData()),
-                            uInt(data->size()));
-    return crc == entry.crc ? Read : Broken;
+    return checksum(*data) == entry.crc ? Read : Broken;
 }
 
 StoredEntryReader::StoredEntryReader() = default;
@@ -683,9 +689,7 @@ ProjectArchiveReader::Result StoredEntryReader::copy(const StoredEntry& entry, c
 {
     if (entry.held) {
         const QByteArray& bytes = entry.bytes;
-        const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.constData()),
-                                uInt(bytes.size()));
-        if (bytes.size() != entry.compressed || quint32(crc) != entry.storedCrc)
+        if (bytes.size() != entry.compressed || checksum(bytes) != entry.storedCrc)
             return ProjectArchiveReader::Broken;
         return !sink || sink(bytes.constData(), bytes.size()) ? ProjectArchiveReader::Read
                                                               : ProjectArchiveReader::Broken;
